@@ -12,6 +12,7 @@
 #include "core/SetupInfo.h"
 #include "core/Utilities.h"
 #include "sensors/SensorInfo.h"
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 #include "ui_FunctionsDialog.h"
@@ -370,7 +371,7 @@ QString FunctionsDialog::GetString(double value, unsigned char kind)
 bool FunctionsDialog::IsStringValidDouble(const QString& text)
 {
     bool ok = false;
-    text.toDouble(&ok);
+    ReadNumber(text, &ok);
     if (ok)
         return true;
     m_Parts.prompts.Message(
@@ -382,7 +383,7 @@ double FunctionsDialog::Coefficient(const QLineEdit* field)
 {
     if (!field->isEnabled())
         return 0.0;
-    return field->text().toDouble(); // 0 for a text that is not a number (yet)
+    return ReadNumber(field->text()); // 0 for a text that is not a number (yet)
 }
 
 void FunctionsDialog::SourceNameAndUnit(int r, QString* name, QString* unit) const
@@ -581,7 +582,7 @@ void FunctionsDialog::onOk()
             fields[i]->selectAll();
             return;
         }
-        coefficients[i] = fields[i]->text().toDouble();
+        coefficients[i] = ReadNumber(fields[i]->text());
     }
     const double A = coefficients[0];
     const double B = coefficients[1];

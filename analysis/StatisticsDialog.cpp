@@ -2,6 +2,7 @@
 
 #include "analysis/Functions.h"
 #include "ui_StatisticsDialog.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QtConcurrent>
 
@@ -53,7 +54,8 @@ void StatisticsDialog::ResultReady()
 
     const double m = m_Multiplier;
     const QString unit = m_Unit.isEmpty() ? QString() : QLatin1Char(' ') + m_Unit;
-    const auto value = [&](double v) { return Number(v * m) + unit; };
+    // A figure with its unit reads as written in every language.
+    const auto value = [&](double v) { return LeftToRight(Number(v * m) + unit); };
     m_ui->averageLabel->setText(value(info.mean));
     m_ui->medianLabel->setText(value(info.median));
     m_ui->stdevLabel->setText(tr("%1 (population: divided by n)").arg(value(info.standardDeviation)));
@@ -70,7 +72,7 @@ void StatisticsDialog::ResultReady()
     m_ui->areaLabel->setVisible(timed);
     if (timed) {
         const QString areaUnit = m_Unit.isEmpty() ? tr("s") : m_Unit + QLatin1Char('*') + tr("s");
-        m_ui->areaLabel->setText(Number(info.area * m) + QLatin1Char(' ') + areaUnit);
+        m_ui->areaLabel->setText(LeftToRight(Number(info.area * m) + QLatin1Char(' ') + areaUnit));
         m_ui->rateLabel->setText(QStringLiteral("%1 %2").arg(Number(info.rate), tr("Samples per second")));
     }
 }

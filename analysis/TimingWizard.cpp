@@ -163,7 +163,7 @@ bool TimingWizard::NeedsLength(int code)
 void TimingWizard::onFinish()
 {
     bool ok = false;
-    const double length = m_ui->lengthLineEdit->text().toDouble(&ok);
+    const double length = ReadNumber(m_ui->lengthLineEdit->text(), &ok);
     m_width = m_distance = ok ? length : 0.0;
     if (NeedsLength(m_method) && !ok) {
         m_ui->lengthLineEdit->setFocus();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "windowbase/NumberFormat.h"
+
 #include <QButtonGroup>
-#include <QDoubleValidator>
 #include <QWizard>
 
 #include <memory>
@@ -91,5 +92,5 @@ private:
     std::unique_ptr<Ui::TimingWizard> m_ui;
     QButtonGroup m_measurementGroup;
     QButtonGroup m_methodGroup;
-    QDoubleValidator m_validator;
+    CNumberValidator m_validator;
 };

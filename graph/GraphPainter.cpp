@@ -15,6 +15,7 @@
 #include "graph/GraphReadouts.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -44,7 +45,8 @@ QString CGraphPainter::PlotTitle(const CGraphPlot& plot)
 {
     if (plot.m_unit.isEmpty())
         return plot.m_name;
-    return plot.m_name + QLatin1Char('(') + GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit + QLatin1Char(')');
+    return plot.m_name + QLatin1Char('(') + LeftToRight(GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit)
+        + QLatin1Char(')');
 }
 
 PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState& state)

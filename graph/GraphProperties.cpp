@@ -2,22 +2,21 @@
 
 #include "core/Utilities.h"
 #include "graph/GraphWindow.h"
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CGraphProperties.h"
-
-#include <QLocale>
 
 #include <cmath>
 
 namespace {
 
-// The shortest text that reads back as the same single-precision value, in the
-// user's locale: an unedited field never changes the range.
+// The shortest text that reads back as the same single-precision value, by
+// the program's number rule: an unedited field never changes the range.
 QString RangeText(float value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = NumberLocale();
     // With fewer digits than the whole part has, 'g' turns to an exponent
     // ("2e+01" for 20): give a whole part of up to nine digits its digits.
     const int wholeDigits = value == 0.0f ? 1 : int(std::floor(std::log10(std::fabs(double(value))))) + 1;
@@ -33,10 +32,8 @@ QString RangeText(float value)
 
 QString EntryText(const CGraphPlot& plot)
 {
-    if (plot.m_unit.isEmpty())
-        return plot.m_name;
-    return plot.m_name + QStringLiteral(" (") + GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit
-        + QLatin1Char(')');
+    const QString unit = plot.m_unit.isEmpty() ? QString() : GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    return NameWithUnit(plot.m_name, unit);
 }
 
 } // namespace
@@ -116,7 +113,6 @@ bool CGraphProperties::StoreFields(int index)
         return true;
     CGraphPlot& plot = m_plotCopies[index];
     const CGraphPlot& original = m_originals.at(index);
-    const QLocale locale;
     float min = plot.m_min;
     float max = plot.m_max;
     bool typed = false;
@@ -125,7 +121,7 @@ bool CGraphProperties::StoreFields(int index)
     const QString maxText = m_ui->maxEdit->text().trimmed();
     if (minText != RangeText(plot.m_min) && minText != m_minTexts.at(index)) {
         bool ok = false;
-        min = float(locale.toDouble(minText, &ok));
+        min = float(ReadNumber(minText, &ok));
         if (!ok) {
             m_prompts.Warning(this, tr("Graph Properties"), tr("The minimum is not a number."));
             return false;
@@ -136,7 +132,7 @@ bool CGraphProperties::StoreFields(int index)
     }
     if (maxText != RangeText(plot.m_max) && maxText != m_maxTexts.at(index)) {
         bool ok = false;
-        max = float(locale.toDouble(maxText, &ok));
+        max = float(ReadNumber(maxText, &ok));
         if (!ok) {
             m_prompts.Warning(this, tr("Graph Properties"), tr("The maximum is not a number."));
             return false;

@@ -79,7 +79,7 @@ QString CDeviceDetectionManager::KeptSamplesText() const
     const CDataBranch* series
         = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
     const int samples = series ? series->m_YArray.GetSize() : 0;
-    return tr("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(samples);
+    return tr("Samples kept in \"%1\": %n.", nullptr, samples).arg(run->m_Name);
 }
 
 void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port, bool wasRunning)

@@ -20,6 +20,7 @@ velmo_packages=(
   lld
   stress-ng # loads the machine for the tests' runs under load
   fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
+  fonts-noto-cjk # Japanese and Chinese texts
 )
 
 velmo_missing_packages() {

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/Utilities.h"
 #include "sensors/SensorInfo.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,7 @@ void CActiveSensorList::BuildNames()
             m_sensorNames.append(TranslatedText(sensor.m_Name));
         else
             m_sensorNames.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
-                + TranslatedText(sensor.m_Measurements[0].m_RangeText));
+                + LeftToRight(TranslatedText(sensor.m_Measurements[0].m_RangeText)));
     }
 }
 

@@ -6,12 +6,13 @@
 #include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CalibrationDialog.h"
 
 #include <QDateTime>
-#include <QDoubleValidator>
 #include <QLocale>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ CalibrationDialog::CalibrationDialog(const CCalibrationDialogParts& parts, int s
     // Any number may be typed, negative ones included: whether it fits is the
     // measurement's range to say, checked as the field is left.
     m_validator
-        = new QDoubleValidator(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
+        = new CNumberValidator(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
     m_ui->firstRealValueEdit->setValidator(m_validator);
     m_ui->secondRealValueEdit->setValidator(m_validator);
     m_ui->currentReadingEdit1->setReadOnly(true);
@@ -74,12 +75,12 @@ CalibrationDialog::~CalibrationDialog()
 
 QString CalibrationDialog::reading(double value) const
 {
-    return m_validator->locale().toString(value, 'f', 3);
+    return NumberText(value, 'f', 3);
 }
 
 QString CalibrationDialog::number(double value) const
 {
-    return m_validator->locale().toString(value, 'g', QLocale::FloatingPointShortest);
+    return NumberText(value);
 }
 
 int CalibrationDialog::CurrentKind() const
@@ -90,7 +91,7 @@ int CalibrationDialog::CurrentKind() const
 bool CalibrationDialog::realValueInRange(const QLineEdit* field, double* value) const
 {
     bool ok = false;
-    const double v = m_validator->locale().toDouble(field->text().trimmed(), &ok);
+    const double v = ReadNumber(field->text(), &ok);
     if (!ok || !std::isfinite(v))
         return false;
     if (m_slot >= 0 && m_slot < SensorSlotCount && m_measurement >= 0 && m_measurement < SensorMeasurementCount) {
@@ -154,8 +155,7 @@ void CalibrationDialog::buildMeasurementsCombo()
         if (!active[i] || m_parts.catalogue.getCalibrationType(m_slot, i) == CalibrationNone)
             continue;
         const CSensorMeasuremntInfo& m = sensor.m_Measurements[i];
-        m_ui->measurmentsComboBox->addItem(
-            m.m_Name + QStringLiteral(" (") + GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit + QStringLiteral(")"));
+        m_ui->measurmentsComboBox->addItem(NameWithUnit(m.m_Name, GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit));
         m_measurementIndices.append(i);
     }
     if (m_measurementIndices.isEmpty())
@@ -220,7 +220,7 @@ void CalibrationDialog::writeUnitLabels()
         unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
     }
     for (QLabel* label : {m_ui->unitLabel1, m_ui->unitLabel2, m_ui->unitLabel3, m_ui->unitLabel4})
-        label->setText(unit);
+        label->setText(LeftToRight(unit));
 }
 
 // ---------------------------------------------------------------- opening
@@ -273,7 +273,7 @@ void CalibrationDialog::updateDialogDisplay()
         m_values.measured2 = entry.measured2;
         m_values.raw2 = entry.raw2;
         m_values.date = entry.date;
-        m_ui->timeStempLabel->setText(m_validator->locale().toString(entry.date, QLocale::ShortFormat));
+        m_ui->timeStempLabel->setText(QLocale().toString(entry.date, QLocale::ShortFormat));
         m_ui->timeStempLabel->show();
         m_ui->calibrateButton->setText(tr("Calibrated"));
         m_ui->calibrateButton->hide();
@@ -465,7 +465,7 @@ void CalibrationDialog::valueEditFinished(QLineEdit* field)
     if (m_checkingRange || field->isReadOnly())
         return;
     bool ok = false;
-    m_validator->locale().toDouble(field->text().trimmed(), &ok);
+    ReadNumber(field->text(), &ok);
     if (!ok)
         return;
     if (realValueInRange(field))
@@ -476,7 +476,8 @@ void CalibrationDialog::valueEditFinished(QLineEdit* field)
     m_checkingRange = true;
     m_parts.prompts.Message(this, QMessageBox::Critical, tr("Velmo"),
         tr("The value is out of range") + QStringLiteral("\r\n") + tr("Sensor Range is:") + QStringLiteral("\r\n")
-            + QStringLiteral("%1 ").arg(number(m.m_Min)) + tr("to") + QStringLiteral(" %1").arg(number(m.m_Max)));
+            + LeftToRight(number(m.m_Min)) + QLatin1Char(' ') + tr("to") + QLatin1Char(' ')
+            + LeftToRight(number(m.m_Max)));
     m_checkingRange = false;
     field->setSelection(0, qMax(0, field->text().size() - 1));
     field->setFocus();
@@ -522,11 +523,11 @@ void CalibrationDialog::CalibrateReleased()
         const bool twoPoints = kind == CalibrationTwoPoint;
         bool ok = m_ui->set1Button->isChecked() && (!twoPoints || m_ui->set2Button->isChecked());
         bool read = false;
-        values.real1 = m_validator->locale().toDouble(m_ui->firstRealValueEdit->text().trimmed(), &read);
+        values.real1 = ReadNumber(m_ui->firstRealValueEdit->text(), &read);
         ok = ok && read;
         values.measured1 = m_locked[0];
         if (twoPoints) {
-            values.real2 = m_validator->locale().toDouble(m_ui->secondRealValueEdit->text().trimmed(), &read);
+            values.real2 = ReadNumber(m_ui->secondRealValueEdit->text(), &read);
             ok = ok && read;
             values.measured2 = m_locked[1];
         } else {

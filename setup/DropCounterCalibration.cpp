@@ -1,12 +1,10 @@
 #include "setup/DropCounterCalibration.h"
 
 #include "sensors/SensorsCalibration.h"
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 
 #include "ui_DropCounterCalibration.h"
-
-#include <QDoubleValidator>
-#include <QLocale>
 
 #include <limits>
 
@@ -20,7 +18,7 @@ DropCounterCalibration::DropCounterCalibration(
     m_ui->setupUi(this);
     // A sign may be typed, so that a negative volume reaches OK and is refused
     // there in words rather than by keys that do nothing.
-    m_validator = new QDoubleValidator(
+    m_validator = new CNumberValidator(
         -std::numeric_limits<double>::min(), std::numeric_limits<double>::max(), 3, m_ui->VolumeLineEdit);
     m_ui->VolumeLineEdit->setValidator(m_validator);
     connect(m_ui->okButton, &QPushButton::released, this, &DropCounterCalibration::onOK);
@@ -41,9 +39,9 @@ void DropCounterCalibration::setSensorID(int slot)
 
 void DropCounterCalibration::showFactor()
 {
-    // The user's own number format, as the validator accepts and OK reads it.
+    // The program's number format, as the validator accepts and OK reads it.
     const double factor = m_calibration.GetCalibrationInfo(m_slot).factor;
-    m_ui->VolumeLineEdit->setText(m_validator->locale().toString(factor, 'g', QLocale::FloatingPointShortest));
+    m_ui->VolumeLineEdit->setText(NumberText(factor));
 }
 
 void DropCounterCalibration::onOK()
@@ -53,7 +51,7 @@ void DropCounterCalibration::onOK()
         return;
     }
     bool ok = false;
-    const double volume = m_validator->locale().toDouble(m_ui->VolumeLineEdit->text().trimmed(), &ok);
+    const double volume = ReadNumber(m_ui->VolumeLineEdit->text(), &ok);
     if (!ok || !(volume > 0.0) || volume > std::numeric_limits<double>::max()) {
         m_prompts.Warning(this, tr("Velmo"), tr("Invalid input"));
         return;

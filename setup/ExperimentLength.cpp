@@ -6,15 +6,23 @@
 
 namespace {
 
-// The unit words, marked for translation where they are written.
-const char* const Seconds = QT_TRANSLATE_NOOP("CFullSetupWindow", "seconds");
-const char* const Minutes = QT_TRANSLATE_NOOP("CFullSetupWindow", "minutes");
-const char* const Hours = QT_TRANSLATE_NOOP("CFullSetupWindow", "hours");
-const char* const Days = QT_TRANSLATE_NOOP("CFullSetupWindow", "days");
+enum LengthUnit { Days, Hours, Minutes, Seconds };
 
-QString Unit(const char* word)
+// A whole number of a unit, in the form its language gives that number.
+QString Count(qint64 number, LengthUnit unit)
 {
-    return QCoreApplication::translate("CFullSetupWindow", word);
+    const int n = int(number);
+    switch (unit) {
+    case Days:
+        return QCoreApplication::translate("CFullSetupWindow", "%n days", nullptr, n);
+    case Hours:
+        return QCoreApplication::translate("CFullSetupWindow", "%n hours", nullptr, n);
+    case Minutes:
+        return QCoreApplication::translate("CFullSetupWindow", "%n minutes", nullptr, n);
+    case Seconds:
+        break;
+    }
+    return QCoreApplication::translate("CFullSetupWindow", "%n seconds", nullptr, n);
 }
 
 // Truncation toward zero of a single-precision quotient, as the length has
@@ -28,26 +36,31 @@ qint64 Whole(float value)
 
 QString ExperimentLengthText(float seconds)
 {
-    if (seconds < 60.0f)
-        return QStringLiteral("%1 ").arg(double(seconds), 0, 'g', 6) + Unit(Seconds);
+    if (seconds < 60.0f) {
+        if (seconds == std::trunc(seconds))
+            return Count(Whole(seconds), Seconds);
+        // A fraction takes the form of its whole part in some languages (French
+        // "1.5 seconde", "12.5 secondes") and one form of its own in others.
+        return QCoreApplication::translate("CFullSetupWindow", "%1 seconds",
+            "a number of seconds with a fraction; the form goes by its whole part", int(Whole(seconds)))
+            .arg(double(seconds), 0, 'g', 6);
+    }
 
-    const qint64 s = Whole(seconds) % 60;
-    QString text;
-    auto further = [&text](qint64 number, const char* word) {
+    QStringList parts;
+    auto further = [&parts](qint64 number, LengthUnit unit) {
         if (number > 0)
-            text += QStringLiteral(" %1 ").arg(number) + Unit(word);
+            parts << Count(number, unit);
     };
-
     if (seconds < 3600.0f) {
-        text = QStringLiteral("%1 ").arg(Whole(seconds / 60.0f)) + Unit(Minutes);
+        parts << Count(Whole(seconds / 60.0f), Minutes);
     } else if (seconds < 86400.0f) {
-        text = QStringLiteral("%1 ").arg(Whole(seconds / 3600.0f)) + Unit(Hours);
+        parts << Count(Whole(seconds / 3600.0f), Hours);
         further(Whole(seconds / 60.0f) % 60, Minutes);
     } else {
-        text = QStringLiteral("%1 ").arg(Whole(seconds / 86400.0f)) + Unit(Days);
+        parts << Count(Whole(seconds / 86400.0f), Days);
         further(Whole(seconds / 3600.0f) % 24, Hours);
         further(Whole(seconds / 60.0f) % 60, Minutes);
     }
-    further(s, Seconds);
-    return text;
+    further(Whole(seconds) % 60, Seconds);
+    return parts.join(QLatin1Char(' '));
 }

@@ -1,11 +1,11 @@
 #include "setup/ExperimentModeDialog.h"
 
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 
 #include "ui_CExperimentModeDialog.h"
 
 #include <QCloseEvent>
-#include <QDoubleValidator>
 #include <QTabBar>
 
 namespace {
@@ -38,10 +38,8 @@ CExperimentModeDialog::CExperimentModeDialog(CPromptService& prompts, QWidget* p
     : QDialog(parent)
     , m_prompts(prompts)
     , m_ui(new Ui::CExperimentModeDialog)
-    , m_validator(new QDoubleValidator)
+    , m_validator(new CNumberValidator)
 {
-    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    m_validator->setLocale(m_locale);
     m_ui->setupUi(this);
     // Enter means Done, not a switch of the run mode.
     for (QPushButton* button : {m_ui->normalRunButton, m_ui->timingRunButton, m_ui->cancelButton})
@@ -210,7 +208,7 @@ void CExperimentModeDialog::UpdateTimingParameterControls()
         // velocity or acceleration the width of the flag.
         const bool distance = m_measurement == Velocity && m_method == BetweenGates;
         m_ui->parameterLabel->setText(distance ? tr("Distance") : tr("Width"));
-        m_ui->timingParameterEdit->setText(m_locale.toString(double(distance ? m_distance : m_width), 'g', 6));
+        m_ui->timingParameterEdit->setText(NumberText(double(distance ? m_distance : m_width), 'g', 6));
         m_ui->unitLabel->setText(tr("cm"));
         m_ui->parameterLabel->show();
         m_ui->unitLabel->show();
@@ -262,7 +260,7 @@ void CExperimentModeDialog::on_timingParameterEdit_textEdited(const QString& tex
 {
     if (m_measurement == Velocity || m_measurement == Acceleration) {
         bool ok = false;
-        const double value = m_locale.toDouble(text, &ok);
+        const double value = ReadNumber(text, &ok);
         const float stored = ok ? float(value) : 0.0f;
         if (m_measurement == Velocity && m_method == BetweenGates)
             m_distance = stored;

@@ -16,18 +16,17 @@
 //
 // What the dialog hands back is what it shows: Done is offered only when a
 // timing run has both a measurement and a method and its length field holds a
-// number, the method is the one in the list, and the length is read in the
-// locale the field shows and checks it in.
+// number, the method is the one in the list, and the length is read by the
+// program's number rule, in which the field shows and checks it.
 
 #include "windowbase/WindowViews.h"
 
 #include <QDialog>
-#include <QLocale>
 
 #include <memory>
 
 class CPromptService;
-class QDoubleValidator;
+class CNumberValidator;
 namespace Ui {
 class CExperimentModeDialog;
 }
@@ -85,7 +84,6 @@ private:
     // cm, single precision as the set-up hands them over.
     float m_distance = 20.0f;
     float m_width = 3.0f;
-    // Numbers are shown, checked and read in this one locale.
-    QLocale m_locale;
-    std::unique_ptr<QDoubleValidator> m_validator;
+    // Numbers are shown, checked and read by the program's one rule.
+    std::unique_ptr<CNumberValidator> m_validator;
 };

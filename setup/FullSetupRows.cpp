@@ -19,6 +19,7 @@
 #include "setup/FullSetupTriggerColumn.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupWindow.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -29,11 +30,6 @@ namespace {
 
 // Width of each column as its cell is placed.
 constexpr int ColumnWidths[CFullSetupRows::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
-
-QString Label(const QString& name, const QString& unit)
-{
-    return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
-}
 
 } // namespace
 
@@ -276,13 +272,13 @@ QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
     if (!m)
         return CatalogueLabel(slot, measurement);
     const QString name = CSensorInfo::isIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
-    return Label(name, m->unit);
+    return NameWithUnit(name, m->unit);
 }
 
 QString CFullSetupRows::CatalogueLabel(int slot, int measurement) const
 {
     const CSensorMeasuremntInfo& info = Catalogue().m_Sensors[slot].m_Measurements[measurement];
-    return Label(info.m_Name, GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
+    return NameWithUnit(info.m_Name, GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
 }
 
 void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup)

@@ -7,11 +7,13 @@
 #include "sensors/SensorInfo.h"
 #include "setup/SetupWindow.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -72,7 +74,7 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
     // part has the one range of its measurement.
     const bool part = sensor.m_InputKind == TypedSensorInput && (sensor.m_SensorId & 0xF0) != 0;
     if (count <= 1 || (checkSensorKind && part)) {
-        m_rangeLabel->setText(Translated(sensor.m_Measurements[0].m_RangeText));
+        m_rangeLabel->setText(LeftToRight(Translated(sensor.m_Measurements[0].m_RangeText)));
         m_rangeLabel->show();
         m_rangeCombo->hide();
         return;
@@ -81,8 +83,8 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
         const CSetupInfo& setup = *m_controller.getSetupInfo();
         const int ion = m_channel >= 0 && m_channel < CSetupInfo::IsePositions ? setup.m_IseSubSensor[m_channel] : 0;
         const ISEIonInfo info = m_controller.LogicManager().SensorInfo().getISEInfo(ion);
-        m_rangeLabel->setText(Double2String(info.m_MinConcentration, 3) + QStringLiteral(" - ")
-            + Double2String(info.m_MaxConcentration, 3));
+        m_rangeLabel->setText(LeftToRight(Double2String(info.m_MinConcentration, 3) + QStringLiteral(" - ")
+            + Double2String(info.m_MaxConcentration, 3)));
         m_rangeLabel->show();
         m_rangeCombo->hide();
         return;
@@ -91,7 +93,10 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
     m_rangeCombo->show();
     for (int i = 0; i < count; ++i) {
         const QString text = Translated(sensor.m_RangeNames[i]);
-        m_rangeCombo->addItem(QIcon(), text);
+        // A range of numbers and a unit reads left to right; a named one
+        // ("Sensitive") in the words of the language.
+        m_rangeCombo->addItem(
+            QIcon(), text.contains(QRegularExpression(QStringLiteral("\\d"))) ? LeftToRight(text) : text);
         if (sensor.m_RangeSensorIds[i] == sensor.m_SensorId) {
             m_rangeCombo->setToolTip(text);
             m_rangeCombo->setCurrentIndex(i);

@@ -1,17 +1,19 @@
 #include "setup/FullSetupSensorScaleColumn.h"
 
+#include "windowbase/NumberFormat.h"
+
 #include "ui_SensorScaleSetupColumn.h"
 
 #include <cmath>
 
 namespace {
 
-// A limit as typed: "." as decimal point, exponents accepted. Infinities and
-// "nan" are no limit.
+// A limit as typed, by the program's number rule, exponents accepted.
+// Infinities and "nan" are no limit.
 bool ReadLimit(const QString& text, double* value)
 {
     bool ok = false;
-    const double read = text.trimmed().toDouble(&ok);
+    const double read = ReadNumber(text, &ok);
     if (!ok || !std::isfinite(read))
         return false;
     *value = read;

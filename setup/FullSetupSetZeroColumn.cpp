@@ -2,6 +2,7 @@
 
 #include "core/SetupInfo.h"
 #include "setup/SetupWindow.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_FullSetupSetZeroColumn.h"
 
@@ -104,10 +105,7 @@ void FullSetupSetZeroColumn::setReading(double value)
     m_appliedZero = m->zeroSet ? m->zeroValue : 0.0;
     m_hasReading = true;
     const QString unit = ShowsVoltage(entry->m_SensorSlot) ? tr("V") : m->unit;
-    QString text = QString::number(value, 'f', 3);
-    if (!unit.isEmpty())
-        text += QStringLiteral(" (") + unit + QLatin1Char(')');
-    m_ui->currentReadingLabel->setText(text);
+    m_ui->currentReadingLabel->setText(NameWithUnit(LeftToRight(QString::number(value, 'f', 3)), unit));
     UpdateEnabled();
 }
 

@@ -6,6 +6,7 @@
 #include "sensors/SensorInfo.h"
 #include "setup/SetupWindow.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/ReadingOrder.h"
 #include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CFullSetupWindow.h"
@@ -307,8 +308,9 @@ void CFullSetupWindow::updateXAxisCombo()
             choice.measurementIndex = j;
             choice.isTime = false;
             choices.append(choice);
-            combo->addItem(info.m_Measurements[j].m_Name + QStringLiteral(" (") + info.m_Measurements[j].m_Unit
-                + QLatin1Char(')'));
+            // Brackets even round no unit, as the chooser has always shown them.
+            combo->addItem(info.m_Measurements[j].m_Name + QStringLiteral(" (")
+                + LeftToRight(info.m_Measurements[j].m_Unit) + QLatin1Char(')'));
         }
     }
     // One measurement cannot be drawn against itself.

@@ -1,10 +1,10 @@
 #include "setup/ManualXValueDialog.h"
 
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 
 #include "ui_CManualXValueDialog.h"
 
-#include <QDoubleValidator>
 #include <QPushButton>
 
 CManualXValueDialog::CManualXValueDialog(QWidget* parent)
@@ -12,7 +12,7 @@ CManualXValueDialog::CManualXValueDialog(QWidget* parent)
     , m_ui(new Ui::CManualXValueDialog)
 {
     m_ui->setupUi(this);
-    m_validator = new QDoubleValidator(this);
+    m_validator = new CNumberValidator(this);
     m_ui->valueLineEdit->setValidator(m_validator);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -32,7 +32,7 @@ void CManualXValueDialog::setValueTitle(const QString& title)
 double CManualXValueDialog::getValue() const
 {
     bool ok = false;
-    const double value = m_validator->locale().toDouble(m_ui->valueLineEdit->text(), &ok);
+    const double value = ReadNumber(m_ui->valueLineEdit->text(), &ok);
     return ok ? value : 0.0;
 }
 

@@ -28,6 +28,13 @@ const char* const RateCodeTexts[] = {
     QT_TRANSLATE_NOOP("CSetupWindow", "100000 samples per second"),
 };
 
+// The logger's whole rate shared by its recording sensors: the number varies,
+// and the words take its form.
+QString PerSensorRate(int samplesPerSecond)
+{
+    return QCoreApplication::translate("CSetupWindow", "%n samples per second", nullptr, samplesPerSecond);
+}
+
 // Numbers of samples offered to every logger, then the family's longest runs.
 const int CommonDurations[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 15000, 20000};
 
@@ -85,7 +92,6 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
 
     int cap = lowRate ? 12 : (loggerType == LoggerTypeSondrel ? 14 : 13);
     cap = qMin(cap, upper);
-    const QString perSecond = QCoreApplication::translate("CSetupWindow", "samples per second");
     for (int code : candidates) {
         if (code < lower || code > cap)
             continue;
@@ -95,13 +101,13 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
             if (active == 0 || loggerType != LoggerTypeCordax) {
                 AddRate(13, QCoreApplication::translate("CSetupWindow", RateCodeTexts[13]));
             } else {
-                AddRate(UiRateLoggerMaximum, QStringLiteral("%1 %2").arg(10000 / active).arg(perSecond));
+                AddRate(UiRateLoggerMaximum, PerSensorRate(10000 / active));
             }
         } else if (code == 14) {
             if (active == 0) {
                 AddRate(14, QCoreApplication::translate("CSetupWindow", RateCodeTexts[14]));
             } else {
-                AddRate(UiRateLoggerMaximum, QStringLiteral("%1 %2").arg(100000 / active).arg(perSecond));
+                AddRate(UiRateLoggerMaximum, PerSensorRate(100000 / active));
             }
         }
     }

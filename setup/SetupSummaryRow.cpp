@@ -6,6 +6,7 @@
 #include "sensors/SensorsCalibration.h"
 #include "setup/SetupPorts.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CSetupSummaryMeasurement.h"
 #include "ui_CSetupSummaryRow.h"
@@ -272,7 +273,7 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
     }
     if (CSensorInfo::isIonAmplifier(slot))
         name = m_sensorInfo->getISEName(ion);
-    m_fullText = unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
+    m_fullText = NameWithUnit(name, unit);
     m_ui->measurementLabel->setToolTip(m_fullText);
     m_ui->measurementLabel->setText(m_fullText);
 

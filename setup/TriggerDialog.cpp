@@ -4,6 +4,7 @@
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
 #include "setup/SetupWindow.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_TriggerDialog.h"
 
@@ -65,7 +66,7 @@ void TriggerDialog::updateTriggerValues(int channel, int slot)
         m_controller.LogicManager().GetTriggeringLevels(m_channel, m_slot, &m_levels);
         m_ui->TriggerLevelRadioButton->setChecked(true);
         for (const TriggerLevel& level : m_levels)
-            m_ui->TriggerLevelCombo->addItem(QStringLiteral("%1").arg(double(level.value), 0, 'f', 3));
+            m_ui->TriggerLevelCombo->addItem(LeftToRight(QStringLiteral("%1").arg(double(level.value), 0, 'f', 3)));
     }
     UpdateOkEnabled();
 }

@@ -10,6 +10,7 @@
 #include "shell/SeriesTree.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CHistoryWindow.h"
 
@@ -154,9 +155,7 @@ void CHistoryWindow::FillSeriesLook(HistoryTreeItem& node, const CDataBranch& se
 {
     HistoryRowLook& look = node.look;
     look.run = false;
-    look.caption = series.m_Name;
-    if (!series.m_Unit.isEmpty())
-        look.caption += QStringLiteral(" (") + series.m_Unit + QLatin1Char(')');
+    look.caption = NameWithUnit(series.m_Name, series.m_Unit);
     look.folderName = runName;
     look.icon = m_icons.Of(series, Catalogue());
 }

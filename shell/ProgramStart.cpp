@@ -81,6 +81,9 @@ void CProgramStart::InstallTranslators()
         if (!translator->load(prefix + name + code))
             translator->load(qtFolder + name + code);
     }
+    // What Qt's catalogues of the system lack for the language (Debian's have
+    // no standard buttons in Lithuanian and Slovak) comes with the program.
+    m_QtExtraTranslator.load(prefix + QStringLiteral("qtextra_") + code);
     // A missing file leaves its translator empty: the source texts show.
     m_EnglishTranslator.load(prefix + QStringLiteral("pradoval_en"));
     m_LanguageTranslator.load(prefix + QStringLiteral("pradoval_") + code);
@@ -88,6 +91,7 @@ void CProgramStart::InstallTranslators()
     // the program's English fills in what it lacks.
     QCoreApplication::installTranslator(&m_QtTranslator);
     QCoreApplication::installTranslator(&m_QtBaseTranslator);
+    QCoreApplication::installTranslator(&m_QtExtraTranslator);
     if (code != QLatin1String("en"))
         QCoreApplication::installTranslator(&m_EnglishTranslator);
     QCoreApplication::installTranslator(&m_LanguageTranslator);

@@ -77,6 +77,7 @@ private:
     std::unique_ptr<MultiLanguage> m_pLanguage;
     QTranslator m_QtTranslator;
     QTranslator m_QtBaseTranslator;
+    QTranslator m_QtExtraTranslator;
     QTranslator m_EnglishTranslator;
     QTranslator m_LanguageTranslator;
     // The windows and dialogs of the other subsystems (those the program has).

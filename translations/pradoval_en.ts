@@ -435,10 +435,13 @@
         <source>No samples had arrived.</source>
         <translation>No samples had arrived.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
-        <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation>Samples kept in &quot;%1&quot;: %2.</translation>
+        <source>Samples kept in &quot;%1&quot;: %n.</source>
+        <translation>
+            <numerusform>Samples kept in &quot;%1&quot;: %n.</numerusform>
+            <numerusform>Samples kept in &quot;%1&quot;: %n.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
@@ -515,64 +518,64 @@
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>Measurement</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>Velocity</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>Acceleration</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>At one gate</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>Between gates</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>Pendulum (one gate)</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
-        <translation>Paramter cannot be negative.</translation>
+        <translation>Parameter cannot be negative.</translation>
     </message>
 </context>
 <context>
@@ -613,73 +616,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Range</source>
         <translation>Range</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Icon</source>
         <translation>Icon</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Measurements</source>
         <translation>Measurements</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Plot</source>
         <translation>Plot</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Scale</source>
         <translation>Scale</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Current Reading</source>
         <translation>Current Reading</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Trigger</source>
         <translation>Trigger</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Calibrate</source>
         <translation>Calibrate</translation>
     </message>
@@ -725,49 +728,70 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Minimal Setup</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="10"/>
-        <source>seconds</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="11"/>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="12"/>
-        <source>hours</source>
-        <translation>hours</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="13"/>
-        <source>days</source>
-        <translation>days</translation>
-    </message>
-    <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
         <source>Full Setup</source>
         <translation>Full Setup</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Sample</source>
         <translation>Sample</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="17"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="19"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="21"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="25"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="44"/>
+        <source>%1 seconds</source>
+        <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
+        <translation>
+            <numerusform>%1 seconds</numerusform>
+            <numerusform>%1 seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -989,9 +1013,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>Graph Properties</source>
         <translation>Graph Properties</translation>
     </message>
@@ -1031,37 +1055,37 @@
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>micro</source>
         <translation>micro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
         <source>The minimum is not a number.</source>
         <translation>The minimum is not a number.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
         <source>The maximum is not a number.</source>
         <translation>The maximum is not a number.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The minimum must be below the maximum.</source>
         <translation>The minimum must be below the maximum.</translation>
     </message>
@@ -1084,7 +1108,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Time</translation>
@@ -1100,7 +1124,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Samples</translation>
@@ -1236,17 +1260,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
+        <location filename="../shell/HistoryWindow.cpp" line="89"/>
         <source>History</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Are you sure you want to delete this data?</translation>
     </message>
@@ -1327,7 +1351,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="49"/>
+        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>Meters</translation>
     </message>
@@ -2596,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2674,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2686,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2812,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -3038,12 +3062,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
         <source>Trigger Sensor</source>
         <translation>Trigger Sensor</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
         <source>Zero Set</source>
         <translation>Zero Set</translation>
     </message>
@@ -3056,18 +3080,18 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <source>Sensor Port</source>
         <translation>Sensor Port</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
         <source>Port Number</source>
         <translation>Port Number</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
         <source>Calibrated</source>
         <translation>Calibrated</translation>
     </message>
@@ -3144,10 +3168,13 @@
         <source>100000 samples per second</source>
         <translation>100000 samples per second</translation>
     </message>
-    <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
-        <source>samples per second</source>
-        <translation>samples per second</translation>
+    <message numerus="yes">
+        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
+        <source>%n samples per second</source>
+        <translation>
+            <numerusform>%n sample per second</numerusform>
+            <numerusform>%n samples per second</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3172,12 +3199,12 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="67"/>
+        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="293"/>
+        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>Only real numbers can be inserted to table</translation>
     </message>
@@ -3558,7 +3585,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Logger failed to start running. Please reconnect the logger.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
@@ -3568,166 +3595,166 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>The file holds more than %1 runs; only the first %1 were imported.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
         <source>A series outside any run was passed over.</source>
         <translation>A series outside any run was passed over.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>The file holds more than %1 series; only the first %1 were imported.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
         <source>Values outside any series were passed over.</source>
         <translation>Values outside any series were passed over.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>A series holds fewer values than the file claims; those present were imported.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
         <source>The file is empty.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>It is not a data file of the older Velmo format.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>A record at byte %1 has a length that does not move on (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
         <source>%1 could not be opened: %2</source>
         <translation>%1 could not be opened: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
         <source>The open workspace was left as it was.</source>
         <translation>The open workspace was left as it was.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
         <source>Opening %1 ...</source>
         <translation>Opening %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>%1 could not be read: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 was not imported. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 is damaged. What could be read has been imported:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>The runs and series could not be opened.</source>
         <translation>The runs and series could not be opened.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>A series holds more X than Y values, or the reverse; the values without a partner were left out.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>A series holds X values without Y values; they were left out.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
         <source>There was not enough memory for every value.</source>
         <translation>There was not enough memory for every value.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 is not a Velmo workspace file. The open workspace was left as it was.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 is damaged. What could be read has been opened:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="458"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
         <source>The file ends inside a record.</source>
         <translation>The file ends inside a record.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
         <source>The file holds records of another format.</source>
         <translation>The file holds records of another format.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>A run whose keys clash with others was left out.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>A series whose keys clash with others was left out.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A run could not be read completely.</source>
         <translation>A run could not be read completely.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A series could not be read completely.</source>
         <translation>A series could not be read completely.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>The file holds more than %1 windows; only the first %1 were opened.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>The file holds a window of a kind this version of Velmo cannot open.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
         <source>A window could not be read completely.</source>
         <translation>A window could not be read completely.</translation>
     </message>
@@ -3851,10 +3878,10 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="617"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3879,22 +3906,22 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>Illegal values.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>The measured values cannot be the same.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>The real values cannot be negative for this sensor.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</translation>
     </message>
@@ -4112,12 +4139,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>Invalid input</translation>
     </message>
@@ -4159,12 +4186,12 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</translation>
     </message>
@@ -4172,7 +4199,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
+        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>Not taken: enter numbers, the lower limit below the upper one</translation>
     </message>
@@ -4186,28 +4213,28 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
         <source>Wait</source>
         <translation>Wait</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>Set</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4293,445 +4320,445 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>Absolute</source>
         <translation>Absolute</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
         <source>Add</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>Arccosine</source>
         <translation>Arccosine</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * Arccosine(B * G1) argument in radians</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>Arcsine</source>
         <translation>Arcsine</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * Arcsine(B * G1) argument in radians</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>Cosine</source>
         <translation>Cosine</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cosine(B * G1 + C) argument in radians</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>Delta Y</source>
         <translation>Delta Y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 minus first sampling point value</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>Derivative</source>
         <translation>Derivative</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>Divide</source>
         <translation>Divide</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Envelope (lower)</source>
         <translation>Envelope (lower)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Lower Envelope with tolerance of A values of G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Envelope (upper)</source>
         <translation>Envelope (upper)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Upper Envelope with tolerance of A values of G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>Exp.</source>
         <translation>Exp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>Fourier Transform</source>
         <translation>Fourier Transform</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
-        <translation>District Fourier Transform of G1</translation>
+        <translation>Discrete Fourier Transform of G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Frequency</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Calculate the Frequency of G1 (minimum A in one cycle)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * Sum of G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Kinetic Energy</source>
         <translation>Kinetic Energy</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Multiply</source>
         <translation>Multiply</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Quadratic (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>Reciprocal (1/X)</source>
         <translation>Reciprocal (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Sine</source>
         <translation>Sine</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sine(B * G1 + C) argument in radians</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Square (X²)</source>
         <translation>Square (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>Square root</source>
         <translation>Square root</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>Subtract</source>
         <translation>Subtract</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>Tan</source>
         <translation>Tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C) argument in radians</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Blood Pressure</source>
         <translation>Blood Pressure</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Calculate: Systolic, Diastolic, MAP and heart rate of G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input</source>
         <translation>input</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
         <source>input:</source>
         <translation>input:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Invalid input</source>
         <translation>Invalid input</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
         <translation>Div</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>LowerEnvelope</source>
         <translation>LowerEnvelope</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>UpperEnvelope</source>
         <translation>UpperEnvelope</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
         <translation>Mul</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
         <translation>Sub</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
         <source>Blood pressure</source>
         <translation>Blood pressure</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
         <source>Online function</source>
         <translation>Online function</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Online functions cannot be added while a run is in progress.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>An online function takes all its sources from the inputs: choose an input for each source.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>This function cannot be computed during a run: apply it to the stored run.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>You are already displaying the maximum allowable amount of 10 online functions!</translation>
     </message>
@@ -4793,7 +4820,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
-        <translation>Authentification failed.</translation>
+        <translation>Authentication failed.</translation>
     </message>
 </context>
 <context>
@@ -4833,7 +4860,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -4886,7 +4913,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>&amp;Save As</translation>
+        <translation>Save &amp;As</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5255,7 +5282,7 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="../views/FormulaParser.cpp" line="48"/>
         <source>Invalid opperand</source>
         <comment>Calculator Message</comment>
-        <translation>Invalid opperand</translation>
+        <translation>Invalid operand</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="49"/>
@@ -5292,7 +5319,7 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="../views/FormulaParser.cpp" line="54"/>
         <source>Missing Opperand</source>
         <comment>Calculator Message</comment>
-        <translation>Missing Opperand</translation>
+        <translation>Missing Operand</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="55"/>
@@ -5844,13 +5871,13 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6055,12 +6082,12 @@ Keep the logger plugged in until the update has finished.</translation>
         <translation>video Files</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
         <source>Load File</source>
         <translation>Load File</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
         <source>Velmo files</source>
         <translation>Velmo files</translation>
     </message>
@@ -6097,7 +6124,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -6165,22 +6192,22 @@ Keep the logger plugged in until the update has finished.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics - %1</source>
         <translation>Statistics - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (population: divided by n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
         <source>Samples per second</source>
         <translation>Samples per second</translation>
     </message>
@@ -6197,7 +6224,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <location filename="../forms/TimingWizard.ui" line="14"/>
         <source>What do you want to messure?</source>
-        <translation>What do you want to messure?</translation>
+        <translation>What do you want to measure?</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="16"/>
@@ -6232,7 +6259,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Collission (two gates)</source>
-        <translation>Collission (two gates)</translation>
+        <translation>Collision (two gates)</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="29"/>
@@ -6318,27 +6345,27 @@ Keep the logger plugged in until the update has finished.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>Above level</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>Below level</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>millisecond</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>second</translation>
     </message>

@@ -435,10 +435,13 @@
         <source>No samples had arrived.</source>
         <translation>Aún no había llegado ninguna muestra.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
-        <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation>Muestras conservadas en «%1»: %2.</translation>
+        <source>Samples kept in &quot;%1&quot;: %n.</source>
+        <translation>
+            <numerusform>Muestras conservadas en «%1»: %n.</numerusform>
+            <numerusform>Muestras conservadas en «%1»: %n.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
@@ -515,62 +518,62 @@
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>Magnitud</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>Aceleración</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>Método</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>En una fotopuerta</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>Entre fotopuertas</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>Péndulo (una fotopuerta)</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>Distancia</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>Anchura</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
         <translation>El valor no puede ser negativo.</translation>
     </message>
@@ -613,73 +616,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Port</source>
         <translation>Puerto</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Range</source>
         <translation>Rango</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Icon</source>
         <translation>Icono</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Measurements</source>
         <translation>Magnitudes</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Plot</source>
         <translation>Curva</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Scale</source>
         <translation>Escala</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Current Reading</source>
         <translation>Lectura actual</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Trigger</source>
         <translation>Disparo</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Calibrate</source>
         <translation>Calibrar</translation>
     </message>
@@ -725,49 +728,70 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Configuración básica</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="10"/>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="11"/>
-        <source>minutes</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="12"/>
-        <source>hours</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="13"/>
-        <source>days</source>
-        <translation>días</translation>
-    </message>
-    <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
         <source>Full Setup</source>
         <translation>Configuración completa</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Sample</source>
         <translation>N.º de muestra</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="17"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="19"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="21"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="25"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="44"/>
+        <source>%1 seconds</source>
+        <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
+        <translation>
+            <numerusform>%1 segundos</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -989,9 +1013,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>Graph Properties</source>
         <translation>Propiedades del gráfico</translation>
     </message>
@@ -1031,37 +1055,37 @@
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>micro</source>
         <translation>micro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
         <source>The minimum is not a number.</source>
         <translation>El mínimo no es un número.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
         <source>The maximum is not a number.</source>
         <translation>El máximo no es un número.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The minimum must be below the maximum.</source>
         <translation>El mínimo debe ser menor que el máximo.</translation>
     </message>
@@ -1084,7 +1108,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Tiempo</translation>
@@ -1100,7 +1124,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Muestras</translation>
@@ -1236,17 +1260,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
+        <location filename="../shell/HistoryWindow.cpp" line="89"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>¿Seguro que desea borrar estos datos?</translation>
     </message>
@@ -1327,7 +1351,7 @@
         <translation>Formulario</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="49"/>
+        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>Medidores</translation>
     </message>
@@ -2596,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2674,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2686,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2812,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -3038,12 +3062,12 @@
         <translation>Formulario</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
         <source>Trigger Sensor</source>
         <translation>Sensor de disparo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
         <source>Zero Set</source>
         <translation>Puesto a cero</translation>
     </message>
@@ -3056,18 +3080,18 @@
         <translation>Formulario</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <source>Sensor Port</source>
         <translation>Puerto del sensor</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
         <source>Port Number</source>
         <translation>Número de puerto</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
         <source>Calibrated</source>
         <translation>Calibrado</translation>
     </message>
@@ -3144,10 +3168,13 @@
         <source>100000 samples per second</source>
         <translation>100000 muestras por segundo</translation>
     </message>
-    <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
-        <source>samples per second</source>
-        <translation>muestras por segundo</translation>
+    <message numerus="yes">
+        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
+        <source>%n samples per second</source>
+        <translation>
+            <numerusform>%n muestra por segundo</numerusform>
+            <numerusform>%n muestras por segundo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3172,12 +3199,12 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="67"/>
+        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="293"/>
+        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>En la tabla solo se pueden introducir números reales</translation>
     </message>
@@ -3558,7 +3585,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>El registrador no pudo iniciar la medición. Vuelva a conectar el registrador.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Lo sentimos, su versión de Velmo no admite este archivo.</translation>
@@ -3567,166 +3594,166 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>El archivo contiene más de %1 mediciones; solo se importaron las primeras %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
         <source>A series outside any run was passed over.</source>
         <translation>Se omitió una serie que no pertenecía a ninguna medición.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>El archivo contiene más de %1 series; solo se importaron las primeras %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
         <source>Values outside any series were passed over.</source>
         <translation>Se omitieron valores que no pertenecían a ninguna serie.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>Una serie contiene menos valores de los que indica el archivo; se importaron los que hay.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
         <source>The file is empty.</source>
         <translation>El archivo está vacío.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>No es un archivo de datos del formato antiguo de Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>Un registro en el byte %1 tiene una longitud no válida (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>Este archivo no se puede abrir: lo escribió una versión antigua de Velmo en una forma que esta versión no lee. Póngase en contacto con el soporte de Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
         <source>%1 could not be opened: %2</source>
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
         <source>The open workspace was left as it was.</source>
         <translation>El espacio de trabajo abierto se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 supera los %2 MB, más de lo que puede contener un archivo de datos del formato antiguo de Velmo. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
         <source>Opening %1 ...</source>
         <translation>Abriendo %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>No se pudo leer %1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 no se importó. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 está dañado. Se ha importado lo que se pudo leer:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>The runs and series could not be opened.</source>
         <translation>No se pudieron abrir las mediciones y las series.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>Una serie contiene más valores X que Y, o al revés; se omitieron los valores sin pareja.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>Una serie contiene valores X sin valores Y; se omitieron.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
         <source>There was not enough memory for every value.</source>
         <translation>No hubo memoria suficiente para todos los valores.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 no es un archivo de espacio de trabajo de Velmo. El espacio de trabajo abierto se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 está dañado. Se ha abierto lo que se pudo leer:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="458"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
         <source>The file ends inside a record.</source>
         <translation>El archivo termina en medio de un registro.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
         <source>The file holds records of another format.</source>
         <translation>El archivo contiene registros de otro formato.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>Se omitió una medición cuyas claves coinciden con otras.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>Se omitió una serie cuyas claves coinciden con otras.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A run could not be read completely.</source>
         <translation>No se pudo leer completa una medición.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A series could not be read completely.</source>
         <translation>No se pudo leer completa una serie.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>El archivo contiene más de %1 ventanas; solo se abrieron las primeras %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>El archivo contiene una ventana de un tipo que esta versión de Velmo no puede abrir.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
         <source>A window could not be read completely.</source>
         <translation>No se pudo leer completa una ventana.</translation>
     </message>
@@ -3850,10 +3877,10 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="617"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3878,22 +3905,22 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>Valores no permitidos.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>Los valores medidos no pueden ser iguales.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>Para este sensor, los valores reales no pueden ser negativos.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Para calibrar otra magnitud se eliminará la calibración del sensor. ¿Continuar?</translation>
     </message>
@@ -4111,12 +4138,12 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>Entrada no válida</translation>
     </message>
@@ -4158,12 +4185,12 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>El registrador no confirmó el nuevo rango. Compruebe la conexión con el registrador y vuelva a elegir el rango.</translation>
     </message>
@@ -4171,7 +4198,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
+        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>No aceptado: introduzca números, con el límite inferior menor que el superior</translation>
     </message>
@@ -4185,28 +4212,28 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
         <source>Wait</source>
         <translation>Espere</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>A cero</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
         <source>N/A</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4292,445 +4319,445 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>Absolute</source>
         <translation>Valor absoluto</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
         <source>Add</source>
         <translation>Sumar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>Arccosine</source>
         <translation>Arcocoseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), argumento en radianes</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>Arcsine</source>
         <translation>Arcoseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), argumento en radianes</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>Cosine</source>
         <translation>Coseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), argumento en radianes</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>Delta Y</source>
         <translation>Delta Y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 menos el valor de la primera muestra</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>Derivative</source>
         <translation>Derivada</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>Divide</source>
         <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Envelope (lower)</source>
         <translation>Envolvente (inferior)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Envolvente inferior de G1 con una tolerancia de A valores</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Envelope (upper)</source>
         <translation>Envolvente (superior)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Envolvente superior de G1 con una tolerancia de A valores</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>Exp.</source>
         <translation>Exp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>Fourier Transform</source>
         <translation>Transformada de Fourier</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
         <translation>Transformada discreta de Fourier de G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Frequency</source>
         <translation>Frecuencia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Calcula la frecuencia de G1 (mínimo A valores por ciclo)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * suma de G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Kinetic Energy</source>
         <translation>Energía cinética</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Linear</source>
         <translation>Lineal</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Multiply</source>
         <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Cuadrática (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>Reciprocal (1/X)</source>
         <translation>Inversa (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Sine</source>
         <translation>Seno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), argumento en radianes</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Square (X²)</source>
         <translation>Cuadrado (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>Square root</source>
         <translation>Raíz cuadrada</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>Subtract</source>
         <translation>Restar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>Tan</source>
         <translation>Tangente</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argumento en radianes</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Blood Pressure</source>
         <translation>Presión arterial</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Calcula a partir de G1: presión sistólica, diastólica, PAM y pulso</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input</source>
         <translation>entrada</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
         <source>input:</source>
         <translation>entrada:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Invalid input</source>
         <translation>Entrada no válida</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Entrada válida: &apos;0&apos;-&apos;9&apos;, &apos;.&apos; y &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>LowerEnvelope</source>
         <translation>EnvolventeInf</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>UpperEnvelope</source>
         <translation>EnvolventeSup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>Restar</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
         <source>Blood pressure</source>
         <translation>Presión arterial</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
         <source>Online function</source>
         <translation>Función en vivo</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>No se pueden añadir funciones en vivo mientras hay una medición en curso.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Una función en vivo toma todas sus fuentes de las entradas: elija una entrada para cada fuente.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Esta función no se puede calcular durante una medición: aplíquela a la medición guardada.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>¡Ya se muestran las 10 funciones en vivo permitidas como máximo!</translation>
     </message>
@@ -4832,7 +4859,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -5381,7 +5408,7 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 nudos</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5843,13 +5870,13 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6054,12 +6081,12 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <translation>Archivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
         <source>Load File</source>
         <translation>Cargar archivo</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
         <source>Velmo files</source>
         <translation>Archivos de Velmo</translation>
     </message>
@@ -6096,7 +6123,7 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics</source>
         <translation>Estadística</translation>
     </message>
@@ -6164,22 +6191,22 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics - %1</source>
         <translation>Estadística - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (población: dividido entre n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
         <source>Samples per second</source>
         <translation>Muestras por segundo</translation>
     </message>
@@ -6317,27 +6344,27 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>supere el nivel</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>baje del nivel</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>milisegundos</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>segundos</translation>
     </message>

@@ -435,10 +435,14 @@
         <source>No samples had arrived.</source>
         <translation>Neprišli ešte žiadne vzorky.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
-        <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation>Vzorky zachované v „%1“: %2.</translation>
+        <source>Samples kept in &quot;%1&quot;: %n.</source>
+        <translation>
+            <numerusform>Vzorky zachované v „%1“: %n.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: %n.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: %n.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
@@ -515,62 +519,62 @@
         <translation>Hotovo</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>Veličina</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>Rýchlosť</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>Zrýchlenie</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>Metóda</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>Pri jednej bráne</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>Medzi bránami</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>Kyvadlo (jedna brána)</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>Vzdialenosť</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>Šírka</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
         <translation>Hodnota nemôže byť záporná.</translation>
     </message>
@@ -613,73 +617,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Manual</source>
         <translation>Ručne</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Name</source>
         <translation>Názov</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Range</source>
         <translation>Rozsah</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Icon</source>
         <translation>Ikona</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Measurements</source>
         <translation>Veličiny</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Color</source>
         <translation>Farba</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Plot</source>
         <translation>Krivka</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Scale</source>
         <translation>Mierka</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Current Reading</source>
         <translation>Aktuálna hodnota</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Trigger</source>
         <translation>Spúšťač</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Calibrate</source>
         <translation>Kalibrovať</translation>
     </message>
@@ -725,49 +729,75 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Stručné nastavenie</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="10"/>
-        <source>seconds</source>
-        <translation>sekúnd</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="11"/>
-        <source>minutes</source>
-        <translation>minút</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="12"/>
-        <source>hours</source>
-        <translation>hodín</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="13"/>
-        <source>days</source>
-        <translation>dní</translation>
-    </message>
-    <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
         <source>Full Setup</source>
         <translation>Úplné nastavenie</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Sample</source>
         <translation>Číslo vzorky</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="17"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n deň</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="19"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodín</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="21"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minúta</numerusform>
+            <numerusform>%n minúty</numerusform>
+            <numerusform>%n minút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="25"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekúnd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="44"/>
+        <source>%1 seconds</source>
+        <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -989,9 +1019,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>Graph Properties</source>
         <translation>Vlastnosti grafu</translation>
     </message>
@@ -1031,37 +1061,37 @@
         <translation>Jednotka</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>none</source>
         <translation>žiadna</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>micro</source>
         <translation>mikro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
         <source>The minimum is not a number.</source>
         <translation>Minimum nie je číslo.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
         <source>The maximum is not a number.</source>
         <translation>Maximum nie je číslo.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Minimum musí byť menšie ako maximum.</translation>
     </message>
@@ -1084,7 +1114,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Čas</translation>
@@ -1100,7 +1130,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Vzorky</translation>
@@ -1236,17 +1266,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
+        <location filename="../shell/HistoryWindow.cpp" line="89"/>
         <source>History</source>
         <translation>História</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Naozaj chcete vymazať tieto údaje?</translation>
     </message>
@@ -1327,7 +1357,7 @@
         <translation>Formulár</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="49"/>
+        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>Merače</translation>
     </message>
@@ -2596,13 +2626,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2674,7 +2704,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2686,7 +2716,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2812,7 +2842,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -3038,12 +3068,12 @@
         <translation>Formulár</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
         <source>Trigger Sensor</source>
         <translation>Spúšťací senzor</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
         <source>Zero Set</source>
         <translation>Vynulované</translation>
     </message>
@@ -3056,18 +3086,18 @@
         <translation>Formulár</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <source>Sensor Port</source>
         <translation>Port senzora</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
         <source>Port Number</source>
         <translation>Číslo portu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
         <source>Calibrated</source>
         <translation>Kalibrované</translation>
     </message>
@@ -3144,10 +3174,14 @@
         <source>100000 samples per second</source>
         <translation>100000 vzoriek za sekundu</translation>
     </message>
-    <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
-        <source>samples per second</source>
-        <translation>vzoriek za sekundu</translation>
+    <message numerus="yes">
+        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
+        <source>%n samples per second</source>
+        <translation>
+            <numerusform>%n vzorka za sekundu</numerusform>
+            <numerusform>%n vzorky za sekundu</numerusform>
+            <numerusform>%n vzoriek za sekundu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3172,12 +3206,12 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="67"/>
+        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="293"/>
+        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>Do tabuľky sa dajú vložiť iba reálne čísla</translation>
     </message>
@@ -3558,7 +3592,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Záznamník nezačal merať. Pripojte ho znova.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Tento súbor vaša verzia Velmo, žiaľ, nepodporuje.</translation>
@@ -3567,166 +3601,166 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>Súbor obsahuje viac ako %1 meraní; importovalo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
         <source>A series outside any run was passed over.</source>
         <translation>Rad údajov mimo merania sa vynechal.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>Súbor obsahuje viac ako %1 radov údajov; importovalo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
         <source>Values outside any series were passed over.</source>
         <translation>Hodnoty mimo radu údajov sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>Rad údajov obsahuje menej hodnôt, ako uvádza súbor; importovali sa tie, ktoré sú v ňom.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
         <source>The file is empty.</source>
         <translation>Súbor je prázdny.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>Nie je to dátový súbor staršieho formátu Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>Záznam na bajte %1 má neplatnú dĺžku (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>Tento súbor sa nedá otvoriť: zapísala ho skorá verzia Velmo v podobe, ktorú táto verzia nečíta. Obráťte sa na podporu Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
         <source>%1 could not be opened: %2</source>
         <translation>%1 sa nepodarilo otvoriť: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
         <source>The open workspace was left as it was.</source>
         <translation>Otvorený pracovný priestor zostal nezmenený.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 je väčší ako %2 MB, teda viac, ako môže obsahovať dátový súbor staršieho formátu Velmo. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
         <source>Opening %1 ...</source>
         <translation>Otvára sa %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>%1 sa nepodarilo prečítať: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 sa neimportoval. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 je poškodený. Importovalo sa to, čo sa dalo prečítať:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>The runs and series could not be opened.</source>
         <translation>Merania a rady údajov sa nepodarilo otvoriť.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>Rad údajov obsahuje viac hodnôt x ako y alebo naopak; hodnoty bez páru sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>Rad údajov obsahuje hodnoty x bez hodnôt y; tie sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
         <source>There was not enough memory for every value.</source>
         <translation>Pamäť nestačila na všetky hodnoty.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 nie je súbor pracovného priestoru Velmo. Otvorený pracovný priestor zostal nezmenený.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 je poškodený. Otvorilo sa to, čo sa dalo prečítať:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="458"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
         <source>The file ends inside a record.</source>
         <translation>Súbor sa končí uprostred záznamu.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
         <source>The file holds records of another format.</source>
         <translation>Súbor obsahuje záznamy iného formátu.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>Meranie, ktorého kľúče sa zhodujú s inými, sa vynechalo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>Rad údajov, ktorého kľúče sa zhodujú s inými, sa vynechal.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A run could not be read completely.</source>
         <translation>Meranie sa nepodarilo prečítať celé.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A series could not be read completely.</source>
         <translation>Rad údajov sa nepodarilo prečítať celý.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>Súbor obsahuje viac ako %1 okien; otvorilo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>Súbor obsahuje okno druhu, ktorý táto verzia Velmo nevie otvoriť.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
         <source>A window could not be read completely.</source>
         <translation>Okno sa nepodarilo prečítať celé.</translation>
     </message>
@@ -3850,10 +3884,10 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="617"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3878,22 +3912,22 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>až</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>Neplatné hodnoty.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>Namerané hodnoty nesmú byť rovnaké.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>Skutočné hodnoty nesmú byť pri tomto senzore záporné.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Aby sa dala kalibrovať iná veličina, kalibrácia senzora sa odstráni. Pokračovať?</translation>
     </message>
@@ -4111,12 +4145,12 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>Neplatný vstup</translation>
     </message>
@@ -4158,12 +4192,12 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>Záznamník nepotvrdil nový rozsah. Skontrolujte pripojenie záznamníka a zvoľte rozsah znova.</translation>
     </message>
@@ -4171,7 +4205,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
+        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>Neprevzaté: zadajte čísla, dolnú hranicu menšiu ako hornú</translation>
     </message>
@@ -4185,28 +4219,28 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
         <source>Wait</source>
         <translation>Čakajte</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>Vynulovať</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
         <source>N/A</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4292,445 +4326,445 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>Absolute</source>
         <translation>Absolútna hodnota</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
         <source>Add</source>
         <translation>Sčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>Arccosine</source>
         <translation>Arkuskosínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>Arcsine</source>
         <translation>Arkussínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>Cosine</source>
         <translation>Kosínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>Delta Y</source>
         <translation>Delta y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 mínus prvá vzorka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>Derivative</source>
         <translation>Derivácia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>Divide</source>
         <translation>Delenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Envelope (lower)</source>
         <translation>Obálka (dolná)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Dolná obálka G1 s toleranciou A hodnôt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Envelope (upper)</source>
         <translation>Obálka (horná)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Horná obálka G1 s toleranciou A hodnôt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>Exp.</source>
         <translation>Exp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>Fourier Transform</source>
         <translation>Fourierova transformácia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
         <translation>Diskrétna Fourierova transformácia G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Frequency</source>
         <translation>Frekvencia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Vypočíta frekvenciu G1 (najmenej A hodnôt v perióde)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * súčet G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Kinetic Energy</source>
         <translation>Kinetická energia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Linear</source>
         <translation>Lineárna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Multiply</source>
         <translation>Násobenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Kvadratická (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>Reciprocal (1/X)</source>
         <translation>Prevrátená hodnota (1/x)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Sine</source>
         <translation>Sínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Square (X²)</source>
         <translation>Druhá mocnina (x²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>Square root</source>
         <translation>Druhá odmocnina</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>Subtract</source>
         <translation>Odčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>Tan</source>
         <translation>Tangens</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Blood Pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Vypočíta z G1: systolický a diastolický tlak, STK a tep</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input</source>
         <translation>vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
         <source>input:</source>
         <translation>vstup:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Invalid input</source>
         <translation>Neplatný vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Povolené sú &apos;0&apos;-&apos;9&apos;, &apos;.&apos; a &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>Delenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>LowerEnvelope</source>
         <translation>DolnáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>UpperEnvelope</source>
         <translation>HornáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>Násobenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>Odčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
         <source>Blood pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
         <source>Online function</source>
         <translation>Priebežná funkcia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Počas merania sa nedajú pridávať priebežné funkcie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Priebežná funkcia berie všetky zdroje zo vstupov: každému zdroju zvoľte vstup.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Túto funkciu nemožno počítať počas merania: použite ju na uložené meranie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Už sa zobrazuje najviac povolených 10 priebežných funkcií!</translation>
     </message>
@@ -4832,7 +4866,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -5381,7 +5415,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 uzlov</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5843,13 +5877,13 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6054,12 +6088,12 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Videosúbory</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
         <source>Load File</source>
         <translation>Načítať súbor</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
         <source>Velmo files</source>
         <translation>Súbory Velmo</translation>
     </message>
@@ -6096,7 +6130,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics</source>
         <translation>Štatistika</translation>
     </message>
@@ -6164,22 +6198,22 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Zavrieť</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics - %1</source>
         <translation>Štatistika - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (základný súbor: delené n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
         <source>Samples per second</source>
         <translation>Vzorky za sekundu</translation>
     </message>
@@ -6317,27 +6351,27 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>Žiadny</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>nad úrovňou</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>pod úrovňou</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>milisekúnd</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>sekúnd</translation>
     </message>

@@ -435,10 +435,12 @@
         <source>No samples had arrived.</source>
         <translation>尚未收到任何取樣點。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
-        <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation>「%1」中保留的取樣點：%2。</translation>
+        <source>Samples kept in &quot;%1&quot;: %n.</source>
+        <translation>
+            <numerusform>「%1」中保留的取樣點：%n。</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
@@ -515,62 +517,62 @@
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>測量量</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>方法</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>單一光電閘</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>兩個光電閘之間</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>單擺（一個光電閘）</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>距離</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>寬度</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
         <translation>數值不能為負。</translation>
     </message>
@@ -613,73 +615,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Manual</source>
         <translation>手動</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Port</source>
         <translation>連接埠</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Range</source>
         <translation>量程</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Icon</source>
         <translation>圖示</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Measurements</source>
         <translation>測量量</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Color</source>
         <translation>顏色</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Plot</source>
         <translation>曲線</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Scale</source>
         <translation>刻度</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Current Reading</source>
         <translation>目前讀數</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Trigger</source>
         <translation>觸發</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Calibrate</source>
         <translation>校正</translation>
     </message>
@@ -725,49 +727,65 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; 簡要設定</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="10"/>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="11"/>
-        <source>minutes</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="12"/>
-        <source>hours</source>
-        <translation>小時</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="13"/>
-        <source>days</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
         <source>Full Setup</source>
         <translation>完整設定</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Sample</source>
         <translation>取樣點序號</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="17"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="19"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="21"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分鐘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="25"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="44"/>
+        <source>%1 seconds</source>
+        <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
+        <translation>
+            <numerusform>%1秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -989,9 +1007,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>Graph Properties</source>
         <translation>圖表屬性</translation>
     </message>
@@ -1031,37 +1049,37 @@
         <translation>單位</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>none</source>
         <translation>無</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>micro</source>
         <translation>微</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
         <source>The minimum is not a number.</source>
         <translation>最小值不是數字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
         <source>The maximum is not a number.</source>
         <translation>最大值不是數字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The minimum must be below the maximum.</source>
         <translation>最小值必須小於最大值。</translation>
     </message>
@@ -1084,7 +1102,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>時間</translation>
@@ -1100,7 +1118,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>取樣點序號</translation>
@@ -1236,17 +1254,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
+        <location filename="../shell/HistoryWindow.cpp" line="89"/>
         <source>History</source>
         <translation>歷史記錄</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>確定要刪除這些資料嗎？</translation>
     </message>
@@ -1327,7 +1345,7 @@
         <translation>表單</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="49"/>
+        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>儀表</translation>
     </message>
@@ -2596,13 +2614,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2674,7 +2692,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2686,7 +2704,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2812,7 +2830,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -3038,12 +3056,12 @@
         <translation>表單</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
         <source>Trigger Sensor</source>
         <translation>觸發感測器</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
         <source>Zero Set</source>
         <translation>已歸零</translation>
     </message>
@@ -3056,18 +3074,18 @@
         <translation>表單</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <source>Sensor Port</source>
         <translation>感測器連接埠</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
         <source>Port Number</source>
         <translation>連接埠編號</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
         <source>Calibrated</source>
         <translation>已校正</translation>
     </message>
@@ -3144,10 +3162,12 @@
         <source>100000 samples per second</source>
         <translation>每秒 100000 個取樣點</translation>
     </message>
-    <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
-        <source>samples per second</source>
-        <translation>取樣點/秒</translation>
+    <message numerus="yes">
+        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
+        <source>%n samples per second</source>
+        <translation>
+            <numerusform>每秒 %n 個取樣點</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3172,12 +3192,12 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="67"/>
+        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="293"/>
+        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>表格中只能輸入實數</translation>
     </message>
@@ -3558,7 +3578,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>資料擷取器無法開始測量。請重新連接資料擷取器。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>抱歉，你的 Velmo 版本不支援此檔案。</translation>
@@ -3567,166 +3587,166 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>檔案中的測量超過 %1 個，只匯入了前 %1 個。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
         <source>A series outside any run was passed over.</source>
         <translation>已略過一個不屬於任何測量的資料數列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>檔案中的資料數列超過 %1 個，只匯入了前 %1 個。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
         <source>Values outside any series were passed over.</source>
         <translation>已略過不屬於任何資料數列的數值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>某個資料數列的數值少於檔案中宣告的數量，已匯入現有的數值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
         <source>The file is empty.</source>
         <translation>檔案是空的。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>這不是舊版 Velmo 格式的資料檔。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>位於第 %1 位元組的記錄長度無效 (%2)。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>無法開啟此檔案：它由早期版本的 Velmo 以本版本無法讀取的格式寫成。請聯絡 Velmo 技術支援。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
         <source>%1 could not be opened: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
         <source>The open workspace was left as it was.</source>
         <translation>目前開啟的工作區保持不變。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 大於 %2 MB，超出了舊版 Velmo 格式資料檔的容量。%3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
         <source>Opening %1 ...</source>
         <translation>正在開啟 %1...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>無法讀取 %1：%2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 未匯入。%2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 已損毀。已匯入能讀取的部分：</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>The runs and series could not be opened.</source>
         <translation>無法開啟測量和資料數列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>某個資料數列的 X 值和 Y 值數量不同，已略去沒有配對的數值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>某個資料數列有 X 值而沒有 Y 值，已略去這些數值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
         <source>There was not enough memory for every value.</source>
         <translation>記憶體不足，無法容納所有數值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 不是 Velmo 工作區檔案。目前開啟的工作區保持不變。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 已損毀。已開啟能讀取的部分：</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="458"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
         <source>The file ends inside a record.</source>
         <translation>檔案在某筆記錄中間就結束了。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
         <source>The file holds records of another format.</source>
         <translation>檔案中含有其他格式的記錄。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>已略去一個識別碼與其他測量衝突的測量。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>已略去一個識別碼與其他資料數列衝突的資料數列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A run could not be read completely.</source>
         <translation>有一個測量未能完整讀取。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
         <source>A series could not be read completely.</source>
         <translation>有一個資料數列未能完整讀取。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>檔案中的視窗超過 %1 個，只開啟了前 %1 個。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>檔案中含有本版本 Velmo 無法開啟的視窗類型。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
         <source>A window could not be read completely.</source>
         <translation>有一個視窗未能完整讀取。</translation>
     </message>
@@ -3850,10 +3870,10 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="617"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3878,22 +3898,22 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>至</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>數值不合法。</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>兩個測量值不能相同。</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>此感測器的實際值不能為負。</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>要校正另一個測量量，將清除此感測器的校正。是否繼續？</translation>
     </message>
@@ -4111,12 +4131,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>輸入無效</translation>
     </message>
@@ -4158,12 +4178,12 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>資料擷取器沒有確認新的量程。請檢查與資料擷取器的連線，然後重新選擇量程。</translation>
     </message>
@@ -4171,7 +4191,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
+        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>未採用：請輸入數字，且下限要小於上限</translation>
     </message>
@@ -4185,28 +4205,28 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
         <source>Wait</source>
         <translation>請稍候</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>歸零</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>取消歸零</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
         <source>N/A</source>
         <translation>不適用</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4292,445 +4312,445 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>Absolute</source>
         <translation>絕對值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
         <source>Add</source>
         <translation>加</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>Arccosine</source>
         <translation>反餘弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>Arcsine</source>
         <translation>反正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>Cosine</source>
         <translation>餘弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>Delta Y</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 減去第一個取樣點的值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>Derivative</source>
         <translation>導數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>Divide</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Envelope (lower)</source>
         <translation>包絡線（下）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>G1 的下包絡線（容許 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Envelope (upper)</source>
         <translation>包絡線（上）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>G1 的上包絡線（容許 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>Exp.</source>
         <translation>指數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>Fourier Transform</source>
         <translation>傅立葉轉換</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
         <translation>G1 的離散傅立葉轉換</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Frequency</source>
         <translation>頻率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>計算 G1 的頻率（每個週期至少 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * G1 * dt 之和)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Kinetic Energy</source>
         <translation>動能</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Linear</source>
         <translation>線性</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Multiply</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>二次函數 (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>Reciprocal (1/X)</source>
         <translation>倒數 (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Sine</source>
         <translation>正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Square (X²)</source>
         <translation>平方 (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>Square root</source>
         <translation>平方根</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>Subtract</source>
         <translation>減</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>Tan</source>
         <translation>正切</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Blood Pressure</source>
         <translation>血壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>由 G1 計算：收縮壓、舒張壓、MAP 和心率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input</source>
         <translation>輸入端</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
         <source>input:</source>
         <translation>輸入端：</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Invalid input</source>
         <translation>輸入無效</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>只能輸入 &apos;0&apos;-&apos;9&apos;、&apos;.&apos;、&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
         <source>DeltaY</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>LowerEnvelope</source>
         <translation>下包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>UpperEnvelope</source>
         <translation>上包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>減</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
         <source>Blood pressure</source>
         <translation>血壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
         <source>Online function</source>
         <translation>即時函數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>測量進行中不能新增即時函數。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>即時函數的所有資料來源都來自輸入端：請為每個資料來源選擇一個輸入端。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>此函數不能在測量過程中計算：請將它套用於已儲存的測量。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>已顯示 10 個即時函數，已達上限！</translation>
     </message>
@@ -4832,7 +4852,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -4885,7 +4905,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>另存新檔(&amp;S)</translation>
+        <translation>另存新檔(&amp;A)</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5843,13 +5863,13 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6054,12 +6074,12 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>影片檔</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
         <source>Load File</source>
         <translation>載入檔案</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
         <source>Velmo files</source>
         <translation>Velmo 檔案</translation>
     </message>
@@ -6096,7 +6116,7 @@ Keep the logger plugged in until the update has finished.</source>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -6164,22 +6184,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics - %1</source>
         <translation>統計 - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1（母體：除以 n）</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
         <source>Samples per second</source>
         <translation>取樣點/秒</translation>
     </message>
@@ -6317,27 +6337,27 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>無</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>高於</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>低於</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>毫秒</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>秒</translation>
     </message>

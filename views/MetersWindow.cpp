@@ -5,8 +5,9 @@
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/WindowsManagerInterface.h"
 #include "ui_CMetersWindow.h"
+#include "windowbase/ReadingOrder.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -100,7 +101,7 @@ void CMetersWindow::onSensorListChanged()
                 const int ion = position < CSetupInfo::IsePositions ? m_Setup.m_IseSubSensor[position] : 0;
                 name = m_Catalogue.getISEName(ion);
             }
-            items << name + QStringLiteral(" (") + measurement->unit + QLatin1Char(')');
+            items << NameWithUnit(name, measurement->unit);
             measurements.append(Measurement {position, slot, m});
         }
     }

@@ -4,9 +4,10 @@
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
 #include "core/Utilities.h"
-#include "windowbase/PromptService.h"
 #include "views/TableColumn.h"
 #include "views/TableModel.h"
+#include "windowbase/NumberFormat.h"
+#include "windowbase/PromptService.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -287,8 +288,8 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     if (!line)
         return;
     bool ok = false;
-    // Locale-independent: a point as decimal separator, exponents allowed.
-    const double value = line->text().toDouble(&ok);
+    // The program's number rule, whatever the locale; exponents allowed.
+    const double value = ReadNumber(line->text(), &ok);
     if (!ok || !std::isfinite(value)) {
         m_Prompts.Message(nullptr, QMessageBox::NoIcon, QString(), tr("Only real numbers can be inserted to table"));
         return;

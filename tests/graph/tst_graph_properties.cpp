@@ -169,18 +169,22 @@ private slots:
         QCOMPARE(graph->GetPlot(0).m_min, min);
     }
 
-    void rangesAreReadInTheUsersLocaleAndChecked_data()
+    // The program's one number rule, whatever the system's locale (here a
+    // German one, whose decimal point is a comma): the point as shown, and a
+    // comma typed for it.
+    void rangesAreReadByTheProgramsNumberRuleAndChecked_data()
     {
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("max");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<float>("stored");
+        QTest::newRow("a decimal point") << QStringLiteral("2.5") << QStringLiteral("10") << true << 2.5f;
         QTest::newRow("a decimal comma") << QStringLiteral("1,5") << QStringLiteral("10") << true << 1.5f;
         QTest::newRow("not a number") << QStringLiteral("abc") << QStringLiteral("10") << false << 0.0f;
         QTest::newRow("minimum above maximum") << QStringLiteral("20") << QStringLiteral("10") << false << 0.0f;
         QTest::newRow("minimum at maximum") << QStringLiteral("10") << QStringLiteral("10") << false << 0.0f;
     }
-    void rangesAreReadInTheUsersLocaleAndChecked()
+    void rangesAreReadByTheProgramsNumberRuleAndChecked()
     {
         QFETCH(QString, min);
         QFETCH(QString, max);

@@ -532,7 +532,10 @@ private slots:
         QCOMPARE(f.logic->SensorsCalibration().GetCalibrationInfo(Rotary).factor, 0.02);
     }
 
-    void aCommaDecimalFormatGivesTheSameCalibration()
+    // The program's one number rule, whatever the system's locale: on a German
+    // desktop the readings and values show with a point, and a typed comma
+    // becomes one.
+    void aCommaLocaleShowsAndReadsThePointAndTakesATypedComma()
     {
         const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         Wireless f;
@@ -544,16 +547,16 @@ private slots:
         f.RunDialog([&] {
             QVERIFY(f.NextSnapshot());
             locked = f.Converted(0);
-            QCOMPARE(f.Field("currentReadingEdit1").text(), QLocale().toString(locked, 'f', 3));
-            QVERIFY(f.Field("currentReadingEdit1").text().contains(QLatin1Char(',')));
+            QCOMPARE(f.Field("currentReadingEdit1").text(), QString::number(locked, 'f', 3));
+            QVERIFY(!f.Field("currentReadingEdit1").text().contains(QLatin1Char(',')));
 
-            // Out of range in the comma format is out of range.
+            // Out of range typed with a comma is out of range.
             f.Type("firstRealValueEdit", QStringLiteral("400,5"));
             QCOMPARE(f.prompts.texts(), QStringList {RangeMessage(QStringLiteral("0"), QStringLiteral("360"))});
             f.prompts.messages.clear();
 
             f.Type("firstRealValueEdit", QStringLiteral("200,5"));
-            QCOMPARE(f.Field("firstRealValueEdit").text(), QStringLiteral("200,5"));
+            QCOMPARE(f.Field("firstRealValueEdit").text(), QStringLiteral("200.5"));
             QVERIFY(f.prompts.messages.isEmpty());
             f.Button("set1Button").click();
             QVERIFY(f.Button("set1Button").isChecked());
@@ -567,9 +570,9 @@ private slots:
 
         // Opened again it shows the stored values in the same format.
         f.RunDialog([&] {
-            QCOMPARE(f.Field("firstRealValueEdit").text(), QStringLiteral("200,5"));
+            QCOMPARE(f.Field("firstRealValueEdit").text(), QStringLiteral("200.5"));
             QCOMPARE(f.Field("currentReadingEdit1").text(),
-                QLocale().toString(AsShown(locked), 'g', QLocale::FloatingPointShortest));
+                QLocale::c().toString(AsShown(locked), 'g', QLocale::FloatingPointShortest));
             f.dialog->reject();
         });
     }

@@ -105,7 +105,6 @@ private slots:
         QTest::newRow("negative") << QStringLiteral("-1") << true;
         QTest::newRow("empty") << QString() << true;
         QTest::newRow("not a number") << QStringLiteral("drops") << false;
-        QTest::newRow("comma where the format has a point") << QStringLiteral("0,05") << false;
     }
     void whatIsNoVolumeIsRefused()
     {
@@ -164,22 +163,24 @@ private slots:
         QCOMPARE(f.switched.count(), 0);
     }
 
-    void aCommaDecimalFormatShowsAndStoresTheSameVolumes()
+    // The program's one number rule, whatever the system's locale: on a German
+    // desktop the volume shows with a point, and a typed comma becomes one.
+    void theVolumeIsShownAndReadByTheProgramsNumberRule()
     {
         const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         DropCounterFixture f;
         f.open(WirelessDropCounter, [&] {
-            QCOMPARE(f.volume().text(), QStringLiteral("0,04"));
+            QCOMPARE(f.volume().text(), QStringLiteral("0.04"));
             f.volume().clear();
             QTest::keyClicks(&f.volume(), QStringLiteral("0,055"));
-            QCOMPARE(f.volume().text(), QStringLiteral("0,055"));
+            QCOMPARE(f.volume().text(), QStringLiteral("0.055"));
             f.press("okButton");
         });
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.calibration.GetCalibrationInfo(WirelessDropCounter).factor, 0.055);
         QCOMPARE(f.calibration.GetCalibrationInfo(WirelessDropCounter).type, int(CalibrationFactor));
         f.dialog.setSensorID(WirelessDropCounter);
-        QCOMPARE(f.volume().text(), QStringLiteral("0,055"));
+        QCOMPARE(f.volume().text(), QStringLiteral("0.055"));
     }
 };
 

@@ -2,7 +2,9 @@
 // samples times the connected logger's sample interval, in days, hours,
 // minutes and seconds; and how the sampling, rate and duration choices reach
 // the set-up. One simulated wireless logger with one recorded sensor serves
-// every case.
+// every case. No catalogue is loaded: the words are the sources' ("1
+// minutes"), each catalogue giving them their forms (English included, see
+// translations/tst_plural_forms).
 
 #include "SetupFixture.h"
 

@@ -251,14 +251,19 @@ private slots:
         QCOMPARE(o.dialog.GetTiming().width, 2.0f);
     }
 
-    void aDecimalCommaIsReadInTheLocaleTheFieldShows()
+    // The program's one number rule, whatever the system's locale: shown with
+    // a point on a German desktop, and a typed comma taken for the point.
+    void theLengthIsShownAndReadByTheProgramsNumberRule()
     {
         ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         Opened o(Velocity, 1, 2, 1, 3.0f, 2.5f);
-        QCOMPARE(o.field()->text(), QStringLiteral("2,5"));
+        QCOMPARE(o.field()->text(), QStringLiteral("2.5"));
         o.type(QStringLiteral("7,25"));
+        QCOMPARE(o.field()->text(), QStringLiteral("7.25"));
         QVERIFY(o.doneEnabled());
         QCOMPARE(o.dialog.GetTiming().distance, 7.25f);
+        o.type(QStringLiteral("4.5"));
+        QCOMPARE(o.dialog.GetTiming().distance, 4.5f);
     }
 
     void theModeFallsBackToAutoSamplingWhenTheLastGateGoes()

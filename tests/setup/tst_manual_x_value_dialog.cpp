@@ -140,14 +140,20 @@ private slots:
         QCOMPARE(value, -1.0);
     }
 
-    void aDecimalCommaIsReadInTheLocaleTheFieldChecksIn()
+    // The program's one number rule, whatever the system's locale: a German
+    // desktop's decimal comma, typed, becomes the point the field takes.
+    void aTypedDecimalCommaBecomesThePointWhateverTheLocale()
     {
         ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         CManualXValueDialog dialog;
         dialog.show();
         QTest::keyClicks(Field(dialog), QStringLiteral("2,75"));
+        QCOMPARE(Field(dialog)->text(), QStringLiteral("2.75"));
         QVERIFY(Button(dialog, QDialogButtonBox::Ok)->isEnabled());
         QCOMPARE(dialog.getValue(), 2.75);
+        Field(dialog)->clear();
+        QTest::keyClicks(Field(dialog), QStringLiteral("0.5"));
+        QCOMPARE(dialog.getValue(), 0.5);
         Field(dialog)->clear();
         QTest::keyClicks(Field(dialog), QStringLiteral("-1000"));
         QCOMPARE(dialog.getValue(), -1000.0);

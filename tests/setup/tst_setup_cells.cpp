@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("minimum above maximum") << true << "150" << false << 10.0 << 100.0;
         QTest::newRow("minimum at maximum") << true << "100" << false << 10.0 << 100.0;
         QTest::newRow("maximum below minimum") << false << "-1" << false << 10.0 << 100.0;
-        QTest::newRow("a comma") << true << "2,5" << false << 10.0 << 100.0;
+        QTest::newRow("a comma for the point") << true << "2,5" << true << 2.5 << 100.0;
         QTest::newRow("a point") << true << "2.5" << true << 2.5 << 100.0;
     }
     void typedLimitsAreTakenOnlyWhenTheyMakeARange()

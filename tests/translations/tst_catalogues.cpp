@@ -1,8 +1,11 @@
 // The translation catalogues, one row per language of the language menu: each
 // loads, is finished (every entry translated, no empty one), keeps the
-// placeholders and accelerator marks of its source texts, and the program
-// started in that language shows its menus in it; Hebrew lays the window out
-// mirrored.
+// placeholders and accelerator marks of its source texts, has a glyph for
+// every character in the fonts of the machine, and the program started in that
+// language shows its menus and Qt's standard buttons in it, with one
+// accelerator letter per entry of each menu; Hebrew lays the window out
+// mirrored, and its texts that begin with a Latin word or a placeholder read
+// right to left.
 
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
@@ -14,9 +17,11 @@
 #include "shell/ProgramStart.h"
 #include "windowbase/MultiLanguage.h"
 
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 namespace {
@@ -26,10 +31,13 @@ QStringList Languages()
     return QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QString CataloguePath(const QString& code)
+QString CataloguePath(const QString& code, const QString& name = QStringLiteral("pradoval"))
 {
-    return QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_%1.ts").arg(code);
+    return QStringLiteral(VELMO_SOURCE_DIR "/translations/%1_%2.ts").arg(name, code);
 }
+
+// The supplements of Qt's own catalogues that the program brings.
+const char* const QtExtraCatalogues[] = {"lt", "sk"};
 
 int LanguageIndex(const QString& code)
 {
@@ -113,6 +121,88 @@ QStringList MenuTitles(MainWindow* window)
     return titles;
 }
 
+// The entries of a menu (and of its submenus) that share an accelerator
+// letter, one line per letter.
+QStringList SharedLetters(const QString& menu, const QList<QAction*>& actions)
+{
+    QStringList faults;
+    QMap<QString, QStringList> entries;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        if (!letter.isEmpty())
+            entries[letter.toString()] << action->text();
+        if (action->menu())
+            faults += SharedLetters(menu + QStringLiteral(" > ") + action->text(), action->menu()->actions());
+    }
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1: %2 for %3").arg(menu, it.key(), it.value().join(QStringLiteral(", ")));
+    return faults;
+}
+
+// Whether a character of a text has no glyph in the fonts of the machine, the
+// system's fallbacks included: it would show as an empty box.
+bool HasUnshownCharacter(const QString& text)
+{
+    QTextLayout layout(text, QFont(QStringLiteral("Sans Serif"), 10));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0))
+            return true;
+    return false;
+}
+
+// Where a Hebrew text sets out in the wrong direction: its paragraph takes the
+// direction of its first strong character, skipping isolated runs (a Unicode
+// isolate up to its pop); a text that contains Hebrew must meet a Hebrew
+// letter (or a right-to-left mark) before any Latin letter and before any
+// placeholder, whose value may be Latin, left outside an isolate. A count
+// (%n) is a number, which sets no direction.
+bool SetsOutLeftToRight(const QString& text)
+{
+    static const QRegularExpression hebrew(QStringLiteral("[\\x{0590}-\\x{05FF}]"));
+    if (!text.contains(hebrew))
+        return false;
+    int isolated = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068) {
+            ++isolated;
+            continue;
+        }
+        if (c.unicode() == 0x2069) {
+            isolated = qMax(0, isolated - 1);
+            continue;
+        }
+        if (isolated > 0)
+            continue;
+        if (c == QLatin1Char('%')) {
+            const QStringRef rest = text.midRef(i + 1);
+            if (rest.startsWith(QLatin1Char('n')) || rest.startsWith(QLatin1String("Ln"))) {
+                i += rest.startsWith(QLatin1Char('n')) ? 1 : 2;
+                continue;
+            }
+            if (!rest.isEmpty() && rest.at(0).isDigit())
+                return true;
+        }
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+            return false;
+        case QChar::DirL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class CataloguesTest : public QObject
@@ -134,27 +224,88 @@ private slots:
 
     void eachCatalogueIsCompleteAndKeepsItsPlaceholders_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
         for (const QString& code : Languages())
-            QTest::newRow(qPrintable(code)) << code;
+            QTest::newRow(qPrintable(code)) << "pradoval" << code;
+        for (const char* code : QtExtraCatalogues)
+            QTest::newRow(qPrintable(QStringLiteral("Qt's own, ") + QLatin1String(code))) << "qtextra" << code;
     }
     void eachCatalogueIsCompleteAndKeepsItsPlaceholders()
     {
+        QFETCH(QString, name);
         QFETCH(QString, code);
         QTranslator translator;
-        QVERIFY2(translator.load(QStringLiteral(VELMO_BINARY_DIR "/pradoval_") + code),
+        QVERIFY2(translator.load(QStringLiteral(VELMO_BINARY_DIR "/%1_%2").arg(name, code)),
             "the .qm file beside the program");
-        const TsFile ts = TsFile::Read(CataloguePath(code));
+        const TsFile ts = TsFile::Read(CataloguePath(code, name));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
         QCOMPARE(ts.language, code);
         QVERIFY(!ts.messages.isEmpty());
         const QStringList faults = Faults(ts);
         QVERIFY2(faults.isEmpty(),
-            qPrintable(QStringLiteral("%1 entries of pradoval_%2.ts:\n").arg(faults.size()).arg(code)
+            qPrintable(QStringLiteral("%1 entries of %2_%3.ts:\n").arg(faults.size()).arg(name, code)
                 + faults.join(QLatin1Char('\n'))));
     }
 
-    void theProgramShowsItsMenusInTheChosenLanguage_data()
+    // The machine set up by scripts/setup.sh draws every text of every
+    // language; a box where a character should be means a font is missing.
+    void everyCharacterOfEachCatalogueHasAGlyph_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : Languages())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyCharacterOfEachCatalogueHasAGlyph()
+    {
+        QFETCH(QString, code);
+        const TsFile ts = TsFile::Read(CataloguePath(code));
+        QVERIFY(!ts.messages.isEmpty());
+        static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+        QStringList unshown;
+        for (const TsMessage& m : ts.messages)
+            for (const QString& translation : m.translations)
+                for (const QString& line : translation.split(lineBreak, Qt::SkipEmptyParts))
+                    if (HasUnshownCharacter(line))
+                        unshown << line;
+        QVERIFY2(unshown.isEmpty(),
+            qPrintable(QStringLiteral("No glyph for a character of these texts (is a font for the language "
+                                      "installed? scripts/setup.sh names it):\n")
+                + unshown.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
+    void hebrewTextsThatBeginWithALatinWordOrAPlaceholderReadRightToLeft()
+    {
+        const TsFile ts = TsFile::Read(CataloguePath(QStringLiteral("he")));
+        QVERIFY(!ts.messages.isEmpty());
+        QStringList faults;
+        for (const TsMessage& m : ts.messages)
+            for (const QString& translation : m.translations)
+                if (SetsOutLeftToRight(translation))
+                    faults << QStringLiteral("[%1] \"%2\" -> \"%3\"").arg(m.context, m.source, translation);
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QStringLiteral("Begin these with a right-to-left mark (U+200F) and set a leading "
+                                      "placeholder apart (U+2068 ... U+2069):\n")
+                + faults.join(QLatin1Char('\n'))));
+    }
+
+    // The English source keeps the misspellings of the texts it was given;
+    // the English catalogue shows correct English.
+    void theEnglishCatalogueShowsNoMisspelling()
+    {
+        const TsFile ts = TsFile::Read(CataloguePath(QStringLiteral("en")));
+        QVERIFY(!ts.messages.isEmpty());
+        static const QRegularExpression misspelt(
+            QStringLiteral("messure|Collission|Paramter|[Oo]pperand|Authentification|District Fourier|°K"));
+        QStringList found;
+        for (const TsMessage& m : ts.messages)
+            for (const QString& translation : m.translations)
+                if (translation.contains(misspelt))
+                    found << translation;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    void theProgramShowsItsMenusAndButtonsInTheChosenLanguage_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("menus"); // empty: as the catalogue says
@@ -165,7 +316,7 @@ private slots:
             if (code != QLatin1String("en") && code != QLatin1String("de") && code != QLatin1String("ja"))
                 QTest::newRow(qPrintable(code)) << code << QStringList {};
     }
-    void theProgramShowsItsMenusInTheChosenLanguage()
+    void theProgramShowsItsMenusAndButtonsInTheChosenLanguage()
     {
         QFETCH(QString, code);
         QFETCH(QStringList, menus);
@@ -181,10 +332,19 @@ private slots:
                 {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(MenuTitles(start.Window()), menus);
+        // One accelerator letter per entry of each menu.
+        const QStringList shared
+            = SharedLetters(QStringLiteral("menu bar"), start.Window()->findChild<QMenuBar*>()->actions());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
         // Qt's own texts come in the language too (its catalogues, beside the
-        // program or in Qt's folder): the standard "Cancel" button.
+        // program or in Qt's folder, and what the program adds to them): the
+        // standard buttons of every message box.
         if (code == QLatin1String("de"))
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        if (code != QLatin1String("en")) {
+            for (const char* button : {"&Yes", "Cancel", "Save", "Close"})
+                QVERIFY2(QCoreApplication::translate("QPlatformTheme", button) != QLatin1String(button), button);
+        }
     }
 
     void hebrewMirrorsTheMainWindow()

@@ -1,48 +1,239 @@
-// The help pages beside the program: every language folder has its index.html,
-// the copy beside the program is the kept one, and every picture and page a
-// page points to is there.
+// The help pages beside the program: every language of the menu has its page,
+// the copy beside the program is the kept one, every picture, stylesheet and
+// section a page points to is there, every page is laid out as the English one
+// (the same sections, pictures and links), and where the English page names a
+// button, menu or message of the program, a translated page names it as its
+// language's catalogue does.
 
-#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString Kept(const QString& code)
+{
+    return QStringLiteral(VELMO_SOURCE_DIR "/Help/") + code;
+}
+
+QString Beside(const QString& code)
+{
+    return QStringLiteral(VELMO_BINARY_DIR "/Help/") + code;
+}
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString Unescaped(QString text)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    text.remove(tag);
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text.replace(space, QStringLiteral(" ")).trimmed();
+}
+
+QStringList Captures(const QString& html, const QRegularExpression& pattern)
+{
+    QStringList found;
+    auto it = pattern.globalMatch(html);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    return found;
+}
+
+// What the program shows of a catalogue text: without its accelerator mark,
+// also in the bracketed form Japanese and Chinese give it.
+QString Shown(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    text.remove(bracketed);
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text.trimmed();
+}
+
+// A catalogue: each source text as shown, with every translation it has.
+QHash<QString, QSet<QString>> Catalogue(const QString& code)
+{
+    QHash<QString, QSet<QString>> texts;
+    QFile file(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        // Texts may hold elements of their own (a carriage return is <byte value="xd"/>);
+        // a text with plural forms has each form in an element of its own.
+        if (xml.name() == QLatin1String("message"))
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            source = Shown(xml.readElementText(QXmlStreamReader::SkipChildElements));
+        else if ((xml.name() == QLatin1String("translation") && !plural) || xml.name() == QLatin1String("numerusform"))
+            texts[source].insert(Shown(xml.readElementText(QXmlStreamReader::SkipChildElements)));
+    }
+    // A catalogue read in part would pass texts it never reached.
+    return xml.hasError() ? QHash<QString, QSet<QString>>() : texts;
+}
+
+// What a page names in its sentences, in order: bold and italic names, the
+// parts of menu paths, and quoted messages.
+struct Names {
+    QStringList bold, italic, menus, quoted;
+};
+
+Names NamesOf(const QString& html)
+{
+    static const QRegularExpression bold(
+        QStringLiteral("<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression italic(
+        QStringLiteral("<i>(.*?)</i>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression menu(
+        QStringLiteral("<span class=\"menu\">(.*?)</span>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression quoted(
+        QStringLiteral("<q>(.*?)</q>"), QRegularExpression::DotMatchesEverythingOption);
+    Names names;
+    for (const QString& text : Captures(html, bold))
+        names.bold << Unescaped(text);
+    for (const QString& text : Captures(html, italic))
+        names.italic << Unescaped(text);
+    for (const QString& path : Captures(html, menu))
+        for (const QString& part : Unescaped(path).split(QChar(0x203A)))
+            names.menus << part.trimmed();
+    for (const QString& text : Captures(html, quoted))
+        names.quoted << Unescaped(text);
+    return names;
+}
+
+const QRegularExpression& Ids()
+{
+    static const QRegularExpression ids(QStringLiteral("\\bid=\"([^\"]+)\""));
+    return ids;
+}
+
+const QRegularExpression& Targets()
+{
+    static const QRegularExpression targets(QStringLiteral("\\b(?:src|href)=\"([^\"]+)\""));
+    return targets;
+}
+
+} // namespace
 
 class HelpPagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void everyPageIsBesideTheProgramWithWhatItPointsTo_data()
+private:
+    static void Languages()
     {
         QTest::addColumn<QString>("code");
-        const QDir help(QStringLiteral(VELMO_SOURCE_DIR "/Help"));
-        const QStringList codes = help.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QVERIFY(codes.contains(QStringLiteral("en")));
-        for (const QString& code : codes)
+        // The languages of the menu: each has a page of its own.
+        for (const QString& code : QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QTest::newRow(qPrintable(code)) << code;
     }
-    void everyPageIsBesideTheProgramWithWhatItPointsTo()
+
+private slots:
+    void everyLanguageHasItsPageBesideTheProgram_data() { Languages(); }
+    void everyLanguageHasItsPageBesideTheProgram()
     {
         QFETCH(QString, code);
-        const QString kept = QStringLiteral(VELMO_SOURCE_DIR "/Help/") + code;
-        const QString beside = QStringLiteral(VELMO_BINARY_DIR "/Help/") + code;
-        QFile page(kept + QStringLiteral("/index.html"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(page.readAll());
-        QFile copy(beside + QStringLiteral("/index.html"));
-        QVERIFY2(copy.open(QIODevice::ReadOnly), "the page is copied beside the program");
-        QCOMPARE(QString::fromUtf8(copy.readAll()), html);
+        const QString html = Read(Kept(code) + QStringLiteral("/index.html"));
+        QVERIFY2(!html.isEmpty(), "the language has a page");
+        QCOMPARE(Read(Beside(code) + QStringLiteral("/index.html")), html);
+        // Browsers choose fonts and hyphenation by the page's language, and
+        // lay Hebrew out from the right as the program does.
+        static const QRegularExpression root(QStringLiteral("<html lang=\"([^\"]+)\"( dir=\"rtl\")?>"));
+        const QRegularExpressionMatch match = root.match(html);
+        QVERIFY2(match.hasMatch(), "the page names its language");
+        QCOMPARE(match.captured(1), QString(code).replace(QLatin1Char('_'), QLatin1Char('-')));
+        QCOMPARE(match.capturedLength(2) > 0, code == QLatin1String("he"));
+    }
 
-        static const QRegularExpression target(QStringLiteral("(?:src|href)=\"([^\"#:]+)(?:#[^\"]*)?\""));
+    void everyTargetOfAPageIsThere_data() { Languages(); }
+    void everyTargetOfAPageIsThere()
+    {
+        QFETCH(QString, code);
+        const QString html = Read(Beside(code) + QStringLiteral("/index.html"));
+        QVERIFY(!html.isEmpty());
+        const QStringList idList = Captures(html, Ids());
+        const QSet<QString> ids(idList.cbegin(), idList.cend());
         int pictures = 0;
-        auto it = target.globalMatch(html);
-        while (it.hasNext()) {
-            const QString file = it.next().captured(1);
-            QVERIFY2(QFile::exists(kept + QLatin1Char('/') + file), qPrintable(file));
-            QVERIFY2(QFile::exists(beside + QLatin1Char('/') + file), qPrintable(file + QStringLiteral(" beside the program")));
-            pictures += file.endsWith(QLatin1String(".png"));
+        for (const QString& target : Captures(html, Targets())) {
+            if (target.startsWith(QLatin1Char('#'))) {
+                QVERIFY2(ids.contains(target.mid(1)), qPrintable(target));
+                continue;
+            }
+            QVERIFY2(!target.contains(QLatin1Char(':')),
+                qPrintable(target + QStringLiteral(" leads off the page's folder")));
+            const QString file = Beside(code) + QLatin1Char('/') + target;
+            QVERIFY2(QFile::exists(file), qPrintable(target + QStringLiteral(" beside the program")));
+            if (target.endsWith(QLatin1String(".png"))) {
+                QImageReader picture(file);
+                QVERIFY2(picture.canRead() && !picture.size().isEmpty(),
+                    qPrintable(target + QStringLiteral(" is a picture")));
+                ++pictures;
+            }
         }
         QVERIFY2(pictures >= 5, "the guide shows the windows it describes");
+    }
+
+    void everyPageIsLaidOutAsTheEnglishOne_data() { Languages(); }
+    void everyPageIsLaidOutAsTheEnglishOne()
+    {
+        QFETCH(QString, code);
+        const QString english = Read(Kept(QStringLiteral("en")) + QStringLiteral("/index.html"));
+        const QString html = Read(Kept(code) + QStringLiteral("/index.html"));
+        QVERIFY(!html.isEmpty());
+        QCOMPARE(Captures(html, Ids()), Captures(english, Ids()));
+        QCOMPARE(Captures(html, Targets()), Captures(english, Targets()));
+        const Names names = NamesOf(html);
+        const Names englishNames = NamesOf(english);
+        QCOMPARE(names.bold.size(), englishNames.bold.size());
+        QCOMPARE(names.italic.size(), englishNames.italic.size());
+        QCOMPARE(names.menus.size(), englishNames.menus.size());
+        QCOMPARE(names.quoted.size(), englishNames.quoted.size());
+    }
+
+    void everyPageNamesTheProgramsTextsAsItsCatalogue_data() { Languages(); }
+    void everyPageNamesTheProgramsTextsAsItsCatalogue()
+    {
+        QFETCH(QString, code);
+        if (code == QLatin1String("en"))
+            QSKIP("the English page names the source texts themselves");
+        const QHash<QString, QSet<QString>> catalogue = Catalogue(code);
+        QVERIFY(!catalogue.isEmpty());
+        const Names english = NamesOf(Read(Kept(QStringLiteral("en")) + QStringLiteral("/index.html")));
+        const Names names = NamesOf(Read(Kept(code) + QStringLiteral("/index.html")));
+        const QPair<const QStringList*, const QStringList*> kinds[] = {{&english.bold, &names.bold},
+            {&english.italic, &names.italic}, {&english.menus, &names.menus}, {&english.quoted, &names.quoted}};
+        QStringList wrong;
+        for (const auto& kind : kinds) {
+            for (int i = 0; i < kind.first->size() && i < kind.second->size(); ++i) {
+                const auto translations = catalogue.constFind(kind.first->at(i));
+                if (translations == catalogue.constEnd() || translations->contains(kind.second->at(i)))
+                    continue;
+                wrong << QStringLiteral("\"%1\" is named \"%2\", the program says \"%3\"")
+                             .arg(kind.first->at(i), kind.second->at(i),
+                                 translations->values().join(QStringLiteral("\" or \"")));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
 

@@ -146,7 +146,8 @@ private slots:
         QTest::newRow("exponent form") << 0 << 2 << "1e3" << true << 0 << 1000.0 << false;
         QTest::newRow("negative decimal") << 2 << 2 << "-0.125" << true << 2 << -0.125 << false;
         QTest::newRow("offset series, its sample 1") << 4 << 3 << "42" << true << 1 << 42.0 << false;
-        QTest::newRow("comma as separator") << 0 << 2 << "1,5" << true << -1 << 0.0 << true;
+        // The decimal key of many keyboards types a comma: it stands for the point.
+        QTest::newRow("comma for the point") << 0 << 2 << "1,5" << true << 0 << 1.5 << false;
         QTest::newRow("letters") << 1 << 2 << "abc" << true << -1 << 0.0 << true;
         QTest::newRow("above the offset") << 1 << 3 << "9" << false << -1 << 0.0 << false;
         QTest::newRow("past the series' end") << 5 << 3 << "9" << false << -1 << 0.0 << false;

@@ -1,8 +1,8 @@
 #include "HelpShots.h"
 
+#include "core/DataBranch.h"
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
-#include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "sensors/SensorInfo.h"
@@ -22,14 +22,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -38,6 +43,11 @@ namespace {
 // Catalogue slots of the sensors the simulated logger carries.
 constexpr int VoltageSlot = 88;
 constexpr int LightSlot = 76;
+// Samples of the run the pictures show: four seconds at ten a second.
+constexpr int RunSamples = 40;
+// Longest waits for the program, generous for a loaded build machine.
+constexpr int DetectionWaitMs = 60000;
+constexpr int StepWaitMs = 20000;
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
@@ -52,9 +62,20 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-void Settle(int ms = 300)
+// Lets the program's own short timers (a repaint, an arrangement) run.
+void Settle(int ms = 200)
 {
     WaitFor([] { return false; }, ms);
+}
+
+int GridBelow(int size)
+{
+    return size / CPradovalWindow::Grid * CPradovalWindow::Grid;
+}
+
+int GridAbove(int size)
+{
+    return (size + CPradovalWindow::Grid - 1) / CPradovalWindow::Grid * CPradovalWindow::Grid;
 }
 
 // Every dialog the program runs is pictured instead of waiting for a user, and
@@ -77,7 +98,7 @@ public:
     {
         if (!nextPicture.isEmpty()) {
             dialog.show();
-            Settle(200);
+            Settle();
             pictures(nextPicture, &dialog);
             nextPicture.clear();
         }
@@ -126,6 +147,7 @@ MultiAction* Action(MainWindow* window, MultiActionKeyType key)
     return nullptr;
 }
 
+// The command as a click on its button or menu entry gives it.
 void Trigger(MainWindow* window, MultiActionKeyType key)
 {
     window->updateActions();
@@ -135,13 +157,22 @@ void Trigger(MainWindow* window, MultiActionKeyType key)
 }
 
 // The sub-window that a command opened: the newest visible one.
-QWidget* Newest(CWindowsManager& wm, const QList<QMdiSubWindow*>& before)
+QMdiSubWindow* Newest(CWindowsManager& wm, const QList<QMdiSubWindow*>& before)
 {
-    QWidget* found = nullptr;
+    QMdiSubWindow* found = nullptr;
     for (QMdiSubWindow* sub : wm.subWindowList())
         if (!before.contains(sub) && sub->isVisible())
             found = sub;
     return found;
+}
+
+// The visible sub-window that holds the full set-up's table of sensors.
+QMdiSubWindow* FullSetup(CWindowsManager& wm)
+{
+    for (QMdiSubWindow* sub : wm.subWindowList())
+        if (sub->isVisible() && sub->findChild<QTableWidget*>(QStringLiteral("SensorsTable")))
+            return sub;
+    return nullptr;
 }
 
 // Picks an entry of a list box of the window, as a click would.
@@ -153,7 +184,8 @@ bool Choose(QWidget* window, const char* name, const QString& entry)
         QStringList items;
         for (int i = 0; box && i < box->count(); ++i)
             items << box->itemText(i);
-        qWarning("velmo-helpshots: no \"%s\" in %s (%s)", qPrintable(entry), name, qPrintable(items.join(QLatin1String(", "))));
+        qWarning("velmo-helpshots: no \"%s\" in %s (%s)", qPrintable(entry), name,
+            qPrintable(items.join(QLatin1String(", "))));
         return false;
     }
     box->setCurrentIndex(index);
@@ -162,7 +194,54 @@ bool Choose(QWidget* window, const char* name, const QString& entry)
     return true;
 }
 
+// The set-up's readings have come: every "current reading" shows a number.
+bool ReadingsShown(QWidget* setup)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const QList<QLabel*> readings = setup->findChildren<QLabel*>(QStringLiteral("currentReadingLabel"));
+    return !readings.isEmpty() && std::all_of(readings.cbegin(), readings.cend(), [](const QLabel* label) {
+        return !label->isVisible() || label->text().contains(digit);
+    });
+}
+
+// Samples of the newest run so far.
+int RunSampleCount(MainWindow& window)
+{
+    const CDataManager& store = window.LogicManager()->DataManager();
+    const CDataFolder* run = store.GetLastDataFolder();
+    if (!run || run->GetNumberBranches() == 0)
+        return 0;
+    const CDataBranch* series = store.GetDataBranch(run->m_BranchKeys.GetAt(0));
+    return series ? series->GetSampleCount() : 0;
+}
+
+// The graph above, the table below, the meters and the calculator at the
+// right: none covers another, as a teacher would arrange them.
+void ArrangeWorkArea(CWindowsManager& wm, QWidget* graph, QWidget* table, QWidget* meters, QWidget* calculator)
+{
+    const QSize area = wm.viewport()->size();
+    const QSize calculatorLeast = calculator->minimumSizeHint().expandedTo(QSize(560, 320));
+    // The calculator as low as it may be: the meters above it keep room for their dial.
+    const int bottomHeight = GridAbove(calculatorLeast.height());
+    const int topHeight = GridBelow(area.height() - bottomHeight);
+    const int calculatorX = GridBelow(area.width() - GridAbove(calculatorLeast.width()));
+    const int metersX = GridBelow(area.width() - 440);
+    graph->setGeometry(0, 0, metersX, topHeight);
+    meters->setGeometry(metersX, 0, GridBelow(area.width() - metersX), topHeight);
+    table->setGeometry(0, topHeight, calculatorX, bottomHeight);
+    calculator->setGeometry(calculatorX, topHeight, GridBelow(area.width() - calculatorX), bottomHeight);
+}
+
 } // namespace
+
+QStringList HelpShotNames()
+{
+    return {QStringLiteral("main-window"), QStringLiteral("setup-window"), QStringLiteral("running"),
+        QStringLiteral("after-the-run"), QStringLiteral("graph-window"), QStringLiteral("functions-dialog"),
+        QStringLiteral("curve-fit-dialog"), QStringLiteral("table-window"), QStringLiteral("meters-window"),
+        QStringLiteral("calculator-window"), QStringLiteral("work-area"), QStringLiteral("file-menu"),
+        QStringLiteral("sharing-login")};
+}
 
 QStringList TakeHelpShots(const CHelpShotOptions& options)
 {
@@ -177,9 +256,13 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     CPicturePrompts prompts;
     {
         MultiLanguage language(prompts);
+        int chosen = -1;
         for (int i = 0; i < MultiLanguage::LanguageCount; ++i)
             if (language.LanguageCode(i) == options.language)
-                language.SelectLanguage(i);
+                chosen = i;
+        if (chosen < 0)
+            return {QStringLiteral("no language \"%1\" in the language menu").arg(options.language)};
+        language.SelectLanguage(chosen);
     }
     CShots shots(options, prompts);
 
@@ -191,13 +274,12 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         catalogue.LoadSensorInfo();
         CSondrelCatalogue sensors;
         FillSondrelCatalogue(sensors, catalogue);
-        logger.SetSensors({SimSensorFromCatalogue(sensors, 1, VoltageSlot),
-            SimSensorFromCatalogue(sensors, 2, LightSlot)});
+        logger.SetSensors(
+            {SimSensorFromCatalogue(sensors, 1, VoltageSlot), SimSensorFromCatalogue(sensors, 2, LightSlot)});
     }
     logger.SetValueSource([](int channel, quint32 sample) {
         const double t = sample / 10.0;
-        const double value
-            = channel == 0 ? 2048 + 1400 * std::sin(t * 1.3) : 1500 + 1000 * std::sin(t * 0.6);
+        const double value = channel == 0 ? 2048 + 1400 * std::sin(t * 1.3) : 1500 + 1000 * std::sin(t * 0.6);
         return quint32(value);
     });
     const QString port = config.filePath(QStringLiteral("logger0"));
@@ -208,55 +290,92 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     CProgramStartOptions startOptions;
     // A lock of its own: the pictures are taken while the user's Velmo runs.
     startOptions.instanceLock = config.filePath(QStringLiteral("velmo.lock"));
-    startOptions.translationFolder = options.translations.isEmpty() ? QStringLiteral(VELMO_BINARY_DIR) : options.translations;
+    startOptions.translationFolder
+        = options.translations.isEmpty() ? QStringLiteral(VELMO_BINARY_DIR) : options.translations;
     startOptions.arguments = QStringList {QStringLiteral("velmo")};
+    // What the user waits for the program shows no different: the logger is
+    // looked for, polled and let go of quicker.
+    CProgramTimings& timings = startOptions.timings;
+    timings.firstArrangementMs = 50;
+    timings.setupPollMs = 200;
+    timings.run.endPauseMs = 100;
+    timings.sondrel.detectionPeriodMs = 20;
+    timings.sondrel.helloIntervalMs = 50;
+    timings.sondrel.portSettleMs = 20;
     CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, startOptions);
     if (!start.Start())
         return {QStringLiteral("the program did not start")};
     MainWindow* window = start.Window();
-    // As large as the offscreen screen (800 x 600): pictures a page shows whole.
-    window->resize(800, 600);
+    // The offscreen screen is smaller than a classroom's: the window takes the
+    // size of one instead of the screen's.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(HelpShotScreen);
     CWindowsManager& wm = window->WindowsManager();
 
-    if (!WaitFor([&] { return wm.Logger().Detected(); }, 15000))
+    if (!WaitFor([&] { return wm.Logger().Detected(); }, DetectionWaitMs))
         shots.failed << QStringLiteral("the simulated logger was not found");
-    Settle(3000);
+    // The sensors are in the set-up once a run may start.
+    if (!WaitFor([&] { return window->RunButton()->isEnabled(); }, StepWaitMs))
+        shots.failed << QStringLiteral("the set-up did not offer a run");
 
-    // The set-up: the full set-up window.
+    // The set-up: the full set-up window, whole.
     {
-        const QList<QMdiSubWindow*> before = wm.subWindowList();
         if (CSetupWindow* setup = wm.SetupController())
             setup->displaySetupWindow(CSetupWindow::FullWindow);
-        Settle(600);
-        QWidget* full = Newest(wm, before);
+        QMdiSubWindow* full = nullptr;
+        if (!WaitFor([&] { return (full = FullSetup(wm)) != nullptr; }, StepWaitMs))
+            shots.failed << QStringLiteral("setup-window: the full set-up did not open");
         // Sampled by the logger's clock, ten samples a second.
         if (!Choose(window, "SamplingTypeCombo", QCoreApplication::translate("CFullSetupWindow", "Auto"))
             || !Choose(window, "RateComboBox", QCoreApplication::translate("CSetupWindow", "10 samples per second")))
             shots.failed << QStringLiteral("the set-up did not offer ten samples a second");
-        Settle(600);
-        shots.Take(QStringLiteral("setup-window"), full ? full : window);
+        if (full) {
+            if (!WaitFor([&] { return ReadingsShown(full); }, StepWaitMs))
+                shots.failed << QStringLiteral("setup-window: no current readings");
+            // As wide as its table of sensors, as the user may drag it, a step at
+            // a time while the table still scrolls sideways; the main window
+            // grows where a language's headings need more than the screen.
+            if (const auto* table = full->findChild<QTableWidget*>(QStringLiteral("SensorsTable"))) {
+                constexpr int Step = CPradovalWindow::Grid; // its sizes snap to the grid
+                for (int steps = 0; steps < 100 && table->horizontalScrollBar()->maximum() > 0; ++steps) {
+                    if (full->geometry().right() + Step >= wm.viewport()->width())
+                        window->resize(window->width() + Step, window->height());
+                    full->resize(full->width() + Step, full->height());
+                    Settle(20);
+                }
+            }
+            Settle();
+            shots.Take(QStringLiteral("setup-window"), full);
+        }
+        window->resize(HelpShotScreen);
         if (CSetupWindow* setup = wm.SetupController())
             setup->displaySetupWindow(CSetupWindow::MinimalWindow);
-        Settle(600);
+        Settle();
     }
     shots.Take(QStringLiteral("main-window"), window);
 
-    // A run of about four seconds.
+    // A run of four seconds.
     wm.OnRun();
-    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunRunning; }, 8000))
+    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunRunning; }, StepWaitMs))
         shots.failed << QStringLiteral("the run did not start");
-    Settle(4000);
+    if (!WaitFor([&] { return RunSampleCount(*window) >= RunSamples; }, StepWaitMs))
+        shots.failed << QStringLiteral("the run brought no samples");
+    // The graph draws what came at its next repaint.
+    Settle();
     shots.Take(QStringLiteral("running"), window);
     wm.OnRun();
-    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunIdle; }, 10000))
+    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunIdle; }, StepWaitMs))
         shots.failed << QStringLiteral("the run did not end");
-    Settle(600);
+    if (!WaitFor([&] { return window->RunButton()->isEnabled(); }, StepWaitMs))
+        shots.failed << QStringLiteral("the run button stayed disabled after the run");
+    Settle();
     shots.Take(QStringLiteral("after-the-run"), window);
-    if (auto* graph = wm.m_pCurrentGraphWindow.data())
-        shots.Take(QStringLiteral("graph-window"), graph);
+    QWidget* graph = wm.m_pCurrentGraphWindow.data();
+    shots.Take(QStringLiteral("graph-window"), graph);
 
     // The analysis dialogs.
-    for (auto [key, name] : {std::pair {KeyMathFunctions, "functions-dialog"}, std::pair {KeyCurveFit, "curve-fit-dialog"}}) {
+    for (auto [key, name] :
+        {std::pair {KeyMathFunctions, "functions-dialog"}, std::pair {KeyCurveFit, "curve-fit-dialog"}}) {
         prompts.nextPicture = QLatin1String(name);
         Trigger(window, key);
         if (!prompts.nextPicture.isEmpty()) {
@@ -266,26 +385,39 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         }
     }
 
-    // The table, meters and calculator windows.
-    for (auto [key, name] : {std::pair {KeyTableWindow, "table-window"}, std::pair {KeyMeterWindow, "meters-window"},
-             std::pair {KeyCalculatorWindow, "calculator-window"}}) {
+    // The table, meters and calculator windows, each pictured at the size it
+    // opens with, then arranged beside the graph with the set-up and the
+    // history put away.
+    QMdiSubWindow* opened[3] = {};
+    const MultiActionKeyType windowKeys[3] = {KeyTableWindow, KeyMeterWindow, KeyCalculatorWindow};
+    const char* const windowPictures[3] = {"table-window", "meters-window", "calculator-window"};
+    for (int i = 0; i < 3; ++i) {
         const QList<QMdiSubWindow*> before = wm.subWindowList();
-        Trigger(window, key);
+        Trigger(window, windowKeys[i]);
+        opened[i] = Newest(wm, before);
         // A table shows a run as a run is dragged onto it from the history.
-        if (auto* table = key == KeyTableWindow ? qobject_cast<CTableWindow*>(wm.m_pTableWindow.data()) : nullptr) {
+        if (auto* table = qobject_cast<CTableWindow*>(opened[i])) {
             if (CDataFolder* run = window->LogicManager()->DataManager().GetLastDataFolder()) {
                 table->insertAllFolderBranches(run->m_Key);
                 table->updateTable();
             }
         }
-        Settle(500);
-        shots.Take(QLatin1String(name), Newest(wm, before));
+        Settle();
+        shots.Take(QLatin1String(windowPictures[i]), opened[i]);
     }
+    Trigger(window, KeySetupWindow);
+    Trigger(window, KeyHistoryWindow);
+    if (graph && opened[0] && opened[1] && opened[2])
+        ArrangeWorkArea(wm, graph, opened[0], opened[1], opened[2]);
+    else
+        shots.failed << QStringLiteral("work-area: a window did not open");
+    Settle(300);
     shots.Take(QStringLiteral("work-area"), window);
 
     // The File menu, open.
+    QMenu* file = nullptr;
     if (auto* bar = window->findChild<QMenuBar*>()) {
-        QMenu* file = bar->actions().isEmpty() ? nullptr : bar->actions().first()->menu();
+        file = bar->actions().isEmpty() ? nullptr : bar->actions().first()->menu();
         if (file) {
             file->popup(window->mapToGlobal(bar->geometry().bottomLeft()));
             Settle();
@@ -293,6 +425,8 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
             file->hide();
         }
     }
+    if (!file)
+        shots.failed << QStringLiteral("file-menu: no File menu");
 
     // The sharing service's log-in.
     prompts.nextPicture = QStringLiteral("sharing-login");
@@ -303,5 +437,9 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     }
 
     qunsetenv("VELMO_SERIAL_PORTS");
+    // The pages show each of these: one missing is a failure, whatever its cause.
+    for (const QString& name : HelpShotNames())
+        if (!QFileInfo::exists(options.folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+            shots.failed << name + QStringLiteral(": not taken");
     return shots.failed;
 }

@@ -1,0 +1,418 @@
+// Hebrew read where the program shows it, the program started in Hebrew with
+// a logger of a temperature and a force sensor: every "name (unit)" of the
+// set-up summary, the full set-up, the meters, the history and the graph's
+// legend, and every figure of the statistics, keeps "°C" in its order (not
+// "C°"); a sensor's range, a negative
+// trigger level and the calibration's range keep their sign in front
+// ("-18.891", not "18.891-");
+// and the texts that begin with a Latin word or a placeholder ("Velmo is
+// already running.", a sharing error, the statistics' population line) read
+// right to left, their full stop at the left end.
+//
+// Each text is laid out as the widget that shows it lays it out (its font and
+// its direction; a message box's label takes the direction of its text), and
+// the order is read from where the layout puts each character.
+
+#include "ScriptedPrompts.h"
+#include "graph/GraphPainter.h"
+#include "graph/GraphPlot.h"
+#include "graph/GraphWindow.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
+#include "sensors/SensorInfo.h"
+#include "setup/FullSetupCalibrateColumn.h"
+#include "setup/FullSetupTriggerColumn.h"
+#include "setup/FullSetupWindow.h"
+#include "setup/SetupAreaWindows.h"
+#include "setup/SetupSummaryRow.h"
+#include "setup/SetupWindow.h"
+#include "shell/HistoryWindow.h"
+#include "shell/ShellFixture.h"
+#include "shell/ShellWindows.h"
+#include "tools/loggersim/SondrelSimulator.h"
+#include "windowbase/MultiLanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Catalogue slots of the logger's sensors: a temperature in °C from -40 (no
+// calibration), and a force of ±10 N (calibrated at two points).
+constexpr int SurfaceTemperature = 101;
+constexpr int Force = 98;
+
+// A text as a widget shows it.
+struct Shown {
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction;
+};
+
+// Where the layout puts each character of a text on one line: the middle of
+// its place, left to right on the screen.
+QVector<qreal> Places(const Shown& shown)
+{
+    QTextLayout layout(shown.text, shown.font);
+    QTextOption option;
+    option.setTextDirection(shown.direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QVector<qreal> places;
+    for (int i = 0; i < shown.text.size(); ++i) {
+        int position = i;
+        const qreal leading = line.cursorToX(&position, QTextLine::Leading);
+        position = i;
+        const qreal trailing = line.cursorToX(&position, QTextLine::Trailing);
+        places << (leading + trailing) / 2;
+    }
+    return places;
+}
+
+QString Describe(const Shown& shown)
+{
+    return QStringLiteral("\"%1\" (%2)")
+        .arg(shown.text,
+            shown.direction == Qt::RightToLeft       ? QStringLiteral("right to left")
+                : shown.direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                     : QStringLiteral("by its text"));
+}
+
+// Every "°C" of the texts reads as written; the number of texts checked.
+int CheckDegrees(const QList<Shown>& texts, QStringList* faults)
+{
+    int checked = 0;
+    for (const Shown& shown : texts) {
+        const int at = shown.text.indexOf(QStringLiteral("°C"));
+        if (at < 0)
+            continue;
+        ++checked;
+        const QVector<qreal> x = Places(shown);
+        if (!(x[at] < x[at + 1]))
+            *faults << QStringLiteral("\"C\" before \"°\" in ") + Describe(shown);
+    }
+    return checked;
+}
+
+// Every negative number of the texts has its sign in front; the number checked.
+int CheckSigns(const QList<Shown>& texts, QStringList* faults)
+{
+    // A minus that starts a number, not a hyphen after a word ("Light-150K").
+    static const QRegularExpression negative(QStringLiteral("(?<![\\p{L}\\p{N}.])-\\d"));
+    int checked = 0;
+    for (const Shown& shown : texts) {
+        auto it = negative.globalMatch(shown.text);
+        while (it.hasNext()) {
+            const int at = it.next().capturedStart();
+            ++checked;
+            const QVector<qreal> x = Places(shown);
+            if (!(x[at] < x[at + 1]))
+                *faults << QStringLiteral("the sign after the number in ") + Describe(shown);
+        }
+    }
+    return checked;
+}
+
+// The last full stop of a right-to-left text stands left of all else.
+bool FullStopAtTheLeft(const Shown& shown)
+{
+    const int stop = shown.text.lastIndexOf(QLatin1Char('.'));
+    const QVector<qreal> x = Places(shown);
+    for (int i = 0; i < shown.text.size(); ++i)
+        if (i != stop && shown.text.at(i).category() != QChar::Other_Format && !(x[stop] < x[i]))
+            return false;
+    return true;
+}
+
+QList<Shown> TextsOf(QWidget* window)
+{
+    QList<Shown> texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << Shown {label->text(), label->font(), label->layoutDirection()};
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << Shown {button->text(), button->font(), button->layoutDirection()};
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+            texts << Shown {combo->itemText(i), combo->font(), combo->layoutDirection()};
+    return texts;
+}
+
+// A wireless logger on a pseudo-terminal with those sensors, found by the
+// program's own detection.
+class HebrewLogger
+{
+public:
+    HebrewLogger()
+    {
+        CSensorInfo catalogue;
+        catalogue.LoadSensorInfo();
+        CSondrelCatalogue sensors;
+        FillSondrelCatalogue(sensors, catalogue);
+        logger.SetSensors(
+            {SimSensorFromCatalogue(sensors, 1, SurfaceTemperature), SimSensorFromCatalogue(sensors, 2, Force)});
+        const QString path = m_Dir.path() + QStringLiteral("/logger0");
+        m_Open = logger.Open(path);
+        qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=0483:5740")).toLocal8Bit());
+    }
+    ~HebrewLogger()
+    {
+        qunsetenv("VELMO_SERIAL_PORTS");
+        logger.Close();
+    }
+    bool IsOpen() const { return m_Open; }
+
+    CSondrelSimulator logger;
+
+private:
+    QTemporaryDir m_Dir;
+    bool m_Open = false;
+};
+
+// The program in Hebrew, with its real windows.
+struct HebrewProgram {
+    HebrewProgram()
+        : shell(&windows, QuickSetupPoll())
+    {
+        shell.window->resize(1366, 768);
+    }
+    bool LoggerFound()
+    {
+        if (!QTest::qWaitFor([this] { return shell.wm().Logger().Detected(); }, 15000))
+            return false;
+        return QTest::qWaitFor(
+            [this] { return shell.wm().SetupInfo().GetLoggerStatus().m_Channels.size() >= 2; }, 10000);
+    }
+    CSetupAreaWindows* SetupWindows()
+    {
+        return dynamic_cast<CSetupAreaWindows*>(&shell.wm().SetupController()->Windows());
+    }
+    void OnDialog(const std::function<void(QDialog&)>& look)
+    {
+        const auto handler = [look](QDialog& dialog) {
+            look(dialog);
+            return int(QDialog::Rejected);
+        };
+        prompts.dialogHandler = handler;
+        shell.prompts.dialogHandler = handler;
+    }
+    QStringList Messages() const { return prompts.texts() + shell.prompts.texts(); }
+
+    CScriptedPrompts prompts; // the windows' own
+    CShellWindows windows {prompts};
+    ShellFixture shell;
+};
+
+} // namespace
+
+class HebrewReadingOrderTest : public QObject
+{
+    Q_OBJECT
+
+    std::vector<std::unique_ptr<QTranslator>> m_Translators;
+    std::unique_ptr<HebrewLogger> m_Logger;
+    std::unique_ptr<HebrewProgram> m_Program;
+
+private slots:
+    void initTestCase()
+    {
+        UsePrivateConfigFolder();
+        // Chosen in the language menu, then installed as the program starts.
+        {
+            CScriptedPrompts quiet;
+            MultiLanguage language(quiet);
+            language.LoadSelectedLanguage();
+            language.SelectLanguage(MultiLanguage::HebrewIndex);
+        }
+        QVERIFY(MultiLanguage::isRTL());
+        const QString qt = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        const QString here = QStringLiteral(VELMO_BINARY_DIR);
+        for (const auto& [folder, name] : {std::pair {qt, QStringLiteral("qtbase_he")},
+                 std::pair {here, QStringLiteral("pradoval_en")}, std::pair {here, QStringLiteral("pradoval_he")}}) {
+            auto translator = std::make_unique<QTranslator>();
+            QVERIFY2(translator->load(name, folder), qPrintable(name));
+            QCoreApplication::installTranslator(translator.get());
+            m_Translators.push_back(std::move(translator));
+        }
+        m_Logger = std::make_unique<HebrewLogger>();
+        QVERIFY(m_Logger->IsOpen());
+        m_Program = std::make_unique<HebrewProgram>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Program->shell.window));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QVERIFY(m_Program->LoggerFound());
+    }
+    void cleanupTestCase()
+    {
+        // The program goes before its logger, which hears its goodbye.
+        m_Program.reset();
+        m_Logger.reset();
+        for (const auto& translator : m_Translators)
+            QCoreApplication::removeTranslator(translator.get());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        CScriptedPrompts quiet;
+        MultiLanguage language(quiet);
+        language.SelectLanguage(MultiLanguage::EnglishIndex);
+    }
+
+    void theSetUpWindowsKeepUnitsAndSignsInOrder()
+    {
+        CSetupAreaWindows* windows = m_Program->SetupWindows();
+        QVERIFY(windows);
+        QStringList faults;
+        CSetupWindow* controller = m_Program->shell.wm().SetupController();
+        controller->displaySetupWindow(CSetupWindow::MinimalWindow);
+        QTRY_VERIFY(!windows->MinimalWindow()->findChildren<CSetupSummaryMeasurement*>().isEmpty());
+        QVERIFY2(CheckDegrees(TextsOf(windows->MinimalWindow()), &faults) > 0, "the summary's temperature");
+
+        controller->displaySetupWindow(CSetupWindow::FullWindow);
+        CFullSetupWindow* full = windows->FullWindow();
+        QTRY_VERIFY(!full->findChildren<FullSetupTriggerColumn*>().isEmpty());
+        QVERIFY2(CheckDegrees(TextsOf(full), &faults) > 0, "the full set-up's temperature");
+        QVERIFY2(CheckSigns(TextsOf(full), &faults) > 0, "the temperature's range, from -40");
+
+        // The temperature's trigger levels reach below zero.
+        FullSetupTriggerColumn* trigger = full->findChildren<FullSetupTriggerColumn*>().first();
+        int levels = 0;
+        m_Program->OnDialog([&](QDialog& dialog) { levels = CheckSigns(TextsOf(&dialog), &faults); });
+        trigger->findChild<QRadioButton*>()->click();
+        trigger->findChild<QPushButton*>()->click();
+        QVERIFY2(levels > 0, "negative trigger levels offered");
+
+        // The force's calibration refuses 50 N and names its range, -10 to 10.
+        QPushButton* calibrate = nullptr;
+        for (FullSetupCalibrateColumn* column : full->findChildren<FullSetupCalibrateColumn*>())
+            for (QPushButton* button : column->findChildren<QPushButton*>())
+                if (button->isEnabled() && button->isVisibleTo(full))
+                    calibrate = button;
+        QVERIFY(calibrate);
+        m_Program->OnDialog([](QDialog& dialog) {
+            auto* value = dialog.findChild<QLineEdit*>(QStringLiteral("firstRealValueEdit"));
+            value->setText(QStringLiteral("50"));
+            emit value->editingFinished();
+        });
+        calibrate->click();
+        m_Program->OnDialog([](QDialog&) {});
+        QVERIFY(!m_Program->Messages().isEmpty());
+        const QString range = m_Program->Messages().last().split(QRegularExpression(QStringLiteral("[\r\n]+"))).last();
+        QList<Shown> message;
+        for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LayoutDirectionAuto})
+            message << Shown {range, QApplication::font(), direction};
+        QCOMPARE(CheckSigns(message, &faults), 2);
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void theMetersHistoryGraphAndStatisticsKeepUnitsInOrder()
+    {
+        CWindowsManager& wm = m_Program->shell.wm();
+        QStringList faults;
+
+        m_Program->shell.Action(KeyMeterWindow)->trigger();
+        QVERIFY(wm.m_pMetersWindow);
+        QVERIFY2(CheckDegrees(TextsOf(wm.m_pMetersWindow.data()), &faults) > 0, "the meters' temperature");
+
+        // A run of one temperature series, in the history and in a graph.
+        CDataManager& store = m_Program->shell.logic()->DataManager();
+        CDataFolder* run = store.CreateDataFolder();
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        run->AddBranchKey(key);
+        CDataBranch* series = store.GetDataBranch(key);
+        series->m_Name = QCoreApplication::translate("CSensorInfo", "Surface Temperature", "Sensors List");
+        series->m_Unit = QStringLiteral("°C");
+        const double y[] = {-5.0, -2.5, 0.0, 2.5};
+        series->AppendSamples(0.0, 1.0, y, 4);
+        emit m_Program->shell.hub().runSeriesChanged(run->m_Key);
+
+        auto* history = qobject_cast<CHistoryWindow*>(wm.m_pHistoryWindow.data());
+        QVERIFY(history);
+        history->show();
+        QList<Shown> captions;
+        QAbstractItemModel* rows = history->View()->model();
+        QTRY_VERIFY(rows->rowCount() > 0);
+        history->View()->expandAll();
+        const QModelIndex runRow = rows->index(rows->rowCount() - 1, 0);
+        for (int i = 0; i < rows->rowCount(runRow); ++i)
+            captions << Shown {history->Caption(rows->index(i, 0, runRow)), history->View()->font(),
+                history->View()->layoutDirection()};
+        QVERIFY2(CheckDegrees(captions, &faults) > 0, "the history's temperature");
+
+        auto* graph = qobject_cast<CGraphWindow*>(wm.m_pCurrentGraphWindow.data());
+        QVERIFY(graph);
+        CGraphPlot plot;
+        plot.m_key = key;
+        plot.m_name = series->m_Name;
+        plot.m_unit = series->m_Unit;
+        graph->AddPlot(plot);
+        // Whichever direction the legend is drawn in.
+        QList<Shown> legend;
+        for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
+            legend << Shown {CGraphPainter::PlotTitle(graph->GetPlot(0)), graph->font(), direction};
+        QCOMPARE(CheckDegrees(legend, &faults), 2);
+
+        // The statistics of the series: each figure with its unit.
+        int figures = 0;
+        m_Program->OnDialog([&](QDialog& dialog) {
+            QTRY_VERIFY(dialog.findChild<QWidget*>(QStringLiteral("resultGrid"))->isVisibleTo(&dialog));
+            figures = CheckDegrees(TextsOf(&dialog), &faults);
+        });
+        m_Program->windows.RunAnalysis(AnalysisDialog::Statistics, wm, key, 0, 3);
+        m_Program->OnDialog([](QDialog&) {});
+        QVERIFY2(figures >= 5, "the statistics' figures in °C");
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void textsThatBeginWithALatinWordReadRightToLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("already running") << QCoreApplication::translate("MainWindow", "Velmo is already running.");
+        QTest::newRow("sharing error") << QCoreApplication::translate("XMLRPC", "Kelvora reported error %1.").arg(7);
+        QTest::newRow("not a workspace") << QCoreApplication::translate(
+            "CWorkspaceLoader", "%1 is not a Velmo workspace file. The open workspace was left as it was.")
+                                                .arg(QStringLiteral("lab.pvw"));
+    }
+    void textsThatBeginWithALatinWordReadRightToLeft()
+    {
+        QFETCH(QString, text);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[\\x{05D0}-\\x{05EA}]"))), "in Hebrew");
+        for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LayoutDirectionAuto}) {
+            const Shown shown {text, QApplication::font(), direction};
+            QVERIFY2(FullStopAtTheLeft(shown), qPrintable(Describe(shown)));
+        }
+    }
+
+    // "divided by n" ends the line after the deviation and its unit, whose
+    // Latin letters must not turn the line: the "n" comes last, at the left,
+    // after the Hebrew "by".
+    void thePopulationLineOfTheStatisticsReadsRightToLeft()
+    {
+        const QString text = QCoreApplication::translate("StatisticsDialog", "%1 (population: divided by n)")
+                                 .arg(QStringLiteral("1.234 °C"));
+        const int n = text.lastIndexOf(QLatin1Char('n'));
+        const int by = text.lastIndexOf(QChar(0x05D1));
+        QVERIFY(n > 0 && by > 0);
+        for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LayoutDirectionAuto}) {
+            const Shown shown {text, QApplication::font(), direction};
+            const QVector<qreal> x = Places(shown);
+            QVERIFY2(x[n] < x[by], qPrintable(Describe(shown)));
+        }
+    }
+};
+
+QTEST_MAIN(HebrewReadingOrderTest)
+#include "tst_hebrew_reading_order.moc"

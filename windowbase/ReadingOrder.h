@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Units and numbers among the words of a right-to-left language. There the
+// words' direction lays out a unit ("°C") or a signed number ("-18.891") that
+// stands beside them backwards ("C°", "18.891-"); each is set apart as
+// left-to-right text (a Unicode isolate), which reads as written whatever
+// surrounds it. Under a left-to-right language the texts stay as they are.
+
+// The text as a left-to-right isolate under a right-to-left language; an empty
+// text stays empty.
+QString LeftToRight(const QString& text);
+
+// "name (unit)" with the unit set apart; the name alone when there is no unit.
+QString NameWithUnit(const QString& name, const QString& unit);
