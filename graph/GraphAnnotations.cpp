@@ -3,7 +3,6 @@
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
 #include "graph/BoxPlacement.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
 
@@ -73,7 +72,7 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
         a.m_textRect = box;
         m_graph.model.SetAnnotation(i, j, a);
     }
-    if (m_graph.interaction.m_mouseMode == 10) {
+    if (m_handles) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
@@ -84,82 +83,90 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     }
 }
 
-void CGraphAnnotations::DrawAnnotations(QPainter* painter)
+void CGraphAnnotations::DrawAnnotations(QPainter* painter, bool handles)
 {
+    m_handles = handles;
     m_drawn.clear();
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         if (!m_graph.model.Plots().at(i).m_visible)
             continue;
         for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
-            Draw1Annotation(painter, j, i,
-                j == m_graph.interaction.m_selectedAnnotation && i == m_graph.interaction.m_selectedAnnotationPlot);
+            Draw1Annotation(painter, j, i, j == m_selectedAnnotation && i == m_selectedAnnotationPlot);
     }
 }
 
 CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    m_graph.interaction.m_selectedAnnotationPlot
-        = m_graph.model.PtInAnnotation(point, m_graph.interaction.m_selectedAnnotation);
-    if (m_graph.interaction.m_selectedAnnotationPlot == -1) {
-        m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
+    m_selectedAnnotationPlot = m_graph.model.PtInAnnotation(point, m_selectedAnnotation);
+    if (m_selectedAnnotationPlot == -1) {
+        m_pressPoint = m_lastMousePoint = point;
         return Press::Nothing;
     }
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
+    CGraphPlot plot = m_graph.model.Plot(m_selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
         if (m_questions.edit(a.m_text)) {
-            m_graph.model.SetAnnotation(
-                m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
+            m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
             done = Press::Edited;
         }
-        m_graph.interaction.m_selectedAnnotationPlot = -1;
-        m_graph.interaction.m_selectedAnnotation = -1;
+        m_selectedAnnotationPlot = -1;
+        m_selectedAnnotation = -1;
         return done;
     }
     const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
     if (handle.contains(point)) {
         Press done = Press::Nothing;
         if (m_questions.confirmRemoval()) {
-            m_graph.model.RemoveAnnotation(
-                m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation);
+            m_graph.model.RemoveAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation);
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
-        m_graph.interaction.m_selectedAnnotationPlot = -1;
-        m_graph.interaction.m_selectedAnnotation = -1;
-        m_graph.interaction.m_annotationDragging = false;
+        m_selectedAnnotationPlot = -1;
+        m_selectedAnnotation = -1;
+        m_annotationDragging = false;
         return done;
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    m_graph.model.SetAnnotation(
-        m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
-    m_graph.interaction.m_annotationDragging = true;
-    m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
+    m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
+    m_annotationDragging = true;
+    m_pressPoint = m_lastMousePoint = point;
     return Press::Nothing;
 }
 
 bool CGraphAnnotations::DoDragAnnotation(QPoint point)
 {
-    if (point == m_graph.interaction.m_lastMousePoint)
+    if (point == m_lastMousePoint)
         return false;
-    m_graph.interaction.m_lastMousePoint = point;
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
-    if (m_graph.interaction.m_selectedAnnotation < 0
-        || m_graph.interaction.m_selectedAnnotation >= plot.GetNumAnnotations())
+    m_lastMousePoint = point;
+    CGraphPlot plot = m_graph.model.Plot(m_selectedAnnotationPlot);
+    if (m_selectedAnnotation < 0 || m_selectedAnnotation >= plot.GetNumAnnotations())
         return false;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_graph.interaction.m_selectedAnnotationPlot, a.m_sampleIndex);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
+    const QPoint anchor = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
     const int px = anchor.x();
     const int py = anchor.y();
     const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
     const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_graph.interaction.m_pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_graph.interaction.m_pressPoint.y()) - py;
+    const int dx = lx + (point.x() - m_pressPoint.x()) - px;
+    const int dy = ly + (point.y() - m_pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    m_graph.model.SetAnnotation(
-        m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
+    m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     return true;
+}
+
+void CGraphAnnotations::PlotRemoved(int index)
+{
+    m_selectedAnnotationPlot = FollowRemoval(m_selectedAnnotationPlot, index);
+    if (m_selectedAnnotationPlot == -1) {
+        m_selectedAnnotation = -1;
+        m_annotationDragging = false;
+    }
+}
+
+void CGraphAnnotations::EndDrag()
+{
+    m_annotationDragging = false;
 }

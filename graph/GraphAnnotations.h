@@ -5,7 +5,7 @@
 // and dragged round their sample with the mouse.
 //
 // The annotations are the plots' (in the graph model); which one is picked and
-// whether it is being dragged is the interaction's.
+// whether it is being dragged is kept here.
 
 #include "graph/GraphToolContext.h"
 
@@ -16,7 +16,6 @@
 
 #include <functional>
 
-class CGraphInteraction;
 class CGraphModel;
 class QPainter;
 
@@ -39,8 +38,9 @@ public:
     { }
 
     // Every visible plot's labels, each clear of those drawn before it; with
-    // the mouse in the move-annotation mode each carries its remove handle.
-    void DrawAnnotations(QPainter* painter);
+    // handles (the mouse in the move-annotation mode) each carries its remove
+    // handle.
+    void DrawAnnotations(QPainter* painter, bool handles);
     // Label annotation of plot index; keeps where it was drawn for hit-tests.
     // A picked label is drawn like any other.
     void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
@@ -50,12 +50,28 @@ public:
     // Moves the picked label round its sample with the mouse; false when it
     // did not move.
     bool DoDragAnnotation(QPoint point);
+    // The button is released: the picked label stays picked, not dragged.
+    void EndDrag();
+    bool Dragging() const { return m_annotationDragging; }
+    // The picked label: its index within its plot and the plot index; -1 for none.
+    int SelectedAnnotation() const { return m_selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
+    // Plot index has left the plot list: a label picked on it is let go.
+    void PlotRemoved(int index);
     // The pixel of sample index of plot index on the graph's axes.
     QPoint SamplePixel(int plotIndex, int index) const;
 
 private:
     CGraphToolContext m_graph;
     Questions m_questions;
-    // Labels drawn in this paint, for the next label to keep clear of.
+    // Labels drawn in this paint, for the next label to keep clear of, and
+    // whether they carry their handles.
     QVector<QRect> m_drawn;
+    bool m_handles = false;
+    int m_selectedAnnotation = -1;
+    int m_selectedAnnotationPlot = -1;
+    bool m_annotationDragging = false;
+    // The press that picked the label, and the mouse's last place since.
+    QPoint m_pressPoint;
+    QPoint m_lastMousePoint;
 };

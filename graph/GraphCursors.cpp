@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
-#include "graph/GraphInteraction.h"
+#include "graph/CursorSamples.h"
 #include "graph/GraphModel.h"
 #include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
@@ -50,7 +50,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
     const float x = XPtToRealX(point->x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
     int c = 1;
     if (m_graph.model.GraphType() == 1 || m_graph.model.GraphType() == 3)
-        c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
+        c = std::max(CursorSamples::Trunc(x) - 2, 1);
     const float pixelSpan
         = std::fabs(XPtToRealX(point->x() + 1, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea) - x);
     int best = 9999999;
@@ -62,7 +62,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
             continue;
         const float tolerance = m_graph.model.GraphType() == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
-        const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
+        const float y = FindMatchingY(series, x, tolerance, next, CursorSamples::Trunc(c - series->GetXSample(0)));
         const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_graph.plotArea);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
@@ -129,12 +129,11 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
         // An empty series has no sample to carry a cursor.
         if (series && series->GetSampleCount() > 0 && m_graph.model.Plots().at(plotIndex).m_visible) {
             m_cursorPlot = plotIndex;
-            const int i = CGraphInteraction::ClampSample(*series, series->GetSampleCount() / 2 + 1);
+            const int i = CursorSamples::ClampSample(*series, series->GetSampleCount() / 2 + 1);
             m_cursorSample = i;
             m_cursorX = xOf(series, i);
             m_cursorY = float(series->GetYSample(i));
         }
-        m_graph.interaction.m_mouseMode = 0;
         return;
     }
     if (useLeftPlot) {
@@ -144,20 +143,19 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
             int i = 0;
             if (m_graph.model.GraphType() == 2) {
                 if (xSeries)
-                    CGraphInteraction::FindNearestY(*xSeries, (m_graph.model.XMax() + m_graph.model.XMin()) * 0.5f, i);
+                    CursorSamples::FindNearestY(*xSeries, (m_graph.model.XMax() + m_graph.model.XMin()) * 0.5f, i);
             } else {
-                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
+                const float last = float(CursorSamples::Trunc(series->GetLastXSample()));
                 const float hi = std::min(m_graph.model.XMax(), last);
                 // The middle of the visible part of the data, counted from the first sample.
                 const float x = m_graph.model.XMin() + (hi - m_graph.model.XMin()) * 0.5f + 1.0f;
-                i = CGraphInteraction::Trunc(double(x) - series->GetXSample(0));
+                i = CursorSamples::Trunc(double(x) - series->GetXSample(0));
             }
-            i = CGraphInteraction::ClampSample(*series, i);
+            i = CursorSamples::ClampSample(*series, i);
             m_cursorSample = i;
             m_cursorX = xOf(series, i);
             m_cursorY = float(series->GetYSample(i));
         }
-        m_graph.interaction.m_mouseMode = 0;
         return;
     }
     if (!point) {
@@ -174,27 +172,26 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
         if (series && series->GetSampleCount() > 0) {
             m_cursorPlot = found;
             if (m_graph.model.GraphType() == 2) {
-                const int j = CGraphInteraction::ClampSample(*series, sample);
+                const int j = CursorSamples::ClampSample(*series, sample);
                 m_cursorSample = j;
                 m_cursorX = xOf(series, j);
                 m_cursorY = float(series->GetYSample(j));
             } else {
                 float x = XPtToRealX(point->x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
                 // A click right of the data lands on the last sample.
-                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
+                const float last = float(CursorSamples::Trunc(series->GetLastXSample()));
                 if (x > last)
                     x = last;
-                const int start = std::max(CGraphInteraction::Trunc(x) - 2, 1);
+                const int start = std::max(CursorSamples::Trunc(x) - 2, 1);
                 int j = 0;
-                CGraphInteraction::FindMatchingTimeY(*series, x, j, start);
-                j = CGraphInteraction::ClampSample(*series, j);
+                CursorSamples::FindMatchingTimeY(*series, x, j, start);
+                j = CursorSamples::ClampSample(*series, j);
                 m_cursorSample = j;
                 m_cursorX = float(series->GetXSample(j));
                 m_cursorY = float(series->GetYSample(j));
             }
         }
     }
-    m_graph.interaction.m_mouseMode = 0;
 }
 
 void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
@@ -214,11 +211,11 @@ void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
     if (m_graph.model.GraphType() == 2) {
         const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
-        j = CGraphInteraction::ClampSample(*series, m_cursorSample + (m_cursorSample < xCount - 1 ? 1 : 0));
+        j = CursorSamples::ClampSample(*series, m_cursorSample + (m_cursorSample < xCount - 1 ? 1 : 0));
         m_cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
-        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_graph.model.XMax()));
+        const int hi = CursorSamples::Trunc(std::min(float(series->GetXSample(n - 1)), m_graph.model.XMax()));
         const float lo = std::max(float(firstX), m_graph.model.XMin());
         const int kept = m_cursorSample + m_cursorSampleDistance;
         if (m_cursor2Sample >= 0 && m_cursor2Sample < hi && m_cursorSampleDistance != 0 && kept >= 0 && kept < n) {
@@ -226,10 +223,10 @@ void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
         } else {
             // Half-way between the first cursor (or the visible data's left
             // edge, whichever lies further right) and the visible data's right edge.
-            const int m = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_cursorSample));
-            j = CGraphInteraction::Trunc((double(m) + double(hi)) / 2.0 - firstX);
+            const int m = std::max(CursorSamples::Trunc(lo), CursorSamples::Trunc(firstX + m_cursorSample));
+            j = CursorSamples::Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
-        j = CGraphInteraction::ClampSample(*series, j);
+        j = CursorSamples::ClampSample(*series, j);
         m_cursor2X = float(series->GetXSample(j));
     }
     m_cursor2Y = float(series->GetYSample(j));
@@ -258,15 +255,12 @@ bool CGraphCursors::PlaceByClick(QPoint point)
 int CGraphCursors::GrabAt(QPoint point)
 {
     auto near = [point](QPoint at) { return std::abs(point.x() - at.x()) <= 5 && std::abs(point.y() - at.y()) <= 5; };
-    CGraphInteraction& tools = m_graph.interaction;
-    tools.m_draggedCursor = 0;
-    if (m_cursorPlot != -1 && near(tools.m_cursorPoint))
-        tools.m_draggedCursor = 1;
-    if (m_cursor2Plot != -1 && near(tools.m_cursor2Point))
-        tools.m_draggedCursor = 2;
-    if (tools.m_draggedCursor != 0)
-        tools.m_pressPoint = point;
-    return tools.m_draggedCursor;
+    m_draggedCursor = 0;
+    if (m_cursorPlot != -1 && near(m_cursorPoint))
+        m_draggedCursor = 1;
+    if (m_cursor2Plot != -1 && near(m_cursor2Point))
+        m_draggedCursor = 2;
+    return m_draggedCursor;
 }
 
 bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2)
@@ -286,13 +280,13 @@ bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2
         return float(series->GetXSample(i));
     };
     m_cursorPlot = plotIndex;
-    m_cursorSample = CGraphInteraction::ClampSample(*series, sample);
+    m_cursorSample = CursorSamples::ClampSample(*series, sample);
     m_cursorX = xOf(m_cursorSample);
     m_cursorY = float(series->GetYSample(m_cursorSample));
     // The second cursor always sits on the first cursor's plot.
     if (plot2Index == plotIndex && sample2 >= 0) {
         m_cursor2Plot = plotIndex;
-        m_cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
+        m_cursor2Sample = CursorSamples::ClampSample(*series, sample2);
         m_cursor2X = xOf(m_cursor2Sample);
         m_cursor2Y = float(series->GetYSample(m_cursor2Sample));
         m_cursorSampleDistance = m_cursor2Sample - m_cursorSample;
@@ -314,7 +308,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
     int sample = -1;
     const CGraphPlot nearest
         = m_graph.model.GraphType() == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_graph.interaction.m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_cursorPlot) {
+    if (m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_cursorPlot) {
         SelectCursorPlot(-1, false, &point);
         if (m_cursor2Plot != -1)
             SelectCursor2Plot(nullptr, false);
@@ -331,31 +325,32 @@ bool CGraphCursors::DoDragCursor(QPoint point)
     if (m_graph.model.GraphType() == 2) {
         if (sample < 0)
             return false;
-        j = CGraphInteraction::ClampSample(*series, sample);
+        j = CursorSamples::ClampSample(*series, sample);
         const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
             return false;
-        CGraphInteraction::FindMatchingTimeY(*series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
-        j = CGraphInteraction::ClampSample(*series, j);
+        CursorSamples::FindMatchingTimeY(*series, x, j, x - 3.0f > 0.0f ? CursorSamples::Trunc(x - 3.0f) : 0);
+        j = CursorSamples::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
     const QPoint pixel(RealXToPtX(newX, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
         RealYToPtY(newY, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (m_graph.interaction.m_draggedCursor == 2) {
+    if (m_draggedCursor == 2) {
         m_cursor2X = newX;
         m_cursor2Y = newY;
         m_cursor2Sample = j;
-        m_graph.interaction.m_cursor2Point = pixel;
+        m_cursor2Point = pixel;
     } else {
         m_cursorX = newX;
         m_cursorY = newY;
         m_cursorSample = j;
-        m_graph.interaction.m_cursorPoint = pixel;
+        m_cursorPoint = pixel;
     }
-    m_graph.interaction.m_drawCursors = false;
+    // A full drawing leaves the cursors out until the drag ends.
+    m_drawCursors = false;
     if (m_cursor2Plot != -1)
         m_cursorSampleDistance = m_cursor2Sample - m_cursorSample;
     return true;
@@ -379,4 +374,19 @@ void CGraphCursors::PlotRemoved(int index)
         m_cursor2Plot = -1;
         m_cursor2Sample = -1;
     }
+}
+
+void CGraphCursors::EndDrag()
+{
+    m_draggedCursor = 0;
+}
+
+void CGraphCursors::ShowAgain()
+{
+    m_drawCursors = true;
+}
+
+void CGraphCursors::SetDrawnAt(int cursor, QPoint pixel)
+{
+    (cursor == 2 ? m_cursor2Point : m_cursorPoint) = pixel;
 }

@@ -116,7 +116,7 @@ void CGraphWindow::StartAfresh()
     ClearAllPlots();
     m_choosers.Clear();
     m_model.ResetXAxis();
-    m_interaction.m_mouseMode = 0;
+    m_mouse.SetMode(0);
 }
 
 void CGraphWindow::StartRunning()
@@ -301,6 +301,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     BuildScaleCombos();
     m_model.SetScalePlots(left, index);
     m_cursors.SelectCursorPlot(index, true, nullptr);
+    m_mouse.SetMode(0);
     if (m_cursors.Cursor2Plot() != -1)
         m_cursors.SelectCursor2Plot(nullptr, true);
     notifyHasNewDataToSave();
@@ -428,12 +429,8 @@ void CGraphWindow::RemovePlot(int index)
     m_cursors.PlotRemoved(index);
     // Indexes of plots after the removed one move down; those of the removed
     // plot name nothing any more.
-    m_interaction.m_draggedScalePlot = FollowRemoval(m_interaction.m_draggedScalePlot, index);
-    m_interaction.m_selectedAnnotationPlot = FollowRemoval(m_interaction.m_selectedAnnotationPlot, index);
-    if (m_interaction.m_selectedAnnotationPlot == -1) {
-        m_interaction.m_selectedAnnotation = -1;
-        m_interaction.m_annotationDragging = false;
-    }
+    m_drags.PlotRemoved(index);
+    m_annotations.PlotRemoved(index);
     // Back on the time axis, the X range follows the data.
     if (xAxis && m_model.HasPlots())
         AutoScaleXAxis(LoggerIsRunning(), 0);

@@ -7,7 +7,6 @@
 #include "core/Utilities.h"
 #include "graph/GraphAnnotations.h"
 #include "graph/GraphCursors.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphPrediction.h"
@@ -26,21 +25,25 @@ int CGraphMouse::ScaleZone(QPoint point) const
 
 void CGraphMouse::ToggleMode(int mode)
 {
-    m_tools.interaction.m_mouseMode = m_tools.interaction.m_mouseMode != mode ? mode : 0;
+    m_mouseMode = m_mouseMode != mode ? mode : 0;
+}
+
+void CGraphMouse::SetMode(int mode)
+{
+    m_mouseMode = mode;
 }
 
 void CGraphMouse::Press(QPoint point, bool doubleClick)
 {
-    CGraphInteraction& interaction = m_tools.interaction;
     const CGraphModel& model = m_tools.model;
     const QRect& area = m_tools.painter.PlotRect();
     m_window.widget.repaint();
     m_window.saveGraph();
-    if (m_tools.prediction.PredictMode() && interaction.m_mouseMode == 8 && area.contains(point)) {
+    if (m_tools.prediction.PredictMode() && m_mouseMode == 8 && area.contains(point)) {
         m_tools.prediction.DoAddPredictPoint(point, false);
         m_window.repaintGraph(1);
     }
-    if (m_tools.prediction.PredictMode() && interaction.m_mouseMode == 9 && area.contains(point)
+    if (m_tools.prediction.PredictMode() && m_mouseMode == 9 && area.contains(point)
         && m_tools.prediction.DoErasePredictPoint(point))
         m_window.repaintGraph(1);
     // During a run the graph only follows the data.
@@ -71,19 +74,14 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
         }
     }
 
-    switch (interaction.m_mouseMode) {
+    switch (m_mouseMode) {
     case 1:
-        if (area.contains(point)) {
-            interaction.m_zoomDragging = true;
-            interaction.m_rubberBand = QRect(point, point);
-            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
-        }
+        if (area.contains(point))
+            m_tools.drags.StartZoom(point);
         break;
     case 4:
-        if (area.contains(point)) {
-            interaction.m_panDragging = true;
-            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
-        }
+        if (area.contains(point))
+            m_tools.drags.StartPan(point);
         break;
     case 10:
         switch (m_tools.annotations.PressAt(point, doubleClick)) {
@@ -113,7 +111,6 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
 void CGraphMouse::Move(QPoint point)
 {
     QWidget& widget = m_window.widget;
-    CGraphInteraction& interaction = m_tools.interaction;
     const CGraphModel& model = m_tools.model;
     const QMargins margins = widget.contentsMargins();
     const QRect inside(QPoint(margins.left(), margins.top()),
@@ -134,29 +131,29 @@ void CGraphMouse::Move(QPoint point)
     case 1:
         if (n > 0) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.m_draggedScale == 1)
+            if (m_tools.drags.DraggedScale() == 1)
                 dragScale();
         }
         break;
     case 2:
         if (n >= 2) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.m_draggedScale == 2)
+            if (m_tools.drags.DraggedScale() == 2)
                 dragScale();
         }
         break;
     case -1:
         if (n > 0 && model.GraphType() != 3) {
             widget.setCursor(Qt::SizeHorCursor);
-            if (interaction.m_draggedScale == -1)
+            if (m_tools.drags.DraggedScale() == -1)
                 dragScale();
         }
         break;
     default:
         widget.setCursor(Qt::ArrowCursor);
-        switch (interaction.m_mouseMode) {
+        switch (m_mouseMode) {
         case 0:
-            if (interaction.m_draggedCursor != 0 && m_tools.cursors.DoDragCursor(point))
+            if (m_tools.cursors.DraggedCursor() != 0 && m_tools.cursors.DoDragCursor(point))
                 m_window.repaintGraph(4);
             widget.setCursor(Qt::ArrowCursor);
             break;
@@ -174,7 +171,7 @@ void CGraphMouse::Move(QPoint point)
             int annotation = -1;
             if (model.PtInAnnotation(point, annotation) != -1)
                 widget.setCursor(Qt::OpenHandCursor);
-            if (interaction.m_selectedAnnotationPlot != -1 && interaction.m_annotationDragging
+            if (m_tools.annotations.SelectedAnnotationPlot() != -1 && m_tools.annotations.Dragging()
                 && m_tools.annotations.DoDragAnnotation(point))
                 m_window.repaintGraph(0);
             break;
@@ -188,26 +185,25 @@ void CGraphMouse::Move(QPoint point)
 
 void CGraphMouse::Release(QPoint point)
 {
-    CGraphInteraction& interaction = m_tools.interaction;
-    interaction.m_draggedCursor = 0;
-    interaction.m_draggedScale = -2;
-    switch (interaction.m_mouseMode) {
+    m_tools.cursors.EndDrag();
+    m_tools.drags.EndScaleDrag();
+    switch (m_mouseMode) {
     case 0:
-        interaction.m_drawCursors = true;
+        m_tools.cursors.ShowAgain();
         m_window.repaintGraph(0);
         break;
     case 1:
-        interaction.m_zoomDragging = false;
+        // The zoom drag ends with the zoom.
         m_tools.drags.DoZoom(point);
         m_window.repaintGraph(0);
         m_window.repaintGraph(0);
         m_window.changed();
         break;
     case 4:
-        interaction.m_panDragging = false;
+        m_tools.drags.EndPan();
         break;
     case 10:
-        interaction.m_annotationDragging = false;
+        m_tools.annotations.EndDrag();
         m_window.changed();
         break;
     default:

@@ -12,7 +12,6 @@
 
 class CGraphAnnotations;
 class CGraphCursors;
-class CGraphInteraction;
 class CGraphModel;
 class CGraphPainter;
 class CGraphPrediction;
@@ -44,7 +43,6 @@ public:
     // The tools the gestures go to; each outlives the mouse.
     struct Tools {
         const CGraphModel& model;
-        CGraphInteraction& interaction;
         const CGraphPainter& painter;
         CGraphCursors& cursors;
         CGraphRangeDrags& drags;
@@ -65,12 +63,17 @@ public:
     void Release(QPoint point);
     // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
     int ScaleZone(QPoint point) const;
+    // The mouse mode: 0 none (the cursors), 1 zoom, 4 pan, 8 add prediction
+    // points, 9 erase prediction curves, 10 move annotations.
+    int Mode() const { return m_mouseMode; }
     // Mode on, or back to none when it is on already.
     void ToggleMode(int mode);
+    void SetMode(int mode);
 
 private:
     void ShowDataTooltip(QPoint point);
 
     Window m_window;
     Tools m_tools;
+    int m_mouseMode = 0;
 };

@@ -9,7 +9,6 @@
 #include "drawing/Drawing.h"
 #include "graph/GraphAnnotations.h"
 #include "graph/GraphAxesLayout.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPrediction.h"
 #include "graph/GraphReadouts.h"
@@ -27,7 +26,6 @@ CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
     , m_model(parts.model)
     , m_axes(parts.axes)
-    , m_interaction(parts.interaction)
     , m_catalogue(parts.catalogue)
     , m_series(std::move(parts.series))
     , m_readouts(parts.readouts)
@@ -53,19 +51,13 @@ PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState&
 {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (state.mode) {
-    case 1: {
-        m_interaction.m_drawCursors = false;
-        const PlotLineRequests requests = DrawGraphWindow(&painter, nullptr, state);
-        m_interaction.m_drawCursors = true;
-        return requests;
-    }
     case 4:
-        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
-        m_readouts.DrawCursors(&painter);
+        painter.drawPixmap(0, 0, m_graphPixmap);
+        DrawCursors(&painter);
         return {};
     case 5:
-        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
-        painter.fillRect(m_interaction.m_rubberBand, QColor(128, 128, 164, 128));
+        painter.drawPixmap(0, 0, m_graphPixmap);
+        painter.fillRect(state.rubberBand, QColor(128, 128, 164, 128));
         return {};
     default:
         return DrawGraphWindow(&painter, nullptr, state);
@@ -166,10 +158,11 @@ void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
 {
     if (m_model.GraphType() == 1 || m_model.GraphType() == 2) {
         DrawLineGraph(painter, area);
-        // The labels first: the read-outs find room clear of them.
-        m_annotations.DrawAnnotations(painter);
-        if (m_interaction.m_drawCursors)
-            m_readouts.DrawCursors(painter);
+        // The labels first: the read-outs find room clear of them. The
+        // captured picture has no cursors.
+        m_annotations.DrawAnnotations(painter, m_state.annotationHandles);
+        if (m_state.mode != 1 && m_state.drawCursors)
+            DrawCursors(painter);
     } else if (m_model.GraphType() == 3)
         DrawBarGraph(painter, area);
 }
@@ -287,7 +280,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 
 void CGraphPainter::DrawLegend(QPainter* painter)
 {
-    m_interaction.legendRects = CGraphInteraction::LegendRects();
+    m_legendRects = LegendRects();
     const int visible = m_model.NumVisiblePlots();
     if (visible == 0)
         return;
@@ -320,12 +313,22 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     }
     const int top = baseline - metrics.ascent();
     painter->drawText(m_plotRect.left() + 20, baseline, left);
-    m_interaction.legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    m_legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
         const int x = m_plotRect.right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
-        m_interaction.legendRects.right = QRect(x, top, rightWidth, metrics.height());
+        m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
+}
+
+void CGraphPainter::DrawCursors(QPainter* painter)
+{
+    m_readouts.DrawCursors(painter, m_legendRects.left, m_legendRects.right, m_window.GetTitleBarHeight());
+}
+
+void CGraphPainter::KeepPicture(const QPixmap& picture)
+{
+    m_graphPixmap = picture;
 }
 
 // ---------------------------------------------------------------- series summaries

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QTime>
@@ -26,7 +27,6 @@
 class CDataBranch;
 class CGraphAnnotations;
 class CGraphAxesLayout;
-class CGraphInteraction;
 class CGraphModel;
 class CGraphPrediction;
 class CGraphReadouts;
@@ -54,6 +54,12 @@ struct CGraphPaintState {
     bool plotsChanging = false;
     // -1 every sample, else the number of samples lines are drawn up to.
     int lastSampleToDraw = -1;
+    // A full drawing shows the cursors (not while one is dragged), and the
+    // annotations' remove handles (the mouse moves annotations).
+    bool drawCursors = true;
+    bool annotationHandles = false;
+    // The zoom's rubber band, drawn over the captured picture.
+    QRect rubberBand;
 };
 
 class CGraphPainter
@@ -67,8 +73,6 @@ public:
         CPradovalWindow& window;
         const CGraphModel& model;
         CGraphAxesLayout& axes;
-        // The titles' rectangles are kept there; the cursors are drawn unless it says not.
-        CGraphInteraction& interaction;
         const CSensorInfo& catalogue;
         // The series of a key in the store the window shows now; null when gone.
         std::function<CDataBranch*(int key)> series;
@@ -89,6 +93,14 @@ public:
     const QRect& PlotRect() const { return m_plotRect; }
     // The bars last drawn.
     const QList<CBarData>& Bars() const { return m_bars; }
+    // The scale titles as last drawn (null when not drawn).
+    struct LegendRects {
+        QRect left;
+        QRect right;
+    };
+    const LegendRects& DrawnLegendRects() const { return m_legendRects; }
+    // The picture that cursor and zoom drags are drawn over.
+    void KeepPicture(const QPixmap& picture);
 
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
@@ -123,6 +135,8 @@ private:
     void DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long first, long last);
     void DrawPlotLine(QPainter* painter, int plotIndex, long first, long last);
     void DrawLegend(QPainter* painter);
+    // The cursors and their read-outs, clear of the titles.
+    void DrawCursors(QPainter* painter);
 
     // The plot area inside a drawing area; measures the Y scales.
     QRect CalcInternalRect(QPainter* painter, QRect& area);
@@ -142,7 +156,6 @@ private:
     CPradovalWindow& m_window;
     const CGraphModel& m_model;
     CGraphAxesLayout& m_axes;
-    CGraphInteraction& m_interaction;
     const CSensorInfo& m_catalogue;
     std::function<CDataBranch*(int key)> m_series;
     CGraphReadouts& m_readouts;
@@ -153,6 +166,8 @@ private:
     PlotLineRequests m_requests; // of the drawing under way
     QRect m_plotRect;
     QList<CBarData> m_bars;
+    LegendRects m_legendRects;
+    QPixmap m_graphPixmap;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
     QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
     CGraphFrameCache m_frame; // while a run is followed

@@ -19,7 +19,9 @@ void CGraphWindow::OnErasePredict()
 
 void CGraphWindow::TogglePredictMode()
 {
-    if (!m_prediction.Toggle()) {
+    const bool on = m_prediction.Toggle();
+    m_mouse.SetMode(on ? 8 : 0);
+    if (!on) {
         m_lastSampleToDraw = -1;
         RepaintGraph(2);
         return;

@@ -1,7 +1,6 @@
 #include "graph/GraphPrediction.h"
 
 #include "core/Utilities.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
 
@@ -16,11 +15,9 @@ bool CGraphPrediction::Toggle()
 {
     if (m_predictMode) {
         m_predictMode = false;
-        m_graph.interaction.m_mouseMode = 0;
         return false;
     }
     m_predictMode = true;
-    m_graph.interaction.m_mouseMode = 8;
     if (m_predictPlots.isEmpty())
         AddPredictPlot();
     return true;

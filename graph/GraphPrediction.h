@@ -23,7 +23,7 @@ public:
     { }
 
     // Starts prediction mode, with a first curve when there is none, or ends
-    // it; true when it started.
+    // it; true when it started (the mouse then adds points).
     bool Toggle();
     bool PredictMode() const { return m_predictMode; }
     // The curves in the order made; new points go to the last one.

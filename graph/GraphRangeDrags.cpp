@@ -2,7 +2,6 @@
 
 #include "core/DataManager.h"
 #include "graph/GraphAxesLayout.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPrediction.h"
 #include "graph/ValueMapping.h"
@@ -12,23 +11,40 @@ using ValueMapping::YPtToRealY;
 
 // ---------------------------------------------------------------- zoom and pan
 
+void CGraphRangeDrags::StartZoom(QPoint point)
+{
+    m_zoomDragging = true;
+    m_rubberBand = QRect(point, point);
+    m_dragStartPoint = m_lastMousePoint = point;
+}
+
+void CGraphRangeDrags::StartPan(QPoint point)
+{
+    m_panDragging = true;
+    m_dragStartPoint = m_lastMousePoint = point;
+}
+
+void CGraphRangeDrags::EndPan()
+{
+    m_panDragging = false;
+}
+
 bool CGraphRangeDrags::DoDragZoom(QPoint point)
 {
-    if (!m_graph.interaction.m_zoomDragging)
+    if (!m_zoomDragging)
         return false;
-    m_graph.interaction.m_rubberBand
-        = QRect(m_graph.interaction.m_dragStartPoint, point).normalized().intersected(m_graph.plotArea);
-    m_graph.interaction.m_lastMousePoint = point;
+    m_rubberBand = QRect(m_dragStartPoint, point).normalized().intersected(m_graph.plotArea);
+    m_lastMousePoint = point;
     return true;
 }
 
 void CGraphRangeDrags::DoZoom(QPoint)
 {
-    const int x1 = m_graph.interaction.m_rubberBand.left();
-    const int y1 = m_graph.interaction.m_rubberBand.top();
-    const int x2 = m_graph.interaction.m_rubberBand.right();
-    const int y2 = m_graph.interaction.m_rubberBand.bottom();
-    if (!m_graph.interaction.m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
+    const int x1 = m_rubberBand.left();
+    const int y1 = m_rubberBand.top();
+    const int x2 = m_rubberBand.right();
+    const int y2 = m_rubberBand.bottom();
+    if (!m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
         const float xa = XPtToRealX(x1, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
         const float xb = XPtToRealX(x2, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
         // Narrower than one X unit: only the Y ranges zoom.
@@ -44,17 +60,16 @@ void CGraphRangeDrags::DoZoom(QPoint)
                 m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
         }
     }
-    m_graph.interaction.m_rubberBand = QRect(0, 0, 0, 0);
-    m_graph.interaction.m_zoomDragging = false;
+    m_rubberBand = QRect(0, 0, 0, 0);
+    m_zoomDragging = false;
 }
 
 bool CGraphRangeDrags::DoDragPan(QPoint point)
 {
-    if (point == m_graph.interaction.m_lastMousePoint || !m_graph.interaction.m_panDragging)
+    if (point == m_lastMousePoint || !m_panDragging)
         return false;
     const float d = XPtToRealX(point.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea)
-        - XPtToRealX(
-            m_graph.interaction.m_lastMousePoint.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+        - XPtToRealX(m_lastMousePoint.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
     if (m_graph.model.GraphType() == 3) {
         const CDataBranch* series = m_graph.SeriesOfPlot(0);
         if (series) {
@@ -68,11 +83,11 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plot(i);
             const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
-                - YPtToRealY(m_graph.interaction.m_lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
+                - YPtToRealY(m_lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
             m_graph.model.SetRange(i, plot.m_min - e, plot.m_max - e, plot.m_autoScale);
         }
     }
-    m_graph.interaction.m_lastMousePoint = point;
+    m_lastMousePoint = point;
     return true;
 }
 
@@ -99,17 +114,17 @@ void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
     if (zone == -1) {
         if (m_graph.model.GraphType() == 3)
             return;
-        m_graph.interaction.m_dragXMax = m_graph.model.XMax();
-        m_graph.interaction.m_draggedScale = -1;
-        m_graph.interaction.m_pressPoint = point;
+        m_dragXMax = m_graph.model.XMax();
+        m_draggedScale = -1;
+        m_pressPoint = point;
         return;
     }
-    m_graph.interaction.m_draggedScale = zone;
-    m_graph.interaction.m_pressPoint = point;
-    m_graph.interaction.m_draggedScalePlot = zone == 1 ? m_graph.model.LeftScalePlot() : m_graph.model.RightScalePlot();
+    m_draggedScale = zone;
+    m_pressPoint = point;
+    m_draggedScalePlot = zone == 1 ? m_graph.model.LeftScalePlot() : m_graph.model.RightScalePlot();
     // Every plot this drag rescales starts from its present maximum.
     QSet<int> linked;
-    LinkedScalePlots(m_graph.interaction.m_draggedScalePlot, linked);
+    LinkedScalePlots(m_draggedScalePlot, linked);
     m_dragMaxima.clear();
     for (int i : linked)
         m_dragMaxima.insert(i, m_graph.model.Plots().at(i).m_max);
@@ -138,35 +153,35 @@ void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
 
 bool CGraphRangeDrags::DoDragScale(QPoint point)
 {
-    int yBase = m_graph.interaction.m_pressPoint.y() - m_graph.plotArea.top();
-    int xBase = m_graph.interaction.m_pressPoint.x() - m_graph.plotArea.left();
+    int yBase = m_pressPoint.y() - m_graph.plotArea.top();
+    int xBase = m_pressPoint.x() - m_graph.plotArea.left();
     yBase = yBase < 1 ? 1 : yBase;
     xBase = xBase < 1 ? 1 : xBase;
     const float xr = float(point.x() - m_graph.plotArea.left()) / float(xBase);
     const float yr = float(point.y() - m_graph.plotArea.top()) / float(yBase);
 
-    if (m_graph.interaction.m_draggedScale == -1) {
+    if (m_draggedScale == -1) {
         if (xr == 1.0f)
             return false;
-        const float v = m_graph.interaction.m_dragXMax / xr;
-        m_graph.interaction.m_pressPoint = point;
+        const float v = m_dragXMax / xr;
+        m_pressPoint = point;
         if (v > m_graph.model.XMin()) {
             m_graph.model.SetRange(-1, m_graph.model.XMin(), v, m_graph.model.XAutoScale());
-            m_graph.interaction.m_dragXMax = v;
+            m_dragXMax = v;
         } else {
-            m_graph.interaction.m_dragXMax = m_graph.model.XMax();
+            m_dragXMax = m_graph.model.XMax();
         }
         return true;
     }
-    if (m_graph.interaction.m_draggedScale != 1 && m_graph.interaction.m_draggedScale != 2)
+    if (m_draggedScale != 1 && m_draggedScale != 2)
         return false;
-    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.m_draggedScalePlot);
+    const CDataBranch* series = m_graph.SeriesOfPlot(m_draggedScalePlot);
     if (yr == 1.0f || !series)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
     QSet<int> visited;
     if (series->m_ParentKey < 0) {
-        const int p = m_graph.interaction.m_draggedScalePlot;
+        const int p = m_draggedScalePlot;
         visited.insert(p);
         const CGraphPlot plot = m_graph.model.Plot(p);
         m_graph.model.SetRange(
@@ -206,4 +221,14 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& v
         for (int j = 0; j < m_graph.model.PlotCount(); ++j)
             if (m_graph.model.Plots().at(j).m_key == key)
                 DragScaleFactor(j, yRatio, visited);
+}
+
+void CGraphRangeDrags::EndScaleDrag()
+{
+    m_draggedScale = -2;
+}
+
+void CGraphRangeDrags::PlotRemoved(int index)
+{
+    m_draggedScalePlot = FollowRemoval(m_draggedScalePlot, index);
 }

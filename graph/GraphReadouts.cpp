@@ -6,8 +6,8 @@
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
 #include "graph/BoxPlacement.h"
+#include "graph/CursorSamples.h"
 #include "graph/GraphCursors.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
 
@@ -73,8 +73,11 @@ using ValueMapping::RealYToPtY;
 
 } // namespace
 
-void CGraphReadouts::DrawCursors(QPainter* painter)
+void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight)
 {
+    m_titles[0] = leftTitle;
+    m_titles[1] = rightTitle;
+    m_titleBarHeight = titleBarHeight;
     m_boxes = Boxes();
     DrawCursor(painter);
     DrawCursor2(painter);
@@ -88,10 +91,10 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.CursorPlot());
     painter->save();
-    m_graph.interaction.m_cursorPoint
-        = QPoint(RealXToPtX(m_cursors.CursorX(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-            RealYToPtY(m_cursors.CursorY(), plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursorPoint)) {
+    const QPoint at(RealXToPtX(m_cursors.CursorX(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
+        RealYToPtY(m_cursors.CursorY(), plot.m_min, plot.m_max, m_graph.plotArea));
+    m_cursors.SetDrawnAt(1, at);
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return;
     }
@@ -101,8 +104,7 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
 
     QString slopeText;
     const int i = m_cursors.CursorSample();
-    if (m_graph.interaction.m_slopeMode && m_graph.model.GraphType() != 2 && i > 0
-        && i < series->GetSampleCount() - 1) {
+    if (m_slopeMode && m_graph.model.GraphType() != 2 && i > 0 && i < series->GetSampleCount() - 1) {
         const float slope = CalculateSlope(i, m_cursors.CursorPlot());
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
@@ -114,10 +116,8 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
                 / ((m_graph.model.XMax() - m_graph.model.XMin()) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_graph.interaction.m_cursorPoint.x() - 70 * std::cos(a)),
-                                  int(m_graph.interaction.m_cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_graph.interaction.m_cursorPoint.x() + 70 * std::cos(a)),
-                    int(m_graph.interaction.m_cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(at.x() - 70 * std::cos(a)), int(at.y() + 70 * std::sin(a))),
+                QPoint(int(at.x() + 70 * std::cos(a)), int(at.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
@@ -134,10 +134,9 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
     else // manual sampling: the sample's position
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
     // Clear of the titles and the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.m_cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
+    const ReadoutPlacement place = PlaceReadout(m_graph.plotArea, at, BoxSize(painter, m_firstText), 0, TakenBoxes());
     m_boxes.first = place.box;
-    DrawBox(painter, m_graph.interaction.m_cursorPoint, place, m_firstText, plot.m_color);
+    DrawBox(painter, at, place, m_firstText, plot.m_color);
     DrawPlotRemoveButon(painter);
     painter->restore();
 }
@@ -151,10 +150,10 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.Cursor2Plot());
     painter->save();
-    m_graph.interaction.m_cursor2Point
-        = QPoint(RealXToPtX(m_cursors.Cursor2X(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-            RealYToPtY(m_cursors.Cursor2Y(), plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursor2Point)) {
+    const QPoint at(RealXToPtX(m_cursors.Cursor2X(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
+        RealYToPtY(m_cursors.Cursor2Y(), plot.m_min, plot.m_max, m_graph.plotArea));
+    m_cursors.SetDrawnAt(2, at);
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return;
     }
@@ -162,7 +161,7 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     const double t = series->m_SampleInterval;
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
-    if (m_graph.model.GraphType() == 1 && m_graph.interaction.m_areaMode && t > 0.0) {
+    if (m_graph.model.GraphType() == 1 && m_areaMode && t > 0.0) {
         long start = m_cursors.CursorSample();
         long end = m_cursors.Cursor2Sample();
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
@@ -214,7 +213,7 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     if (!m_areaText.isEmpty()) {
         painter->setFont(bold);
         const int tw = StringWidth(painter, m_areaText);
-        const int top = m_graph.plotArea.top() + m_frame.titleBarHeight();
+        const int top = m_graph.plotArea.top() + m_titleBarHeight;
         const int width = m_graph.plotArea.right() - m_graph.plotArea.left() + 1;
         // As high as the bold line where that is above 15 pixels.
         const int height = qMax(15, painter->fontMetrics().height() + 2);
@@ -227,10 +226,9 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     }
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.m_cursor2Point, BoxSize(painter, m_secondText), 25, TakenBoxes());
+    const ReadoutPlacement place = PlaceReadout(m_graph.plotArea, at, BoxSize(painter, m_secondText), 25, TakenBoxes());
     m_boxes.second = place.box;
-    DrawBox(painter, m_graph.interaction.m_cursor2Point, place, m_secondText, plot.m_color);
+    DrawBox(painter, at, place, m_secondText, plot.m_color);
 
     if (!areaBox.isNull()) {
         painter->setFont(bold);
@@ -245,8 +243,7 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
 
 QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
-    QVector<QRect> taken {
-        m_boxes.first, m_boxes.area, m_graph.interaction.legendRects.left, m_graph.interaction.legendRects.right};
+    QVector<QRect> taken {m_boxes.first, m_boxes.area, m_titles[0], m_titles[1]};
     for (const CGraphPlot& plot : m_graph.model.Plots())
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
@@ -257,13 +254,27 @@ QVector<QRect> CGraphReadouts::TakenBoxes() const
 float CGraphReadouts::CalculateSlope(long i, int plotIndex) const
 {
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
-    return series ? CGraphInteraction::Slope(*series, i) : float(NoSampleValue);
+    return series ? CursorSamples::Slope(*series, i) : float(NoSampleValue);
 }
 
 double CGraphReadouts::GetArea(int plotIndex, long start, long end)
 {
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
-    return series ? m_graph.interaction.Area(*series, start, end) : 0.0;
+    if (!series)
+        return 0.0;
+    ValidateStartEndIndexes(start, end, series->GetSampleCount());
+    AreaCache& c = m_areaCache;
+    if (c.key != series->m_Key || c.start != start || c.end != end || c.count != series->GetSampleCount()
+        || c.version != series->GetVersion() || c.interval != series->m_SampleInterval) {
+        c.key = series->m_Key;
+        c.start = start;
+        c.end = end;
+        c.count = series->GetSampleCount();
+        c.version = series->GetVersion();
+        c.interval = series->m_SampleInterval;
+        c.area = CursorSamples::Area(*series, start, end);
+    }
+    return c.area;
 }
 
 QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
@@ -289,6 +300,16 @@ void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
     const int y2 = button.bottom();
     painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
     painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
+}
+
+void CGraphReadouts::SetSlopeMode(bool on)
+{
+    m_slopeMode = on;
+}
+
+void CGraphReadouts::SetAreaMode(bool on)
+{
+    m_areaMode = on;
 }
 
 void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)

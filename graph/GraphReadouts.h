@@ -16,11 +16,8 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class CDataBranch;
 class CGraphCursors;
-class CGraphInteraction;
 class CGraphModel;
 class QPainter;
 
@@ -30,11 +27,6 @@ class CGraphReadouts
     Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
 
 public:
-    // What the window draws with the read-outs.
-    struct Frame {
-        // The height of the window's title bar, that the area box sits below.
-        std::function<int()> titleBarHeight;
-    };
     // The read-outs as last drawn (null when not drawn).
     struct Boxes {
         QRect first; // the first cursor's, with its slope
@@ -42,15 +34,23 @@ public:
         QRect area;
     };
 
-    // The cursors' pixels are kept in the interaction as they are drawn.
-    CGraphReadouts(CGraphToolContext graph, const CGraphCursors& cursors, Frame frame)
+    // The cursors keep where they are drawn.
+    CGraphReadouts(CGraphToolContext graph, CGraphCursors& cursors)
         : m_graph(std::move(graph))
         , m_cursors(cursors)
-        , m_frame(std::move(frame))
     { }
 
-    // Both cursors with their read-outs (the first one's box first).
-    void DrawCursors(QPainter* painter);
+    // The slope at the first cursor and the area between the cursors are
+    // shown (each only where it can be).
+    bool SlopeMode() const { return m_slopeMode; }
+    void SetSlopeMode(bool on);
+    bool AreaMode() const { return m_areaMode; }
+    void SetAreaMode(bool on);
+
+    // Both cursors with their read-outs (the first one's box first), clear of
+    // the scale titles drawn; the area box sits titleBarHeight below the plot
+    // area's top.
+    void DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
     // Marks the mid-points a derivative keeps on its source curve.
@@ -80,10 +80,25 @@ private:
     QVector<QRect> TakenBoxes() const;
 
     CGraphToolContext m_graph;
-    const CGraphCursors& m_cursors;
-    Frame m_frame;
+    CGraphCursors& m_cursors;
+    bool m_slopeMode = false;
+    bool m_areaMode = false;
+    // What the read-outs of the drawing under way keep clear of.
+    QRect m_titles[2];
+    int m_titleBarHeight = 0;
     QString m_firstText;
     QString m_secondText;
     QString m_areaText;
     Boxes m_boxes;
+    // The last area computed, with what it was computed from: kept until the
+    // cursors, the series or its samples change.
+    struct AreaCache {
+        int key = -1;
+        long start = -1;
+        long end = -1;
+        int count = -1;
+        quint64 version = 0;
+        double interval = 0.0;
+        double area = 0.0;
+    } m_areaCache;
 };

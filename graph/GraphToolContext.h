@@ -11,7 +11,6 @@
 #include <functional>
 
 class CDataBranch;
-class CGraphInteraction;
 class CSeriesSummary;
 
 // How a graph's tools reach the series the graph shows: by key in the store
@@ -26,8 +25,6 @@ struct CGraphSeriesLookup {
 struct CGraphToolContext {
     // What the graph shows.
     CGraphModel& model;
-    // What the tools keep between one mouse event and the next.
-    CGraphInteraction& interaction;
     // The plot area as the window last laid it out.
     const QRect& plotArea;
     CGraphSeriesLookup lookup;

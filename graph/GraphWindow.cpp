@@ -147,7 +147,10 @@ void CGraphWindow::OnProperties()
 
 void CGraphWindow::OnCursor()
 {
+    const bool placing = m_cursors.CursorPlot() == -1;
     m_cursors.ToggleFirst();
+    if (placing)
+        m_mouse.SetMode(0);
     UpdateButtons();
     RepaintGraph(0);
 }
@@ -224,8 +227,8 @@ CGraphMouse::Window CGraphWindow::MouseWindow()
 CGraphPainter::Parts CGraphWindow::PainterParts()
 {
     // The tools are made after the painter, which draws them only once the window is up.
-    return {*this, m_model, m_axes, m_interaction, m_parts.catalogue,
-        [this](int key) { return m_dataManager->GetDataBranch(key); }, m_readouts, m_annotations, m_prediction};
+    return {*this, m_model, m_axes, m_parts.catalogue, [this](int key) { return m_dataManager->GetDataBranch(key); },
+        m_readouts, m_annotations, m_prediction};
 }
 
 CGraphSeriesLookup CGraphWindow::Lookup()
@@ -236,7 +239,7 @@ CGraphSeriesLookup CGraphWindow::Lookup()
 
 CGraphToolContext CGraphWindow::ToolContext()
 {
-    return {m_model, m_interaction, m_painter.PlotRect(), Lookup()};
+    return {m_model, m_painter.PlotRect(), Lookup()};
 }
 
 CGraphToolState CGraphWindow::ToolState() const
@@ -252,7 +255,7 @@ CGraphToolState CGraphWindow::ToolState() const
     state.cursor2Right = m_cursors.Cursor2Sample() > m_cursors.CursorSample();
     state.predictMode = m_prediction.PredictMode();
     state.curves = !m_prediction.Curves().isEmpty();
-    state.mouseMode = m_interaction.m_mouseMode;
+    state.mouseMode = m_mouse.Mode();
     return state;
 }
 
@@ -300,7 +303,7 @@ void CGraphWindow::ClearAllPlots()
 {
     m_model.ClearPlots();
     m_cursors.RemoveAll();
-    m_interaction.m_areaMode = false;
+    m_readouts.SetAreaMode(false);
 }
 
 CGraphPlot CGraphWindow::GetPlot(int index) const
@@ -358,13 +361,13 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 
 void CGraphWindow::EnableSlopeMode(bool on)
 {
-    m_interaction.m_slopeMode = on;
+    m_readouts.SetSlopeMode(on);
     RepaintGraph(0);
 }
 
 void CGraphWindow::EnableAreaMode(bool on)
 {
-    m_interaction.m_areaMode = on;
+    m_readouts.SetAreaMode(on);
     RepaintGraph(0);
 }
 
@@ -457,7 +460,7 @@ void CGraphWindow::ShowDefaultRangeWithoutPlots()
 void CGraphWindow::SaveGraph()
 {
     m_paintMode = 1;
-    m_interaction.m_graphPixmap = grab();
+    m_painter.KeepPicture(grab());
     m_paintMode = 0;
 }
 
@@ -506,6 +509,9 @@ CGraphPaintState CGraphWindow::PaintState() const
     state.videoPlayback = m_videoPlayback;
     state.plotsChanging = m_plotsChanging;
     state.lastSampleToDraw = m_lastSampleToDraw;
+    state.drawCursors = m_cursors.ShownInFullDrawings();
+    state.annotationHandles = m_mouse.Mode() == 10;
+    state.rubberBand = m_drags.RubberBand();
     return state;
 }
 

@@ -5,7 +5,6 @@
 #include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
 #include "graph/GraphFrameCache.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphMouse.h"
 #include "graph/GraphPainter.h"
@@ -91,9 +90,9 @@ public:
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
     bool EnableFunctions() override { return m_model.GraphType() != 3; }
-    bool SlopeMode() const override { return m_interaction.m_slopeMode; }
+    bool SlopeMode() const override { return m_readouts.SlopeMode(); }
     void EnableSlopeMode(bool on) override;
-    bool AreaMode() const override { return m_interaction.m_areaMode; }
+    bool AreaMode() const override { return m_readouts.AreaMode(); }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
     // The keys of the series plotted, in plot order.
@@ -170,9 +169,9 @@ public:
     int CheckMouseInScale(QPoint point) { return m_mouse.ScaleZone(point); }
     // A press of any button at point (double: the second press of a double click).
     void mousePress(QPoint point, bool doubleClick) { m_mouse.Press(point, doubleClick); }
-    int MouseMode() const { return m_interaction.m_mouseMode; }
-    QRect RubberBand() const { return m_interaction.m_rubberBand; }
-    int DraggedScale() const { return m_interaction.m_draggedScale; }
+    int MouseMode() const { return m_mouse.Mode(); }
+    QRect RubberBand() const { return m_drags.RubberBand(); }
+    int DraggedScale() const { return m_drags.DraggedScale(); }
     // Captures the picture that cursor and zoom drags are drawn over.
     void SaveGraph();
 
@@ -180,8 +179,8 @@ public:
     CGraphCursors& Cursors() { return m_cursors; }
     // The read-outs as last drawn, the slope and the area they show.
     CGraphReadouts& Readouts() { return m_readouts; }
-    QPoint CursorPoint() const { return m_interaction.m_cursorPoint; }
-    QPoint Cursor2Point() const { return m_interaction.m_cursor2Point; }
+    QPoint CursorPoint() const { return m_cursors.CursorPoint(); }
+    QPoint Cursor2Point() const { return m_cursors.Cursor2Point(); }
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
@@ -192,12 +191,12 @@ public:
         UpdateButtons();
         update();
     }
-    using LegendRects = CGraphInteraction::LegendRects;
-    LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
+    using LegendRects = CGraphPainter::LegendRects;
+    LegendRects DrawnLegendRects() const { return m_painter.DrawnLegendRects(); }
 
     // --- Annotations
-    int SelectedAnnotation() const { return m_interaction.m_selectedAnnotation; }
-    int SelectedAnnotationPlot() const { return m_interaction.m_selectedAnnotationPlot; }
+    int SelectedAnnotation() const { return m_annotations.SelectedAnnotation(); }
+    int SelectedAnnotationPlot() const { return m_annotations.SelectedAnnotationPlot(); }
 
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
@@ -343,18 +342,17 @@ private:
     CGraphModel m_model;
     CGraphAxesLayout m_axes;
     CGraphExporter m_exporter {*this, m_model, m_cursors, m_parts.prompts};
-    CGraphInteraction m_interaction;
     CGraphPainter m_painter {PainterParts()};
     CGraphRanges m_ranges {m_model, Lookup()};
     CGraphToolBar m_toolBar;
     CGraphScaleChoosers m_choosers;
     CGraphCursors m_cursors {ToolContext()};
-    CGraphReadouts m_readouts {ToolContext(), m_cursors, {[this] { return GetTitleBarHeight(); }}};
+    CGraphReadouts m_readouts {ToolContext(), m_cursors};
     CGraphAnnotations m_annotations {ToolContext(), AnnotationQuestions()};
     CGraphRangeDrags m_drags {ToolContext(), m_prediction};
     CGraphPrediction m_prediction {ToolContext()};
-    CGraphMouse m_mouse {MouseWindow(),
-        {m_model, m_interaction, m_painter, m_cursors, m_drags, m_annotations, m_prediction, m_readouts}};
+    CGraphMouse m_mouse {
+        MouseWindow(), {m_model, m_painter, m_cursors, m_drags, m_annotations, m_prediction, m_readouts}};
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;

@@ -3,6 +3,7 @@
 // dragging.
 
 #include "GraphFixture.h"
+#include "graph/CursorSamples.h"
 
 #include <QTest>
 
@@ -118,7 +119,7 @@ private slots:
         CGraphWindow* graph = f.graph();
         const int key = f.AddSeries({0, 10, 20, 30, 40}, 10.0);
         int found = -7;
-        const float y = CGraphInteraction::FindMatchingTimeY(*f.store().GetDataBranch(key), x, found, 0);
+        const float y = CursorSamples::FindMatchingTimeY(*f.store().GetDataBranch(key), x, found, 0);
         QCOMPARE(found, index);
         QCOMPARE(y, float(index * 10));
     }
