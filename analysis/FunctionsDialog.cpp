@@ -17,9 +17,34 @@
 #include "windowbase/WindowViews.h"
 #include "ui_FunctionsDialog.h"
 
+#include <QFontMetricsF>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace {
+
+// Pixels a dialog keeps clear of the screen's edges: its frame and a little room.
+constexpr int ScreenMargin = 40;
+
+// The width a line edit takes to show a text whole: the text with the room
+// the edit keeps beside it (2 pixels each side, the cursor and a pixel more),
+// its text margins and the style's frame around them.
+int WidthShowing(const QLineEdit& edit, const QString& text)
+{
+    const QFontMetricsF metrics(edit.font(), &edit);
+    const QMargins margins = edit.textMargins() + edit.contentsMargins();
+    const int inner = int(std::ceil(metrics.horizontalAdvance(text))) + 2 * 2 + 2 + margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, edit.height()), &edit).width();
+}
 
 // One row of the function list: its texts and which fields it uses.
 struct FunctionRow {
@@ -549,6 +574,17 @@ void FunctionsDialog::updateFunctionNameAndUnit(int row)
     m_defaultName = proposal.name;
     m_ui->FunctionNameEdit->setText(proposal.name);
     m_ui->UnitEdit->setText(proposal.unit);
+    // The proposed name reads whole, however long the series' names, as far
+    // as the screen leaves room beside the rest of its row (a longer one
+    // scrolls).
+    QLineEdit& field = *m_ui->FunctionNameEdit;
+    const QMargins margins = layout()->contentsMargins();
+    const int others = margins.left() + margins.right() + 3 * m_ui->gridLayout->horizontalSpacing()
+        + m_ui->label_8->sizeHint().width() + m_ui->FunctionCombo->sizeHint().width()
+        + m_ui->label_10->sizeHint().width();
+    const QScreen* shownOn = screen();
+    const int most = (shownOn ? shownOn->availableGeometry().width() : 800) - others - ScreenMargin;
+    field.setMinimumWidth(qMax(0, qMin(WidthShowing(field, proposal.name), most)));
 }
 
 FunctionsDialog::NameAndUnit FunctionsDialog::ResultNameAndUnit()

@@ -2,7 +2,10 @@
 
 #include "analysis/Functions.h"
 #include "ui_StatisticsDialog.h"
+#include "windowbase/PromptService.h"
 #include "windowbase/ReadingOrder.h"
+
+#include <QLayout>
 
 #include <QtConcurrent>
 
@@ -75,6 +78,15 @@ void StatisticsDialog::ResultReady()
         m_ui->areaLabel->setText(LeftToRight(Number(info.area * m) + QLatin1Char(' ') + areaUnit));
         m_ui->rateLabel->setText(QStringLiteral("%1 %2").arg(Number(info.rate), tr("Samples per second")));
     }
+    // The figures take more room than the busy bar, in some languages much
+    // more: grown to them now (the grid's layout first, which then asks the
+    // dialog's for room), the dialog is centred on its window again rather
+    // than growing to the right of where it opened.
+    const QSize before = size();
+    m_ui->resultGrid->layout()->activate();
+    layout()->activate();
+    if (isVisible() && size() != before)
+        CPromptService::CentreOnWindow(*this);
 }
 
 void StatisticsDialog::onClose()

@@ -22,6 +22,13 @@ QFont ReadoutFont()
     return QFont(QStringLiteral("Helvetica"), 10);
 }
 
+QFont AreaFont()
+{
+    QFont bold = ReadoutFont();
+    bold.setWeight(75);
+    return bold;
+}
+
 // A value as the read-outs write it; a missing sample has none.
 QString Value(double v, int decimals)
 {
@@ -55,8 +62,15 @@ QSize BoxSize(QPainter* painter, const QString& text)
     return QSize(StringWidth(painter, text) + 11, qMax(18, painter->fontMetrics().height() + 4));
 }
 
-// A read-out box with its text, joined by a line to the cursor.
-void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const QString& text, const QColor& colour)
+// The line from a cursor to where it meets its read-out's box.
+void DrawConnector(QPainter* painter, QPoint at, const ReadoutPlacement& place)
+{
+    painter->setPen(QPen(Qt::black, 2));
+    painter->drawLine(at, place.anchor);
+}
+
+// A read-out box with its text.
+void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& text, const QColor& colour)
 {
     const QRect& box = place.box;
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -65,7 +79,6 @@ void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const 
     painter->setPen(QPen(Qt::black, 2));
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(box, Qt::AlignCenter, text);
-    painter->drawLine(at, place.anchor);
 }
 
 using ValueMapping::RealXToPtX;
@@ -79,15 +92,34 @@ void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, cons
     m_titles[1] = rightTitle;
     m_titleBarHeight = titleBarHeight;
     m_boxes = Boxes();
-    DrawCursor(painter);
-    DrawCursor2(painter);
+    // Every line first, then the boxes: a cross-hair, tangent, shading or
+    // joining line of one cursor never runs across the other one's read-out.
+    Drawn first = FirstLines(painter);
+    Drawn second = SecondLines(painter);
+    PlaceFirst(painter, &first);
+    PlaceSecond(painter, &second);
+    DrawReadouts(painter, first, second);
 }
 
 void CGraphReadouts::DrawCursor(QPainter* painter)
 {
+    Drawn first = FirstLines(painter);
+    PlaceFirst(painter, &first);
+    DrawReadouts(painter, first, Drawn());
+}
+
+void CGraphReadouts::DrawCursor2(QPainter* painter)
+{
+    Drawn second = SecondLines(painter);
+    PlaceSecond(painter, &second);
+    DrawReadouts(painter, Drawn(), second);
+}
+
+CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
+{
     m_firstText.clear();
     if (m_cursors.CursorPlot() == -1)
-        return;
+        return {};
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.CursorPlot());
     painter->save();
@@ -96,7 +128,7 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
     m_cursors.SetDrawnAt(1, at);
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
-        return;
+        return {};
     }
     const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
     const double t = series->m_SampleInterval;
@@ -121,8 +153,8 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
+    painter->restore();
 
-    painter->setFont(ReadoutFont());
     const QString y = QStringLiteral("  y=")
         + Value(m_cursors.CursorY() == float(NoSampleValue) ? NoSampleValue : m_cursors.CursorY() * m, 2) + unit
         + slopeText + QLatin1Char(' ') + series->m_Description;
@@ -133,20 +165,27 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
+    return {true, at, plot.m_color};
+}
+
+void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
+{
+    if (!cursor->shown)
+        return;
+    painter->save();
+    painter->setFont(ReadoutFont());
     // Clear of the titles and the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(m_graph.plotArea, at, BoxSize(painter, m_firstText), 0, TakenBoxes());
-    m_boxes.first = place.box;
-    DrawBox(painter, at, place, m_firstText, plot.m_color);
-    DrawPlotRemoveButon(painter);
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_firstText), 0, TakenBoxes());
+    m_boxes.first = cursor->place.box;
     painter->restore();
 }
 
-void CGraphReadouts::DrawCursor2(QPainter* painter)
+CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
     if (m_cursors.Cursor2Plot() == -1)
-        return;
+        return {};
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.Cursor2Plot());
     painter->save();
@@ -155,7 +194,7 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     m_cursors.SetDrawnAt(2, at);
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
-        return;
+        return {};
     }
     const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
     const double t = series->m_SampleInterval;
@@ -188,8 +227,8 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
         m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
             + QLatin1Char(')');
     }
+    painter->restore();
 
-    painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
     const QString dx = m_graph.model.GraphType() != 2 && t <= 0.0
         ? Value(m_cursors.CursorSampleDistance(), 2)
@@ -207,36 +246,57 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
     else
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
-    QRect areaBox;
-    QFont bold = ReadoutFont();
-    bold.setWeight(75);
+    return {true, at, plot.m_color};
+}
+
+void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
+{
+    if (!cursor->shown)
+        return;
+    painter->save();
     if (!m_areaText.isEmpty()) {
-        painter->setFont(bold);
+        painter->setFont(AreaFont());
         const int tw = StringWidth(painter, m_areaText);
         const int top = m_graph.plotArea.top() + m_titleBarHeight;
         const int width = m_graph.plotArea.right() - m_graph.plotArea.left() + 1;
         // As high as the bold line where that is above 15 pixels.
         const int height = qMax(15, painter->fontMetrics().height() + 2);
-        areaBox = QRect(QPoint(int(m_graph.plotArea.left() + (width - (tw + 10)) * 0.5), top),
+        const QRect areaBox(QPoint(int(m_graph.plotArea.left() + (width - (tw + 10)) * 0.5), top),
             QPoint(int(m_graph.plotArea.left() + (width + tw + 10) * 0.5), top + height - 1));
         // Down, below the first read-out, where that covers it.
-        areaBox = MoveClearOf(areaBox, m_graph.plotArea, {m_boxes.first});
-        m_boxes.area = areaBox;
-        painter->setFont(ReadoutFont());
+        m_boxes.area = MoveClearOf(areaBox, m_graph.plotArea, {m_boxes.first});
     }
+    painter->setFont(ReadoutFont());
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(m_graph.plotArea, at, BoxSize(painter, m_secondText), 25, TakenBoxes());
-    m_boxes.second = place.box;
-    DrawBox(painter, at, place, m_secondText, plot.m_color);
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_secondText), 25, TakenBoxes());
+    m_boxes.second = cursor->place.box;
+    painter->restore();
+}
 
-    if (!areaBox.isNull()) {
-        painter->setFont(bold);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(plot.m_color, 1));
-        painter->drawRect(areaBox);
-        painter->setPen(Qt::black);
-        painter->drawText(areaBox, Qt::AlignCenter, m_areaText);
+void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const Drawn& second)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (const Drawn* cursor : {&first, &second})
+        if (cursor->shown)
+            DrawConnector(painter, cursor->at, cursor->place);
+    painter->setFont(ReadoutFont());
+    if (first.shown) {
+        DrawBox(painter, first.place, m_firstText, first.colour);
+        DrawPlotRemoveButon(painter);
+    }
+    if (second.shown) {
+        painter->setFont(ReadoutFont());
+        DrawBox(painter, second.place, m_secondText, second.colour);
+        if (!m_areaText.isEmpty()) {
+            painter->setFont(AreaFont());
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(second.colour, 1));
+            painter->drawRect(m_boxes.area);
+            painter->setPen(Qt::black);
+            painter->drawText(m_boxes.area, Qt::AlignCenter, m_areaText);
+        }
     }
     painter->restore();
 }
@@ -277,6 +337,16 @@ double CGraphReadouts::GetArea(int plotIndex, long start, long end)
     return c.area;
 }
 
+void CGraphReadouts::SetSlopeMode(bool on)
+{
+    m_slopeMode = on;
+}
+
+void CGraphReadouts::SetAreaMode(bool on)
+{
+    m_areaMode = on;
+}
+
 QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
 {
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
@@ -300,16 +370,6 @@ void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
     const int y2 = button.bottom();
     painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
     painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
-}
-
-void CGraphReadouts::SetSlopeMode(bool on)
-{
-    m_slopeMode = on;
-}
-
-void CGraphReadouts::SetAreaMode(bool on)
-{
-    m_areaMode = on;
 }
 
 void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)

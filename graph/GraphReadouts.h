@@ -9,9 +9,12 @@
 // Keeps the texts and boxes as last drawn, for the boxes drawn after them to
 // keep clear of and for the window to tell.
 
+#include "graph/BoxPlacement.h"
 #include "graph/GraphToolContext.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -47,9 +50,9 @@ public:
     bool AreaMode() const { return m_areaMode; }
     void SetAreaMode(bool on);
 
-    // Both cursors with their read-outs (the first one's box first), clear of
-    // the scale titles drawn; the area box sits titleBarHeight below the plot
-    // area's top.
+    // Both cursors with their read-outs (the first one's box first), the
+    // read-outs over every line of either cursor and clear of the scale
+    // titles drawn; the area box sits titleBarHeight below the plot area's top.
     void DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
@@ -75,6 +78,25 @@ public:
     const Boxes& DrawnBoxes() const { return m_boxes; }
 
 private:
+    // A cursor whose lines are drawn: where its read-out's line starts, in
+    // the colour of its plot, and where its box goes; nothing when the
+    // cursor is not shown.
+    struct Drawn {
+        bool shown = false;
+        QPoint at;
+        QColor colour;
+        ReadoutPlacement place;
+    };
+    // The lines of a cursor (cross-hair, marker, tangent, the shaded area)
+    // and the text of its read-out.
+    Drawn FirstLines(QPainter* painter);
+    Drawn SecondLines(QPainter* painter);
+    // Where the boxes go, the second's (and the area's) clear of the first's.
+    void PlaceFirst(QPainter* painter, Drawn* cursor);
+    void PlaceSecond(QPainter* painter, Drawn* cursor);
+    // The lines from the cursors to their boxes, then the boxes over every line.
+    void DrawReadouts(QPainter* painter, const Drawn& first, const Drawn& second);
+
     // What a read-out box must keep clear of: the boxes drawn before it, the
     // titles and the annotations' labels.
     QVector<QRect> TakenBoxes() const;

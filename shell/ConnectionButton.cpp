@@ -2,9 +2,13 @@
 
 #include "core/PradovalSignals.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 CConnectionButton::CConnectionButton(CPradovalSignals& hub, QWidget* parent)
     : QPushButton(parent)
@@ -27,25 +31,41 @@ void CConnectionButton::resetButtonText()
     SetText(tr("Connection Center"));
 }
 
-int CConnectionButton::WidthFor(const QFontMetrics& metrics, const QString& text)
+int CConnectionButton::WidthFor(const QFontMetricsF& metrics, const QString& text)
 {
     // The text from x = 3, 2 pixels clear of the battery's room at the right,
     // whether or not the battery shows yet, so the button does not change
-    // width with the battery.
-    return qBound(Width, 3 + metrics.horizontalAdvance(text) + 2 + 32, MaxWidth);
+    // width with the battery. The text's advance is fractional: rounded down,
+    // its last letter would be cut to an ellipsis.
+    const int advance = int(std::ceil(metrics.horizontalAdvance(text)));
+    return qBound(Width, 3 + advance + 2 + 32, MaxWidth);
 }
 
 void CConnectionButton::SetText(const QString& text)
 {
     m_text = text;
+    FitText();
+}
+
+void CConnectionButton::FitText()
+{
+    // Measured as the button draws it, on itself.
+    const QFontMetricsF metrics(font(), this);
     // As high as the font's line where that is more than 20 pixels.
-    const QSize size(WidthFor(fontMetrics(), m_text), qMax(int(Height), fontMetrics().height()));
+    const QSize size(WidthFor(metrics, m_text), qMax(int(Height), fontMetrics().height()));
     if (size != this->size()) {
         setFixedSize(size);
         updateGeometry();
     }
     // The whole name as a tool tip only where even the widest button cuts it.
-    setToolTip(TextRoom() < fontMetrics().horizontalAdvance(m_text) ? m_text : QString());
+    setToolTip(TextRoom() < metrics.horizontalAdvance(m_text) ? m_text : QString());
+}
+
+void CConnectionButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitText();
 }
 
 QString CConnectionButton::getBatteyIconPath(int index)

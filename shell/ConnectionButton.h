@@ -4,7 +4,7 @@
 #include <QString>
 
 class CPradovalSignals;
-class QFontMetrics;
+class QFontMetricsF;
 
 // A small button that names the connected logger ("Connection Center" while
 // none is) and shows its battery in three bands. It follows the hub's battery
@@ -38,7 +38,7 @@ public:
     QRect BatteryRect() const { return QRect(width() - 32, 2, 29, 12); }
     // The width the button takes for a text in the font: room for all of it
     // left of the battery, from Width up to MaxWidth.
-    static int WidthFor(const QFontMetrics& metrics, const QString& text);
+    static int WidthFor(const QFontMetricsF& metrics, const QString& text);
     // The pixels the text may take, left of the battery.
     int TextRoom() const { return BatteryRect().left() - 2 - 3; }
 
@@ -48,9 +48,14 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A font or style the button takes later (its place in the tab bar, a
+    // style sheet) sizes it anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetText(const QString& text);
+    // The size and tool tip for the text in the button's font.
+    void FitText();
 
     CPradovalSignals& m_Hub;
     QString m_text;

@@ -52,6 +52,16 @@ void CLoggerPresence::StopSetupTimers(bool stop)
 void CLoggerPresence::loggerDetectionStarted()
 {
     m_bDetecting = true;
+    NoLoggerTextOver();
+}
+
+void CLoggerPresence::NoLoggerTextOver()
+{
+    if (m_NoLoggerText.isEmpty())
+        return;
+    const QString text = m_NoLoggerText;
+    m_NoLoggerText.clear();
+    emit noLoggerTextOver(text);
 }
 
 void CLoggerPresence::loggerDetected(bool detected)
@@ -65,6 +75,7 @@ void CLoggerPresence::loggerDetected(bool detected)
     if (detected && logic) {
         m_loggerType = logic->GetConnectedLoggerType();
         m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
+        NoLoggerTextOver();
         emit loggerFound();
     } else {
         m_loggerType = 0.0;
@@ -72,7 +83,8 @@ void CLoggerPresence::loggerDetected(bool detected)
         // Once per detection: a port that would not open is named with the
         // reason and the fix, for retrying would not help.
         const PortOpenFailure failure = logic ? logic->LastPortOpenFailure() : PortOpenFailure();
-        m_Signals.SignalGuiModallessMsg(QString(), NoLoggerText(failure), true, false);
+        m_NoLoggerText = NoLoggerText(failure);
+        m_Signals.SignalGuiModallessMsg(QString(), m_NoLoggerText, true, false);
     }
 }
 

@@ -60,8 +60,11 @@ public:
     static QString NoLoggerText(const PortOpenFailure& failure);
 
 signals:
-    // A logger was found: the message that none was goes.
+    // A logger was found: the notice of the search goes.
     void loggerFound();
+    // What the last search without a logger told (text) holds no more: a new
+    // search began, or a logger was found. Its message goes, read or not.
+    void noLoggerTextOver(const QString& text);
 
 public slots:
     // --- The logger layer's notices
@@ -84,6 +87,8 @@ public slots:
 private:
     // Stops (true) or restarts the set-up controller's status poll.
     void StopSetupTimers(bool stop);
+    // The last search's word that no logger was found holds no more.
+    void NoLoggerTextOver();
 
     CLoggerLayer& m_Loggers;
     CPradovalSignals& m_Signals;
@@ -93,4 +98,5 @@ private:
     bool m_bBluetoothConnection = false; // connected over RFCOMM rather than USB
     double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
     bool m_bDetecting = false;
+    QString m_NoLoggerText; // told at the end of the last search, until it holds no more
 };

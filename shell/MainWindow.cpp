@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -59,6 +60,8 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
     connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
     connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::noLoggerTextOver, this,
+        [this](const QString& text) { m_Message.Withdraw(text); });
     connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
@@ -213,8 +216,11 @@ void MainWindow::initTabs()
     m_pTabWidget->addTab(m_pBasicToolBar, tr("Basic Tools"));
     m_pTabWidget->addTab(m_pWorkSpaceToolBar, tr("Work Space"));
     m_pTabWidget->addTab(m_pAnalysisToolBar, tr("Analysis"));
-    // Right of the tabs, as high as they are.
+    // Right of the tabs, as high as they are, its text in their font as the
+    // style sheet leaves it; the button widens to the text in that font.
     m_pTabWidget->setCornerWidget(m_pConnectionButton, Qt::TopRightCorner);
+    m_pTabWidget->tabBar()->ensurePolished();
+    m_pConnectionButton->setFont(m_pTabWidget->tabBar()->font());
 }
 
 QRect MainWindow::internalRect() const

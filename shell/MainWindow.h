@@ -101,8 +101,9 @@ public slots:
     {
         m_Message.Show(Title, Message, WithOK, withConnectCancel);
     }
-    // Hides the modeless message, when it is shown (a run was asked for, a
-    // logger was found).
+    // Hides the modeless notice ("Trying to connect..."), when it is shown or
+    // waits (a run was asked for, a logger was found); messages still to be
+    // read stay.
     void HideModallesMsgBox() { m_Message.Hide(); }
     // The modeless message's Cancel: the search for a logger is called off.
     void OnModalMessageBoxRejected();

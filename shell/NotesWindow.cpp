@@ -5,9 +5,12 @@
 
 #include "ui_cnoteswindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPrinter>
@@ -25,6 +28,15 @@ const QRect BackgroundPatch(QPoint(12, 12), QPoint(22, 22));
 int ColourPart(qint32 value)
 {
     return int(qBound<qint32>(0, value, 255));
+}
+
+// The entry of a family in the list of families, which names the foundry
+// too ("Family [Foundry]") where several foundries make one; -1 when none.
+int FamilyEntry(const QComboBox& families, const QString& family)
+{
+    const int exact = families.findText(family);
+    return exact >= 0 ? exact
+                      : families.findText(family + QStringLiteral(" ["), Qt::MatchStartsWith | Qt::MatchCaseSensitive);
 }
 
 } // namespace
@@ -56,9 +68,13 @@ void cnoteswindow::initWindow()
     setWindowIcon(QIcon(QStringLiteral(":/images/transperentIcon.png")));
 
     m_ui->cb_fontFamilies->addItems(QFontDatabase().families());
-    const int arial = m_ui->cb_fontFamilies->findText(QStringLiteral("Arial"));
-    if (arial >= 0)
-        m_ui->cb_fontFamilies->setCurrentIndex(arial);
+    // Arial where the desktop has it; else the sans-serif face the program's
+    // own texts are drawn in, not the list's first family (often a serif).
+    int family = FamilyEntry(*m_ui->cb_fontFamilies, QStringLiteral("Arial"));
+    if (family < 0)
+        family = FamilyEntry(*m_ui->cb_fontFamilies, QFontInfo(QApplication::font()).family());
+    if (family >= 0)
+        m_ui->cb_fontFamilies->setCurrentIndex(family);
     for (int size : FontSizes)
         m_ui->cb_fontSize->addItem(QIcon(), QString::number(size));
     m_ui->cb_fontSize->setCurrentIndex(m_ui->cb_fontSize->findText(QStringLiteral("12")));

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -272,6 +273,27 @@ inline void CheckCombo(const QComboBox* combo, const QString& where, QStringList
         need += combo->iconSize().width() + 4;
     if (need > room)
         *faults << QStringLiteral("%1: choice \"%2\" needs %3, has %4").arg(where, text).arg(need).arg(room);
+}
+
+// A line edit shows all of its text at once, none of it scrolled out of
+// sight: the room the style leaves inside its frame, less its text margins and
+// the 2 pixels it keeps each side, holds the text and its cursor.
+inline bool LineEditShowsAll(const QLineEdit* edit, QString* why)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+    // The edit scrolls once the text's rounded width, a pixel and the cursor do not fit.
+    const int need = qRound(QFontMetricsF(edit->font(), edit).horizontalAdvance(edit->text())) + 1 + 1;
+    if (need <= room)
+        return true;
+    *why = QStringLiteral("\"%1\" needs %2, has %3").arg(edit->text()).arg(need).arg(room);
+    return false;
 }
 
 // Every fault of the window `top` (shown, its layouts done).

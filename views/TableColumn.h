@@ -51,6 +51,12 @@ public:
     // strike-out of font; nothing else of it.
     void copyFontSettings(const QFont& font);
     void setColumnWidth(int width) { m_ColumnWidth = width; }
+    // The header's second line: the name, with the unit in brackets after it
+    // when there is one.
+    QString SeriesTitle() const
+    {
+        return m_Unit.isEmpty() ? m_Name : m_Name + QLatin1Char('(') + m_Unit + QLatin1Char(')');
+    }
     int getColumnWidth() const { return m_ColumnWidth; }
 
     // The column record; 0.

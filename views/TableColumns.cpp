@@ -11,8 +11,10 @@
 
 #include <QDataStream>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 
+#include <cmath>
 #include <memory>
 
 CTableColumns::CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
@@ -154,6 +156,20 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
     const int width = qMax(
         valueWidth, qMax(metrics.horizontalAdvance(c->m_Name), metrics.horizontalAdvance(c->m_FolderName)));
     return qMakePair(width, height);
+}
+
+int CTableColumns::TitleWidth(int column, const QPaintDevice& device) const
+{
+    const QList<CTableColumn*>& columns = Data();
+    if (column < 2 || column - 2 >= columns.size())
+        return 0;
+    const CTableColumn* c = columns.at(column - 2);
+    // Advances are fractional: rounded down, the last letter would go.
+    const QFontMetricsF metrics(c->getColumnFont(), &device);
+    const qreal text = qMax(metrics.horizontalAdvance(c->m_FolderName), metrics.horizontalAdvance(c->SeriesTitle()));
+    // The header draws the title 2 pixels narrower than its cell, whose right
+    // edge is its border.
+    return int(std::ceil(text)) + TitlePadding;
 }
 
 bool CTableColumns::MatchesFirst(int key) const

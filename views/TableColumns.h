@@ -13,6 +13,7 @@ class CTableDelegate_Header;
 class QColor;
 class QDataStream;
 class QFontMetrics;
+class QPaintDevice;
 class QString;
 
 // The column set of a table window: which series it shows, in display order,
@@ -25,6 +26,7 @@ class CTableColumns
 {
 public:
     static constexpr int WidthMargin = 30; // pixels added to every width computed from a font
+    static constexpr int TitlePadding = 10; // pixels around a header title, its border included
     // Tags of the table block of a workspace file, after the start tag the
     // workspace saver writes.
     enum BlockTag : qint16 {
@@ -65,6 +67,10 @@ public:
 
     // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
     QPair<int, int> CellSize(const QFontMetrics& metrics, int column) const;
+    // The width a data column (a grid column) needs for its header's title
+    // whole, in the column's font as drawn on device: the run's name over the
+    // series' name and unit; 0 for any other column.
+    int TitleWidth(int column, const QPaintDevice& device) const;
 
     // The block after its start tag: the index and time columns' records,
     // a record per data column, the end tag. The window's geometry record goes

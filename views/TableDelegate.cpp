@@ -343,8 +343,9 @@ void CTableDelegate_Header::paint(
         painter->fillRect(strip, background);
         drawIcon(c->m_Icon);
         painter->fillRect(title, c->m_Color);
-        const QString second = c->m_Unit.isEmpty() ? c->m_Name : c->m_Name + QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
-        const QString elided = painter->fontMetrics().elidedText(second, Qt::ElideMiddle, cell.width() - 2);
+        // The window makes the column as wide as its title needs; shortened
+        // only where it is narrower all the same.
+        const QString elided = painter->fontMetrics().elidedText(c->SeriesTitle(), Qt::ElideMiddle, cell.width() - 2);
         const Qt::LayoutDirection direction = painter->layoutDirection();
         painter->setLayoutDirection(Qt::LeftToRight);
         painter->drawText(title, Qt::AlignCenter, c->m_FolderName + QLatin1Char('\n') + elided);

@@ -466,6 +466,7 @@ void CTableWindow::setTableSizeAccordingToData(int columns, int rows)
 
 void CTableWindow::updateTable()
 {
+    FitColumnsToTitles();
     ui->tableView_header->viewport()->update();
     ui->tableView_data->viewport()->update();
 }
@@ -476,6 +477,28 @@ void CTableWindow::initTableAccordingToSetup()
     ui->tableView_data->resizeColumnToContents(0);
     ui->tableView_header->resizeRowsToContents();
     ui->tableView_header->resizeColumnToContents(0);
+    FitColumnsToTitles();
+}
+
+void CTableWindow::FitColumnsToTitles()
+{
+    if (!m_pColumns)
+        return;
+    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    for (QTableView* grid : {ui->tableView_header, ui->tableView_data}) {
+        QHeaderView* sections = grid->horizontalHeader();
+        for (int c = 2; c < grid->model()->columnCount(); ++c) {
+            // The grids' width, or the column's own where a font of its
+            // choosing made it wider, or what its title needs.
+            int width = sections->defaultSectionSize();
+            if (c - 2 < columns.size())
+                width = qMax(width,
+                    qMax(columns.at(c - 2)->getColumnWidth(),
+                        m_pColumns->TitleWidth(c, *ui->tableView_header->viewport())));
+            if (sections->sectionSize(c) != width)
+                sections->resizeSection(c, width);
+        }
+    }
 }
 
 int CTableWindow::getCurrentVisibleRowsCount() const
@@ -758,8 +781,6 @@ void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
         return;
     }
     const CTableColumn* c = columns.at(column - 2);
-    QString tip = c->m_FolderName + QLatin1Char('\n') + c->m_Name;
-    if (!c->m_Unit.isEmpty())
-        tip += QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
+    const QString tip = c->m_FolderName + QLatin1Char('\n') + c->SeriesTitle();
     QToolTip::showText(QCursor::pos(), tip, this, ui->tableView_header->visualRect(index));
 }

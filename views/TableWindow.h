@@ -169,6 +169,9 @@ private:
     void ColumnDraggedOut(int column, QObject* target);
     // A new column's font sizes: the resizes that follow a font choice.
     void ApplyColumnHeight(int column, int height);
+    // Every data column at least as wide as its header's title needs, in
+    // both grids; the columns past them at the grids' default width.
+    void FitColumnsToTitles();
     // A live run about to fill the table: room for a column a series and the
     // set-up's sample count, nothing in it yet. The run's series keys.
     QVector<int> EmptyTableForRun(const CDataFolder& run);

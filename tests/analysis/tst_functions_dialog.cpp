@@ -5,16 +5,19 @@
 #include "AnalysisFixture.h"
 #include "AnalysisViews.h"
 #include "HubSpy.h"
+#include "TextFit.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/FunctionsDialog.h"
 #include "core/OnLineFunctions.h"
 #include "core/OnLineFunctionsInfo.h"
+#include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +134,8 @@ private slots:
     void eachFunctionEnablesItsFields();
     void proposedNameAndUnit_data();
     void proposedNameAndUnit();
+    void theProposedNameReadsWhole_data();
+    void theProposedNameReadsWhole();
     void aResultTakesTheNameAndUnitOfTheDialog_data();
     void aResultTakesTheNameAndUnitOfTheDialog();
     void anInvalidCoefficientIsRefusedAndKept();
@@ -328,6 +333,48 @@ void FunctionsDialogTest::proposedNameAndUnit()
     QCOMPARE(FunctionsDialog::GetString(-2.5, LeadingTerm), QStringLiteral("(-2.5) + "));
     QCOMPARE(FunctionsDialog::GetString(0.0, Factor), QStringLiteral("0 * "));
     QCOMPARE(FunctionsDialog::GetString(3.0, 4), QString());
+}
+
+void FunctionsDialogTest::theProposedNameReadsWhole_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole"); // else longer than the screen leaves room for: it scrolls
+    QTest::newRow("short") << "Voltage" << int(FunctionIdAbsolute) << "abs(Voltage)" << true;
+    QTest::newRow("Russian") << QStringLiteral("Напряжение") << int(FunctionIdAbsolute)
+                             << QStringLiteral("abs(Напряжение)") << true;
+    QTest::newRow("two names") << "Voltage on R2" << int(FunctionIdAdd) << "Add(Voltage on R2 + Current)" << true;
+    const QString endless(200, QLatin1Char('W'));
+    QTest::newRow("wider than the screen")
+        << endless << int(FunctionIdAbsolute) << QStringLiteral("abs(%1)").arg(endless) << false;
+}
+
+void FunctionsDialogTest::theProposedNameReadsWhole()
+{
+    QFETCH(QString, series);
+    QFETCH(int, function);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    DialogFixture f;
+    f.voltage->m_Name = series;
+    FunctionsDialog& dialog = f.Open();
+    // Opened as the window manager opens it.
+    CPromptService::CentreOnWindow(dialog);
+    dialog.show();
+    f.ChooseFunction(function);
+    f.Choose("G1_Combo", QStringLiteral("Run 1: ") + series);
+    f.Choose("G2_Combo", QStringLiteral("Run 1: Current"));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QLineEdit* field = f.Edit("FunctionNameEdit");
+    QCOMPARE(field->text(), name);
+    QString why;
+    QCOMPARE(TextFit::LineEditShowsAll(field, &why), whole);
+    QVERIFY2(whole || dialog.width() <= dialog.screen()->availableGeometry().width(),
+        qPrintable(QStringLiteral("%1 wide").arg(dialog.width())));
 }
 
 void FunctionsDialogTest::aResultTakesTheNameAndUnitOfTheDialog_data()

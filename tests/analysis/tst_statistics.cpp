@@ -5,6 +5,7 @@
 #include "AnalysisFixture.h"
 #include "HubSpy.h"
 #include "analysis/StatisticsDialog.h"
+#include "windowbase/PromptService.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -42,6 +43,8 @@ private slots:
     void keepAliveIsStoppedOnlyForARealRange();
     void dialogLabelsShowTheValuesWithTheirUnit_data();
     void dialogLabelsShowTheValuesWithTheirUnit();
+    void theDialogIsCentredOnItsWindowOnceItsFiguresAreIn_data();
+    void theDialogIsCentredOnItsWindowOnceItsFiguresAreIn();
     void samplesTakenByHandShowNoRateAndNoArea();
     void closingEndsTheDialogAtOnce();
     void computationOutlivingItsDialogIsHarmless();
@@ -151,6 +154,42 @@ void StatisticsTest::dialogLabelsShowTheValuesWithTheirUnit()
     QCOMPARE(shown, labels);
     QVERIFY(Shown(dialog, "rateLabel"));
     QVERIFY(Shown(dialog, "areaLabel"));
+}
+
+void StatisticsTest::theDialogIsCentredOnItsWindowOnceItsFiguresAreIn_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("a short unit") << "m";
+    // As wide as the figures of a language with long words and a long unit.
+    QTest::newRow("figures wider than the dialog") << "Spannung zwischen den Elektroden in Millivolt";
+}
+
+void StatisticsTest::theDialogIsCentredOnItsWindowOnceItsFiguresAreIn()
+{
+    QFETCH(QString, unit);
+    AnalysisFixture f;
+    CDataBranch* series = f.AddSeries({1, 2, 3, 4}, 0.5);
+    series->m_Unit = unit;
+    QWidget window;
+    window.setGeometry(40, 60, 700, 500);
+    window.show();
+    StatisticsDialog dialog(f.functions, &window);
+    dialog.init(series->m_Key, -1, -1);
+    // Opened as the prompt service opens it: centred on its window.
+    CPromptService::CentreOnWindow(dialog);
+    const QSize opened = dialog.size();
+    dialog.show();
+    QTRY_VERIFY(Shown(dialog, "resultGrid"));
+    // Laid out as it is then shown: each layout asks the one around it for room.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    if (unit.size() > 1)
+        QVERIFY(dialog.width() > opened.width());
+    const QPoint offset = dialog.frameGeometry().center() - window.frameGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+        qPrintable(QStringLiteral("%1,%2 off").arg(offset.x()).arg(offset.y())));
 }
 
 void StatisticsTest::samplesTakenByHandShowNoRateAndNoArea()

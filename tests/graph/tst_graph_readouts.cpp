@@ -1,11 +1,13 @@
 // What the cursors read out: values in seconds and display units, the slope at
 // the first cursor, the distance and difference to the second, and the area
-// between them, for small tables of values worked out by hand.
+// between them, for small tables of values worked out by hand; the read-outs
+// clear of each other and over every line.
 //
 // Font-dependent: the read-out boxes are sized by their text.
 
 #include "GraphFixture.h"
 #include "Pictures.h"
+#include "ReadoutsOnTop.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -81,6 +83,9 @@ private slots:
         QTest::newRow("neighbours") << 5 << 6 << false << false << false << title;
         QTest::newRow("neighbours, the slope widens the first") << 5 << 6 << true << false << false << title;
         QTest::newRow("on one sample") << 8 << 8 << true << false << false << title;
+        // The second cursor's cross-hair runs where the first's box goes.
+        QTest::newRow("the second's lines through the first's box") << 5 << 9 << true << false << false << title;
+        QTest::newRow("the first's lines through the second's box") << 9 << 5 << false << false << false << title;
         QTest::newRow("at the top right corner") << 19 << 20 << true << false << false << title;
         QTest::newRow("the area box at the top") << 2 << 3 << true << true << false << title;
         QTest::newRow("labels on the cursor's sample") << 5 << 6 << true << true << true << title;
@@ -146,6 +151,9 @@ private slots:
             for (int j = i + 1; j < drawn.size(); ++j)
                 QVERIFY2(drawn[i].second.isNull() || !drawn[i].second.intersects(drawn[j].second),
                     qPrintable(drawn[i].first + QStringLiteral(" covers ") + drawn[j].first));
+        // No line of either cursor runs across a read-out.
+        const QStringList crossed = ReadoutsCrossed(picture, *graph);
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QLatin1Char('\n'))));
         // The texts have room in their boxes, whatever the font.
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10));
         QVERIFY(boxes.first.width() > metrics.horizontalAdvance(graph->Readouts().FirstText()));

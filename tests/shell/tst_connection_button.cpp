@@ -13,6 +13,7 @@
 #include "shell/ConnectionCenterDialog.h"
 
 #include <QPainter>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +41,33 @@ QImage ExpectedBattery(const CConnectionButton& button, const QString& picture)
         painter.drawImage(QRectF(button.BatteryRect()), battery, QRectF(battery.rect()));
     }
     return image.copy(button.BatteryRect());
+}
+
+// The button's text drawn whole: the ink of its last letter reaches the
+// text's full width, and no row of the button cuts it off at the top or
+// bottom. An ellipsis in place of the last letters ends short of it.
+bool DrawnWhole(CConnectionButton& button, QString* why)
+{
+    const QImage drawn = Rendered(button);
+    int right = -1;
+    int top = drawn.height();
+    int bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < button.BatteryRect().left() - 1; ++x)
+            if (qGray(drawn.pixel(x, y)) < 100) {
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    const int end = 3 + QFontMetrics(button.font(), &button).horizontalAdvance(button.Text());
+    *why = QStringLiteral("\"%1\": ink from row %2 to %3 of %4, to x %5 for %6")
+               .arg(button.Text())
+               .arg(top)
+               .arg(bottom)
+               .arg(button.height())
+               .arg(right)
+               .arg(end);
+    return right >= end - 4 && right <= end + 1 && top > 0 && bottom < button.height() - 1;
 }
 
 class PaintCounter : public QObject
@@ -132,22 +160,39 @@ private slots:
         }
         QVERIFY(metrics.horizontalAdvance(name) <= button.TextRoom());
         QVERIFY(button.toolTip().isEmpty());
-        // Drawn whole: the ink of the last letter reaches the text's full
-        // width, and no row of the button cuts it off at the top or bottom.
-        const QImage drawn = Rendered(button);
-        int right = -1;
-        int top = drawn.height();
-        int bottom = -1;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < button.BatteryRect().left() - 1; ++x)
-                if (qGray(drawn.pixel(x, y)) < 100) {
-                    right = qMax(right, x);
-                    top = qMin(top, y);
-                    bottom = qMax(bottom, y);
-                }
-        const int end = 3 + metrics.horizontalAdvance(name);
-        QVERIFY2(right >= end - 4 && right <= end + 1, qPrintable(QStringLiteral("%1 for %2").arg(right).arg(end)));
-        QVERIFY(top > 0 && bottom < button.height() - 1);
+        QString why;
+        QVERIFY2(DrawnWhole(button, &why), qPrintable(why));
+    }
+
+    void inTheMainWindowTheButtonReadsWholeInTheTabsFont_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: no logger connected
+        QTest::newRow("no logger") << "";
+        QTest::newRow("a wireless logger on USB") << "Sondrel (USB)";
+        QTest::newRow("a serial number") << "Sondrel 1001";
+        QTest::newRow("the port it was found on") << "/dev/ttyACM0";
+    }
+    void inTheMainWindowTheButtonReadsWholeInTheTabsFont()
+    {
+        QFETCH(QString, name);
+        ShellFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        CConnectionButton* button = f.window->ConnectionButton();
+        const QTabBar* tabs = f.window->Tabs()->tabBar();
+        QCOMPARE(button->font(), tabs->font());
+        if (!name.isEmpty())
+            f.hub().SignalLoggerNameUpdate(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(button->Text(), name.isEmpty() ? QStringLiteral("Connection Center") : name);
+        // Room for every letter by the font's own measure, which is
+        // fractional, left of the battery; placed whole inside the window.
+        const qreal advance = QFontMetricsF(tabs->font(), button).horizontalAdvance(button->Text());
+        QVERIFY2(
+            advance <= button->TextRoom(), qPrintable(QStringLiteral("%1 in %2").arg(advance).arg(button->TextRoom())));
+        QVERIFY(button->toolTip().isEmpty());
+        QVERIFY(f.window->rect().contains(QRect(button->mapTo(f.window, QPoint()), button->size())));
+        QString why;
+        QVERIFY2(DrawnWhole(*button, &why), qPrintable(why));
     }
 
     void theThreePicturesTellTheBandsApart()

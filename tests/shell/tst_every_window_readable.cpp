@@ -3,7 +3,10 @@
 // own buttons; modal dialogs caught at the prompt service), laid out and
 // rendered offscreen, no label, button, tab, header section or group title
 // has less room than its text needs, and no two sibling widgets that show
-// text lie over each other.
+// text lie over each other. Where a window draws texts of its own, its row
+// checks them too: the connection button, the table's column titles, the
+// function's proposed name, the message box on its window; and no line of a
+// graph's cursors crosses a read-out.
 //
 // One row per window or dialog: a new dialog is one more row. The fonts are
 // the desktop's (ctest runs this with each family of tests/fonts/), its
@@ -15,12 +18,16 @@
 //
 // Font-dependent: every text must fit the widget that shows it.
 
+#include "ReadoutsOnTop.h"
 #include "ShellFixture.h"
 #include "TextFit.h"
 
 #include "ScriptedPrompts.h"
+#include "analysis/Functions.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphWindow.h"
+#include "graph/ValueMapping.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
@@ -28,22 +35,37 @@
 #include "setup/FullSetupWindow.h"
 #include "setup/SetupAreaWindows.h"
 #include "setup/SetupWindow.h"
+#include "shell/ConnectionButton.h"
+#include "shell/LoggerPresence.h"
 #include "shell/ShellWindows.h"
 #include "tools/loggersim/SondrelSimulator.h"
+#include "views/TableColumn.h"
+#include "views/TableDelegate.h"
+#include "views/TableModel.h"
+#include "views/TableWindow.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -98,8 +120,9 @@ struct Walk {
             qWarning("the main window was not shown");
     }
 
-    // A run of one series, 0.1 s apart, in the current graph.
-    int PlotSeries()
+    // A run of one series, 0.1 s apart, in the current graph: ten readings of
+    // a warming, or as many as asked for, repeating them.
+    int PlotSeries(const QString& name = QStringLiteral("Surface Temperature"), int samples = 10)
     {
         auto* graph = Graph();
         CDataManager& store = shell.logic()->DataManager();
@@ -108,9 +131,12 @@ struct Walk {
         const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = QStringLiteral("Surface Temperature");
+        series->m_Name = name;
         series->m_Unit = QStringLiteral("°C");
-        const QVector<double> y {21.5, 22.0, 23.5, 25.0, 26.0, 26.5, 27.0, 28.5, 29.0, 30.0};
+        const double warming[] {21.5, 22.0, 23.5, 25.0, 26.0, 26.5, 27.0, 28.5, 29.0, 30.0};
+        QVector<double> y(samples);
+        for (int i = 0; i < samples; ++i)
+            y[i] = warming[i % 10];
         series->AppendSamples(0.0, 1.0, y.constData(), y.size());
         CGraphPlot plot;
         plot.m_key = key;
@@ -120,7 +146,7 @@ struct Walk {
         plot.m_max = 32.0f;
         plot.m_autoScale = false;
         graph->AddPlot(plot);
-        graph->SetAxisMinMax(-1, 0.0f, 9.0f, false);
+        graph->SetAxisMinMax(-1, 0.0f, float(samples - 1), false);
         graph->OnCursor();
         // The choosers go where the scales are once the graph has measured them.
         graph->UpdateInternalrect();
@@ -129,6 +155,62 @@ struct Walk {
         return key;
     }
     CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().m_pCurrentGraphWindow.data()); }
+
+    // The second cursor placed with the mouse on the sample whose cross-hair
+    // runs through the first cursor's read-out (the graph of PlotSeries).
+    void SecondCursorThroughTheFirstsReadout()
+    {
+        CGraphWindow* graph = Graph();
+        graph->grab(); // drawn: the first read-out has its place
+        const QRect first = graph->Readouts().DrawnBoxes().first;
+        const CGraphModel& model = graph->Model();
+        const CGraphPlot plot = model.Plot(graph->Cursors().CursorPlot());
+        const CDataBranch* series = shell.logic()->DataManager().GetDataBranch(plot.m_key);
+        for (int i = 0; series && i < series->GetSampleCount(); ++i) {
+            const QPoint at(ValueMapping::RealXToPtX(float(i), model.XMin(), model.XMax(), graph->PlotRect()),
+                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->PlotRect()));
+            if (at.x() <= first.left() + 5 || at.x() >= first.right() - 5)
+                continue;
+            graph->Cursors().SelectCursor2Plot(nullptr, false);
+            graph->RepaintGraph(0);
+            Mouse(graph, QEvent::MouseButtonPress, graph->Cursor2Point());
+            Mouse(graph, QEvent::MouseMove, at);
+            Mouse(graph, QEvent::MouseButtonRelease, at);
+            graph->RepaintGraph(0);
+            return;
+        }
+        qWarning("no sample lies under the first cursor's read-out");
+    }
+    static void Mouse(QWidget* widget, QEvent::Type type, QPoint at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
+    // The series of the last run dropped on a table window, as from the history.
+    static void DropLastRun(QWidget* table, const CDataFolder& run)
+    {
+        QMimeData mime;
+        QStringList parts {run.m_Name};
+        for (int key : run.m_BranchKeys.GetRange(0))
+            parts << QString::number(key);
+        mime.setText(parts.join(QLatin1Char(',')));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table, &drop);
+    }
+
+    // The user reads and closes the messages shown so far.
+    bool ReadEveryMessage()
+    {
+        QMessageBox* box = shell.window->ModelessMessageBox();
+        for (int shown = 0; shown < 20 && box->isVisible() && box->button(QMessageBox::Ok); ++shown)
+            box->button(QMessageBox::Ok)->click();
+        return box->isHidden();
+    }
 
     // The logger found and its sensors reported to the set-up.
     bool LoggerFound()
@@ -189,6 +271,21 @@ QStringList Inspect(QWidget& window, const QString& row)
     const QString folder = qEnvironmentVariable("VELMO_PICTURES");
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(row + QStringLiteral(".png")));
+    if (auto* graph = qobject_cast<CGraphWindow*>(&window)) {
+        // A graph's scale choosers are 20-pixel arrows beside the titles the
+        // graph draws itself: their own text is never shown.
+        for (int i = faults.size() - 1; i >= 0; --i)
+            for (const char* chooser : {"m_leftScaleCombo:", "m_rightScaleCombo:", "m_xScaleCombo:"})
+                if (faults.at(i).startsWith(QLatin1String(chooser)) && faults.at(i).contains(QLatin1String("choice"))) {
+                    faults.removeAt(i);
+                    break;
+                }
+        // Its read-outs over every line of its cursors.
+        QImage drawn(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::black);
+        graph->render(&drawn);
+        faults << ReadoutsCrossed(drawn, *graph);
+    }
     return faults;
 }
 
@@ -197,11 +294,84 @@ QStringList Inspect(QWidget& window, const QString& row)
 // returned.
 using Opener = std::function<QWidget*(Walk&)>;
 
+// What a row checks besides the texts of the widgets: of the texts the
+// window draws itself. The faults, one line each.
+using Check = std::function<QStringList(Walk&, QWidget&)>;
+
 struct Row {
     const char* name;
     bool needsLogger;
     Opener open;
+    Check check = nullptr;
 };
+
+// The connection button in the tab bar shows all of its text.
+QStringList ConnectionButtonWhole(Walk& w, QWidget&)
+{
+    CConnectionButton* button = w.shell.window->ConnectionButton();
+    const qreal advance = QFontMetricsF(button->font(), button).horizontalAdvance(button->Text());
+    QStringList faults;
+    if (advance > button->TextRoom())
+        faults << QStringLiteral("connection button: \"%1\" needs %2, has %3")
+                      .arg(button->Text())
+                      .arg(advance)
+                      .arg(button->TextRoom());
+    if (!w.shell.window->rect().contains(QRect(button->mapTo(w.shell.window, QPoint()), button->size())))
+        faults << QStringLiteral("connection button: not whole inside the window");
+    return faults;
+}
+
+// Every data column of a table is as wide as its title (the run, the series
+// and its unit) needs: the header draws it 2 pixels narrower than the cell.
+QStringList ColumnTitlesWhole(Walk&, QWidget& window)
+{
+    QStringList faults;
+    auto* table = qobject_cast<CTableWindow*>(&window);
+    auto* header = window.findChild<QTableView*>(QStringLiteral("tableView_header"));
+    if (!table || !header)
+        return {QStringLiteral("no table window")};
+    const QList<CTableColumn*>& columns = table->dataDelegate()->columns();
+    if (columns.isEmpty())
+        faults << QStringLiteral("the table shows no column");
+    for (int c = 0; c < columns.size(); ++c) {
+        const CTableColumn* column = columns.at(c);
+        const QFontMetricsF metrics(column->getColumnFont(), header->viewport());
+        const QString title = column->m_Unit.isEmpty()
+            ? column->m_Name
+            : column->m_Name + QLatin1Char('(') + column->m_Unit + QLatin1Char(')');
+        const int need
+            = int(std::ceil(qMax(metrics.horizontalAdvance(column->m_FolderName), metrics.horizontalAdvance(title))))
+            + 2;
+        const int has = header->visualRect(table->headerModel()->index(0, c + 2)).width();
+        if (need > has)
+            faults << QStringLiteral("column title \"%1 %2\" needs %3, has %4")
+                          .arg(column->m_FolderName, title)
+                          .arg(need)
+                          .arg(has);
+    }
+    return faults;
+}
+
+// The function's proposed name shows whole in its field.
+QStringList ProposedNameWhole(Walk&, QWidget& dialog)
+{
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("FunctionNameEdit"));
+    QString why;
+    if (!field)
+        return {QStringLiteral("no name field")};
+    if (!TextFit::LineEditShowsAll(field, &why))
+        return {QStringLiteral("FunctionNameEdit: ") + why};
+    return {};
+}
+
+// The message box opens centred on the program's window, at the size it shows.
+QStringList CentredOnTheWindow(Walk& w, QWidget& box)
+{
+    const QPoint offset = box.frameGeometry().center() - w.shell.window->frameGeometry().center();
+    if (qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1)
+        return {};
+    return {QStringLiteral("the message box lies %1,%2 off the window's middle").arg(offset.x()).arg(offset.y())};
+}
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
 // offers it.
@@ -221,12 +391,38 @@ template <typename Column> bool ClickInRow(CFullSetupWindow* full, int rowOfSens
 const QList<Row>& Rows()
 {
     static const QList<Row> rows {
-        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }},
+        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }, ConnectionButtonWhole},
         {"graph window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
+                w.SecondCursorThroughTheFirstsReadout();
                 return w.Graph();
             }},
+        {"Fourier result", false,
+            [](Walk& w) -> QWidget* {
+                const int key = w.PlotSeries();
+                CDataManager& store = w.shell.logic()->DataManager();
+                CFunctions functions(CFunctionsParts {store, w.prompts, w.shell.hub()});
+                CDataBranch* frequency = nullptr;
+                CDataBranch* spectrum = functions.FunctionFourier(
+                    store.GetDataBranch(key), 0, -1, QStringLiteral("FFT1"), QString(), &frequency);
+                if (!spectrum || !frequency)
+                    return nullptr;
+                // The window manager opens the graph of the spectrum.
+                emit w.shell.hub().newFourierFunctionData(spectrum->m_Key, frequency->m_Key);
+                return w.Graph();
+            }},
+        {"modeless message", false,
+            [](Walk& w) -> QWidget* {
+                if (!w.shell.DetectionOver() || !w.ReadEveryMessage())
+                    return nullptr;
+                w.shell.hub().SignalGuiModallessMsg(QString(),
+                    CLoggerPresence::NoLoggerText({PortOpenFailure::PermissionDenied, QStringLiteral("/dev/ttyACM0"),
+                        13, QStringLiteral("teacher"), QStringLiteral("dialout")}),
+                    true, false);
+                return w.shell.window->ModelessMessageBox();
+            },
+            CentredOnTheWindow},
         {"history window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
@@ -236,8 +432,13 @@ const QList<Row>& Rows()
         {"table window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
-                return w.shell.wm().m_pTableWindow.data();
-            }},
+                QWidget* table = w.shell.wm().m_pTableWindow.data();
+                w.PlotSeries();
+                if (table)
+                    Walk::DropLastRun(table, *w.shell.logic()->DataManager().GetDataFolder(w.lastRun));
+                return table;
+            },
+            ColumnTitlesWhole},
         {"table print", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
@@ -325,6 +526,38 @@ const QList<Row>& Rows()
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::Functions, w.shell.wm(), key, 0, 9);
+                return nullptr;
+            },
+            ProposedNameWhole},
+        {"functions with a long series name", false,
+            [](Walk& w) -> QWidget* {
+                const int key = w.PlotSeries(QStringLiteral("Temperature of the water in the beaker"));
+                w.windows.RunAnalysis(AnalysisDialog::Functions, w.shell.wm(), key, 0, 9);
+                return nullptr;
+            },
+            ProposedNameWhole},
+        {"export progress", false,
+            [](Walk& w) -> QWidget* {
+                // Long enough to show its progress at once.
+                w.PlotSeries(QStringLiteral("Surface Temperature"), 1000000);
+                QTemporaryDir folder;
+                w.prompts.fileNames << folder.filePath(QStringLiteral("graph.csv"));
+                // Looked at while the file is written, then cancelled.
+                bool seen = false;
+                QTimer watch;
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        auto* progress = qobject_cast<QProgressDialog*>(top);
+                        if (seen || !progress || progress->objectName() != QLatin1String("exportProgress")
+                            || !progress->isVisible())
+                            continue;
+                        seen = true;
+                        w.prompts.dialogHandler(*progress);
+                        progress->cancel();
+                    }
+                });
+                watch.start(0);
+                w.Graph()->OnExportGraph();
                 return nullptr;
             }},
         {"average", false,
@@ -462,6 +695,8 @@ private slots:
         const auto inspect = [&](QDialog& dialog) {
             dialogs << dialog.objectName();
             faults << Inspect(dialog, name);
+            if (r.check)
+                faults << r.check(w, dialog);
             dialog.hide();
             return int(QDialog::Rejected);
         };
@@ -474,9 +709,11 @@ private slots:
         } unhook {w};
 
         QWidget* window = r.open(w);
-        if (window)
+        if (window) {
             faults << Inspect(*window, name);
-        else
+            if (r.check)
+                faults << r.check(w, *window);
+        } else
             QVERIFY2(!dialogs.isEmpty(), "no window or dialog opened");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -5,12 +5,15 @@
 #include "ShellFixture.h"
 #include "StandInWindows.h"
 
+#include "loggers/PortOpenFailure.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "shell/LoggerPresence.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,21 @@ QMenu* BarMenu(MainWindow& window, const QString& title)
         if (action->text() == title)
             return action->menu();
     return nullptr;
+}
+
+// The user reads and closes every message the program has shown so far
+// (none was found, when the first search is over).
+bool ReadEveryMessage(ShellFixture& f)
+{
+    if (!f.DetectionOver())
+        return false;
+    QMessageBox* box = f.window->ModelessMessageBox();
+    for (int shown = 0; shown < 20 && box->isVisible(); ++shown) {
+        if (!box->button(QMessageBox::Ok))
+            return false;
+        box->button(QMessageBox::Ok)->click();
+    }
+    return box->isHidden();
 }
 
 } // namespace
@@ -323,7 +341,7 @@ private slots:
     void aMessageRepeatedWhileShownChangesNothing()
     {
         ShellFixture f;
-        QVERIFY(f.DetectionOver());
+        QVERIFY(ReadEveryMessage(f));
         QMessageBox* box = f.window->ModelessMessageBox();
         f.window->showModelessMessage("Firmware update", "Writing...", false, true);
         QVERIFY(box->isVisible());
@@ -358,9 +376,10 @@ private slots:
         QFETCH(QString, shownTitle);
         QFETCH(QStringList, buttons);
         ShellFixture f;
-        QVERIFY(f.DetectionOver());
+        QVERIFY(ReadEveryMessage(f));
         QMessageBox* box = f.window->ModelessMessageBox();
-        f.window->showModelessMessage("Before", "An earlier message", true, true);
+        // A notice of a state the message replaces.
+        f.window->showModelessMessage("Before", "An earlier notice", false, true);
         f.hub().SignalGuiModallessMsg(title, "The message", ok, cancel);
         QVERIFY(box->isVisible());
         QCOMPARE(box->text(), QStringLiteral("The message"));
@@ -369,6 +388,131 @@ private slots:
         for (QAbstractButton* button : box->buttons())
             shown << button->text().remove(QLatin1Char('&'));
         QCOMPARE(shown, buttons);
+    }
+
+    void aMessageOpensCentredOnTheProgramsWindowAtTheSizeItShows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "Logger has not been detected";
+        QTest::newRow("long lines") << CLoggerPresence::NoLoggerText({PortOpenFailure::PermissionDenied,
+            QStringLiteral("/dev/ttyACM0"), 13, QStringLiteral("teacher"), QStringLiteral("dialout")});
+        // The Russian catalogue's words for a logger lost in a run.
+        QTest::newRow("Russian") << QStringLiteral(
+            "Регистратор отключён. Убедитесь, что он включён и находится в зоне связи. Данные опыта сохранены "
+            "в памяти регистратора, позже их можно получить командой «Считать».\n\n"
+            "Сохранено измерений в «Опыт 1»: 1250.");
+    }
+    void aMessageOpensCentredOnTheProgramsWindowAtTheSizeItShows()
+    {
+        QFETCH(QString, text);
+        ShellFixture f;
+        QVERIFY(ReadEveryMessage(f));
+        // The program's window away from the middle of the screen.
+        const QRect screen = f.window->screen()->availableGeometry();
+        f.window->showNormal();
+        f.window->setGeometry(QRect(screen.topLeft() + QPoint(10, 20), QSize(560, 520)));
+        QMessageBox* box = f.window->ModelessMessageBox();
+        // The box is moved before it has measured the last text: a shorter
+        // one first, then this one.
+        f.window->showModelessMessage(QString(), QStringLiteral("Trying to connect..."), false, true);
+        f.window->showModelessMessage(QString(), text, true, false);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), text);
+        // Shown at the size it has now, its middle is the window's (within the
+        // pixel that halving an odd size leaves).
+        const QPoint offset = box->frameGeometry().center() - f.window->frameGeometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+            qPrintable(QStringLiteral("%1,%2 off, box %3x%4")
+                           .arg(offset.x())
+                           .arg(offset.y())
+                           .arg(box->width())
+                           .arg(box->height())));
+        QVERIFY(screen.contains(box->frameGeometry()));
+    }
+
+    void messagesToBeReadWaitTheirTurnAndCloseEveryWay_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("the title bar's close button, or Alt+F4") << 2;
+    }
+    void messagesToBeReadWaitTheirTurnAndCloseEveryWay()
+    {
+        QFETCH(int, way);
+        ShellFixture f;
+        QVERIFY(ReadEveryMessage(f));
+        QMessageBox* box = f.window->ModelessMessageBox();
+        const auto close = [&] {
+            switch (way) {
+            case 0:
+                box->button(QMessageBox::Ok)->click();
+                break;
+            case 1:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            default:
+                box->close(); // the window manager's close
+                break;
+            }
+        };
+        const QString outOfRange = QStringLiteral("Temperature: 5 readings out of range.");
+        const QString completed = QStringLiteral("Upload to Kelvora completed.");
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Readings out of range"), outOfRange, true, false);
+        // Told again while it waits to be read: once is enough.
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Kelvora"), completed, true, false);
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Kelvora"), completed, true, false);
+        // A notice of a later state waits behind them.
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Kelvora"), QStringLiteral("Uploading..."), false, false);
+        QCOMPARE(box->text(), outOfRange);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Readings out of range"));
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+        close();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), completed);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kelvora"));
+        close();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Uploading..."));
+        QVERIFY(box->buttons().isEmpty());
+        // The next state replaces the notice.
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Kelvora"), completed, true, false);
+        QCOMPARE(box->text(), completed);
+        close();
+        QVERIFY(box->isHidden());
+    }
+
+    void noticesGiveWayAndTheSearchsWordGoesWhenItNoLongerHolds()
+    {
+        ShellFixture f;
+        QVERIFY(ReadEveryMessage(f));
+        QMessageBox* box = f.window->ModelessMessageBox();
+        const QString lost = QStringLiteral("The logger on /dev/ttyACM0 was disconnected during the run.");
+        f.hub().SignalGuiModallessMsg(QString(), lost, true, false);
+        // A search's notice waits behind it, and a run asked for drops the
+        // notice; what is to be read stays.
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Velmo"), QStringLiteral("Trying to connect..."), false, true);
+        f.window->HideModallesMsgBox();
+        QCOMPARE(box->text(), lost);
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY(box->isHidden());
+
+        // The search that ends without a logger says so; the next search
+        // takes that word back, read or not, and shows its own notice.
+        f.hub().SignalLoggerStartDetection();
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Velmo"), QStringLiteral("Trying to connect..."), false, true);
+        f.hub().SignalLoggerEndDetection(false);
+        QCOMPARE(box->text(), QStringLiteral("Logger has not been detected"));
+        f.hub().SignalGuiModallessMsg(QString(), lost, true, false);
+        f.hub().SignalLoggerStartDetection();
+        QCOMPARE(box->text(), lost);
+        f.hub().SignalGuiModallessMsg(QStringLiteral("Velmo"), QStringLiteral("Trying to connect..."), false, true);
+        box->button(QMessageBox::Ok)->click();
+        QCOMPARE(box->text(), QStringLiteral("Trying to connect..."));
+        // A logger found: the notice goes.
+        f.window->HideModallesMsgBox();
+        QVERIFY(box->isHidden());
     }
 
     void detectionWithoutALoggerSaysSo()

@@ -8,9 +8,11 @@
 
 #include "ui_cnoteswindow.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,8 +113,13 @@ private slots:
 
         const QStringList families = QFontDatabase().families();
         QCOMPARE(ui.cb_fontFamilies->count(), families.size());
-        QCOMPARE(ui.cb_fontFamilies->currentText(),
-            families.contains(QStringLiteral("Arial")) ? QStringLiteral("Arial") : families.first());
+        // Arial where the desktop has it; else the face the program's own
+        // texts are drawn in, a sans-serif, whatever family the list names first.
+        const QString chosen = families.contains(QStringLiteral("Arial")) ? QStringLiteral("Arial")
+                                                                          : QFontInfo(QApplication::font()).family();
+        const QString current = ui.cb_fontFamilies->currentText();
+        QVERIFY2(current == chosen || current.startsWith(chosen + QStringLiteral(" [")), qPrintable(current));
+        QCOMPARE(QFontInfo(ui.textEdit->currentFont()).family(), chosen);
         QCOMPARE(ui.cb_fontSize->count(), 16);
         QCOMPARE(ui.cb_fontSize->itemText(0), QStringLiteral("8"));
         QCOMPARE(ui.cb_fontSize->itemText(15), QStringLiteral("72"));

@@ -445,6 +445,10 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
 {
     StandInWindows windows;
     ShellFixture f(&windows);
+    // The word that no logger was found is read: a later message waits
+    // behind one not yet read.
+    QVERIFY(f.DetectionOver());
+    f.window->ModelessMessageBox()->button(QMessageBox::Ok)->click();
     QVERIFY(LogIn(f));
     QVERIFY(PlotLongSeries(f));
     const int mark = m_sim.Log().size();

@@ -21,10 +21,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -153,6 +156,64 @@ private slots:
         // A series deleted from the history takes its column with it.
         emit f.hub.dataKeyIsDeleted(a->m_Key);
         QVERIFY(Keys(w).isEmpty());
+    }
+
+    void headerTitlesReadWholeInColumnsWideEnough_data()
+    {
+        QTest::addColumn<bool>("run"); // the columns come with a new run, else dropped in
+        QTest::addColumn<QString>("runName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("dropped") << false << "Run 1" << "Temperature" << QStringLiteral("°C");
+        QTest::newRow("dropped, Russian") << false << QStringLiteral("Опыт 2") << QStringLiteral("Напряжение") << "V";
+        QTest::newRow("a new run") << true << "Run 1" << "Surface Temperature" << QStringLiteral("°C");
+    }
+    void headerTitlesReadWholeInColumnsWideEnough()
+    {
+        QFETCH(bool, run);
+        QFETCH(QString, runName);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataFolder* folder = f.Run();
+        folder->m_Name = runName;
+        CDataBranch* wide = f.Series(folder, VoltageSlot, 0.1, {1, 2});
+        wide->m_Name = name;
+        wide->m_Unit = unit;
+        CDataBranch* narrow = f.Series(folder, VoltageSlot, 0.1, {1, 2});
+        narrow->m_Name = QStringLiteral("pH");
+        if (run)
+            emit f.hub.LoggerStartedRun();
+        else
+            Drop(w, QStringLiteral("%1,%2,%3").arg(runName).arg(wide->m_Key).arg(narrow->m_Key));
+        QCOMPARE(Keys(w), QList<int>({wide->m_Key, narrow->m_Key}));
+
+        auto* header = w->findChild<QTableView*>(QStringLiteral("tableView_header"));
+        auto* data = w->findChild<QTableView*>(QStringLiteral("tableView_data"));
+        // The header draws its title 2 pixels narrower than the cell; the
+        // letters' advances are fractional.
+        const auto needs = [&](int column, const QString& title) {
+            const QFontMetricsF metrics(
+                w->dataDelegate()->columns().at(column - 2)->getColumnFont(), header->viewport());
+            return int(std::ceil(qMax(metrics.horizontalAdvance(runName), metrics.horizontalAdvance(title)))) + 2;
+        };
+        const QString title = name + QLatin1Char('(') + unit + QLatin1Char(')');
+        QVERIFY2(header->visualRect(w->headerModel()->index(0, 2)).width() >= needs(2, title),
+            qPrintable(QStringLiteral("%1 for \"%2\"").arg(header->columnWidth(2)).arg(title)));
+        // The cells below keep in step; a title that fits keeps the usual width.
+        QCOMPARE(data->columnWidth(2), header->columnWidth(2));
+        QCOMPARE(header->columnWidth(3), CTableColumn::COLUMN_CELL_BASE_WIDTH);
+        QCOMPARE(data->columnWidth(3), CTableColumn::COLUMN_CELL_BASE_WIDTH);
+
+        // The wide column gone, the one that takes its place is as wide as its own title.
+        if (run)
+            emit f.hub.LoggerExperimentEnd();
+        f.prompts.buttons << QMessageBox::Yes;
+        w->removeColumnFromTable(2);
+        QCOMPARE(Keys(w), QList<int>({narrow->m_Key}));
+        QCOMPARE(header->columnWidth(2), CTableColumn::COLUMN_CELL_BASE_WIDTH);
+        QCOMPARE(data->columnWidth(2), CTableColumn::COLUMN_CELL_BASE_WIDTH);
     }
 
     void onlyTheCurrentTableTakesANewRun()
