@@ -21,7 +21,7 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
         return QPoint();
     double x = series->GetXSample(index);
     if (m_graph.model.GraphType() == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
     return QPoint(RealXToPtX(float(x), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),

@@ -1,9 +1,4 @@
-// The graph's coordinate system: where the plot area lies in the window, the
-// mapping between values and pixels, and the two Y scales and the X scale with
-// their ticks, labels, grid lines, icons and titles. Measuring a Y scale is
-// drawing it without ink: its widest label sets the margin beside the plot area.
-
-#include "graph/GraphPainter.h"
+#include "graph/GraphAxes.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalColors.h"
@@ -12,12 +7,12 @@
 #include "drawing/Drawing.h"
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphModel.h"
+#include "graph/GraphSeries.h"
+#include "graph/PlotLines.h"
 #include "graph/ScaleTicks.h"
 #include "graph/ValueMapping.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/PradovalWindow.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -26,38 +21,37 @@ using namespace GraphAxes;
 
 // ---------------------------------------------------------------- the plot area
 
-QRect CGraphPainter::CalcInternalRect(QPainter* painter, QRect& area)
+QRect CGraphAxes::CalcInternalRect(QPainter* painter, QRect& area)
 {
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     // Measuring the scales counts ticks over the provisional area.
-    m_plotRect = ProvisionalPlotArea(area, m_axes.Metrics(painter->device()));
+    m_plotRect = ProvisionalPlotArea(area, m_layout.Metrics(painter->device()));
     const int left = GetLeftMargin(painter);
     const int right = GetRightMargin(painter);
     return PlotArea(m_plotRect, left, right, m_model.GraphType() == 2);
 }
 
-void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
+void CGraphAxes::LayOut(QPainter* painter, QRect& area, bool plotsChanging)
 {
-    m_state = state;
-    // A widget is painted on only inside its paint event: the scales are
-    // measured on an image with the window's resolution, which gives the same
-    // text widths.
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    CGraphFrameCache::TakeResolution(scratch, m_window);
-    QPainter painter(&scratch);
-    QRect area = DrawingArea();
-    m_plotRect = CalcInternalRect(&painter, area);
+    m_plotsChanging = plotsChanging;
+    m_plotRect = CalcInternalRect(painter, area);
 }
 
-int CGraphPainter::GetLeftMargin(QPainter* painter)
+CDataBranch* CGraphAxes::SeriesOfPlot(int plotIndex) const
 {
-    if (m_state.plotsChanging || m_model.LeftScalePlot() < 0 || !m_model.HasPlots())
+    const int key = m_model.Plot(plotIndex).m_key;
+    return key == -1 ? nullptr : m_series.Series(key);
+}
+
+int CGraphAxes::GetLeftMargin(QPainter* painter)
+{
+    if (m_plotsChanging || m_model.LeftScalePlot() < 0 || !m_model.HasPlots())
         return SmallestMargin;
     QRect none;
     return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.LeftScalePlot(), true));
 }
 
-int CGraphPainter::GetRightMargin(QPainter* painter)
+int CGraphAxes::GetRightMargin(QPainter* painter)
 {
     if (m_model.NumVisiblePlots() < 2)
         return 0;
@@ -67,13 +61,13 @@ int CGraphPainter::GetRightMargin(QPainter* painter)
 
 // ---------------------------------------------------------------- the Y scales
 
-void CGraphPainter::DrawScales(QPainter* painter, QRect& area)
+void CGraphAxes::DrawScales(QPainter* painter, QRect& area)
 {
     DrawYScales(painter, area);
     DrawXScale(painter, area);
 }
 
-void CGraphPainter::DrawYScales(QPainter* painter, QRect& area)
+void CGraphAxes::DrawYScales(QPainter* painter, QRect& area)
 {
     QRect left(QPoint(area.left(), area.top()), QPoint(area.left() + GetLeftMargin(painter), area.bottom()));
     const int visible = m_model.NumVisiblePlots();
@@ -88,7 +82,7 @@ void CGraphPainter::DrawYScales(QPainter* painter, QRect& area)
     }
 }
 
-GraphAxes::YScaleSettings CGraphPainter::YScaleSettingsOf(int plotIndex) const
+GraphAxes::YScaleSettings CGraphAxes::YScaleSettingsOf(int plotIndex) const
 {
     YScaleSettings settings;
     const CGraphPlot plot = m_model.Plot(plotIndex);
@@ -105,7 +99,7 @@ GraphAxes::YScaleSettings CGraphPainter::YScaleSettingsOf(int plotIndex) const
     return settings;
 }
 
-int CGraphPainter::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly)
+int CGraphAxes::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly)
 {
     const CDataBranch* series = nullptr;
     if (plotIndex >= 0) {
@@ -113,11 +107,11 @@ int CGraphPainter::DrawYScale(QPainter* painter, QRect& scale, bool left, int pl
         if (!series)
             return 0;
     }
-    const YScaleLayout& layout = m_axes.YScale(left, YScaleSettingsOf(plotIndex), painter->device());
+    const YScaleLayout& layout = m_layout.YScale(left, YScaleSettingsOf(plotIndex), painter->device());
     if (measureOnly)
         return layout.width;
 
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->fillRect(scale, m_model.Plot(plotIndex).m_color);
     if (series)
         painter->drawPixmap(
@@ -145,7 +139,7 @@ int CGraphPainter::DrawYScale(QPainter* painter, QRect& scale, bool left, int pl
     return 0;
 }
 
-void CGraphPainter::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale)
+void CGraphAxes::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale)
 {
     if (tick.y < scale.top())
         return;
@@ -161,7 +155,7 @@ void CGraphPainter::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick&
 
 // ---------------------------------------------------------------- the X scale
 
-QString CGraphPainter::GetValueString(QTime, ExperimentInterval interval, float value, short, float, float) const
+QString CGraphAxes::GetValueString(QTime, ExperimentInterval interval, float value, short, float, float) const
 {
     // Manual sampling has no interval: positions are sample numbers.
     if (m_model.CommonRate() == 0)
@@ -169,11 +163,11 @@ QString CGraphPainter::GetValueString(QTime, ExperimentInterval interval, float 
     return Double2String(interval.seconds * value * GetTimeMultiplier(interval.displayUnit, 1), 5, false, false);
 }
 
-void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
+void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
     painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().m_color);
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
 
     const bool xy = m_model.GraphType() == 2;
@@ -182,7 +176,7 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_series(m_model.XKey())) {
+        } else if (const CDataBranch* xSeries = m_series.Series(m_model.XKey())) {
             const int kind = xSeries->m_Kind;
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
@@ -241,17 +235,17 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
         title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')')
                                           : tr("Samples");
     }
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
     painter->drawText(m_plotRect.left() + 20, area.bottom() - 14, title);
 }
 
-void CGraphPainter::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect)
+void CGraphAxes::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect)
 {
     if (x > plotRect.right())
         return;
     const bool bars = m_model.GraphType() == 3;
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->setPen(xScaleTextColor);
     if (!bars)
         painter->drawLine(x, plotRect.bottom() + 2, x, plotRect.bottom() + 6);
@@ -267,7 +261,7 @@ void CGraphPainter::DrawXOneTick(QPainter* painter, qint16 x, float value, qint1
         QRect(left, plotRect.bottom() + 6, width, painter->fontMetrics().height()), Qt::AlignCenter, text);
 }
 
-ExperimentInterval CGraphPainter::CommonInterval(const CDataBranch* firstSeries)
+ExperimentInterval CGraphAxes::CommonInterval(const CDataBranch* firstSeries)
 {
     ExperimentInterval interval;
     interval.seconds = 1.0;

@@ -31,7 +31,7 @@ float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance
     }
     const double t = series->m_SampleInterval;
     // Rising X: past x and the tolerance nothing further can match.
-    const bool rising = m_graph.lookup.summary(series)->XAscending();
+    const bool rising = m_graph.series.Summary(series)->XAscending();
     for (int i = std::max(start, 0); i < n; ++i) {
         const float xi = float(series->GetXSample(i));
         const double gap = double(xi) * t - double(x) * t;
@@ -78,7 +78,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 
 CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
+    CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
     if (m_graph.model.XKey() == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
@@ -116,7 +116,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
 {
     if (m_graph.model.GraphType() == 3)
         return;
-    CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.lookup.series(m_graph.model.XKey()) : nullptr;
+    CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
         if (m_graph.model.GraphType() == 2)
@@ -209,7 +209,7 @@ void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
     const int n = series->GetSampleCount();
     int j = 0;
     if (m_graph.model.GraphType() == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
         j = CursorSamples::ClampSample(*series, m_cursorSample + (m_cursorSample < xCount - 1 ? 1 : 0));
         m_cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
@@ -273,7 +273,7 @@ bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series || series->GetSampleCount() == 0)
         return false;
-    const CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.lookup.series(m_graph.model.XKey()) : nullptr;
+    const CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
     auto xOf = [&](int i) {
         if (m_graph.model.GraphType() == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
@@ -326,7 +326,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
         if (sample < 0)
             return false;
         j = CursorSamples::ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)

@@ -12,11 +12,13 @@
 #include "graph/GraphModel.h"
 #include "graph/GraphPrediction.h"
 #include "graph/GraphReadouts.h"
+#include "graph/GraphSeries.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 
@@ -25,18 +27,17 @@
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
     , m_model(parts.model)
-    , m_axes(parts.axes)
-    , m_catalogue(parts.catalogue)
-    , m_series(std::move(parts.series))
+    , m_series(parts.series)
     , m_readouts(parts.readouts)
     , m_annotations(parts.annotations)
     , m_prediction(parts.prediction)
+    , m_axes(parts.model, parts.series, parts.catalogue)
 { }
 
 CDataBranch* CGraphPainter::SeriesOfPlot(int plotIndex) const
 {
     const int key = m_model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : m_series(key);
+    return key == -1 ? nullptr : m_series.Series(key);
 }
 
 QString CGraphPainter::PlotTitle(const CGraphPlot& plot)
@@ -64,6 +65,19 @@ PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState&
     }
 }
 
+void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
+{
+    m_state = state;
+    // A widget is painted on only inside its paint event: the scales are
+    // measured on an image with the window's resolution, which gives the same
+    // text widths.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    CGraphFrameCache::TakeResolution(scratch, m_window);
+    QPainter painter(&scratch);
+    QRect area = DrawingArea();
+    m_axes.LayOut(&painter, area, m_state.plotsChanging);
+}
+
 QRect CGraphPainter::WholeArea() const
 {
     const QMargins margins = m_window.contentsMargins();
@@ -80,11 +94,12 @@ QRect CGraphPainter::DrawingArea() const
 void CGraphPainter::DrawFrame(QPainter* painter, QRect& area, int bottom)
 {
     painter->fillRect(QRect(QPoint(area.left(), bottom - 39), QPoint(area.right(), bottom)), toolbarBackColor);
-    m_plotRect = CalcInternalRect(painter, area);
+    m_axes.LayOut(painter, area, m_state.plotsChanging);
+    const QRect& plotRect = PlotRect();
     painter->fillRect(
-        QRect(QPoint(m_plotRect.left(), area.top()), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
-    painter->fillRect(m_plotRect, Qt::white);
-    DrawScales(painter, area);
+        QRect(QPoint(plotRect.left(), area.top()), QPoint(plotRect.right(), plotRect.top())), topBarColor);
+    painter->fillRect(plotRect, Qt::white);
+    m_axes.DrawScales(painter, area);
     DrawLegend(painter);
 }
 
@@ -110,10 +125,10 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
             framePainter.setRenderHints(painter->renderHints());
             framePainter.setLayoutDirection(painter->layoutDirection());
             DrawFrame(&framePainter, area, whole.bottom());
-            m_framePlotRect = m_plotRect;
+            m_framePlotRect = PlotRect();
         }
         m_frame.DrawOn(*painter, whole);
-        m_plotRect = m_framePlotRect;
+        m_axes.TakePlotRect(m_framePlotRect);
         // The painter as drawing the frame leaves it, for what comes on top.
         painter->setFont(m_axes.Font());
         painter->setPen(Qt::black);
@@ -123,7 +138,7 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
         DrawFrame(painter, area, whole.bottom());
     }
     DrawGraph(painter, area);
-    ForgetUnusedSummaries();
+    m_series.ForgetUnusedSummaries(m_model);
     return m_requests;
 }
 
@@ -143,7 +158,7 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
             << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
-        const CDataBranch* series = m_series(plot.m_key);
+        const CDataBranch* series = m_series.Series(plot.m_key);
         out << (series != nullptr);
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
@@ -179,10 +194,10 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
     m_prediction.DrawPredictPlots(painter);
     if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().m_key != -1) {
         const CGraphPlot& plot = m_model.Plots().first();
-        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
-        if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
+        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, PlotRect());
+        if (y > PlotRect().top() && y < PlotRect().bottom()) {
             painter->setPen(QPen(Qt::black, 1));
-            painter->drawLine(m_plotRect.left(), y, m_plotRect.right(), y);
+            painter->drawLine(PlotRect().left(), y, PlotRect().right(), y);
         }
     }
 }
@@ -191,7 +206,7 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
     if (!m_state.m_paintPlotLines)
         return;
-    painter->setClipRect(m_plotRect);
+    painter->setClipRect(PlotRect());
     for (int i = 0; i < m_model.PlotCount(); ++i) {
         if (!m_model.Plots().at(i).m_visible)
             continue;
@@ -252,9 +267,9 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     m_bars.clear();
     // While a run is followed the new-data notices (UpdateNewData) keep the
     // summary nearly up to date: what is left to read here is what arrived since.
-    const CSeriesSummary* summary = Summary(series);
+    const CSeriesSummary* summary = m_series.Summary(series);
     const int count = DrawnCount(last, summary->Count());
-    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
@@ -267,10 +282,10 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const CDataBranch* xSeries = m_series(m_model.XKey());
+    const CDataBranch* xSeries = m_series.Series(m_model.XKey());
     if (!series || !xSeries)
         return;
-    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests
         = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
@@ -287,13 +302,13 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
-    const int baseline = m_plotRect.top() - 14;
+    const int baseline = PlotRect().top() - 14;
     QString left = PlotTitle(m_model.Plot(m_model.LeftScalePlot()));
     QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.RightScalePlot())) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
-    const int room = m_plotRect.width() - 40 - (right.isEmpty() ? 0 : 20);
+    const int room = PlotRect().width() - 40 - (right.isEmpty() ? 0 : 20);
     int leftWidth = StringWidth(painter, left);
     int rightWidth = right.isEmpty() ? 0 : StringWidth(painter, right);
     if (leftWidth + rightWidth > room) {
@@ -312,10 +327,10 @@ void CGraphPainter::DrawLegend(QPainter* painter)
         rightWidth = StringWidth(painter, right);
     }
     const int top = baseline - metrics.ascent();
-    painter->drawText(m_plotRect.left() + 20, baseline, left);
-    m_legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    painter->drawText(PlotRect().left() + 20, baseline, left);
+    m_legendRects.left = QRect(PlotRect().left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
-        const int x = m_plotRect.right() - rightWidth - 20;
+        const int x = PlotRect().right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
         m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
@@ -329,26 +344,4 @@ void CGraphPainter::DrawCursors(QPainter* painter)
 void CGraphPainter::KeepPicture(const QPixmap& picture)
 {
     m_graphPixmap = picture;
-}
-
-// ---------------------------------------------------------------- series summaries
-
-const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
-{
-    if (!series)
-        return nullptr;
-    CSeriesSummary& summary = m_summaries[series->m_Key];
-    summary.Update(*series);
-    return &summary;
-}
-
-void CGraphPainter::ForgetUnusedSummaries()
-{
-    for (auto it = m_summaries.begin(); it != m_summaries.end();) {
-        const int key = it.key();
-        const bool used = key == m_model.XKey()
-            || std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
-                [key](const CGraphPlot& p) { return p.m_key == key; });
-        it = used ? std::next(it) : m_summaries.erase(it);
-    }
 }

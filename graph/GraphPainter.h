@@ -9,12 +9,11 @@
 // The graph itself is read only; what a drawing found (the newest samples
 // leaving the ranges) is handed back for the window to rescale.
 
+#include "graph/GraphAxes.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphToolContext.h"
 #include "graph/PlotLines.h"
-#include "graph/SeriesSummary.h"
-#include "loggerapi/LoggerRecords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,23 +21,17 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <QTime>
 
 class CDataBranch;
 class CGraphAnnotations;
-class CGraphAxesLayout;
 class CGraphModel;
+class CGraphSeries;
 class CGraphPrediction;
 class CGraphReadouts;
 class CPradovalWindow;
 class CSensorInfo;
 class QPainter;
 class QPrinter;
-
-namespace GraphAxes {
-struct YScaleSettings;
-struct YScaleTick;
-} // namespace GraphAxes
 
 // What the window is doing while it is drawn.
 struct CGraphPaintState {
@@ -72,10 +65,8 @@ public:
     struct Parts {
         CPradovalWindow& window;
         const CGraphModel& model;
-        CGraphAxesLayout& axes;
         const CSensorInfo& catalogue;
-        // The series of a key in the store the window shows now; null when gone.
-        std::function<CDataBranch*(int key)> series;
+        CGraphSeries& series;
         CGraphReadouts& readouts;
         CGraphAnnotations& annotations;
         CGraphPrediction& prediction;
@@ -90,7 +81,9 @@ public:
     // The plot area for the window's present size, without painting.
     void UpdateInternalrect(const CGraphPaintState& state);
 
-    const QRect& PlotRect() const { return m_plotRect; }
+    const QRect& PlotRect() const { return m_axes.PlotRect(); }
+    // The scales around the plot area, which lay it out.
+    const CGraphAxes& Axes() const { return m_axes; }
     // The bars last drawn.
     const QList<CBarData>& Bars() const { return m_bars; }
     // The scale titles as last drawn (null when not drawn).
@@ -102,18 +95,8 @@ public:
     // The picture that cursor and zoom drags are drawn over.
     void KeepPicture(const QPixmap& picture);
 
-    // The summary of a series, brought up to date; null for no series.
-    const CSeriesSummary* Summary(const CDataBranch* series);
-    // Summaries of series no plot shows any longer are let go.
-    void ForgetUnusedSummaries();
-
     // The text a scale and the choosers give a plot: name(unit with prefix).
     static QString PlotTitle(const CGraphPlot& plot);
-    // The sample interval of a graph whose plot 0 shows firstSeries; 1 s without one.
-    static ExperimentInterval CommonInterval(const CDataBranch* firstSeries);
-    // The time label of a sample position: position x interval, in seconds;
-    // the position itself under manual sampling. Only interval and value count.
-    QString GetValueString(QTime time, ExperimentInterval interval, float value, short, float, float) const;
 
 private:
     CDataBranch* SeriesOfPlot(int plotIndex) const;
@@ -138,37 +121,19 @@ private:
     // The cursors and their read-outs, clear of the titles.
     void DrawCursors(QPainter* painter);
 
-    // The plot area inside a drawing area; measures the Y scales.
-    QRect CalcInternalRect(QPainter* painter, QRect& area);
-    int GetLeftMargin(QPainter* painter);
-    int GetRightMargin(QPainter* painter);
-    void DrawScales(QPainter* painter, QRect& area);
-    void DrawYScales(QPainter* painter, QRect& area);
-    // Draws the scale of plot index (-1: the default grey scale) into scale, or
-    // with measureOnly returns the width its labels take.
-    int DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly);
-    void DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale);
-    // What the Y scale of plot index is laid out from.
-    GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
-    void DrawXScale(QPainter* painter, QRect& area);
-    void DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect);
-
     CPradovalWindow& m_window;
     const CGraphModel& m_model;
-    CGraphAxesLayout& m_axes;
-    const CSensorInfo& m_catalogue;
-    std::function<CDataBranch*(int key)> m_series;
+    CGraphSeries& m_series;
     CGraphReadouts& m_readouts;
     CGraphAnnotations& m_annotations;
     CGraphPrediction& m_prediction;
 
+    CGraphAxes m_axes;
     CGraphPaintState m_state; // of the drawing under way
     PlotLineRequests m_requests; // of the drawing under way
-    QRect m_plotRect;
     QList<CBarData> m_bars;
     LegendRects m_legendRects;
     QPixmap m_graphPixmap;
-    QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
     QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
     CGraphFrameCache m_frame; // while a run is followed
     QRect m_framePlotRect; // the plot area the frame was drawn with

@@ -1,14 +1,14 @@
 #pragma once
 
-// The graph's ranges: the one writer of an axis range, the reset at a run's
-// start, and the auto-scaling that fits ranges to the data after the fact and
-// while samples stream in. The figures come from the series summaries, which
-// read only what arrived since the last look.
+// The graph's ranges fitted to its data: the reset at a run's start, and the
+// auto-scaling after the fact and while samples stream in, each range set
+// through the model's one writer. The figures come from the series
+// summaries, which read only what arrived since the last look.
 //
 // Keeps the rescales the live drawing asked for (the newest samples leaving
 // a range) until the next new-data notice carries them out.
 
-#include "graph/GraphToolContext.h"
+#include "graph/GraphSeries.h"
 #include "graph/PlotLines.h"
 
 class CDataBranch;
@@ -24,9 +24,9 @@ struct CGraphFollowing {
 class CGraphRanges
 {
 public:
-    CGraphRanges(CGraphModel& model, CGraphSeriesLookup lookup)
+    CGraphRanges(CGraphModel& model, CGraphSeries& series)
         : m_model(model)
-        , m_lookup(std::move(lookup))
+        , m_series(series)
     { }
 
     // The ranges and scale plots of a graph about to show a new run; its Y
@@ -58,7 +58,7 @@ public:
 
 private:
     CGraphModel& m_model;
-    CGraphSeriesLookup m_lookup;
+    CGraphSeries& m_series;
     bool m_yRescalePending = false;
     bool m_xRescalePending = false;
 };

@@ -40,7 +40,7 @@ void CGraphScaleChoosers::Build(QWidget& window)
     }
 }
 
-void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked)
+void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed)
 {
     const int n = model.PlotCount();
     m_leftScaleCombo->clear();
@@ -58,7 +58,7 @@ void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked
         if (n != 1)
             m_xScaleCombo->addItem(text);
     }
-    m_xScaleCombo->setEnabled(model.GraphType() != 3 && !locked);
+    m_xScaleCombo->setEnabled(model.GraphType() != 3 && !m_locked);
 }
 
 void CGraphScaleChoosers::Clear()
@@ -103,6 +103,7 @@ void CGraphScaleChoosers::Reposition(int plotCount, const QRect& plotArea)
 
 void CGraphScaleChoosers::Lock(bool lock)
 {
+    m_locked = lock;
     for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
         combo->setEnabled(!lock);
 }

@@ -1,15 +1,17 @@
-// The graph window's frame: construction, the hub connections and timers, the
-// active graph, closing, the plot list and its queries, and following a run.
+// The graph window: construction, the hub connections and timers, the active
+// graph, closing, the plot list and its queries, following a run or a video,
+// the tool bar's and the choosers' commands, and the events it hands to the
+// painter and the mouse.
 
 #include "graph/GraphWindow.h"
 
+#include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
 #include "graph/AddAnnotationDialog.h"
 #include "graph/GraphProperties.h"
 #include "graph/GraphWorkspace.h"
-#include "sensors/SensorInfo.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
@@ -17,9 +19,14 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,7 +34,6 @@
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
     , m_parts(parts)
-    , m_dataManager(&parts.data)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
@@ -80,20 +86,18 @@ void CGraphWindow::initWindow()
     SetDataManager(nullptr);
     m_plotsChanging = false;
     m_videoPlayback = false;
-    m_locked = false;
 }
 
 // ---------------------------------------------------------------- state
 
 void CGraphWindow::lockGraph(bool lock)
 {
-    m_locked = lock;
     m_choosers.Lock(lock);
 }
 
 void CGraphWindow::SetDataManager(CDataManager* manager)
 {
-    m_dataManager = manager ? manager : &m_parts.data;
+    m_series.SetStore(manager);
 }
 
 void CGraphWindow::RepaintGraph(int mode)
@@ -227,19 +231,12 @@ CGraphMouse::Window CGraphWindow::MouseWindow()
 CGraphPainter::Parts CGraphWindow::PainterParts()
 {
     // The tools are made after the painter, which draws them only once the window is up.
-    return {*this, m_model, m_axes, m_parts.catalogue, [this](int key) { return m_dataManager->GetDataBranch(key); },
-        m_readouts, m_annotations, m_prediction};
-}
-
-CGraphSeriesLookup CGraphWindow::Lookup()
-{
-    return {[this](int key) { return m_dataManager->GetDataBranch(key); },
-        [this](const CDataBranch* series) { return m_painter.Summary(series); }};
+    return {*this, m_model, m_parts.catalogue, m_series, m_readouts, m_annotations, m_prediction};
 }
 
 CGraphToolContext CGraphWindow::ToolContext()
 {
-    return {m_model, m_painter.PlotRect(), Lookup()};
+    return {m_model, m_painter.PlotRect(), m_series};
 }
 
 CGraphToolState CGraphWindow::ToolState() const
@@ -334,7 +331,7 @@ int CGraphWindow::PlotIndexToVisiblePlotIndex(int index) const
 CDataBranch* CGraphWindow::GetDataBranch(int index) const
 {
     const int key = GetPlot(index).m_key;
-    return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
+    return key == -1 ? nullptr : m_series.Series(key);
 }
 
 int CGraphWindow::GetCommonRate() const
@@ -344,10 +341,37 @@ int CGraphWindow::GetCommonRate() const
 
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 {
-    return CGraphPainter::CommonInterval(GetDataBranch(0));
+    return CGraphAxes::CommonInterval(GetDataBranch(0));
 }
 
 // ---------------------------------------------------------------- what the window manager asks
+
+void CGraphWindow::GetPlotKeys(QList<int>* keys) const
+{
+    if (!keys)
+        return;
+    *keys = GetPlotKeys();
+}
+
+QList<int> CGraphWindow::GetPlotKeys() const
+{
+    return m_model.Keys();
+}
+
+bool CGraphWindow::XAxisFuntionsAreLegal()
+{
+    if (m_model.XPlotIndex() < 0)
+        return true;
+    const CDataBranch* series = GetDataBranch(m_model.XPlotIndex());
+    if (!series || series->m_Kind != SpecialSensorManualX)
+        return true;
+    QVector<double> values;
+    series->CopySamples(0, -1, nullptr, &values);
+    for (int i = 1; i < values.size(); ++i)
+        if (!(values[i - 1] < values[i]))
+            return false;
+    return true;
+}
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 {
@@ -389,7 +413,7 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     const GraphWorkspace::Read read = GraphWorkspace::ReadBlock(
         *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
         m_model.LeftScalePlot(), m_model.RightScalePlot());
-    if (GraphWorkspace::AppendRead(read, m_model, [this](int key) { return m_dataManager->GetDataBranch(key); }))
+    if (GraphWorkspace::AppendRead(read, m_model, [this](int key) { return m_series.Series(key); }))
         m_timerGraph = true;
 
     const bool complete = read.complete;
@@ -532,6 +556,469 @@ void CGraphWindow::AutoScaleAllAxis(bool live)
 
 void CGraphWindow::OnAutoscale()
 {
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+}
+
+// ---------------------------------------------------------------- a run
+
+void CGraphWindow::StartAfresh()
+{
+    SetDataManager(nullptr);
+    ClearAllPlots();
+    m_choosers.Clear();
+    m_model.ResetXAxis();
+    m_mouse.SetMode(0);
+}
+
+void CGraphWindow::StartRunning()
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    m_running = true;
+    StartAfresh();
+    m_timerGraph = false;
+
+    const CGraphFilling::RunPlots run = m_filling.PlotsOfRun();
+    for (const CGraphPlot& plot : run.plots)
+        AddPlot(plot);
+    if (run.timer) {
+        m_model.SetGraphType(3);
+        m_timerGraph = true;
+    }
+    const int xIndex = run.xIndex;
+    if (xIndex >= 0) {
+        CGraphPlot xPlot = GetPlot(xIndex);
+        SetXPlot(&xPlot, false, xIndex);
+    }
+    notifyHasNewDataToSave();
+    BuildScaleCombos();
+    m_ranges.ResetScales(m_timerGraph);
+    SelectScaleCombos();
+    m_model.SetXPlotIndex(xIndex);
+    // The X axis was taken above; a timer graph stays one of bars.
+    if (xIndex >= 0 && m_model.GraphType() != 3)
+        m_model.SetGraphType(2);
+    // The empty graph is painted when the event loop comes round, not here:
+    // the run's start brings other paints, and one pass of the loop drawing
+    // them all would stall it. The plot area is laid out now, for the combos.
+    UpdateInternalrect();
+    m_paintMode = 0;
+    update();
+    m_repaintTimer->start(50);
+    UpdateButtons();
+    ResizeScaleCombos();
+}
+
+void CGraphWindow::UpdateNewData()
+{
+    if (!m_running && !m_videoPlayback)
+        return;
+    // The new samples are summarised a notice's worth at a time, between the
+    // live repaints: the repaint then finds little left to read.
+    for (int i = 0; i < m_model.PlotCount(); ++i)
+        m_series.Summary(GetDataBranch(i));
+    // The new ranges show at the repaint timer's next paint, at most 50 ms on:
+    // a paint of its own as well would often fall into the same pass of the
+    // event loop as the timer's, and stall it twice as long.
+    const bool timerPaints = m_repaintTimer->isActive();
+    if (m_ranges.CarryOutRescales(LoggerIsRunning() || m_videoPlayback, Following()) && !timerPaints)
+        update();
+}
+
+void CGraphWindow::EndRunning()
+{
+    if (m_running) {
+        m_running = false;
+        if (m_model.GraphType() != 3)
+            AutoScaleAllAxis(false);
+        update();
+        m_repaintTimer->stop();
+    }
+    UpdateButtons();
+}
+
+// ---------------------------------------------------------------- after the fact
+
+void CGraphWindow::LoggerDownloadNewData(bool)
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    StartAfresh();
+    CDataManager& store = m_series.Store();
+    if (store.GetNumDataFolders() == 0)
+        return;
+    for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(store.GetLastDataFolder(), true))
+        AddPlot(plot);
+    RepaintGraph(0);
+    AutoScaleAllAxis(false);
+    BuildScaleCombos();
+    ResizeScaleCombos();
+    notifyHasNewDataToSave();
+}
+
+void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    const CDataBranch* series = m_series.Series(datKey);
+    if (!series)
+        return;
+    AddPlot(CGraphFilling::ResultPlot(datKey, *series, m_model, sourceKey1));
+    const int index = m_model.PlotCount() - 1;
+    m_ranges.AutoScaleYAxis(short(index), 0, 0, false, false);
+    const int left = m_model.LeftScalePlot();
+    BuildScaleCombos();
+    m_model.SetScalePlots(left, index);
+    m_cursors.SelectCursorPlot(index, true, nullptr);
+    m_mouse.SetMode(0);
+    if (m_cursors.Cursor2Plot() != -1)
+        m_cursors.SelectCursor2Plot(nullptr, true);
+    notifyHasNewDataToSave();
+    RepaintGraph(0);
+    ResizeScaleCombos();
+}
+
+void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
+{
+    QList<int> keys {fourierKey, frequencyKey};
+    AddPlotsFromKeyArray(keys);
+    CGraphPlot frequencies = GetPlot(1);
+    if (frequencies.m_key != -1) {
+        m_model.SetXAxis(&frequencies, false, 1);
+        SetGraphType(2);
+        SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
+        m_model.SetXPlotIndex(1);
+    }
+    AutoScaleAllAxis(false);
+    m_cursors.SelectCursorPlot(-1, false, nullptr);
+    update();
+    BuildScaleCombos();
+    SelectScaleCombos();
+    ResizeScaleCombos();
+    lockGraph(true);
+}
+
+void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
+{
+    for (int key : keys) {
+        if (key == -1)
+            continue;
+        const CDataBranch* series = m_series.Series(key);
+        if (!series)
+            continue;
+        AddPlot(m_filling.PlotOfSeries(key, *series));
+        notifyHasNewDataToSave();
+    }
+    // The choosers list every plot under its title, each entry mapped to its plot.
+    BuildScaleCombos();
+    m_ranges.ResetScales(m_timerGraph);
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+    ResizeScaleCombos();
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void CGraphWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+    if (m_choosers.Locked() || !event->mimeData()->hasText() || LoggerIsRunning() || m_videoPlayback)
+        return;
+    const CDataBranch* reference = nullptr;
+    if (m_model.HasPlots()) {
+        reference = GetDataBranch(0);
+        if (!reference)
+            return;
+    }
+    if (m_filling.TakesDrop(CGraphFilling::DraggedKeys(event->mimeData()->text()), reference))
+        event->acceptProposedAction();
+}
+
+void CGraphWindow::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+    if (LoggerIsRunning() || m_choosers.Locked() || !event->mimeData()->hasText())
+        return;
+    const QPoint position = event->posF().toPoint();
+    int added = 0;
+    bool videoAsked = false;
+    for (int key : CGraphFilling::DraggedKeys(event->mimeData()->text())) {
+        const CDataBranch* series = key == -1 ? nullptr : m_series.Series(key);
+        if (!series)
+            continue;
+        event->acceptProposedAction();
+        AddPlot(m_filling.PlotOfSeries(key, *series));
+        ++added;
+        if (series->m_Kind == SpecialSensorTimer) {
+            SetGraphType(3);
+            m_timerGraph = true;
+        }
+        notifyHasNewDataToSave();
+        const CDataFolder* run = m_series.Store().GetDataFolder(series->m_OwnerKey);
+        if (!videoAsked && run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty()) {
+            videoAsked = true;
+            WindowsManager().OpenVideoWindow(run->m_VideoFile, run->m_Key);
+        }
+    }
+    if (added == 0)
+        return;
+    m_ranges.ResetScales(m_timerGraph);
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+    BuildScaleCombos();
+    ResizeScaleCombos();
+    // One series dropped on the X scale becomes the X axis.
+    if (added == 1 && m_model.GraphType() != 3 && CheckMouseInScale(position) == -1) {
+        const int last = m_model.PlotCount() - 1;
+        CGraphPlot plot = GetPlot(last);
+        m_model.SetXPlotIndex(last);
+        SetXPlot(&plot, false, last);
+        SetGraphType(2);
+        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+        ResizeScaleCombos();
+        update();
+    }
+}
+
+// ---------------------------------------------------------------- series deleted
+
+void CGraphWindow::RemovePlot(int index)
+{
+    if (index < 0 || index >= m_model.PlotCount())
+        return;
+    const bool xAxis = m_model.RemovePlot(index);
+    m_cursors.PlotRemoved(index);
+    // Indexes of plots after the removed one move down; those of the removed
+    // plot name nothing any more.
+    m_drags.PlotRemoved(index);
+    m_annotations.PlotRemoved(index);
+    // Back on the time axis, the X range follows the data.
+    if (xAxis && m_model.HasPlots())
+        AutoScaleXAxis(LoggerIsRunning(), 0);
+}
+
+void CGraphWindow::DataDeleted(int key)
+{
+    m_plotsChanging = true;
+    bool removed = false;
+    for (int i = m_model.PlotCount() - 1; i >= 0; --i) {
+        if (m_model.Plots().at(i).m_key != key)
+            continue;
+        RemovePlot(i);
+        removed = true;
+        i = m_model.PlotCount();
+    }
+    // An X axis no plot carries any more.
+    if (m_model.XKey() == key) {
+        m_model.ResetXAxis();
+        if (m_model.GraphType() == 2)
+            SetGraphType(1);
+        removed = true;
+    }
+    if (removed) {
+        m_cursors.SelectCursorPlot(-1, false, nullptr);
+        m_cursors.SelectCursor2Plot(nullptr, true);
+        BuildScaleCombos();
+        ResizeScaleCombos();
+        update();
+    }
+    m_plotsChanging = false;
+}
+
+// ---------------------------------------------------------------- following a video
+
+void CGraphWindow::StartVideoAnalysisRun(int folderKey)
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    m_running = true;
+    StartAfresh();
+    m_timerGraph = false;
+
+    for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(m_series.Store().GetDataFolder(folderKey), false))
+        AddPlot(plot);
+    notifyHasNewDataToSave();
+    BuildScaleCombos();
+    m_ranges.ResetScales(m_timerGraph);
+    RepaintGraph(0);
+    m_repaintTimer->start(50);
+    UpdateButtons();
+    ResizeScaleCombos();
+}
+
+void CGraphWindow::StopVideoAnalysisRun()
+{
+    EndRunning();
+}
+
+void CGraphWindow::OnVideoPlaybackStart(int folderKey)
+{
+    for (int i = 0; i < m_model.PlotCount(); ++i) {
+        const CDataBranch* series = GetDataBranch(i);
+        if (!series || series->m_OwnerKey != folderKey)
+            continue;
+        m_videoPlayback = true;
+        m_ranges.ResetScales(m_timerGraph);
+        return;
+    }
+}
+
+void CGraphWindow::OnVideoPlaybackSample(int sample)
+{
+    if (!m_videoPlayback)
+        return;
+    // Past the end a series is drawn whole; before the start, nothing.
+    m_lastSampleToDraw = qMax(sample, 0);
+    UpdateNewData();
+    RepaintGraph(0);
+}
+
+void CGraphWindow::OnVideoPlaybackStop()
+{
+    // A graph that did not follow the video keeps its ranges.
+    if (!m_videoPlayback)
+        return;
+    m_lastSampleToDraw = -1;
+    m_videoPlayback = false;
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+}
+
+// ---------------------------------------------------------------- the scale choosers and the X axis
+
+void CGraphWindow::BuildScaleCombos()
+{
+    m_choosers.Fill(m_model, GetCommonRate() != 0);
+    m_model.SetScalePlots(0, 1);
+}
+
+void CGraphWindow::OnLeftScaleComboChanged(int index)
+{
+    const int plot = m_choosers.PlotOfEntry(index);
+    if (plot < 0)
+        return;
+    m_model.SetScalePlots(plot, m_model.RightScalePlot());
+    update();
+    notifyHasNewDataToSave();
+}
+
+void CGraphWindow::OnRightScaleComboChanged(int index)
+{
+    const int plot = m_choosers.PlotOfEntry(index);
+    if (plot < 0)
+        return;
+    m_model.SetScalePlots(m_model.LeftScalePlot(), plot);
+    update();
+    notifyHasNewDataToSave();
+}
+
+void CGraphWindow::OnXScaleComboChanged(int index)
+{
+    if (m_model.GraphType() == 3)
+        return;
+    m_model.SetXPlotIndex(index - 1);
+    if (index <= 0 || index > m_model.PlotCount()) {
+        m_model.SetXPlotIndex(-1);
+        SetXPlot(nullptr, true, 0);
+        SetGraphType(1);
+    } else {
+        CGraphPlot plot = GetPlot(index - 1);
+        SetXPlot(&plot, false, index - 1);
+        SetGraphType(2);
+        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+    }
+    AutoScaleAllAxis(LoggerIsRunning());
+    m_cursors.SelectCursorPlot(-1, false, nullptr);
+    update();
+}
+
+void CGraphWindow::SetXPlot(CGraphPlot* plot, bool toTime, int index)
+{
+    m_model.SetXAxis(plot, toTime, index);
+    BuildScaleCombos();
+    SelectScaleCombos();
+    ResizeScaleCombos();
+}
+
+void CGraphWindow::resizeEvent(QResizeEvent* event)
+{
+    CPradovalWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    m_toolBar.Place(*this);
+    ResizeScaleCombos();
+}
+
+// ---------------------------------------------------------------- prediction curves
+
+void CGraphWindow::OnPredict()
+{
+    PauseContinuePredictMode();
+    UpdateButtons();
+}
+
+void CGraphWindow::OnErasePredict()
+{
+    m_mouse.ToggleMode(9);
+    UpdateButtons();
+}
+
+void CGraphWindow::TogglePredictMode()
+{
+    const bool on = m_prediction.Toggle();
+    m_mouse.SetMode(on ? 8 : 0);
+    if (!on) {
+        m_lastSampleToDraw = -1;
+        RepaintGraph(2);
+        return;
+    }
+    if (!m_model.HasPlots())
+        m_lastSampleToDraw = -1;
+    else if (const CDataBranch* series = GetDataBranch(0))
+        m_lastSampleToDraw = series->GetSampleCount();
+}
+
+// ---------------------------------------------------------------- export, copy, print and crop
+
+void CGraphWindow::OnExportGraph()
+{
+    m_exporter.ExportCsv(m_series.Store());
+}
+
+QPixmap CGraphWindow::GraphPicture()
+{
+    const QMargins margins = contentsMargins();
+    const QRect region(
+        QPoint(margins.left(), GetTitleBarHeight()), QPoint(width() - margins.right() - 1, height() - 42));
+    m_paintMode = 0;
+    return grab(region);
+}
+
+void CGraphWindow::OnCopyGraph()
+{
+    CGraphExporter::Copy(GraphPicture());
+}
+
+void CGraphWindow::OnPrint()
+{
+    m_exporter.Print(GraphPicture());
+}
+
+void CGraphWindow::on_print(QPrinter* printer)
+{
+    CGraphExporter::PrintPicture(printer, GraphPicture());
+}
+
+void CGraphWindow::OnCrop()
+{
+    const CGraphPlot plot = m_exporter.Crop(m_series.Store());
+    if (plot.m_key == -1)
+        return;
+    const int source = m_model.Plot(m_cursors.CursorPlot()).m_key;
+    AddPlot(plot);
+    DataDeleted(source);
+    notifyHasNewDataToSave();
     AutoScaleAllAxis(false);
     RepaintGraph(0);
 }

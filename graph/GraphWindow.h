@@ -4,6 +4,7 @@
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
+#include "graph/GraphFilling.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphMouse.h"
@@ -14,6 +15,7 @@
 #include "graph/GraphRanges.h"
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
+#include "graph/GraphSeries.h"
 #include "graph/GraphToolBar.h"
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
@@ -112,7 +114,7 @@ public:
     void lockGraph(bool lock);
     // Null binds the application's store.
     void SetDataManager(CDataManager* manager);
-    CDataManager* GetDataManager() const { return m_dataManager; }
+    CDataManager* GetDataManager() const { return &m_series.Store(); }
     // Sets the paint mode and repaints at once.
     void RepaintGraph(int mode);
     // The mode the next paint draws in (reset by each paint).
@@ -315,35 +317,25 @@ private:
     CGraphMouse::Window MouseWindow();
     // What the painter draws from and on.
     CGraphPainter::Parts PainterParts();
-    // A plot of a series as a key list or a drop brings it: the series' own
-    // name, unit, colour and rate code, the catalogue's unit prefixes and a
-    // range still to find.
-    CGraphPlot PlotOfSeries(int key, const CDataBranch& series) const;
-    // The series' own name, unit and colour and a range still to find, as a
-    // run shown live or downloaded starts its plots.
-    static CGraphPlot PlainPlotOfSeries(int key, const CDataBranch& series);
     // A graph about to show a new run: on the program's own store, no plots,
     // no scale choices, no X plot and the default mouse mode.
     void StartAfresh();
     // What a press on an annotation's label asks.
     CGraphAnnotations::Questions AnnotationQuestions();
-    // The summary of a series, brought up to date; null for no series.
-    const CSeriesSummary* Summary(const CDataBranch* series) { return m_painter.Summary(series); }
     // What the window is doing, for the painter.
     CGraphPaintState PaintState() const;
     // A graph without plots shows 0 to 10 on its X scale.
     void ShowDefaultRangeWithoutPlots();
     // What a followed run or a video playback changes about the X axis.
     CGraphFollowing Following() const;
-    // The series the graph shows, by key in the store it shows now, with their summaries.
-    CGraphSeriesLookup Lookup();
 
     CGraphWindowParts m_parts;
     CGraphModel m_model;
-    CGraphAxesLayout m_axes;
+    CGraphSeries m_series {m_parts.data};
+    CGraphFilling m_filling {m_series, m_parts.catalogue, m_parts.setup};
     CGraphExporter m_exporter {*this, m_model, m_cursors, m_parts.prompts};
     CGraphPainter m_painter {PainterParts()};
-    CGraphRanges m_ranges {m_model, Lookup()};
+    CGraphRanges m_ranges {m_model, m_series};
     CGraphToolBar m_toolBar;
     CGraphScaleChoosers m_choosers;
     CGraphCursors m_cursors {ToolContext()};
@@ -356,12 +348,10 @@ private:
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
-    CDataManager* m_dataManager = nullptr;
     int m_lastSampleToDraw = -1;
     bool m_running = false;
     bool m_timerGraph = false;
     bool m_plotsChanging = false;
-    bool m_locked = false; // no plot dropped in, no scale chosen
     QTimer* m_repaintTimer = nullptr;
     QTimer* m_buttonsTimer = nullptr;
     bool m_videoPlayback = false;

@@ -325,7 +325,7 @@ private slots:
         GraphFixture::Record(graph, device);
         QCOMPARE(TextsBelow(device, graph->PlotRect()), labels.split(QLatin1Char(' ')));
         QVERIFY(device.Texts().contains(title));
-        QCOMPARE(graph->Painter().GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
+        QCOMPARE(graph->Painter().Axes().GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
             rateCode == 0 ? QStringLiteral("25") : QString::number(25 * interval));
     }
 
