@@ -55,6 +55,16 @@ void FullSetupSetZeroColumn::ShowPressed()
     m_ui->setButton->setText(m_pressed ? tr("Reset") : tr("Set"));
 }
 
+void FullSetupSetZeroColumn::ShowReadingText(const QString& text)
+{
+    m_ui->currentReadingLabel->setText(text);
+    // The label sits in a centred inner layout, which keeps the width of its
+    // last text until the cell's layout is activated again; a layout request
+    // handled while the window was hidden never comes back, and a longer
+    // reading would stay cut. Laid out now, whatever the window's state.
+    layout()->activate();
+}
+
 void FullSetupSetZeroColumn::UpdateEnabled()
 {
     // A zero in force can always be let go; a new one needs a reading.
@@ -78,7 +88,7 @@ void FullSetupSetZeroColumn::setMeasurementIndex(int index)
 {
     m_measurementIndex = index;
     m_hasReading = false;
-    m_ui->currentReadingLabel->setText(tr("Wait"));
+    ShowReadingText(tr("Wait"));
     ShowModelZero();
     UpdateEnabled();
 }
@@ -86,7 +96,7 @@ void FullSetupSetZeroColumn::setMeasurementIndex(int index)
 void FullSetupSetZeroColumn::UnsupportShowReading()
 {
     m_unsupported = true;
-    m_ui->currentReadingLabel->setText(tr("N/A"));
+    ShowReadingText(tr("N/A"));
     UpdateEnabled();
 }
 
@@ -105,7 +115,7 @@ void FullSetupSetZeroColumn::setReading(double value)
     m_appliedZero = m->zeroSet ? m->zeroValue : 0.0;
     m_hasReading = true;
     const QString unit = ShowsVoltage(entry->m_SensorSlot) ? tr("V") : m->unit;
-    m_ui->currentReadingLabel->setText(NameWithUnit(LeftToRight(QString::number(value, 'f', 3)), unit));
+    ShowReadingText(NameWithUnit(LeftToRight(QString::number(value, 'f', 3)), unit));
     UpdateEnabled();
 }
 

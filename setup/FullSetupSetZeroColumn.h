@@ -66,6 +66,7 @@ private:
     // The button takes the model's zero state without reporting it.
     void ShowModelZero();
     void ShowPressed();
+    void ShowReadingText(const QString& text);
     void UpdateEnabled();
 
     int m_channel;

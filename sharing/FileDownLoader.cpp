@@ -30,7 +30,17 @@ CFileDownLoader::CFileDownLoader(QUrl& url, QObject* parent, int timeoutMs, qint
     // Each redirect is looked at before it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
+    // Asked for as it is: a packed answer would be unpacked by the network
+    // layer, a small one into gigabytes, before any of it could be looked at.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_Reply = m_WebCtrl.get(request);
+    // The network layer reads no more than a piece ahead; each piece is
+    // taken as it arrives, so the cap holds however the answer is framed.
+    m_Reply->setReadBufferSize(ReadPiece);
+    connect(m_Reply, &QNetworkReply::readyRead, this, [this] {
+        if (m_Reply)
+            ReadArrived(m_Reply);
+    });
 
     connect(m_Reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
         if (!m_Reply)
@@ -42,6 +52,7 @@ CFileDownLoader::CFileDownLoader(QUrl& url, QObject* parent, int timeoutMs, qint
         else
             Fail(tr("redirected to an address that is not allowed"));
     });
+    // A length over the cap, told before the body, ends the fetch at once.
     connect(m_Reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (received > m_MaxSize || total > m_MaxSize)
             Fail(tr("larger than %1 bytes").arg(m_MaxSize));
@@ -72,14 +83,19 @@ void CFileDownLoader::fileDownloaded(QNetworkReply* pReply)
         Fail(pReply->errorString());
         return;
     }
-    m_DownloadedData = pReply->read(m_MaxSize + 1);
-    if (m_DownloadedData.size() > m_MaxSize) {
-        m_DownloadedData.clear();
-        Fail(tr("larger than %1 bytes").arg(m_MaxSize));
+    if (!ReadArrived(pReply))
         return;
-    }
     m_Done = true;
     emit downloaded();
+}
+
+bool CFileDownLoader::ReadArrived(QNetworkReply* reply)
+{
+    m_DownloadedData += reply->read(m_MaxSize + 1 - m_DownloadedData.size());
+    if (m_DownloadedData.size() <= m_MaxSize)
+        return true;
+    Fail(tr("larger than %1 bytes").arg(m_MaxSize));
+    return false;
 }
 
 void CFileDownLoader::Fail(const QString& why)

@@ -12,8 +12,11 @@ class QNetworkReply;
 // address the sharing service gave. The address comes from outside, so the
 // fetch is kept small and short: only http and https (also on redirects, and
 // never from https down to http), at most the size cap, and within the
-// time-out. A fetch that fails in any way leaves no data; downloaded() is
-// sent once either way, never from inside the constructor.
+// time-out. The answer is read a piece at a time as it arrives and ends at
+// the cap, however it is framed (chunked, with no length, with a length that
+// lies), and it is taken as sent, never unpacked. A fetch that fails in any
+// way leaves no data; downloaded() is sent once either way, never from inside
+// the constructor.
 class CFileDownLoader : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ class CFileDownLoader : public QObject
 public:
     // The largest file taken, in bytes.
     static constexpr qint64 DefaultMaxSize = 4 * 1024 * 1024;
+    // The most the network layer holds of the file before it is read, in bytes.
+    static constexpr qint64 ReadPiece = 64 * 1024;
 
     CFileDownLoader(QUrl& url, QObject* parent = nullptr, int timeoutMs = 15000, qint64 maxSize = DefaultMaxSize);
     ~CFileDownLoader() override;
@@ -38,6 +43,8 @@ private slots:
 
 private:
     void Fail(const QString& why);
+    // Takes what of the reply has arrived; false (and failed) past the cap.
+    bool ReadArrived(QNetworkReply* reply);
 
     QNetworkAccessManager m_WebCtrl;
     QByteArray m_DownloadedData;

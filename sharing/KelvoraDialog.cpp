@@ -1,5 +1,6 @@
 #include "sharing/KelvoraDialog.h"
 
+#include "sharing/SecretMemory.h"
 #include "sharing/XMLRPC.h"
 #include "windowbase/PromptService.h"
 
@@ -16,6 +17,7 @@ KelvoraDialog::KelvoraDialog(XMLRPC& engine, QWidget* parent)
 
 KelvoraDialog::~KelvoraDialog()
 {
+    WipePassword();
     delete ui;
 }
 
@@ -50,6 +52,7 @@ void KelvoraDialog::init()
     }
     ui->okButton->setText(tr("Login"));
     ui->cancelButton->setText(tr("Cancel"));
+    m_Hold = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);
     ui->PasswordEdit->show();
     ui->PasswordEdit->clear();
     ui->UserNameEdit->show();
@@ -68,15 +71,28 @@ void KelvoraDialog::onLogin()
     m_Engine.SetLoginName(ui->UserNameEdit->text());
     m_Engine.SetPassword(ui->PasswordEdit->text());
     EnableInputs(false);
+    // Cancel stays: a service that does not answer must not hold the user.
+    ui->cancelButton->setEnabled(true);
+    m_Waiting = true;
     m_Engine.Process(new XMLPacket(XMLPacketLogin));
+}
+
+void KelvoraDialog::done(int result)
+{
+    if (m_Waiting) {
+        m_Waiting = false;
+        m_Engine.CancelLogin();
+    }
+    QDialog::done(result);
 }
 
 void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
 {
+    m_Waiting = false;
     if (Suceeded) {
         ui->StatusLabel->hide();
         ui->userNameLabel->setText(m_Engine.DisplayName());
-        ui->PasswordEdit->clear();
+        WipePassword();
         done(0);
         return;
     }
@@ -86,6 +102,7 @@ void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
 
 void KelvoraDialog::LoginError(const QString& message)
 {
+    m_Waiting = false;
     ShowStatus(message);
     EnableInputs(true);
 }
@@ -93,7 +110,7 @@ void KelvoraDialog::LoginError(const QString& message)
 void KelvoraDialog::onLogout()
 {
     m_Engine.DisableKelvora();
-    ui->PasswordEdit->clear();
+    WipePassword();
     done(0);
 }
 
@@ -121,6 +138,15 @@ void KelvoraDialog::ShowAvatar()
         ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         : picture;
     ui->avatarLabel->setPixmap(shown);
+}
+
+void KelvoraDialog::WipePassword()
+{
+    // The field's text shares the field's own buffer: overwritten in place.
+    // Set anew rather than cleared, the field forgets its undo steps too.
+    QString typed = ui->PasswordEdit->text();
+    SecretMemory::Wipe(typed);
+    ui->PasswordEdit->setText(QString());
 }
 
 void KelvoraDialog::ShowStatus(const QString& text)

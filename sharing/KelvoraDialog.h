@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class CSecretHold;
+
 class CPromptService;
 class XMLRPC;
 namespace Ui {
@@ -28,6 +32,10 @@ public:
     // through the prompts.
     static void Open(XMLRPC& engine, CPromptService& prompts, QWidget* parent);
 
+    // Closed while waiting for the service's answer (Cancel, Escape, the
+    // window's close), the log-in is called off.
+    void done(int result) override;
+
 private slots:
     void onLogin();
     void onLogout();
@@ -43,9 +51,14 @@ private:
     static constexpr int AvatarMargin = 12;
 
     void ShowAvatar();
+    // Overwrites what the password field holds and empties it.
+    void WipePassword();
     void ShowStatus(const QString& text);
     void EnableInputs(bool enable);
 
     XMLRPC& m_Engine;
     Ui::KelvoraDialog* ui;
+    bool m_Waiting = false; // for the answer to a log-in
+    // While a password may be typed into the dialog.
+    std::unique_ptr<CSecretHold> m_Hold;
 };

@@ -6,8 +6,11 @@
 #include <QDomImplementation>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QUuid>
 #include <QXmlStreamReader>
 #include <QtDebug>
+
+#include <string.h>
 
 namespace {
 
@@ -298,6 +301,67 @@ QString MaiaObject::prepareCall(QString method, QList<QVariant> args)
         params.appendChild(param);
     }
     return doc.toString(1);
+}
+
+QByteArray MaiaObject::prepareCallBytes(QString method, QList<QVariant> args, int secretArg)
+{
+    if (secretArg < 0 || secretArg >= args.size() || args.at(secretArg).userType() != QMetaType::QString)
+        return prepareCall(method, args).toUtf8();
+    // The document is written around a stand-in, which the secret replaces.
+    const QString secret = args.at(secretArg).toString(); // shares the caller's buffer
+    const QByteArray standIn = "maia-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    args[secretArg] = QString::fromLatin1(standIn);
+    const QByteArray around = prepareCall(method, args).toUtf8();
+    const int at = around.indexOf(standIn);
+    if (at < 0 || around.indexOf(standIn, at + 1) >= 0)
+        return QByteArray(); // cannot happen: a fresh random stand-in
+
+    // The characters of the secret as the document writer gives them: those
+    // XML does not allow dropped (lone halves of a pair too, as the writer
+    // drops every half), markup escaped, a carriage return as a reference so
+    // it is not read as a line end.
+    auto visit = [&secret](auto&& put) {
+        for (const QChar c : secret) {
+            const ushort u = c.unicode();
+            if (u == '&')
+                put("&amp;");
+            else if (u == '<')
+                put("&lt;");
+            else if (u == '>')
+                put("&gt;");
+            else if (u == '\r')
+                put("&#xd;");
+            else if (u == 0x9 || u == 0xA || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) {
+                char bytes[4];
+                int n = 0;
+                if (u < 0x80) {
+                    bytes[n++] = char(u);
+                } else if (u < 0x800) {
+                    bytes[n++] = char(0xC0 | (u >> 6));
+                    bytes[n++] = char(0x80 | (u & 0x3F));
+                } else {
+                    bytes[n++] = char(0xE0 | (u >> 12));
+                    bytes[n++] = char(0x80 | ((u >> 6) & 0x3F));
+                    bytes[n++] = char(0x80 | (u & 0x3F));
+                }
+                put(QByteArray::fromRawData(bytes, n));
+                explicit_bzero(bytes, sizeof bytes);
+            }
+        }
+    };
+    int length = 0;
+    visit([&length](const QByteArray& piece) { length += piece.size(); });
+    // One buffer of the final size: appending never moves it, so no copy of
+    // the secret is left where it was before.
+    QByteArray call;
+    call.reserve(around.size() - standIn.size() + length);
+    call.append(around.constData(), at);
+    visit([&call](const QByteArray& piece) {
+        for (const char b : piece)
+            call.append(b);
+    });
+    call.append(around.constData() + at + standIn.size(), around.size() - at - standIn.size());
+    return call;
 }
 
 QString MaiaObject::prepareResponse(QVariant arg)

@@ -34,6 +34,12 @@ public:
 
     // The method-call document for method with args.
     static QString prepareCall(QString method, QList<QVariant> args);
+    // The same as UTF-8, for a call whose argument secretArg (a string, a
+    // password) must leave no copy behind: it is written straight into the
+    // document's one buffer, never into another string, so overwriting that
+    // buffer (SecretMemory::Wipe) is all it takes. The secret reads back the
+    // same as in prepareCall's document. A secretArg outside args: none.
+    static QByteArray prepareCallBytes(QString method, QList<QVariant> args, int secretArg);
     // The method-response document for a result; a null result gives empty params.
     static QString prepareResponse(QVariant arg);
 

@@ -1,11 +1,19 @@
 #include "sharing/MaiaXmlRpcClient.h"
 
 #include "sharing/MaiaFault.h"
+#include "sharing/SecretMemory.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTimer>
 
 namespace {
+
+// The name the network layer gives its thread.
+const QByteArray NetworkThreadName = "QNetworkAccessManager thread";
+// The longest the hold on a secret waits for that thread's exit, in ms: as
+// long as the network layer waits for the thread to finish.
+constexpr int ThreadExitWaitMs = 5000;
 
 bool isFaultDocument(const QString& text)
 {
@@ -48,14 +56,23 @@ MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
     if (m_pManager)
         disconnect(m_pManager.get(), nullptr, this, nullptr);
-    for (QNetworkReply* reply : m_calls.keys())
-        disconnect(reply, nullptr, this, nullptr);
+    for (auto it = m_calls.begin(); it != m_calls.end(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        // Stopped first: the network layer must not read a request being overwritten.
+        it.key()->abort();
+        SecretMemory::Wipe(it.value().request);
+    }
 }
 
 void MaiaXmlRpcClient::init()
 {
+    m_threadExit.setInterval(5);
+    connect(&m_threadExit, &QTimer::timeout, this, &MaiaXmlRpcClient::lookForThreadExit);
     m_request.setRawHeader("User-Agent", "libmaia/0.2");
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
+    // Answers as they are sent: a packed one would be unpacked by the network
+    // layer, a small one into gigabytes, before the cap could look at it.
+    m_request.setRawHeader("Accept-Encoding", "identity");
     m_request.setTransferTimeout(DefaultTimeoutMs);
 }
 
@@ -118,7 +135,7 @@ qint64 MaiaXmlRpcClient::maxResponseSize() const
 }
 
 QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObject* responseObject,
-    const char* responseSlot, QObject* faultObject, const char* faultSlot)
+    const char* responseSlot, QObject* faultObject, const char* faultSlot, int secretArg)
 {
     auto* call = new MaiaObject(this);
     connect(call, SIGNAL(aresponse(QVariant&, QNetworkReply*)), responseObject, responseSlot);
@@ -139,10 +156,38 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
         return nullptr;
     }
 
-    QNetworkReply* reply = manager().post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
-    m_calls.insert(reply, call);
+    if (secretArg >= 0 && !m_secretSent)
+        m_secretSent = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);
+    QByteArray request = MaiaObject::prepareCallBytes(method, args, secretArg);
+    if (secretArg >= 0)
+        m_secretSizes.insert(int(sizeof(QByteArrayData)) + request.size() + 1);
+    QNetworkReply* reply = manager().post(m_request, request);
+    m_calls.insert(reply, Pending {call, QByteArray(), request});
     watchSize(reply);
+    // What writing and sending the secret left on the stack goes with it.
+    if (secretArg >= 0)
+        SecretMemory::ScrubStack();
     return reply;
+}
+
+void MaiaXmlRpcClient::abort(QNetworkReply* reply)
+{
+    const auto pending = m_calls.find(reply);
+    if (pending == m_calls.end())
+        return;
+    const QPointer<MaiaObject> call = pending.value().call;
+    QByteArray request = pending.value().request;
+    m_calls.erase(pending);
+    m_tooLarge.remove(reply);
+    if (call) {
+        disconnect(call, nullptr, nullptr, nullptr);
+        call->deleteLater();
+    }
+    // No longer pending, its finish reaches nobody.
+    reply->abort();
+    reply->deleteLater();
+    SecretMemory::Wipe(request);
+    callOver();
 }
 
 void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
@@ -155,22 +200,49 @@ void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
 
 void MaiaXmlRpcClient::watchSize(QNetworkReply* reply)
 {
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-        if (received > m_maxResponseSize || total > m_maxResponseSize) {
+    // The network layer reads no more than a piece ahead; each piece is taken
+    // as it arrives. It starts a request with a body at the next turn of the
+    // event loop and hears of a read limit only once started: started now, the
+    // limit is in force before any answer comes (a chunked answer read without
+    // one is gathered whole while it keeps coming).
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    reply->setReadBufferSize(ReadPiece);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readArrived(reply); });
+    // A length over the cap, told before the body, ends the call at once.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64, qint64 total) {
+        if (total > m_maxResponseSize && m_calls.contains(reply)) {
             m_tooLarge.insert(reply);
             reply->abort();
         }
     });
 }
 
-QString MaiaXmlRpcClient::responseText(QNetworkReply* reply)
+bool MaiaXmlRpcClient::readArrived(QNetworkReply* reply)
 {
+    const auto pending = m_calls.find(reply);
+    if (pending == m_calls.end())
+        return false;
+    QByteArray& answer = pending.value().answer;
+    answer += reply->read(m_maxResponseSize + 1 - answer.size());
+    if (answer.size() <= m_maxResponseSize)
+        return true;
+    answer.clear();
+    m_tooLarge.insert(reply);
+    reply->abort(); // finishes the call, inside
+    return false;
+}
+
+bool MaiaXmlRpcClient::answerText(QNetworkReply* reply, QByteArray body, QString* text) const
+{
+    body += reply->read(m_maxResponseSize + 1 - body.size());
+    if (body.size() > m_maxResponseSize)
+        return false;
     // Read as UTF-8 whatever the document declares, and only up to a NUL byte.
-    QByteArray body = reply->read(m_maxResponseSize);
     const int nul = body.indexOf('\0');
     if (nul >= 0)
         body.truncate(nul);
-    return QString::fromUtf8(body);
+    *text = QString::fromUtf8(body);
+    return true;
 }
 
 void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
@@ -178,9 +250,18 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
     auto pending = m_calls.find(reply);
     if (pending == m_calls.end())
         return;
-    const QPointer<MaiaObject> call = pending.value();
+    const QPointer<MaiaObject> call = pending.value().call;
+    const QByteArray answer = pending.value().answer;
+    // The network layer is done with the request.
+    SecretMemory::Wipe(pending.value().request);
     m_calls.erase(pending);
-    const bool tooLarge = m_tooLarge.remove(reply);
+
+    // The body of an answer, or of an HTTP error status (which may carry the
+    // service's fault).
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool hasBody = reply->error() == QNetworkReply::NoError || status >= 400;
+    QString body;
+    const bool tooLarge = m_tooLarge.remove(reply) || (hasBody && !answerText(reply, answer, &body));
 
     QString text;
     if (tooLarge) {
@@ -192,19 +273,61 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
     } else if (reply->error() != QNetworkReply::NoError) {
         // A service that reports a fault with an HTTP error status still means
         // its own code; any other error answer is a transport failure.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 400) {
-            const QString body = responseText(reply);
-            if (isFaultDocument(body))
-                text = body;
-        }
-        if (text.isEmpty())
+        if (status >= 400 && isFaultDocument(body))
+            text = body;
+        else
             text = MaiaFault(TransportError, reply->errorString()).toString();
     } else {
-        text = responseText(reply);
+        text = body;
     }
 
     if (call)
         call->parseResponse(text, reply);
     reply->deleteLater();
+    callOver();
+}
+
+void MaiaXmlRpcClient::callOver()
+{
+    // Later: the network layer is still inside its own handling of the reply.
+    if (m_secretSent && m_calls.isEmpty())
+        QMetaObject::invokeMethod(this, &MaiaXmlRpcClient::forgetConnections, Qt::QueuedConnection);
+}
+
+void MaiaXmlRpcClient::forgetConnections()
+{
+    if (!m_secretSent || !m_calls.isEmpty() || m_threadExit.isActive())
+        return;
+    // The connections, their buffers and their thread end now, while freed
+    // memory is still overwritten. The thread hands its own store of freed
+    // memory back only as it exits, a little after it said it finished.
+    m_networkThreads = SecretMemory::ThreadsNamed(NetworkThreadName);
+    if (m_pManager)
+        m_pManager->clearConnectionCache();
+    m_threadExitDeadline.setRemainingTime(ThreadExitWaitMs);
+    lookForThreadExit();
+}
+
+void MaiaXmlRpcClient::lookForThreadExit()
+{
+    // A call sent meanwhile keeps the hold until its own end.
+    if (!m_calls.isEmpty()) {
+        m_threadExit.stop();
+        return;
+    }
+    // The thread is not told from a picture's fetch, whose thread has the
+    // same name: both are waited for, the fetch for no longer than the limit.
+    if (!m_networkThreads.intersects(SecretMemory::ThreadsNamed(NetworkThreadName))
+        || m_threadExitDeadline.hasExpired()) {
+        m_threadExit.stop();
+        // A copy of a request this thread let go last may wait for reuse,
+        // in the C library's store of this thread's freed memory.
+        for (const int size : qAsConst(m_secretSizes))
+            SecretMemory::RinseFreed(size);
+        m_secretSizes.clear();
+        m_secretSent.reset();
+        return;
+    }
+    if (!m_threadExit.isActive())
+        m_threadExit.start();
 }

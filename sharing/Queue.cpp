@@ -155,7 +155,25 @@ void CDataQueue::Released()
 {
     QMutexLocker lock(&m_Owner.m_Mutex);
     m_Ready = true;
+    m_Validating = false;
     m_Owner.m_Wake.wakeAll();
+}
+
+bool CDataQueue::CancelValidation()
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    for (int i = 0; i < m_List.size(); ++i) {
+        if (m_List.at(i)->m_PacketType == XMLPacketValidate) {
+            delete m_List.takeAt(i);
+            return false;
+        }
+    }
+    if (!m_Validating)
+        return false;
+    m_Validating = false;
+    m_Ready = true;
+    m_Owner.m_Wake.wakeAll();
+    return true;
 }
 
 int CDataQueue::EndUpload(bool tellService)
@@ -303,6 +321,7 @@ void CDataQueue::ProcessData_XMLRPC(QMutexLocker& lock)
             // Whatever is queued behind a log-in waits for its answer.
             delete packet;
             m_Ready = false;
+            m_Validating = true;
             emit ValidateUser();
             break;
         case XMLPacketStart:
@@ -368,6 +387,11 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
             take -= 1;
             keptBack = true;
         }
+        // Nor does a sample a series lacks open a chunk alone while more can
+        // follow it: it waits for the next one (a lone last sample, all that
+        // is left of the upload, still goes).
+        if (n == 0 && take == 1 && !source->Complete(m_SampleIndex) && !(total >= 0 && m_SampleIndex + 1 >= total))
+            take = 0;
         if (take > 0) {
             source->Take(m_SampleIndex, take, values);
             m_SampleIndex += take;

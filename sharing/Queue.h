@@ -60,6 +60,10 @@ public:
     void QueueEnd(int upload);
     // The answer to the request in flight lets the next one go.
     void Released();
+    // The log-in being checked is called off: a validation still queued is
+    // dropped, one that went out lets the next request go without its
+    // answer. True when it had gone out (its call, or the signal for it).
+    bool CancelValidation();
     // The current upload failed: its packets are dropped and the sender is
     // free. With tellService (the service opened its experiment) the
     // upload's end goes out next, ahead of anything queued, and the upload
@@ -124,6 +128,7 @@ private:
     XMLRPC& m_Owner;
     QList<XMLPacket*> m_List; // oldest first
     bool m_Ready = true; // no request of the queue waits for its answer
+    bool m_Validating = false; // the request in flight is a validation
     bool m_Exit = false;
     int m_Current = 0;
     bool m_CurrentStopped = false;

@@ -1,23 +1,74 @@
 #include "sharing/UploadSamples.h"
 
 #include "core/GlobalConstants.h"
+#include "core/SeriesSamples.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 
-CUploadSamples::CUploadSamples(const QList<int>& keys, bool live)
-    : m_Keys(keys)
-    , m_Live(live)
-    , m_Series(keys.size())
-{ }
+namespace {
 
-bool CUploadSamples::IsClosed() const
+// A whole number of the int range, not negative: a sample number.
+bool IsSampleNumber(double x)
 {
-    for (const Series& s : m_Series)
-        if (s.length < 0)
-            return false;
-    return true;
+    return std::isfinite(x) && x >= 0.0 && x < double(INT_MAX) && x == std::floor(x);
+}
+
+} // namespace
+
+// --- CSampleNumbering
+
+int CSampleNumbering::Place(double x)
+{
+    const double number = x - m_Origin;
+    if (IsSampleNumber(number) && number > double(m_Last))
+        m_Last = int(number);
+    else if (m_Last < INT_MAX - 1)
+        m_Last += 1;
+    return m_Last;
+}
+
+double CSampleNumbering::Origin(const QVector<double>& firstX)
+{
+    double origin = -1.0;
+    for (double x : firstX)
+        if (IsSampleNumber(x) && (origin < 0.0 || x < origin))
+            origin = x;
+    return origin < 0.0 ? 0.0 : origin;
+}
+
+int CSampleNumbering::Length(const CSamplesReader& samples, int count, double origin)
+{
+    CSampleNumbering numbering(origin);
+    QVector<double> buffer;
+    samples.VisitX(0, qMin(count, samples.Count()), &buffer, [&](const double* x, int n, int) {
+        for (int j = 0; j < n; ++j)
+            numbering.Place(x[j]);
+    });
+    return numbering.Last() + 1;
+}
+
+// --- CUploadSamples
+
+CUploadSamples::CUploadSamples(const QList<int>& keys, bool live, double origin)
+    : m_Keys(keys)
+    , m_Series(keys.size())
+{
+    for (Series& s : m_Series)
+        s.numbering = CSampleNumbering(live ? 0.0 : origin);
+}
+
+int CUploadSamples::Series::Find(int place) const
+{
+    return int(std::lower_bound(places.cbegin(), places.cend(), place) - places.cbegin());
+}
+
+void CUploadSamples::Settle(Series& s)
+{
+    if (s.Copied() && s.length < 0)
+        s.length = s.known;
 }
 
 int CUploadSamples::Total() const
@@ -33,13 +84,13 @@ int CUploadSamples::Total() const
 
 int CUploadSamples::Ready(int index) const
 {
-    // A sample index is ready when every series either holds it copied or
-    // is known to end before it.
+    // A sample index is ready when every series either knows what it holds
+    // there or is known to end before it.
     int ready = INT_MAX;
     for (const Series& s : m_Series) {
-        if (s.length >= 0 && (index >= s.length || s.fed == s.length))
+        if (s.length >= 0 && (index >= s.length || s.Copied()))
             continue;
-        ready = qMin(ready, s.fed - index);
+        ready = qMin(ready, s.known - index);
     }
     const int total = Total();
     if (total >= 0)
@@ -51,9 +102,13 @@ int CUploadSamples::Ready(int index) const
 
 bool CUploadSamples::Complete(int index) const
 {
+    if (index < m_Released)
+        return false; // let go
     for (const Series& s : m_Series) {
-        const int at = index - s.first;
-        if (index >= s.fed || at < 0 || at >= s.values.size())
+        if (index >= s.known)
+            return false;
+        const int at = s.Find(index);
+        if (at >= s.places.size() || s.places.at(at) != index)
             return false;
         const double value = s.values.at(at);
         if (!std::isfinite(value) || value == NoSampleValue)
@@ -69,10 +124,10 @@ void CUploadSamples::Take(int index, int count, QVector<QVector<double>>& values
         const Series& s = m_Series.at(i);
         QVector<double>& out = values[i];
         out.reserve(out.size() + count);
+        int at = s.Find(index);
         for (int j = index; j < index + count; ++j) {
-            const int at = j - s.first;
-            if (j < s.fed && at >= 0 && at < s.values.size())
-                out.append(s.values.at(at));
+            if (at < s.places.size() && s.places.at(at) == j)
+                out.append(s.values.at(at++));
             else
                 out.append(std::numeric_limits<double>::quiet_NaN());
         }
@@ -83,10 +138,10 @@ void CUploadSamples::Release(int index)
 {
     m_Released = qMax(m_Released, index);
     for (Series& s : m_Series) {
-        const int drop = qMin(m_Released - s.first, s.values.size());
+        const int drop = s.Find(m_Released);
         if (drop > 0) {
+            s.places.remove(0, drop);
             s.values.remove(0, drop);
-            s.first += drop;
         }
     }
 }
@@ -96,40 +151,69 @@ bool CUploadSamples::Wants(int i, int* from, int* count) const
     if (m_Dropped || i < 0 || i >= m_Series.size())
         return false;
     const Series& s = m_Series.at(i);
-    int limit = m_Released + FeedAhead;
-    if (s.length >= 0)
-        limit = qMin(limit, s.length);
-    if (limit <= s.fed)
+    if (s.Copied() || qint64(s.known) >= qint64(m_Released) + FeedAhead)
         return false;
-    *from = s.fed;
-    *count = limit - s.fed;
-    return true;
+    // As many as fill the window if none is missing; places run ahead of
+    // stored samples where some are.
+    *from = s.stored;
+    *count = int(qint64(m_Released) + FeedAhead - s.known);
+    if (s.count >= 0)
+        *count = qMin(*count, s.count - s.stored);
+    return *count > 0;
 }
 
-bool CUploadSamples::Feed(int i, int from, const QVector<double>& values)
+bool CUploadSamples::Feed(int i, int from, const QVector<double>& x, const QVector<double>& y)
 {
     if (m_Dropped || i < 0 || i >= m_Series.size())
         return false;
     Series& s = m_Series[i];
-    if (from != s.fed)
+    if (from != s.stored)
         return false;
-    int n = values.size();
-    if (s.length >= 0)
-        n = qMin(n, s.length - s.fed);
+    int n = qMin(x.size(), y.size());
+    if (s.count >= 0)
+        n = qMin(n, s.count - s.stored);
     if (n <= 0)
         return false;
-    s.values.append(values.mid(0, n));
-    s.fed += n;
+    s.places.reserve(s.places.size() + n);
+    s.values.reserve(s.values.size() + n);
+    for (int k = 0; k < n; ++k) {
+        const int place = s.numbering.Place(x.at(k));
+        // Past a length fixed from the start (a series edited since): no
+        // place, nor for any sample after it.
+        if (s.length >= 0 && place >= s.length) {
+            s.known = s.length;
+            break;
+        }
+        s.places.append(place);
+        s.values.append(y.at(k));
+        s.known = place + 1;
+    }
+    s.stored += n;
+    if (s.Copied() && s.length >= 0)
+        s.known = s.length;
+    Settle(s);
     return true;
 }
 
-void CUploadSamples::Close(int i, int length)
+bool CUploadSamples::Feed(int i, int from, const QVector<double>& y)
+{
+    QVector<double> x(y.size());
+    for (int k = 0; k < x.size(); ++k)
+        x[k] = from + k;
+    return Feed(i, from, x, y);
+}
+
+void CUploadSamples::Close(int i, int count, int length)
 {
     if (i < 0 || i >= m_Series.size())
         return;
     Series& s = m_Series[i];
-    if (s.length < 0)
-        s.length = qMax(length, s.fed);
+    if (s.count >= 0)
+        return;
+    s.count = qMax(count, s.stored);
+    if (length >= 0)
+        s.length = qMax(length, s.known);
+    Settle(s);
 }
 
 void CUploadSamples::Gone(int i)
@@ -137,14 +221,15 @@ void CUploadSamples::Gone(int i)
     if (i < 0 || i >= m_Series.size())
         return;
     Series& s = m_Series[i];
-    if (s.length < 0 || s.length > s.fed)
-        s.length = s.fed;
+    s.count = s.stored;
+    if (s.length < 0 || s.length > s.known)
+        s.length = s.known;
 }
 
 bool CUploadSamples::FullyFed() const
 {
     for (const Series& s : m_Series)
-        if (s.length < 0 || s.fed < s.length)
+        if (!s.Copied())
             return false;
     return true;
 }

@@ -3,14 +3,49 @@
 #include <QList>
 #include <QVector>
 
+class CSamplesReader;
+
+// Where each stored sample of a series goes in an upload. The service places
+// a value by its position in the set, so a sample goes to its sample number
+// (its X) less the upload's first sample number, and each sample number the
+// series lacks (a reading that could not be converted, a frame that never
+// arrived) is an empty value. X values that are no sample numbers (not whole,
+// not above the sample before, or past the int range) keep the order they
+// are stored in: each such sample takes the place after the one before.
+class CSampleNumbering
+{
+public:
+    explicit CSampleNumbering(double origin = 0.0)
+        : m_Origin(origin)
+    { }
+    // The place of the series' next stored sample, whose X is x.
+    int Place(double x);
+    // The place the last sample took; -1 before the first.
+    int Last() const { return m_Last; }
+
+    // The first sample number of an upload of series whose first X values
+    // these are: the smallest that is a sample number, 0 when none is.
+    static double Origin(const QVector<double>& firstX);
+    // The places the first count samples of a series fill (the last one's
+    // place plus one), walked from the upload's first sample number.
+    static int Length(const CSamplesReader& samples, int count, double origin);
+
+private:
+    double m_Origin;
+    int m_Last = -1;
+};
+
 // The samples of one upload, copied out of the run data store on the GUI
 // thread (where series are also deleted) and taken by the upload worker, so
 // the worker never holds a series pointer. The GUI keeps the copy a little
 // ahead of what the worker has taken, and what was taken is let go.
 //
-// A stored upload knows each series' length from the start; a live one learns
-// it when its run ends (Close). Series of different lengths are padded with
-// missing samples up to the longest, never with made-up values.
+// Samples are indexed by their place in the upload (CSampleNumbering): a
+// place no sample of a series took is a missing sample of that series. A
+// stored upload knows each series' length from the start; a live one learns
+// it when its run ends (Close) and the last sample is copied. Series of
+// different lengths are padded with missing samples up to the longest, never
+// with made-up values.
 //
 // While a live run goes on, its last sample stays back until the next one
 // (or the run's end) comes: the samples left at the end then never go out as
@@ -25,14 +60,13 @@ public:
     // refills while a request is on its way.
     static constexpr int FeedAhead = 2 * 10001;
 
-    CUploadSamples(const QList<int>& keys, bool live);
+    // A live upload's series are numbered from 0, where its run starts; a
+    // stored upload's from origin (CSampleNumbering::Origin).
+    CUploadSamples(const QList<int>& keys, bool live, double origin = 0.0);
 
     const QList<int>& Keys() const { return m_Keys; }
     int SeriesCount() const { return m_Series.size(); }
-    bool IsLive() const { return m_Live; }
 
-    // Every series' length is known.
-    bool IsClosed() const;
     // The upload's number of samples, the longest series' length; -1 while
     // a series may still grow.
     int Total() const;
@@ -42,19 +76,24 @@ public:
     // missing.
     bool Complete(int index) const;
     // Appends samples index .. index + count - 1 of series i to values[i]; a
-    // sample past a series' end is NaN. Only what Ready allows.
+    // sample a series lacks is NaN. Only what Ready allows.
     void Take(int index, int count, QVector<QVector<double>>& values) const;
     // Samples below index have been taken for good.
     void Release(int index);
 
-    // Feeding, GUI thread. The range of series i to copy next, up to FeedAhead
-    // past what was taken; false when it needs nothing.
+    // Feeding, GUI thread. The range of stored samples of series i to copy
+    // next, while the copy is less than FeedAhead past what was taken; false
+    // when it needs nothing.
     bool Wants(int i, int* from, int* count) const;
-    // Samples of series i from `from` on, as the store gave them; a range fed
-    // already is ignored. True when any sample was new.
-    bool Feed(int i, int from, const QVector<double>& values);
-    // Series i will hold length samples, its length when its run ended.
-    void Close(int i, int length);
+    // Stored samples of series i from `from` on, as the store gave them (X
+    // and Y alike long); a range fed already is ignored. True when any
+    // sample was new. Without X, the samples are numbered from `from` on.
+    bool Feed(int i, int from, const QVector<double>& x, const QVector<double>& y);
+    bool Feed(int i, int from, const QVector<double>& y);
+    // Series i holds count stored samples for the upload, which fill length
+    // places; a negative length is learned once every sample is copied.
+    void Close(int i, int count, int length);
+    void Close(int i, int count) { Close(i, count, count); }
     // Series i left the store: it ends with what was copied.
     void Gone(int i);
     // Every sample of every series has been copied.
@@ -65,13 +104,24 @@ public:
 
 private:
     struct Series {
-        QVector<double> values; // samples first .. fed - 1
-        int first = 0;
-        int fed = 0;
-        int length = -1; // -1 while unknown
+        // The samples copied and not yet let go: their places, ascending,
+        // and their values.
+        QVector<int> places;
+        QVector<double> values;
+        int stored = 0; // stored samples copied
+        int count = -1; // stored samples of the upload; -1 while the run goes on
+        int known = 0; // every place below is known: a value copied, or missing
+        int length = -1; // places filled; -1 while unknown
+        CSampleNumbering numbering;
+
+        bool Copied() const { return count >= 0 && stored >= count; }
+        // The first held sample at or after place.
+        int Find(int place) const;
     };
+    // Once every sample of a series is copied, its length is known.
+    static void Settle(Series& s);
+
     QList<int> m_Keys;
-    bool m_Live;
     QVector<Series> m_Series;
     int m_Released = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
+#include "core/SeriesSamples.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "sharing/UploadSamples.h"
@@ -68,6 +69,9 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_Client(parts.serviceUrl)
 {
     m_Client.setTimeout(m_Timings.callTimeoutMs);
+    // The service answers with a name and a picture's address at the most:
+    // a longer answer is no answer of it, and is not read into memory.
+    m_Client.setMaxResponseSize(MaxAnswerBytes);
     connect(&m_Picture, &CUserPicture::Changed, this, &XMLRPC::AvatarChanged);
     connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
     // Notices come coalesced; each copies what a live upload has not seen.
@@ -117,6 +121,8 @@ void XMLRPC::Process(XMLPacket* packet)
         m_Queue.Add2Queue(owned.release());
         return;
     }
+    // A log-in still being checked gives way to this one.
+    CancelLogin();
     // The credentials entered are checked as they are now; a session already
     // logged in keeps its own until the check succeeds.
     m_Credentials.BeginCheck();
@@ -127,22 +133,62 @@ void XMLRPC::Process(XMLPacket* packet)
         refusal = tr("No address of the Kelvora service is set, so sharing is off.");
     else if (!m_Queue.Add2Queue(owned.release()))
         refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
-    if (refusal.isEmpty())
+    if (refusal.isEmpty()) {
+        m_Login = LoginQueued;
         return;
+    }
     m_Credentials.Refuse();
     emit ValidationError(refusal);
 }
 
+void XMLRPC::CancelLogin()
+{
+    if (m_Login == LoginIdle)
+        return;
+    const bool sent = m_Queue.CancelValidation();
+    if (m_Login == LoginPosted) {
+        // Aborted: its answer, or its time-out, reaches nobody.
+        if (m_LoginCall)
+            m_Client.abort(m_LoginCall);
+    } else if (sent) {
+        // The sender's signal for it is on its way still.
+        ++m_StaleValidations;
+    }
+    m_Login = LoginIdle;
+    m_LoginCall = nullptr;
+    m_Credentials.Refuse();
+}
+
 void XMLRPC::onValidateUser()
 {
-    Call(QStringLiteral("ValidateUser"), {m_Credentials.CheckedName(), m_Credentials.CheckedPassword()},
+    if (m_StaleValidations > 0) {
+        --m_StaleValidations;
+        return;
+    }
+    if (m_Login != LoginQueued)
+        return;
+    m_Login = LoginPosted;
+    m_LoginCall = Call(QStringLiteral("ValidateUser"), {m_Credentials.CheckedName(), m_Credentials.CheckedPassword()},
         SLOT(ValidationResponse(QVariant&, QNetworkReply*)),
         SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
 }
 
-void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
+bool XMLRPC::LoginAnswered(QNetworkReply* netReply)
 {
+    // The answer of a log-in called off (one refused before it was sent
+    // has no call to abort) lands nowhere.
+    if (m_Login != LoginPosted || netReply != m_LoginCall)
+        return false;
+    m_Login = LoginIdle;
+    m_LoginCall = nullptr;
     m_Queue.Released();
+    return true;
+}
+
+void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply* netReply)
+{
+    if (!LoginAnswered(netReply))
+        return;
     if (retVal.userType() != QMetaType::QVariantMap) {
         LoginFailed();
         emit ValidationReplied(false, false);
@@ -160,7 +206,8 @@ void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
 
 void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* netReply)
 {
-    m_Queue.Released();
+    if (!LoginAnswered(netReply))
+        return;
     LoginFailed();
     // One outcome per log-in. A refused call has no reply at all.
     if (error == 2)
@@ -180,6 +227,7 @@ void XMLRPC::LoginFailed()
 
 void XMLRPC::DisableKelvora()
 {
+    CancelLogin();
     // Nothing more goes out under this user's name.
     if (m_Queue.StopUploading())
         XMLRPCstatus(StatusStopped, 101);
@@ -203,15 +251,15 @@ void XMLRPC::SetOnlineUpload(bool on)
 std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, int rateCode)
 {
     if (keys.isEmpty()) {
-        ShowMessage(tr("There are no series to upload."));
+        ShowMessage(NotStarted, tr("There are no series to upload."));
         return nullptr;
     }
     if (keys.size() > MaxUploadSeries) {
-        ShowMessage(tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
+        ShowMessage(NotStarted, tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
         return nullptr;
     }
     if (FixRateCode(rateCode).isEmpty()) {
-        ShowMessage(tr("Unsupported rate"));
+        ShowMessage(NotStarted, tr("Unsupported rate"));
         return nullptr;
     }
     std::unique_ptr<XMLStartPacket> start(new XMLStartPacket);
@@ -220,13 +268,13 @@ std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, 
     for (int i = 0; i < keys.size(); ++i) {
         const CDataBranch* series = m_Store.GetDataBranch(keys.at(i));
         if (!series) {
-            ShowMessage(tr("A series to upload no longer exists."));
+            ShowMessage(NotStarted, tr("A series to upload no longer exists."));
             return nullptr;
         }
         // A kind outside 16 bits is no code of the service either.
         const int kind = series->m_Kind;
         if (kind < SHRT_MIN || kind > SHRT_MAX || FixSensorCode(short(kind)) == -1) {
-            ShowMessage(tr("Unsupported sensor"));
+            ShowMessage(NotStarted, tr("Unsupported sensor"));
             return nullptr;
         }
         start->m_SensorCodes[i] = qint16(kind);
@@ -244,18 +292,28 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
     if (!start)
         return;
 
-    // Each series' length is fixed now; the upload holds the longest, the
-    // shorter ones padded with missing samples.
-    auto source = std::make_shared<CUploadSamples>(list, false);
+    // Each series' length is fixed now, counted in sample numbers from the
+    // first of them all; the upload holds the longest, the shorter ones
+    // padded with missing samples.
+    QVector<CSamplesReader> readers;
+    QVector<int> counts;
+    QVector<double> firstX;
+    for (int key : list) {
+        const CDataBranch* series = m_Store.GetDataBranch(key);
+        readers << series->Reader();
+        counts << readers.last().Count();
+        if (counts.last() > 0)
+            firstX << readers.last().X(0);
+    }
+    const double origin = CSampleNumbering::Origin(firstX);
+    QVector<int> lengths;
+    for (int i = 0; i < readers.size(); ++i)
+        lengths << CSampleNumbering::Length(readers.at(i), counts.at(i), origin);
+    auto source = std::make_shared<CUploadSamples>(list, false, origin);
     {
-        QVector<int> lengths;
-        for (int key : list) {
-            const CDataBranch* series = m_Store.GetDataBranch(key);
-            lengths << (series ? series->GetSampleCount() : 0);
-        }
         QMutexLocker lock(&m_Mutex);
         for (int i = 0; i < lengths.size(); ++i)
-            source->Close(i, lengths.at(i));
+            source->Close(i, counts.at(i), lengths.at(i));
         start->m_NumberOfSamples = source->Total();
     }
 
@@ -323,18 +381,20 @@ void XMLRPC::CloseLiveUpload()
     m_LiveSource.reset();
     m_LiveUpload = 0;
 
-    QVector<int> lengths;
+    // Each series' length in sample numbers is known once its last sample
+    // is copied.
+    QVector<int> counts;
     for (int key : source->Keys()) {
         const CDataBranch* series = m_Store.GetDataBranch(key);
-        lengths << (series ? series->GetSampleCount() : -1);
+        counts << (series ? series->GetSampleCount() : -1);
     }
     {
         QMutexLocker lock(&m_Mutex);
-        for (int i = 0; i < lengths.size(); ++i) {
-            if (lengths.at(i) < 0)
+        for (int i = 0; i < counts.size(); ++i) {
+            if (counts.at(i) < 0)
                 source->Gone(i);
             else
-                source->Close(i, lengths.at(i));
+                source->Close(i, counts.at(i), -1);
         }
         m_Wake.wakeAll();
     }
@@ -384,13 +444,15 @@ void XMLRPC::FeedSamples()
         return;
 
     // Copied without the engine's lock; series are deleted on this thread
-    // only, so a series found here stays while it is copied.
-    QVector<QVector<double>> copies(wants.size());
+    // only, so a series found here stays while it is copied. X gives each
+    // sample its place.
+    QVector<QVector<double>> xs(wants.size());
+    QVector<QVector<double>> ys(wants.size());
     QVector<bool> gone(wants.size(), false);
     for (int k = 0; k < wants.size(); ++k) {
         const CDataBranch* series = m_Store.GetDataBranch(wants.at(k).key);
         if (series)
-            series->CopySamples(wants.at(k).from, wants.at(k).count, nullptr, &copies[k]);
+            series->CopySamples(wants.at(k).from, wants.at(k).count, &xs[k], &ys[k]);
         else
             gone[k] = true;
     }
@@ -402,7 +464,7 @@ void XMLRPC::FeedSamples()
         if (gone.at(k)) {
             want.source->Gone(want.series);
             changed = true;
-        } else if (want.source->Feed(want.series, want.from, copies.at(k))) {
+        } else if (want.source->Feed(want.series, want.from, xs.at(k), ys.at(k))) {
             changed = true;
         }
     }
@@ -414,12 +476,13 @@ void XMLRPC::FeedSamples()
 
 // --- Requests and answers
 
-void XMLRPC::Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot)
+QNetworkReply* XMLRPC::Call(
+    const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot)
 {
     if (m_Exited)
-        return;
+        return nullptr;
     MyOutputDebugString(SharingCallTrace(method, args).toUtf8().constData(), TraceSharing);
-    m_Client.call(method, args, this, answerSlot, this, faultSlot);
+    return m_Client.call(method, args, this, answerSlot, this, faultSlot, PasswordPosition(method));
 }
 
 void XMLRPC::onStart(XMLStartPacket* startPacket)
@@ -519,7 +582,8 @@ void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
     if (isNumber)
         ProcessErrorResult(code);
     else
-        ShowMessage(tr("Kelvora answered the end of the experiment with something other than a result code."));
+        ShowMessage(
+            EndNotConfirmed, tr("Kelvora answered the end of the experiment with something other than a result code."));
 }
 
 void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netReply)
@@ -537,7 +601,7 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
         // The end of an upload failed; the next upload may go.
         m_Queue.Released();
         if (!m_Queue.EndedByFailure())
-            ShowMessage(text);
+            ShowMessage(EndNotConfirmed, text);
         return;
     }
     UploadFailed(text);
@@ -556,24 +620,38 @@ void XMLRPC::UploadFailed(const QString& text)
         m_LiveUpload = 0;
     }
     if (!stopped)
-        ShowMessage(text);
+        ShowMessage(Stopped, text);
 }
 
 int XMLRPC::ProcessErrorResult(int code)
 {
     const QString text = ServiceErrorText(code);
-    ShowMessage(text.isEmpty() ? tr("Kelvora reported error %1.").arg(code) : text);
+    ShowMessage(EndNotConfirmed, text.isEmpty() ? tr("Kelvora reported error %1.").arg(code) : text);
     return 0;
 }
 
-void XMLRPC::ShowMessage(const QString& text)
+void XMLRPC::ShowMessage(UploadOutcome outcome, const QString& reason)
 {
+    // The user learns what became of the upload before why.
+    QString text;
+    switch (outcome) {
+    case NotStarted:
+        text = tr("The upload was not started: %1").arg(reason);
+        break;
+    case Stopped:
+        text = tr("The upload was stopped: %1").arg(reason);
+        break;
+    case EndNotConfirmed:
+        text = tr("Kelvora did not confirm the end of the upload: %1").arg(reason);
+        break;
+    }
     {
         QMutexLocker lock(&m_StatusMutex);
         m_Status = text;
     }
     emit StatusChanged(text);
-    m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, false, false);
+    // A box the user closes: it stays until read.
+    m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, true, false);
 }
 
 // --- The user's picture

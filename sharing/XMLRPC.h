@@ -52,13 +52,17 @@ QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
 // gave; a picture that cannot be had is simply not shown.
 //
 // The credentials stay in memory only, from the log-in to the log-out (or a
-// failed log-in); the password is never traced or shown again.
+// failed or called-off log-in); the password is never traced or shown again,
+// it and the requests that carried it are overwritten when it goes, and no
+// core dump is written while it is held (CSharingCredentials, the client).
 class XMLRPC : public QObject
 {
     Q_OBJECT
 
 public:
     enum StatusType { StatusProgress = 1, StatusCompleted = 2, StatusStopped = 3 };
+    // The longest answer of the service taken, in bytes.
+    static constexpr qint64 MaxAnswerBytes = 64 * 1024;
 
     explicit XMLRPC(const CUploadParts& parts, QObject* parent = nullptr);
     // Stops and joins the worker first.
@@ -71,6 +75,10 @@ public:
     // Takes over a packet: the log-in dialog's log-in packet (answered by
     // ValidationReplied or ValidationError), or a stop packet.
     void Process(XMLPacket* packet);
+    // Calls off the log-in being checked, at once: its call is aborted, its
+    // password forgotten, and no answer of it arrives. The session, if one
+    // is open, stays as it was.
+    void CancelLogin();
     // Uploads stored series (at most MaxUploadSeries) while logged in.
     void StartUploadOffLineExp(QList<int>* keys);
     // Uploads the run that starts, one set per series key, while logged in
@@ -122,7 +130,8 @@ public:
     static int FixSensorCode(short code);
     // The text of a service error code; empty for an unknown one.
     static QString ServiceErrorText(int code);
-    // Shows the text of a service error code. Always 0.
+    // Tells the user that the service answered the end of an upload with
+    // this error code. Always 0.
     int ProcessErrorResult(int code);
 
     // The worker's loop, given the engine.
@@ -160,7 +169,12 @@ private slots:
 private:
     friend class CDataQueue;
 
-    void Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    // The call's reply; null when nothing was sent.
+    QNetworkReply* Call(
+        const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    // An answer of the log-in being checked: it is no longer being checked,
+    // and the next request may go. False for the answer of one called off.
+    bool LoginAnswered(QNetworkReply* netReply);
     // The start packet of series of these kinds at this rate; null (and the
     // user told) when the service cannot take them.
     std::unique_ptr<XMLStartPacket> MakeStartPacket(const QList<int>& keys, int rateCode);
@@ -169,7 +183,11 @@ private:
     void LoginFailed();
     // The current upload's request failed with this text.
     void UploadFailed(const QString& text);
-    void ShowMessage(const QString& text);
+    // What a message to the user says happened to the upload.
+    enum UploadOutcome { NotStarted, Stopped, EndNotConfirmed };
+    // Tells the user, in the main window's message box, what happened to the
+    // upload and why.
+    void ShowMessage(UploadOutcome outcome, const QString& reason);
 
     // Guards the queue's packets, flags and samples; the worker waits on
     // m_Wake with it.
@@ -185,6 +203,12 @@ private:
     const CUploadTimings m_Timings;
 
     CSharingCredentials m_Credentials;
+    // The log-in being checked: its validation queued, or its call sent.
+    enum LoginState { LoginIdle, LoginQueued, LoginPosted };
+    LoginState m_Login = LoginIdle;
+    QNetworkReply* m_LoginCall = nullptr;
+    // Validations called off whose sender's signal is still on its way.
+    int m_StaleValidations = 0;
     CUserPicture m_Picture;
     bool m_OnlineUpload = false;
 

@@ -104,15 +104,22 @@ inline QVector<QStringList> Uploaded(const QList<QJsonObject>& log, int series)
     return values;
 }
 
-// What the store holds for a series, as the service should receive it.
-inline QStringList Expected(const CDataManager& store, int key)
+// What the store holds for a series, as the service should receive it: each
+// value at its sample number (its X, all of them sample numbers here) from
+// the first one, origin, on; an empty value for each number it lacks.
+inline QStringList Expected(const CDataManager& store, int key, int origin = 0)
 {
     QStringList texts;
     const CDataBranch* series = store.GetDataBranch(key);
+    QVector<double> x;
     QVector<double> y;
-    series->CopySamples(0, -1, nullptr, &y);
-    for (double v : y)
-        texts << SampleText(v);
+    series->CopySamples(0, -1, &x, &y);
+    for (int i = 0; i < y.size(); ++i) {
+        const int place = int(x.at(i)) - origin;
+        while (texts.size() < place)
+            texts << QString();
+        texts << SampleText(y.at(i));
+    }
     return texts;
 }
 
@@ -160,12 +167,20 @@ public:
         Append(key, values);
         return key;
     }
+    // Samples appended as a run stores them: X is the sample number, here
+    // the one after the series' last.
     void Append(int key, const QVector<double>& values)
     {
         CDataBranch* series = data.store.GetDataBranch(key);
-        const int at = series->GetSampleCount();
+        const int count = series->GetSampleCount();
+        const double next = count > 0 ? series->GetXSample(count - 1) + 1 : 0;
         if (!values.isEmpty())
-            series->AppendSamples(0.1 * at, 0.1, values.constData(), values.size());
+            series->AppendSamples(next, 1.0, values.constData(), values.size());
+    }
+    // Samples at these sample numbers.
+    void AppendAt(int key, const QVector<double>& numbers, const QVector<double>& values)
+    {
+        data.store.GetDataBranch(key)->AppendSamples(numbers.constData(), values.constData(), values.size());
     }
 
     // The user-facing texts the engine sent to the main window's message box.

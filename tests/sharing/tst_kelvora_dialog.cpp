@@ -5,6 +5,7 @@
 //
 // Font-dependent: the user's name must fit both layouts.
 
+#include "Pictures.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "UploadFixture.h"
@@ -58,6 +59,8 @@ private slots:
     void failedLogInShowsWhyAndLetsTheUserTryAgain();
     void logOutClosesAndTheNextOpeningAsksAgain();
     void okAndCancelCloseAndChangeNothing();
+    void closingWhileWaitingCallsTheLogInOffAtOnce_data();
+    void closingWhileWaitingCallsTheLogInOffAtOnce();
 
 private:
     // Opens the dialog through the prompts, as the shell's log-in command
@@ -306,6 +309,52 @@ void TestKelvoraDialog::okAndCancelCloseAndChangeNothing()
     Open(f, [&](QDialog& dialog) { Click(dialog, "cancelButton"); }); // "OK"
     QVERIFY(f.engine.IsLoggedIn());
     QVERIFY(loggedIn.isEmpty());
+}
+
+void TestKelvoraDialog::closingWhileWaitingCallsTheLogInOffAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("the window closed") << "close";
+}
+
+void TestKelvoraDialog::closingWhileWaitingCallsTheLogInOffAtOnce()
+{
+    QFETCH(QString, how);
+    // The service reads the log-in and never answers it.
+    QVERIFY(m_sim.SetMode("noanswer ValidateUser"));
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::keyClicks(Child<QLineEdit>(dialog, "UserNameEdit"), Login);
+        QTest::keyClicks(Child<QLineEdit>(dialog, "PasswordEdit"), Password);
+        Click(dialog, "okButton");
+        QVERIFY(Until([&] { return m_sim.Log().size() > mark; }));
+        QCOMPARE(Child<QLabel>(dialog, "StatusLabel")->text(), QStringLiteral("Please Wait..."));
+        QVERIFY(!Child<QPushButton>(dialog, "okButton")->isEnabled());
+        QVERIFY(Child<QPushButton>(dialog, "cancelButton")->isEnabled());
+        SavePicture(dialog, QStringLiteral("kelvora_dialog_waiting.png"));
+        if (how == QLatin1String("Cancel"))
+            Click(dialog, "cancelButton");
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        // At once, not when the call's time limit runs out.
+        QCOMPARE(finished.count(), 1);
+    });
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+
+    // Nothing of it is left to land later: the next log-in goes out at once,
+    // and its answer is the only one.
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(f.LogIn());
+    QCOMPARE(f.replies.count(), 1);
+    QCOMPARE(f.errors.count(), 0);
+    QCOMPARE(Calls(m_sim.Log().mid(mark), "ValidateUser").size(), 2);
 }
 
 QTEST_MAIN(TestKelvoraDialog)

@@ -1,10 +1,13 @@
 // How long each password of a log-in is held: the entered one until a log-in
 // takes it over, the checked one until the service answers, the session's
-// until the log-out; and which name the log-in dialog shows meanwhile.
+// until the log-out, the process writing no core dump meanwhile; and which
+// name the log-in dialog shows.
 
 #include "sharing/SharingCredentials.h"
 
 #include <QTest>
+
+#include <sys/prctl.h>
 
 class TestSharingCredentials : public QObject
 {
@@ -64,6 +67,13 @@ private slots:
         }
         QTEST(credentials.LoggedIn(), "loggedIn");
         QTEST(credentials.HoldsPassword(), "holdsPassword");
+        // While a password is held the process writes no core dump.
+        QTEST(CSecretHold::Held(), "holdsPassword");
+        if (CSecretHold::Held())
+            QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+        // A password only kept leaves the program's allocations as fast as
+        // ever: freed memory is overwritten only while one is handled.
+        QVERIFY(!CSecretHold::Handled());
         QTEST(credentials.LoginName(), "loginName");
         QTEST(credentials.SessionPassword(), "sessionPassword");
         QTEST(credentials.CheckedPassword(), "checkedPassword");

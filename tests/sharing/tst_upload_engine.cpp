@@ -31,6 +31,41 @@ QVector<double> Ramp(int count, double start, double step)
     return values;
 }
 
+// The places of samples numbered so, from the sets' first sample number.
+QVector<int> Places(const QVector<double>& numbers, int origin)
+{
+    QVector<int> places;
+    for (double n : numbers)
+        places << int(n) - origin;
+    return places;
+}
+
+// The sets' texts of a series: each value at its place, empty elsewhere.
+QStringList AtPlaces(const QVector<double>& values, const QVector<int>& places, int total)
+{
+    QStringList texts;
+    for (int n = 0; n < total; ++n)
+        texts << QString();
+    for (int i = 0; i < values.size(); ++i)
+        texts[places.at(i)] = SampleText(values.at(i));
+    return texts;
+}
+
+// The sample numbers first .. last - 1 but those of the gaps, each a first
+// number and a length.
+QVector<double> NumbersWithGaps(int first, int last, const QList<QPair<int, int>>& gaps = {})
+{
+    QVector<double> numbers;
+    for (int n = first; n < last; ++n) {
+        bool missing = false;
+        for (const QPair<int, int>& gap : gaps)
+            missing = missing || (n >= gap.first && n < gap.first + gap.second);
+        if (!missing)
+            numbers << n;
+    }
+    return numbers;
+}
+
 } // namespace
 
 class TestUploadEngine : public QObject
@@ -47,6 +82,8 @@ private slots:
     void storedRunGoesOutInChunksWithEverySampleInOrder_data();
     void storedRunGoesOutInChunksWithEverySampleInOrder();
     void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
+    void storedSamplesGoOutAtTheirSampleNumbers_data();
+    void storedSamplesGoOutAtTheirSampleNumbers();
     void aLastSampleOneSeriesLacksNeverGoesOutAlone_data();
     void aLastSampleOneSeriesLacksNeverGoesOutAlone();
     void refusedUploadsSendNothing_data();
@@ -58,8 +95,12 @@ private slots:
     void stopWhileTheStartIsAnsweredStillEndsTheExperiment();
     void failureSwitchesEndTheUploadWithAMessage_data();
     void failureSwitchesEndTheUploadWithAMessage();
+    void messagesSayWhatHappenedToTheUpload_data();
+    void messagesSayWhatHappenedToTheUpload();
     void validationIsAnsweredBeforeAnythingQueuedBehindIt();
     void logInDuringAnUploadIsRefused();
+    void aLogInCalledOffAnswersNobody_data();
+    void aLogInCalledOffAnswersNobody();
     void logOutStopsTheUploadAndForgetsTheUser();
     void exitJoinsTheWorkerAndEndsEverything();
     void engineDestroyedMidUploadJoinsItsWorker();
@@ -252,6 +293,89 @@ void TestUploadEngine::shorterSeriesAndMissingSamplesGoOutAsEmptyValues()
     QCOMPARE(Calls(log, "SendReading").first().value("answer").toInt(-1), 0);
 }
 
+void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
+{
+    // Two series of one run, stored with their sample numbers as X, and the
+    // place in the sets where the service must receive each value.
+    QTest::addColumn<QVector<double>>("firstX");
+    QTest::addColumn<QVector<double>>("secondX");
+    QTest::addColumn<QVector<int>>("firstPlaces");
+    QTest::addColumn<QVector<int>>("secondPlaces");
+    QTest::addColumn<QList<int>>("chunks");
+
+    // 1000 per second for 20 s; readings of the first sensor that could not
+    // be converted left five gaps of 88 samples: 19,560 values.
+    const QList<QPair<int, int>> fiveGaps {{1200, 88}, {4321, 88}, {9990, 88}, {10001, 88}, {19912, 88}};
+    const QVector<double> gapped = NumbersWithGaps(0, 20000, fiveGaps);
+    const QVector<double> whole = NumbersWithGaps(0, 20000);
+    QTest::newRow("five gaps of 88 in one series")
+        << gapped << whole << Places(gapped, 0) << Places(whole, 0) << QList<int> {10001, 9999};
+    // A packet that never arrived: every series lacks its samples.
+    const QVector<double> lost = NumbersWithGaps(0, 300, {{100, 20}});
+    QTest::newRow("a lost packet") << lost << lost << Places(lost, 0) << Places(lost, 0) << QList<int> {300};
+    // The first readings of one sensor, and its last, could not be converted.
+    const QVector<double> inner = NumbersWithGaps(3, 295);
+    const QVector<double> all = NumbersWithGaps(0, 300);
+    QTest::newRow("gaps at both ends of one series")
+        << inner << all << Places(inner, 0) << Places(all, 0) << QList<int> {300};
+    // A crop keeps its samples' numbers: the sets start at its first.
+    const QVector<double> crop = NumbersWithGaps(500, 800, {{600, 7}});
+    const QVector<double> cropWhole = NumbersWithGaps(500, 800);
+    QTest::newRow("a crop from sample 500")
+        << crop << cropWhole << Places(crop, 500) << Places(cropWhole, 500) << QList<int> {300};
+    // X that are no sample numbers: those values go out in their order.
+    QVector<double> halves;
+    QVector<int> order;
+    for (int i = 0; i < 200; ++i) {
+        halves << 0.5 * i;
+        order << i;
+    }
+    const QVector<double> short10 = NumbersWithGaps(0, 150, {{10, 5}});
+    QTest::newRow("X in halves") << halves << short10 << order << Places(short10, 0) << QList<int> {200};
+}
+
+void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers()
+{
+    QFETCH(QVector<double>, firstX);
+    QFETCH(QVector<double>, secondX);
+    QFETCH(QVector<int>, firstPlaces);
+    QFETCH(QVector<int>, secondPlaces);
+    QFETCH(QList<int>, chunks);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, {}, 12), f.AddSeries(89, {}, 12)};
+    const QVector<double> firstY = Ramp(firstX.size(), -3.0, 0.001);
+    const QVector<double> secondY = Ramp(secondX.size(), 20.0, 0.25);
+    f.AppendAt(keys.at(0), firstX, firstY);
+    f.AppendAt(keys.at(1), secondX, secondY);
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(ChunkSizes(log), chunks);
+    for (const QJsonObject& call : Calls(log, "SendReading"))
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+    // Checked value by value: every value at its place, an empty value for
+    // each place a series lacks, the shorter series padded to the longer.
+    int total = 0;
+    for (int size : chunks)
+        total += size;
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    const QStringList expected[] = {AtPlaces(firstY, firstPlaces, total), AtPlaces(secondY, secondPlaces, total)};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(uploaded.at(i).size(), total);
+        for (int n = 0; n < total; ++n)
+            QVERIFY2(uploaded.at(i).at(n) == expected[i].at(n),
+                qPrintable(QStringLiteral("series %1, place %2: \"%3\" instead of \"%4\"")
+                               .arg(i)
+                               .arg(n)
+                               .arg(uploaded.at(i).at(n), expected[i].at(n))));
+    }
+}
+
 void TestUploadEngine::aLastSampleOneSeriesLacksNeverGoesOutAlone_data()
 {
     // The lengths of two series; the second lacks the upload's last sample.
@@ -327,7 +451,7 @@ void TestUploadEngine::refusedUploadsSendNothing()
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(passNull ? nullptr : &keys);
-    QCOMPARE(f.Messages(), QStringList {message});
+    QCOMPARE(f.Messages(), QStringList {"The upload was not started: " + message});
     QCOMPARE(f.messages.first().at(0).toString(), QStringLiteral("Kelvora"));
     QVERIFY(!f.engine.IsUploading());
 
@@ -491,7 +615,7 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
     QVERIFY(Until([&] { return !f.Messages().isEmpty(); }, 15000));
     QVERIFY(Until([&] { return !f.engine.IsUploading(); }, 15000));
     QCOMPARE(f.Messages().size(), 1);
-    QVERIFY(!f.Messages().first().isEmpty());
+    QVERIFY2(f.Messages().first().startsWith("The upload was stopped: "), qPrintable(f.Messages().first()));
     QCOMPARE(f.engine.Status(), f.Messages().first());
 
     // The next upload goes out whole, right after the failed one.
@@ -516,6 +640,43 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
         QCOMPARE(failed.last().value("params").toArray().at(0).toString(), failed.first().value("answer").toString());
         QCOMPARE(failed.last().value("answer").toInt(-1), 0);
     }
+}
+
+void TestUploadEngine::messagesSayWhatHappenedToTheUpload_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("message"); // its start, for a reason the network layer words
+    QTest::newRow("not started") << "normal" << 13 << "The upload was not started: Unsupported rate";
+    QTest::newRow("a chunk refused")
+        << "error 12 SendReading" << 7
+        << "The upload was stopped: The number of samples in set doesn't correspond to declared number of samples";
+    QTest::newRow("the service gone mid-upload")
+        << "close SendReading" << 7 << "The upload was stopped: Kelvora could not be reached: ";
+    QTest::newRow("the end refused") << "error 4 StopExperiment" << 7
+                                     << "Kelvora did not confirm the end of the upload: Experiment has been already "
+                                        "stopped ";
+}
+
+void TestUploadEngine::messagesSayWhatHappenedToTheUpload()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, rate);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(50, 0, 1), rate)};
+    QVERIFY(m_sim.SetMode(mode));
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(Until([&] { return !f.Messages().isEmpty() && !f.engine.IsUploading(); }, 15000));
+
+    // One message, in a box the user closes with its OK button.
+    QCOMPARE(f.messages.size(), 1);
+    const QList<QVariant> shown = f.messages.first();
+    QCOMPARE(shown.at(0).toString(), QStringLiteral("Kelvora"));
+    QVERIFY2(shown.at(1).toString().startsWith(message), qPrintable(shown.at(1).toString()));
+    QCOMPARE(shown.at(2).toBool(), true); // OK
+    QCOMPARE(shown.at(3).toBool(), false); // no Cancel
 }
 
 void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
@@ -557,6 +718,36 @@ void TestUploadEngine::logInDuringAnUploadIsRefused()
     const QList<QJsonObject> log = LogSince(mark);
     QCOMPARE(Calls(log, "ValidateUser").size(), 0);
     QCOMPARE(Uploaded(log, 1).at(0), Expected(f.data.store, keys.first()));
+}
+
+void TestUploadEngine::aLogInCalledOffAnswersNobody_data()
+{
+    QTest::addColumn<bool>("sent"); // called off once the service holds the call, or at once
+    QTest::newRow("before its call went out") << false;
+    QTest::newRow("while the service holds its answer") << true;
+}
+
+void TestUploadEngine::aLogInCalledOffAnswersNobody()
+{
+    QFETCH(bool, sent);
+    QVERIFY(m_sim.SetMode("noanswer ValidateUser"));
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    f.engine.SetLoginName(Login);
+    f.engine.SetPassword(Password);
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    if (sent)
+        QVERIFY(Until([&] { return m_sim.Log().size() > mark; }));
+    f.engine.CancelLogin();
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(!f.engine.IsLoggedIn());
+
+    // The next log-in is the only one answered, and at once.
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(f.LogIn());
+    QCOMPARE(f.replies.count(), 1);
+    QCOMPARE(f.errors.count(), 0);
+    QCOMPARE(Calls(LogSince(mark), "ValidateUser").size(), sent ? 2 : 1);
 }
 
 void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()

@@ -50,6 +50,7 @@ private slots:
 
     void liveUploadSendsOneSetPerSeriesAndEverySample();
     void seriesThatEndOneSampleApartGoOutWhole();
+    void liveSamplesGoOutAtTheirSampleNumbers();
     void stopDuringTheRunSendsWhatWasStoredBeforeIt();
     void stopStopsAStoredUploadAtOnceAndDrainsTheRun();
     void aChunkWaitingForSamplesSleeps();
@@ -187,6 +188,63 @@ void TestUploadLive::seriesThatEndOneSampleApartGoOutWhole()
     const QVector<QStringList> uploaded = Uploaded(log, 2);
     QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)));
     QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)) + Empty(1));
+}
+
+void TestUploadLive::liveSamplesGoOutAtTheirSampleNumbers()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88, 89}, &keys));
+    // A run at 1000 per second stores packets of 20 frames, each frame at its
+    // sample number. The first sensor's readings could not be converted for
+    // 88 samples from 130 and 20 from 333, its single readings at 402 and at
+    // 599, the run's last; the packet of 240 .. 259 never arrived.
+    auto lacks = [](int series, int n) {
+        if (n >= 240 && n < 260)
+            return true;
+        return series == 0 && ((n >= 130 && n < 218) || (n >= 333 && n < 353) || n == 402 || n == 599);
+    };
+    for (int packet = 0; packet < 30; ++packet) {
+        for (int i = 0; i < keys.size(); ++i) {
+            QVector<double> numbers;
+            QVector<double> values;
+            for (int n = 20 * packet; n < 20 * packet + 20; ++n) {
+                if (!lacks(i, n)) {
+                    numbers << n;
+                    values << 100.0 * i + 0.25 * n;
+                }
+            }
+            if (!numbers.isEmpty())
+                f.AppendAt(keys.at(i), numbers, values);
+        }
+        f.data.hub.SignalLoggerNewDataArrived();
+        // Now and then the upload catches up with the run.
+        if (packet % 7 == 3) {
+            const int stored = 20 * packet + 20;
+            QVERIFY(Until([&] { return SentSince(mark) >= stored - 21; }));
+        }
+    }
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    for (const QJsonObject& call : Calls(log, "SendReading"))
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+    // Value by value: each at its sample number, empty where it is lacking.
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(uploaded.at(i).size(), 600);
+        for (int n = 0; n < 600; ++n) {
+            const QString expected = lacks(i, n) ? QString() : SampleText(100.0 * i + 0.25 * n);
+            QVERIFY2(uploaded.at(i).at(n) == expected,
+                qPrintable(QStringLiteral("series %1, sample %2: \"%3\" instead of \"%4\"")
+                               .arg(i)
+                               .arg(n)
+                               .arg(uploaded.at(i).at(n), expected)));
+        }
+    }
 }
 
 void TestUploadLive::stopDuringTheRunSendsWhatWasStoredBeforeIt()
@@ -371,13 +429,17 @@ void TestUploadLive::exitWhileAChunkWaitsForSamples()
 void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator_data()
 {
     QTest::addColumn<bool>("userStops");
-    QTest::newRow("the run ends by itself") << false;
-    QTest::newRow("the user stops the run") << true;
+    QTest::addColumn<int>("lostPacket"); // a packet of the run that never arrives, from 1; 0 for none
+    QTest::newRow("the run ends by itself") << false << 0;
+    QTest::newRow("the user stops the run") << true << 0;
+    // Its two samples are missing in both series: a gap in the sample numbers.
+    QTest::newRow("a packet lost mid-run") << false << 7;
 }
 
 void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
 {
     QFETCH(bool, userStops);
+    QFETCH(int, lostPacket);
     LogicManagerFixture logger;
     // Voltage (slot 88) on port 1, microphone (slot 89) on port 2.
     QVERIFY(logger.OpenLogger({logger.Sensor(1, 88), logger.Sensor(2, 89)}));
@@ -386,6 +448,7 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
     // 100 per second; half a second is five of the live chunks' waits.
     const int samples = 50;
     logger.SelectReportedSensors(10, userStops ? 100000 : samples);
+    logger.sim.DropPacket(lostPacket);
 
     CDataManager& store = logger.logic->DataManager();
     XMLRPC engine(CUploadParts {store, logger.setup, logger.hub, m_sim.Url(), QuickUploadTimings()});
@@ -442,8 +505,10 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
                 qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
             QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
         } else {
+            // Each value at its sample number, the lost ones empty.
             QCOMPARE(stored.size(), samples);
             QCOMPARE(uploaded.at(i), stored);
+            QCOMPARE(stored.count(QString()), lostPacket ? 2 : 0);
         }
     }
     engine.Exit();

@@ -77,6 +77,7 @@ private slots:
     void overlappingCallsEachReachTheirOwnSlots();
     void unreachableServiceIsATransportFault();
     void clientDestroyedWithCallsPendingAnswersNobody();
+    void anAbortedCallAnswersNobody();
     void callsWithoutAServiceAddressAreRefused_data();
     void callsWithoutAServiceAddressAreRefused();
     void argumentsWithoutXmlRpcFormAreRefusedUnsent();
@@ -350,6 +351,30 @@ void TestXmlRpcClient::clientDestroyedWithCallsPendingAnswersNobody()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(receiver.answers(), 0);
+}
+
+void TestXmlRpcClient::anAbortedCallAnswersNobody()
+{
+    QVERIFY(m_sim.SetMode("noanswer"));
+    const int calls = m_sim.Log().size();
+    MaiaXmlRpcClient client(m_sim.Url());
+    client.setTimeout(100);
+    Receiver aborted;
+    QNetworkReply* reply = client.call("ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, &aborted,
+        SLOT(onResponse(QVariant&, QNetworkReply*)), &aborted, SLOT(onFault(int, const QString&, QNetworkReply*)));
+    QVERIFY(WaitUntil([&] { return m_sim.Log().size() > calls; }, 10000));
+    client.abort(reply);
+    QCOMPARE(client.pendingCalls(), 0);
+    client.abort(reply); // once is enough
+
+    // The answer of another call, held back far longer than the aborted
+    // call's time limit: the aborted call's time-out would have come first.
+    QVERIFY(m_sim.SetMode("delay 1"));
+    MaiaXmlRpcClient other(m_sim.Url());
+    Receiver later;
+    callAndWait(other, "StopExperiment", {QStringLiteral("E1")}, later);
+    QCOMPARE(later.answers(), 1);
+    QCOMPARE(aborted.answers(), 0);
 }
 
 void TestXmlRpcClient::callsWithoutAServiceAddressAreRefused_data()

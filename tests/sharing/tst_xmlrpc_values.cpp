@@ -79,6 +79,8 @@ private slots:
     void localDateTimeCarriesTheLocalOffset();
     void charactersXmlForbidsAreDropped();
     void callResponseAndFaultDocuments();
+    void aSecretWrittenIntoTheCallReadsBackAsWrittenWhole_data();
+    void aSecretWrittenIntoTheCallReadsBackAsWrittenWhole();
     void responsesAreDeliveredAsValueOrFault_data();
     void responsesAreDeliveredAsValueOrFault();
     void callObjectOutlivesItsSignalAndAnswersOnce();
@@ -355,6 +357,46 @@ void TestXmlRpcValues::callResponseAndFaultDocuments()
     const QVariant boxed = QVariant::fromValue(MaiaFault(7, "x"));
     QVERIFY(boxed.canConvert<MaiaFault>());
     QCOMPARE(boxed.value<MaiaFault>().code(), 7);
+}
+
+void TestXmlRpcValues::aSecretWrittenIntoTheCallReadsBackAsWrittenWhole_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("letters and digits") << QStringLiteral("s3cr3t");
+    QTest::newRow("markup") << QStringLiteral("a<b>&c\"d'e]]>f");
+    QTest::newRow("line ends and tabs") << QStringLiteral("a\r\nb\tc\rd");
+    QTest::newRow("characters XML forbids") << QStringLiteral("a\u0001b\u001fc\uffffd");
+    QTest::newRow("beyond ASCII") << QStringLiteral("Gr\u00fc\u00dfe \u4e2d\u6587 \u05e9\u05dc\u05d5\u05dd");
+    QTest::newRow("beyond the first plane") << QStringLiteral("a\U0001F600b");
+    QTest::newRow("a lone half of a pair") << QString(QChar(0xD83D)) + QStringLiteral("x");
+    QTest::newRow("empty") << QString();
+}
+
+void TestXmlRpcValues::aSecretWrittenIntoTheCallReadsBackAsWrittenWhole()
+{
+    QFETCH(QString, secret);
+    const QList<QVariant> args {QStringLiteral("ann"), secret, 4, QVariantList {QStringLiteral("x")}};
+    const QByteArray spliced = MaiaObject::prepareCallBytes("StartExperiment", args, 1);
+    const QByteArray whole = MaiaObject::prepareCall("StartExperiment", args).toUtf8();
+
+    // The peer reads the same values from both documents.
+    auto values = [](const QByteArray& call) {
+        QDomDocument doc;
+        QList<QVariant> read;
+        if (!doc.setContent(call))
+            return QList<QVariant> {QStringLiteral("<not well formed>")};
+        const QDomElement root = doc.documentElement();
+        read << root.firstChildElement("methodName").text();
+        for (QDomElement param = root.firstChildElement("params").firstChildElement("param"); !param.isNull();
+             param = param.nextSiblingElement("param"))
+            read << MaiaObject::fromXml(param.firstChildElement());
+        return read;
+    };
+    QCOMPARE(values(spliced), values(whole));
+    QCOMPARE(values(spliced).at(0), QVariant(QStringLiteral("StartExperiment")));
+    // Without a secret, or naming no string, it is the document written whole.
+    QCOMPARE(MaiaObject::prepareCallBytes("StartExperiment", args, -1), whole);
+    QCOMPARE(MaiaObject::prepareCallBytes("StartExperiment", args, 2), whole);
 }
 
 void TestXmlRpcValues::responsesAreDeliveredAsValueOrFault_data()

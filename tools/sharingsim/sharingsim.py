@@ -21,8 +21,9 @@ users' pictures:
   StopExperiment(experiment id) -> int 0, 3 or 4
   any other method -> fault 9 "Unknown method call"
 
-Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable); none is
-built in. An AVATAR that starts with "/" is a picture this stand-in serves:
+Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable), or from
+--user-hex with the password's UTF-8 bytes in hexadecimal (so that a test's own
+memory never holds the password as such); none is built in. An AVATAR that starts with "/" is a picture this stand-in serves:
 ValidateUser answers it as a URL on the stand-in's own address, and a GET of
 that path answers as the avatar command says (a 64 x 64 PNG at first).
 
@@ -40,6 +41,11 @@ each with "ok" and the command, or "error" and a reason:
   mode huge BYTES [METHOD]  answer a string result of BYTES characters
   mode error CODE [METHOD]  answer SendReading and StopExperiment with the int
                             CODE, any other method with fault CODE
+  mode chunked [METHOD]     answer a string result that never ends, in chunks
+  mode unframed [METHOD]    ... with no length, until the connection closes
+  mode lying [METHOD]       ... after a Content-Length of 1000
+  mode compressed [METHOD]  answer a gzip body (Content-Encoding: gzip, whatever
+                            the request accepts) that unpacks to 256 MB
 
 With METHOD, only calls of that method are answered so; the others as the
 service does.
@@ -51,6 +57,16 @@ service does.
   avatar giant              ... with a small PNG that declares 30000 x 30000
                             pixels
   avatar noanswer           ... never; the connection stays open
+  avatar chunked            ... with bytes that start like a PNG and never end,
+                            in chunks
+  avatar unframed           ... the same with no length, until the connection
+                            closes
+  avatar lying              ... the same after a Content-Length of 1000
+  avatar compressed         ... with a gzip body (Content-Encoding: gzip) that
+                            unpacks to 256 MB that start like a PNG
+
+An answer that never ends is written as fast as the peer reads it, until the
+peer closes the connection.
 
 With --tls-cert FILE --tls-key FILE it speaks HTTPS instead of HTTP.
 
@@ -78,6 +94,9 @@ import threading
 import xmlrpc.client
 import zlib
 from xmlrpc.server import SimpleXMLRPCRequestHandler, SimpleXMLRPCServer
+
+# Answers whose body never ends, by how the end of the body would be told.
+ENDLESS = ("chunked", "unframed", "lying", "compressed")
 
 RATE_CODES = set("0123456789ABCD")
 START_TIME = re.compile(r"^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{1,2}$")
@@ -167,8 +186,8 @@ class Switches:
 
     # Modes with a number before the optional method.
     WITH_NUMBER = {"delay": float, "huge": int, "error": int}
-    PLAIN = ("noanswer", "http500", "emptybody", "wrongroot", "close")
-    AVATAR = ("picture", "text", "missing", "noanswer", "giant")
+    PLAIN = ("noanswer", "http500", "emptybody", "wrongroot", "close") + ENDLESS
+    AVATAR = ("picture", "text", "missing", "noanswer", "giant") + ENDLESS
 
     def __init__(self):
         self.lock = threading.Lock()
@@ -249,6 +268,21 @@ AVATAR_PNG = png(64, 64, avatar_pixel)
 # Its first rows only: a reader that believed the size would want 2.7 GB.
 GIANT_PNG = png_file(30000, 30000, b"\0" * 4096)
 
+_bombs = {}
+
+
+def gzip_bomb(head, filler):
+    """A gzip stream of head and then filler bytes, 256 MB in all, made once."""
+    if head not in _bombs:
+        packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+        parts = [packer.compress(head)]
+        block = filler * (1 << 20)
+        for _ in range(256):
+            parts.append(packer.compress(block))
+        parts.append(packer.flush())
+        _bombs[head] = b"".join(parts)
+    return _bombs[head]
+
 
 class Log:
     def __init__(self, path):
@@ -290,6 +324,43 @@ class Handler(SimpleXMLRPCRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def _send_endless(self, framing, head, filler, content_type):
+        """Answers head and then filler bytes without end, framed so, until
+        the peer closes the connection (or, compressed, 256 MB once
+        unpacked)."""
+        self.close_connection = True
+        try:
+            if framing == "compressed":
+                body = gzip_bomb(head, filler)
+                self.send_response(200)
+                self.send_header("Content-Type", content_type)
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+                return
+            if framing == "chunked":
+                # Chunks belong to HTTP/1.1.
+                self.protocol_version = "HTTP/1.1"
+            self.send_response(200)
+            self.send_header("Content-Type", content_type)
+            if framing == "chunked":
+                self.send_header("Transfer-Encoding", "chunked")
+            elif framing == "lying":
+                self.send_header("Content-Length", "1000")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            block = filler * 65536
+            first = True
+            while not self.server.switches.stopping.is_set():
+                data = head + block[len(head):] if first else block
+                first = False
+                if framing == "chunked":
+                    data = b"%x\r\n" % len(data) + data + b"\r\n"
+                self.wfile.write(data)
+        except OSError:
+            pass  # the peer stopped reading
+
     def _wait_for_peer_to_close(self):
         wake = self.server.switches.wake
         while not self.server.switches.stopping.is_set():
@@ -327,6 +398,8 @@ class Handler(SimpleXMLRPCRequestHandler):
         elif answer[0] == "noanswer":
             self._wait_for_peer_to_close()
             self.close_connection = True
+        elif answer[0] in ENDLESS:
+            self._send_endless(answer[0], AVATAR_PNG[:16], b"\0", "image/png")
 
     def do_POST(self):
         try:
@@ -399,6 +472,9 @@ class Handler(SimpleXMLRPCRequestHandler):
             self._send(200, b"<?xml version=\"1.0\"?>\n<html><body><p>Service moved</p></body></html>\n", "text/html")
         elif mode[0] == "huge":
             self._send(200, xmlrpc.client.dumps(("x" * mode[1],), methodresponse=True).encode("utf-8"))
+        elif mode[0] in ENDLESS:
+            head = b"<?xml version='1.0'?>\n<methodResponse><params><param><value><string>"
+            self._send_endless(mode[0], head, b"x", "text/xml")
 
 
 class Server(socketserver.ThreadingMixIn, SimpleXMLRPCServer):
@@ -428,12 +504,23 @@ def account(text):
     return parts
 
 
+def hex_account(text):
+    parts = account(text)
+    try:
+        parts[1] = bytes.fromhex(parts[1]).decode("utf-8")
+    except ValueError:
+        raise argparse.ArgumentTypeError("expected the password in hexadecimal UTF-8")
+    return parts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: a free one)")
     parser.add_argument("--log", help="JSON-lines file of every call")
     parser.add_argument("--user", type=account, action="append", default=[],
                         help="an account, LOGIN:PASSWORD:NAME:AVATAR")
+    parser.add_argument("--user-hex", type=hex_account, action="append", default=[], dest="user",
+                        help="an account whose password is given in hexadecimal UTF-8, LOGIN:HEX:NAME:AVATAR")
     parser.add_argument("--mode", default="normal", help="the failure mode to start in, as after 'mode'")
     parser.add_argument("--tls-cert", help="certificate (PEM) to answer HTTPS with")
     parser.add_argument("--tls-key", help="private key (PEM) of the certificate")
