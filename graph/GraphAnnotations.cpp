@@ -2,16 +2,44 @@
 
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
+#include "graph/AddAnnotationDialog.h"
 #include "graph/BoxPlacement.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
+#include "windowbase/PromptService.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
+bool CGraphAnnotations::AddAnnotation(int plotIndex, int sample)
+{
+    if (plotIndex < 0 || plotIndex >= m_graph.model.PlotCount())
+        return false;
+    CAddAnnotationDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    if (m_prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
+        return false;
+    CGraphTextAnnotation annotation;
+    annotation.m_sampleIndex = sample;
+    annotation.m_text = dialog.m_annotationText;
+    // Radians: the label sits up and to the right of its sample.
+    annotation.m_angle = 45.0;
+    annotation.m_distance = 60.0;
+    m_graph.model.AddAnnotation(plotIndex, annotation);
+    return true;
+}
+
+bool CGraphAnnotations::EditText(QString& text)
+{
+    CAddAnnotationDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    dialog.SetEditText(text);
+    if (m_prompts.Exec(dialog) != QDialog::Accepted)
+        return false;
+    text = dialog.m_annotationText;
+    return true;
+}
 
 QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 {
@@ -24,8 +52,7 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
         const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
+    return QPoint(m_graph.XPixel(float(x)), m_graph.YPixel(plot, float(series->GetYSample(index))));
 }
 
 void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
@@ -35,19 +62,12 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
     const QPoint anchor = SamplePixel(i, a.m_sampleIndex);
-    const int px = anchor.x();
-    const int py = anchor.y();
-    const double s = std::sin(a.m_angle);
-    const double c = std::cos(a.m_angle);
-    // The leader stops short of the label; below the point the box hangs lower.
-    int r = int(std::trunc(a.m_distance - 3));
-    if (c * r < 0)
-        r -= 10;
 
     painter->setFont(QFont(QStringLiteral("Helvetica"), 10));
     const int w = StringWidth(painter, a.m_text) + 10;
-    const int cx = int(std::trunc(px + a.m_distance * s));
-    const int cy = int(std::trunc(py - a.m_distance * c));
+    const QPoint centre = a.LabelCentre(anchor);
+    const int cx = centre.x();
+    const int cy = centre.y();
     QRect box
         = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter, a.m_text);
     box.adjust(-2, -2, 2, 2);
@@ -56,7 +76,7 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     const QRect placed = MoveClearOf(box, QRect(), m_drawn);
     painter->setPen(QPen(Qt::black, 1));
     if (placed == box)
-        painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
+        painter->drawLine(anchor, a.LeaderEnd(anchor));
     else
         painter->drawLine(anchor, placed.center());
     box = placed;
@@ -106,7 +126,7 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
     CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
-        if (m_questions.edit(a.m_text)) {
+        if (EditText(a.m_text)) {
             m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
             done = Press::Edited;
         }
@@ -114,10 +134,10 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
         m_selectedAnnotation = -1;
         return done;
     }
-    const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
-    if (handle.contains(point)) {
+    if (a.Handle().contains(point)) {
         Press done = Press::Nothing;
-        if (m_questions.confirmRemoval()) {
+        if (m_prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
+            == QMessageBox::Yes) {
             m_graph.model.RemoveAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation);
             done = Press::Removed;
         }
@@ -127,8 +147,7 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
         m_annotationDragging = false;
         return done;
     }
-    a.m_dragStartAngle = a.m_angle;
-    a.m_dragStartDistance = a.m_distance;
+    a.StartDrag();
     m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     m_annotationDragging = true;
     m_pressPoint = m_lastMousePoint = point;
@@ -144,15 +163,7 @@ bool CGraphAnnotations::DoDragAnnotation(QPoint point)
     if (m_selectedAnnotation < 0 || m_selectedAnnotation >= plot.GetNumAnnotations())
         return false;
     CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
-    const int px = anchor.x();
-    const int py = anchor.y();
-    const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
-    const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_pressPoint.y()) - py;
-    a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
-    a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
+    a.DragBy(SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex), point - m_pressPoint);
     m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     return true;
 }

@@ -9,33 +9,38 @@
 
 #include "graph/GraphToolContext.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class CGraphModel;
+class CPromptService;
 class QPainter;
+class QWidget;
 
 class CGraphAnnotations
 {
+    // The questions are the graph window's texts.
+    Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
+
 public:
-    // The questions a press on a label asks the user.
-    struct Questions {
-        // Edits text in place; false when the user cancels.
-        std::function<bool(QString& text)> edit;
-        // Whether the label is to be removed.
-        std::function<bool()> confirmRemoval;
-    };
     // What a press did to the annotations.
     enum class Press { Nothing, Edited, Removed };
 
-    CGraphAnnotations(CGraphToolContext graph, Questions questions)
+    // The text of a label is asked for and edited in a dialog on window, the
+    // graph window, and removing one is confirmed; both through prompts.
+    CGraphAnnotations(CGraphToolContext graph, QWidget& window, CPromptService& prompts)
         : m_graph(std::move(graph))
-        , m_questions(std::move(questions))
+        , m_window(window)
+        , m_prompts(prompts)
     { }
+
+    // Asks for a text and labels sample of plot index with it, up and to the
+    // right of the sample; false when there is no such plot or the user gives
+    // no text.
+    bool AddAnnotation(int plotIndex, int sample);
 
     // Every visible plot's labels, each clear of those drawn before it; with
     // handles (the mouse in the move-annotation mode) each carries its remove
@@ -62,8 +67,12 @@ public:
     QPoint SamplePixel(int plotIndex, int index) const;
 
 private:
+    // Edits text in the dialog; false when the user cancels.
+    bool EditText(QString& text);
+
     CGraphToolContext m_graph;
-    Questions m_questions;
+    QWidget& m_window;
+    CPromptService& m_prompts;
     // Labels drawn in this paint, for the next label to keep clear of, and
     // whether they carry their handles.
     QVector<QRect> m_drawn;

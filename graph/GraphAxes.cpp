@@ -91,7 +91,7 @@ GraphAxes::YScaleSettings CGraphAxes::YScaleSettingsOf(int plotIndex) const
     settings.scientific = plot.m_scientific;
     // The default grey scale of no plot shows plain numbers.
     if (plotIndex >= 0) {
-        settings.multiplier = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+        settings.multiplier = plot.Multiplier();
         settings.decimals = plot.m_decimals;
     }
     settings.top = m_plotRect.top();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
-using ValueMapping::XPtToRealX;
-
 } // namespace
 
 // ---------------------------------------------------------------- point search
@@ -47,12 +43,11 @@ float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance
 
 CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 {
-    const float x = XPtToRealX(point->x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+    const float x = m_graph.XValue(point->x());
     int c = 1;
     if (m_graph.model.GraphType() == 1 || m_graph.model.GraphType() == 3)
         c = std::max(CursorSamples::Trunc(x) - 2, 1);
-    const float pixelSpan
-        = std::fabs(XPtToRealX(point->x() + 1, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea) - x);
+    const float pixelSpan = std::fabs(m_graph.XValue(point->x() + 1) - x);
     int best = 9999999;
     int found = -1;
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
@@ -63,7 +58,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
         const float tolerance = m_graph.model.GraphType() == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
         const float y = FindMatchingY(series, x, tolerance, next, CursorSamples::Trunc(c - series->GetXSample(0)));
-        const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_graph.plotArea);
+        const int py = m_graph.YPixel(plot, y);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
             best = distance;
@@ -177,7 +172,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
                 m_cursorX = xOf(series, j);
                 m_cursorY = float(series->GetYSample(j));
             } else {
-                float x = XPtToRealX(point->x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+                float x = m_graph.XValue(point->x());
                 // A click right of the data lands on the last sample.
                 const float last = float(CursorSamples::Trunc(series->GetLastXSample()));
                 if (x > last)
@@ -299,7 +294,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
     if (m_graph.model.GraphType() != 2) {
         const CDataBranch* current = m_graph.SeriesOfPlot(m_cursorPlot);
-        const float x = XPtToRealX(point.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+        const float x = m_graph.XValue(point.x());
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
             return false;
@@ -317,7 +312,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
     if (!series || series->GetSampleCount() == 0)
         return false;
     const CGraphPlot plot = m_graph.model.Plot(m_cursorPlot);
-    const float x = XPtToRealX(point.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+    const float x = m_graph.XValue(point.x());
     const int n = series->GetSampleCount();
     const double firstX = series->GetXSample(0);
     int j = 0;
@@ -336,8 +331,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
-    const QPoint pixel(RealXToPtX(newX, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-        RealYToPtY(newY, plot.m_min, plot.m_max, m_graph.plotArea));
+    const QPoint pixel(m_graph.XPixel(newX), m_graph.YPixel(plot, newY));
     if (m_draggedCursor == 2) {
         m_cursor2X = newX;
         m_cursor2Y = newY;

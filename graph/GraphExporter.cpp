@@ -76,8 +76,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         // The cells hold the stored values: the unit names their prefix.
         column.header = plot.m_name;
         if (!plot.m_unit.isEmpty())
-            column.header
-                += QLatin1Char('(') + GetUnitPrefix(short(plot.m_dataUnitPrefix)) + plot.m_unit + QLatin1Char(')');
+            column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
         if (column.series && !column.series->m_Description.isEmpty()) {
             QString text = column.series->m_Description;
             text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
@@ -182,11 +181,6 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
     plot.m_color = crop->m_Color;
     // The crop shows its values as the plot it came from did: a catalogue
     // series' unit text carries its prefix, which the plot shows from its code.
-    plot.m_unit = source.m_unit;
-    plot.m_unitPrefix = source.m_unitPrefix;
-    plot.m_dataUnitPrefix = source.m_dataUnitPrefix;
-    plot.m_decimals = source.m_decimals;
-    plot.m_scientific = source.m_scientific;
-    plot.m_rateCode = source.m_rateCode;
+    plot.ShowValuesAs(source);
     return plot;
 }

@@ -22,6 +22,14 @@ const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, 
     return &catalogue.m_Sensors[series.m_Kind].m_Measurements[series.m_MeasurementIndex];
 }
 
+// A catalogue series' unit text carries its prefix; the plot shows the prefix
+// from its code, so it takes the bare unit.
+void TakeCatalogueUnit(CGraphPlot& plot, const CSensorMeasuremntInfo& measurement)
+{
+    plot.m_unit = measurement.m_Unit;
+    plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement.m_UnitPrefix;
+}
+
 // Series of the run's sensors, function results and fitted curves mix on one
 // graph; the other kinds only with their own kind.
 bool CompatibleKinds(int a, int b)
@@ -48,12 +56,8 @@ CGraphPlot CGraphFilling::PlotOfSeries(int key, const CDataBranch& series) const
 {
     CGraphPlot plot = PlainPlotOfSeries(key, series);
     plot.m_rateCode = series.m_RateCode;
-    // A catalogue series' unit carries its prefix text; the plot shows the
-    // prefix from its code, so it takes the bare unit.
-    if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, series)) {
-        plot.m_unit = measurement->m_Unit;
-        plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
-    }
+    if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, series))
+        TakeCatalogueUnit(plot, *measurement);
     return plot;
 }
 
@@ -103,8 +107,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
             plot.m_max = 1.0f;
         } else if (measurement) {
             const bool ionElectrode = series->m_Kind == 130 || series->m_Kind == 131;
-            plot.m_unit = measurement->m_Unit;
-            plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
+            TakeCatalogueUnit(plot, *measurement);
             // Without the set-up's record the series keeps its own name,
             // colour and an automatic range.
             if (hasRecord) {

@@ -6,7 +6,9 @@
 
 #include "core/Utilities.h"
 #include "graph/GraphAnnotations.h"
+#include "graph/GraphAxes.h"
 #include "graph/GraphCursors.h"
+#include "graph/GraphFollowing.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphPrediction.h"
@@ -18,9 +20,9 @@
 
 int CGraphMouse::ScaleZone(QPoint point) const
 {
-    const QWidget& widget = m_window.widget;
-    return CGraphRangeDrags::ScaleZone(point, m_tools.painter.PlotRect(), widget.size(), widget.contentsMargins(),
-        m_tools.model.NumVisiblePlots() >= 2);
+    const QWidget& widget = m_widget;
+    return CGraphRangeDrags::ScaleZone(
+        point, m_tools.axes.PlotRect(), widget.size(), widget.contentsMargins(), m_tools.model.NumVisiblePlots() >= 2);
 }
 
 void CGraphMouse::ToggleMode(int mode)
@@ -36,18 +38,18 @@ void CGraphMouse::SetMode(int mode)
 void CGraphMouse::Press(QPoint point, bool doubleClick)
 {
     const CGraphModel& model = m_tools.model;
-    const QRect& area = m_tools.painter.PlotRect();
-    m_window.widget.repaint();
-    m_window.saveGraph();
+    const QRect& area = m_tools.axes.PlotRect();
+    m_widget.repaint();
+    m_host.SaveGraph();
     if (m_tools.prediction.PredictMode() && m_mouseMode == 8 && area.contains(point)) {
         m_tools.prediction.DoAddPredictPoint(point, false);
-        m_window.repaintGraph(1);
+        m_host.RepaintGraph(1);
     }
     if (m_tools.prediction.PredictMode() && m_mouseMode == 9 && area.contains(point)
         && m_tools.prediction.DoErasePredictPoint(point))
-        m_window.repaintGraph(1);
+        m_host.RepaintGraph(1);
     // During a run the graph only follows the data.
-    if (m_window.running())
+    if (m_tools.following.Running())
         return;
 
     if (model.HasPlots()) {
@@ -61,15 +63,15 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     const CGraphCursors& cursors = m_tools.cursors;
     if (cursors.CursorPlot() != -1) {
         if (doubleClick && cursors.Cursor2Plot() == -1) {
-            m_window.placeSecondCursor();
-            m_window.repaintGraph(0);
+            m_host.OnCursor2();
+            m_host.RepaintGraph(0);
         }
         if (m_tools.readouts.GetPlotRemoveButonRect(cursors.CursorPlot()).contains(point)
-            && m_window.confirmPlotRemoval()) {
+            && m_host.ConfirmPlotRemoval()) {
             const int removed = cursors.CursorPlot();
             m_tools.cursors.SelectCursor2Plot(nullptr, true);
             m_tools.cursors.SelectCursorPlot(-1, false, nullptr);
-            m_window.removePlot(removed);
+            m_host.TakeOffPlot(removed);
             return;
         }
     }
@@ -86,11 +88,11 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     case 10:
         switch (m_tools.annotations.PressAt(point, doubleClick)) {
         case CGraphAnnotations::Press::Edited:
-            m_window.changed();
+            m_host.GraphChanged();
             break;
         case CGraphAnnotations::Press::Removed:
-            m_window.changed();
-            m_window.repaintGraph(0);
+            m_host.GraphChanged();
+            m_host.RepaintGraph(0);
             break;
         case CGraphAnnotations::Press::Nothing:
             break;
@@ -99,9 +101,9 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     case 0:
         // The cursor a click puts down is drawn before it can be grabbed.
         if (m_tools.cursors.PlaceByClick(point))
-            m_window.repaintGraph(0);
+            m_host.RepaintGraph(0);
         if (m_tools.cursors.GrabAt(point) != 0)
-            m_window.saveGraph();
+            m_host.SaveGraph();
         break;
     default:
         break;
@@ -110,7 +112,7 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
 
 void CGraphMouse::Move(QPoint point)
 {
-    QWidget& widget = m_window.widget;
+    QWidget& widget = m_widget;
     const CGraphModel& model = m_tools.model;
     const QMargins margins = widget.contentsMargins();
     const QRect inside(QPoint(margins.left(), margins.top()),
@@ -119,7 +121,7 @@ void CGraphMouse::Move(QPoint point)
         return;
     if (model.GraphType() == 3)
         ShowDataTooltip(point);
-    if (m_window.running())
+    if (m_tools.following.Running())
         return;
     // Mouse moves come faster than frames: one repaint per frame.
     auto dragScale = [&] {
@@ -154,17 +156,17 @@ void CGraphMouse::Move(QPoint point)
         switch (m_mouseMode) {
         case 0:
             if (m_tools.cursors.DraggedCursor() != 0 && m_tools.cursors.DoDragCursor(point))
-                m_window.repaintGraph(4);
+                m_host.RepaintGraph(4);
             widget.setCursor(Qt::ArrowCursor);
             break;
         case 1:
             if (m_tools.drags.DoDragZoom(point))
-                m_window.repaintGraph(5);
+                m_host.RepaintGraph(5);
             break;
         case 4:
             if (m_tools.drags.DoDragPan(point))
                 widget.update();
-            if (m_tools.painter.PlotRect().contains(point))
+            if (m_tools.axes.PlotRect().contains(point))
                 widget.setCursor(Qt::OpenHandCursor);
             break;
         case 10: {
@@ -173,7 +175,7 @@ void CGraphMouse::Move(QPoint point)
                 widget.setCursor(Qt::OpenHandCursor);
             if (m_tools.annotations.SelectedAnnotationPlot() != -1 && m_tools.annotations.Dragging()
                 && m_tools.annotations.DoDragAnnotation(point))
-                m_window.repaintGraph(0);
+                m_host.RepaintGraph(0);
             break;
         }
         default:
@@ -190,21 +192,21 @@ void CGraphMouse::Release(QPoint point)
     switch (m_mouseMode) {
     case 0:
         m_tools.cursors.ShowAgain();
-        m_window.repaintGraph(0);
+        m_host.RepaintGraph(0);
         break;
     case 1:
         // The zoom drag ends with the zoom.
         m_tools.drags.DoZoom(point);
-        m_window.repaintGraph(0);
-        m_window.repaintGraph(0);
-        m_window.changed();
+        m_host.RepaintGraph(0);
+        m_host.RepaintGraph(0);
+        m_host.GraphChanged();
         break;
     case 4:
         m_tools.drags.EndPan();
         break;
     case 10:
         m_tools.annotations.EndDrag();
-        m_window.changed();
+        m_host.GraphChanged();
         break;
     default:
         break;
@@ -216,7 +218,7 @@ void CGraphMouse::ShowDataTooltip(QPoint point)
     for (const CBarData& bar : m_tools.painter.Bars()) {
         if (!bar.m_rect.contains(point))
             continue;
-        QToolTip::showText(m_window.widget.mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
-            Double2String(bar.m_value, 3, false, false), &m_window.widget, bar.m_rect);
+        QToolTip::showText(m_widget.mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
+            Double2String(bar.m_value, 3, false, false), &m_widget, bar.m_rect);
     }
 }

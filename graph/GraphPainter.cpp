@@ -15,7 +15,6 @@
 #include "graph/GraphSeries.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
-#include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -27,25 +26,17 @@
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
     , m_model(parts.model)
+    , m_axes(parts.axes)
     , m_series(parts.series)
     , m_readouts(parts.readouts)
     , m_annotations(parts.annotations)
     , m_prediction(parts.prediction)
-    , m_axes(parts.model, parts.series, parts.catalogue)
 { }
 
 CDataBranch* CGraphPainter::SeriesOfPlot(int plotIndex) const
 {
     const int key = m_model.Plot(plotIndex).m_key;
     return key == -1 ? nullptr : m_series.Series(key);
-}
-
-QString CGraphPainter::PlotTitle(const CGraphPlot& plot)
-{
-    if (plot.m_unit.isEmpty())
-        return plot.m_name;
-    return plot.m_name + QLatin1Char('(') + LeftToRight(GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit)
-        + QLatin1Char(')');
 }
 
 PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState& state)
@@ -95,7 +86,7 @@ void CGraphPainter::DrawFrame(QPainter* painter, QRect& area, int bottom)
 {
     painter->fillRect(QRect(QPoint(area.left(), bottom - 39), QPoint(area.right(), bottom)), toolbarBackColor);
     m_axes.LayOut(painter, area, m_state.plotsChanging);
-    const QRect& plotRect = PlotRect();
+    const QRect& plotRect = m_axes.PlotRect();
     painter->fillRect(
         QRect(QPoint(plotRect.left(), area.top()), QPoint(plotRect.right(), plotRect.top())), topBarColor);
     painter->fillRect(plotRect, Qt::white);
@@ -125,7 +116,7 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
             framePainter.setRenderHints(painter->renderHints());
             framePainter.setLayoutDirection(painter->layoutDirection());
             DrawFrame(&framePainter, area, whole.bottom());
-            m_framePlotRect = PlotRect();
+            m_framePlotRect = m_axes.PlotRect();
         }
         m_frame.DrawOn(*painter, whole);
         m_axes.TakePlotRect(m_framePlotRect);
@@ -194,10 +185,10 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
     m_prediction.DrawPredictPlots(painter);
     if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().m_key != -1) {
         const CGraphPlot& plot = m_model.Plots().first();
-        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, PlotRect());
-        if (y > PlotRect().top() && y < PlotRect().bottom()) {
+        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_axes.PlotRect());
+        if (y > m_axes.PlotRect().top() && y < m_axes.PlotRect().bottom()) {
             painter->setPen(QPen(Qt::black, 1));
-            painter->drawLine(PlotRect().left(), y, PlotRect().right(), y);
+            painter->drawLine(m_axes.PlotRect().left(), y, m_axes.PlotRect().right(), y);
         }
     }
 }
@@ -206,7 +197,7 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
     if (!m_state.m_paintPlotLines)
         return;
-    painter->setClipRect(PlotRect());
+    painter->setClipRect(m_axes.PlotRect());
     for (int i = 0; i < m_model.PlotCount(); ++i) {
         if (!m_model.Plots().at(i).m_visible)
             continue;
@@ -269,7 +260,7 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     // summary nearly up to date: what is left to read here is what arrived since.
     const CSeriesSummary* summary = m_series.Summary(series);
     const int count = DrawnCount(last, summary->Count());
-    const PlotLineFrame frame = LineFrameOf(plot, PlotRect(), m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
@@ -285,7 +276,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
     const CDataBranch* xSeries = m_series.Series(m_model.XKey());
     if (!series || !xSeries)
         return;
-    const PlotLineFrame frame = LineFrameOf(plot, PlotRect(), m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests
         = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
@@ -302,13 +293,13 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
-    const int baseline = PlotRect().top() - 14;
-    QString left = PlotTitle(m_model.Plot(m_model.LeftScalePlot()));
-    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.RightScalePlot())) : QString();
+    const int baseline = m_axes.PlotRect().top() - 14;
+    QString left = m_model.Plot(m_model.LeftScalePlot()).Title();
+    QString right = visible > 1 ? m_model.Plot(m_model.RightScalePlot()).Title() : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
-    const int room = PlotRect().width() - 40 - (right.isEmpty() ? 0 : 20);
+    const int room = m_axes.PlotRect().width() - 40 - (right.isEmpty() ? 0 : 20);
     int leftWidth = StringWidth(painter, left);
     int rightWidth = right.isEmpty() ? 0 : StringWidth(painter, right);
     if (leftWidth + rightWidth > room) {
@@ -327,10 +318,10 @@ void CGraphPainter::DrawLegend(QPainter* painter)
         rightWidth = StringWidth(painter, right);
     }
     const int top = baseline - metrics.ascent();
-    painter->drawText(PlotRect().left() + 20, baseline, left);
-    m_legendRects.left = QRect(PlotRect().left() + 20, top, leftWidth, metrics.height());
+    painter->drawText(m_axes.PlotRect().left() + 20, baseline, left);
+    m_legendRects.left = QRect(m_axes.PlotRect().left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
-        const int x = PlotRect().right() - rightWidth - 20;
+        const int x = m_axes.PlotRect().right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
         m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }

@@ -29,7 +29,6 @@ class CGraphSeries;
 class CGraphPrediction;
 class CGraphReadouts;
 class CPradovalWindow;
-class CSensorInfo;
 class QPainter;
 class QPrinter;
 
@@ -65,7 +64,8 @@ public:
     struct Parts {
         CPradovalWindow& window;
         const CGraphModel& model;
-        const CSensorInfo& catalogue;
+        // The scales, which lay the plot area out as they are drawn.
+        CGraphAxes& axes;
         CGraphSeries& series;
         CGraphReadouts& readouts;
         CGraphAnnotations& annotations;
@@ -81,9 +81,6 @@ public:
     // The plot area for the window's present size, without painting.
     void UpdateInternalrect(const CGraphPaintState& state);
 
-    const QRect& PlotRect() const { return m_axes.PlotRect(); }
-    // The scales around the plot area, which lay it out.
-    const CGraphAxes& Axes() const { return m_axes; }
     // The bars last drawn.
     const QList<CBarData>& Bars() const { return m_bars; }
     // The scale titles as last drawn (null when not drawn).
@@ -94,9 +91,6 @@ public:
     const LegendRects& DrawnLegendRects() const { return m_legendRects; }
     // The picture that cursor and zoom drags are drawn over.
     void KeepPicture(const QPixmap& picture);
-
-    // The text a scale and the choosers give a plot: name(unit with prefix).
-    static QString PlotTitle(const CGraphPlot& plot);
 
 private:
     CDataBranch* SeriesOfPlot(int plotIndex) const;
@@ -123,12 +117,12 @@ private:
 
     CPradovalWindow& m_window;
     const CGraphModel& m_model;
+    CGraphAxes& m_axes;
     CGraphSeries& m_series;
     CGraphReadouts& m_readouts;
     CGraphAnnotations& m_annotations;
     CGraphPrediction& m_prediction;
 
-    CGraphAxes m_axes;
     CGraphPaintState m_state; // of the drawing under way
     PlotLineRequests m_requests; // of the drawing under way
     QList<CBarData> m_bars;

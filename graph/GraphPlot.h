@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -23,6 +24,19 @@ public:
     double m_dragStartAngle = 0.0;
     double m_dragStartDistance = 0.0;
 
+    // Where the label's text is centred for a sample drawn at sample: at the
+    // end of the leader line, m_distance pixels along m_angle.
+    QPoint LabelCentre(QPoint sample) const;
+    // Where the leader line from sample ends: short of the label, and further
+    // short below the sample, where the box hangs lower.
+    QPoint LeaderEnd(QPoint sample) const;
+    // The remove handle at the label's top left corner, as last drawn.
+    QRect Handle() const { return QRect(m_textRect.topLeft(), m_textRect.topLeft() + QPoint(13, 13)); }
+    // The user starts moving the label; then moves it by moved pixels from
+    // where it was, round its sample drawn at sample.
+    void StartDrag();
+    void DragBy(QPoint sample, QPoint moved);
+
     // The annotation's record of a graph block, tags 32 bits wide: the leading
     // tag (written by the plot) and the record up to its end tag. The reader is
     // called after the leading tag; 0 at the end tag, -4 when the stream ends first.
@@ -43,6 +57,18 @@ public:
     // As the X-axis record: the key, range, name, unit, autoscale flag and
     // colour of plot, the plot that serves as X axis.
     void TakeAxisOf(const CGraphPlot& plot);
+    // The text a scale and the choosers give the plot: name(unit with
+    // prefix), the unit read left to right in every language.
+    QString Title() const;
+    // The unit as the labels show it, and as the values are stored, its
+    // prefix in front.
+    QString ShownUnit() const;
+    QString StoredUnit() const;
+    // Shows its values as plot does: the unit, both prefixes, the labels'
+    // decimals and notation, and the rate code.
+    void ShowValuesAs(const CGraphPlot& plot);
+    // The factor from the stored values to those the labels show.
+    double Multiplier() const;
 
     int GetNumAnnotations() const { return m_annotations.size(); }
     void AddAnnotation(const CGraphTextAnnotation& annotation) { m_annotations.append(annotation); }
@@ -81,6 +107,19 @@ public:
 class CPredictPlot
 {
 public:
+    // The points, X and Y alike.
+    int Count() const { return m_xValues.size(); }
+    void AddPoint(float x, float y)
+    {
+        m_xValues.append(x);
+        m_yValues.append(y);
+    }
+    void Clear()
+    {
+        m_xValues.clear();
+        m_yValues.clear();
+    }
+
     CGraphPlot m_plot; // look and Y range
     QList<float> m_xValues;
     QList<float> m_yValues; // NoSampleValue where no point was given

@@ -8,9 +8,6 @@
 
 #include <cstdlib>
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
-
 bool CGraphPrediction::Toggle()
 {
     if (m_predictMode) {
@@ -40,8 +37,8 @@ void CGraphPrediction::DoAddPredictPoint(QPoint point, bool keepCurve)
     if (m_predictPlots.isEmpty())
         AddPredictPlot();
     const CGraphPlot& look = m_predictPlots.last().m_plot;
-    const float x = ValueMapping::XPtToRealX(point.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-    const float y = ValueMapping::YPtToRealY(point.y(), look.m_min, look.m_max, m_graph.plotArea);
+    const float x = m_graph.XValue(point.x());
+    const float y = m_graph.YValue(look, point.y());
     AddPredictPoint(x, y, !keepCurve);
 }
 
@@ -51,8 +48,7 @@ void CGraphPrediction::AddPredictPoint(double x, double y, bool add)
         return;
     // One entry per click, wherever it lies.
     CPredictPlot& curve = m_predictPlots.last();
-    curve.m_xValues.append(float(x));
-    curve.m_yValues.append(float(y));
+    curve.AddPoint(float(x), float(y));
 }
 
 int CGraphPrediction::PredictCurveAt(QPoint point) const
@@ -62,10 +58,9 @@ int CGraphPrediction::PredictCurveAt(QPoint point) const
     int hit = -1;
     for (int i = 0; i < m_predictPlots.size(); ++i) {
         const CPredictPlot& curve = m_predictPlots.at(i);
-        for (int j = 0; j < curve.m_xValues.size(); ++j) {
-            const int px
-                = RealXToPtX(curve.m_xValues.at(j), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-            const int py = RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_graph.plotArea);
+        for (int j = 0; j < curve.Count(); ++j) {
+            const int px = m_graph.XPixel(curve.m_xValues.at(j));
+            const int py = m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j));
             const int dx = std::abs(px - point.x());
             if (dx >= bestX || dx > 4)
                 continue;
@@ -87,8 +82,7 @@ bool CGraphPrediction::DoErasePredictPoint(QPoint point)
         return false;
     // Emptied and taken out, unless it is the last curve left, which stays
     // for the next points.
-    m_predictPlots[hit].m_xValues.clear();
-    m_predictPlots[hit].m_yValues.clear();
+    m_predictPlots[hit].Clear();
     if (m_predictPlots.size() > 1)
         m_predictPlots.removeAt(hit);
     return true;
@@ -103,7 +97,7 @@ void CGraphPrediction::StartScaleDrag()
 void CGraphPrediction::DragScale(float ratio)
 {
     for (CPredictPlot& curve : m_predictPlots)
-        if (!curve.m_xValues.isEmpty())
+        if (curve.Count() > 0)
             curve.m_plot.m_max = ratio * curve.m_plot.m_dragMax;
 }
 
@@ -120,13 +114,12 @@ void CGraphPrediction::DrawPredictPlots(QPainter* painter)
 void CGraphPrediction::DrawPredict1Plot(QPainter* painter, int index)
 {
     const CPredictPlot& curve = m_predictPlots.at(index);
-    if (curve.m_xValues.isEmpty())
+    if (curve.Count() == 0)
         return;
     painter->setPen(QPen(curve.m_plot.m_color, 2));
     QPoint previous;
-    for (int j = 0; j < curve.m_xValues.size(); ++j) {
-        const QPoint p(RealXToPtX(curve.m_xValues.at(j), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-            RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_graph.plotArea));
+    for (int j = 0; j < curve.Count(); ++j) {
+        const QPoint p(m_graph.XPixel(curve.m_xValues.at(j)), m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j)));
         // A curve of one point shows as a dot.
         painter->drawLine(j == 0 ? p : previous, p);
         previous = p;

@@ -6,9 +6,6 @@
 #include "graph/GraphPrediction.h"
 #include "graph/ValueMapping.h"
 
-using ValueMapping::XPtToRealX;
-using ValueMapping::YPtToRealY;
-
 // ---------------------------------------------------------------- zoom and pan
 
 void CGraphRangeDrags::StartZoom(QPoint point)
@@ -45,8 +42,8 @@ void CGraphRangeDrags::DoZoom(QPoint)
     const int x2 = m_rubberBand.right();
     const int y2 = m_rubberBand.bottom();
     if (!m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
-        const float xa = XPtToRealX(x1, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-        const float xb = XPtToRealX(x2, m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+        const float xa = m_graph.XValue(x1);
+        const float xb = m_graph.XValue(x2);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
             m_graph.model.SetRange(-1, xa, xb, m_graph.model.XAutoScale());
@@ -54,8 +51,8 @@ void CGraphRangeDrags::DoZoom(QPoint)
             const CGraphPlot plot = m_graph.model.Plots().at(i);
             if (!plot.m_visible)
                 continue;
-            const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_graph.plotArea);
-            const float yb = YPtToRealY(y2, plot.m_min, plot.m_max, m_graph.plotArea);
+            const float ya = m_graph.YValue(plot, y1);
+            const float yb = m_graph.YValue(plot, y2);
             if (yb < ya - 0.0001f)
                 m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
         }
@@ -68,8 +65,7 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
 {
     if (point == m_lastMousePoint || !m_panDragging)
         return false;
-    const float d = XPtToRealX(point.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea)
-        - XPtToRealX(m_lastMousePoint.x(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+    const float d = m_graph.XValue(point.x()) - m_graph.XValue(m_lastMousePoint.x());
     if (m_graph.model.GraphType() == 3) {
         const CDataBranch* series = m_graph.SeriesOfPlot(0);
         if (series) {
@@ -82,8 +78,7 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
         m_graph.model.SetRange(-1, m_graph.model.XMin() - d, m_graph.model.XMax() - d, m_graph.model.XAutoScale());
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plot(i);
-            const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
-                - YPtToRealY(m_lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
+            const float e = m_graph.YValue(plot, point.y()) - m_graph.YValue(plot, m_lastMousePoint.y());
             m_graph.model.SetRange(i, plot.m_min - e, plot.m_max - e, plot.m_autoScale);
         }
     }

@@ -19,7 +19,7 @@ constexpr float SearchMax = -9999999.0f;
 
 } // namespace
 
-void CGraphRanges::ResetScales(bool timerGraph)
+void CGraphRanges::ResetScales()
 {
     m_yRescalePending = true;
     m_xRescalePending = false;
@@ -27,7 +27,7 @@ void CGraphRanges::ResetScales(bool timerGraph)
     m_model.SetXPlotIndex(-1);
     const double seconds = GetFamilyExperimentInterval(short(m_model.CommonRate()), 1, 12).seconds;
     // A timer graph starts with ten seconds' worth of positions.
-    const float positions = timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    const float positions = m_following.TimerGraph() && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
     m_model.SetRange(-1, 0.0f, positions, m_model.XAutoScale());
 }
 
@@ -77,7 +77,7 @@ void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     }
 }
 
-void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
+void CGraphRanges::AutoScaleXAxis(bool live)
 {
     if (live) {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
@@ -109,19 +109,19 @@ void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
         if (!longest)
             return;
         // The window of positions shown at first. Manual sampling counts samples.
-        const int window = following.timerGraph ? 11 : 10;
+        const int window = m_following.TimerGraph() ? 11 : 10;
         int newest = 0;
         const int count = longest->GetSampleCount();
         if (count == 1)
             newest = 11;
-        else if (following.videoPlayback)
-            newest = std::max(following.lastSampleToDraw, window);
+        else if (m_following.VideoPlayback())
+            newest = std::max(m_following.LastSampleToDraw(), window);
         else
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
         if (m_model.GraphType() == 3)
             newest += 2;
         const GraphAxes::LiveXRange live
-            = GraphAxes::LiveTimeXRange({newest, window, following.timerGraph, m_model.XMin()});
+            = GraphAxes::LiveTimeXRange({newest, window, m_following.TimerGraph(), m_model.XMin()});
         if (live.firstWindow)
             m_model.SetRange(-1, 0.0f, float(window), true);
         if (live.set)
@@ -155,13 +155,13 @@ void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
     m_model.SetRange(-1, range.min, range.max, true);
 }
 
-void CGraphRanges::AutoScaleAllAxis(bool live, const CGraphFollowing& following)
+void CGraphRanges::AutoScaleAllAxis(bool live)
 {
     for (int i = 0; i < m_model.PlotCount(); ++i)
         if (m_model.Plots().at(i).m_autoScale && m_model.Plots().at(i).m_visible)
             AutoScaleYAxis(short(i), 0, 0, false, false);
     if (m_model.XAutoScale() && m_model.HasPlots())
-        AutoScaleXAxis(live, following);
+        AutoScaleXAxis(live);
 }
 
 CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
@@ -190,7 +190,7 @@ void CGraphRanges::NoteRescales(const PlotLineRequests& requests)
     m_yRescalePending = m_yRescalePending || requests.y;
 }
 
-bool CGraphRanges::CarryOutRescales(bool live, const CGraphFollowing& following)
+bool CGraphRanges::CarryOutRescales(bool live)
 {
     const bool any = m_yRescalePending || m_xRescalePending;
     if (m_yRescalePending) {
@@ -201,7 +201,7 @@ bool CGraphRanges::CarryOutRescales(bool live, const CGraphFollowing& following)
     }
     if (m_xRescalePending) {
         if (m_model.XAutoScale())
-            AutoScaleXAxis(live, following);
+            AutoScaleXAxis(live);
         m_xRescalePending = false;
     }
     return any;

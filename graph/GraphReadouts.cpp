@@ -81,9 +81,6 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
     painter->drawText(box, Qt::AlignCenter, text);
 }
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
-
 } // namespace
 
 void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight)
@@ -123,16 +120,15 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.CursorPlot());
     painter->save();
-    const QPoint at(RealXToPtX(m_cursors.CursorX(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-        RealYToPtY(m_cursors.CursorY(), plot.m_min, plot.m_max, m_graph.plotArea));
+    const QPoint at(m_graph.XPixel(m_cursors.CursorX()), m_graph.YPixel(plot, m_cursors.CursorY()));
     m_cursors.SetDrawnAt(1, at);
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return {};
     }
-    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double m = plot.Multiplier();
     const double t = series->m_SampleInterval;
-    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    const QString unit = plot.ShownUnit();
 
     QString slopeText;
     const int i = m_cursors.CursorSample();
@@ -189,23 +185,21 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
     CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.Cursor2Plot());
     painter->save();
-    const QPoint at(RealXToPtX(m_cursors.Cursor2X(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
-        RealYToPtY(m_cursors.Cursor2Y(), plot.m_min, plot.m_max, m_graph.plotArea));
+    const QPoint at(m_graph.XPixel(m_cursors.Cursor2X()), m_graph.YPixel(plot, m_cursors.Cursor2Y()));
     m_cursors.SetDrawnAt(2, at);
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return {};
     }
-    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double m = plot.Multiplier();
     const double t = series->m_SampleInterval;
-    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    const QString unit = plot.ShownUnit();
 
     if (m_graph.model.GraphType() == 1 && m_areaMode && t > 0.0) {
         long start = m_cursors.CursorSample();
         long end = m_cursors.Cursor2Sample();
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
-        const int zero = qBound(m_graph.plotArea.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_graph.plotArea),
-            m_graph.plotArea.bottom());
+        const int zero = qBound(m_graph.plotArea.top(), m_graph.YPixel(plot, 0.0f), m_graph.plotArea.bottom());
         QVector<double> x;
         QVector<double> yv;
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
@@ -216,10 +210,10 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-            const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_graph.plotArea);
-            const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_graph.plotArea);
+            const int xi = m_graph.XPixel(float(x[i]));
+            const int xj = m_graph.XPixel(float(x[i + 1]));
+            const int yi = m_graph.YPixel(plot, float(yv[i]));
+            const int yj = m_graph.YPixel(plot, float(yv[i + 1]));
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
@@ -352,7 +346,7 @@ QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     const double first = series ? series->GetYSample(0) : 0.0;
-    const int y = RealYToPtY(float(first), plot.m_min, plot.m_max, m_graph.plotArea);
+    const int y = m_graph.YPixel(plot, float(first));
     return QRect(QPoint(m_graph.plotArea.left() + 3, y - 16), QPoint(m_graph.plotArea.left() + 16, y - 3));
 }
 
@@ -397,8 +391,8 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_graph.plotArea);
+        const int px = m_graph.XPixel(float(x));
+        const int py = m_graph.YPixel(sourcePlot, float(y));
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
         painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));

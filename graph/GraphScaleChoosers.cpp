@@ -1,7 +1,6 @@
 #include "graph/GraphScaleChoosers.h"
 
 #include "graph/GraphModel.h"
-#include "graph/GraphWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -49,7 +48,7 @@ void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed)
     m_scaleComboPlots.clear();
     m_xScaleCombo->addItem(timed ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
-        const QString text = CGraphPainter::PlotTitle(model.Plots().at(i));
+        const QString text = model.Plots().at(i).Title();
         if (model.Plots().at(i).m_visible) {
             m_leftScaleCombo->addItem(text);
             m_rightScaleCombo->addItem(text);

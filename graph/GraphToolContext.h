@@ -6,6 +6,7 @@
 
 #include "graph/GraphModel.h"
 #include "graph/GraphSeries.h"
+#include "graph/ValueMapping.h"
 
 #include <QRect>
 
@@ -24,5 +25,18 @@ struct CGraphToolContext {
     {
         const int key = model.Plot(plotIndex).m_key;
         return key == -1 ? nullptr : series.Series(key);
+    }
+
+    // The pixel column of X value x on the graph's X range, the pixel row of
+    // Y value y on plot's Y range, and back.
+    int XPixel(float x) const { return ValueMapping::RealXToPtX(x, model.XMin(), model.XMax(), plotArea); }
+    int YPixel(const CGraphPlot& plot, float y) const
+    {
+        return ValueMapping::RealYToPtY(y, plot.m_min, plot.m_max, plotArea);
+    }
+    float XValue(int column) const { return ValueMapping::XPtToRealX(column, model.XMin(), model.XMax(), plotArea); }
+    float YValue(const CGraphPlot& plot, int row) const
+    {
+        return ValueMapping::YPtToRealY(row, plot.m_min, plot.m_max, plotArea);
     }
 };

@@ -53,10 +53,7 @@ void CGraphWindow::initWindow()
 {
     CPradovalWindow::initWindow();
     // The graph, its cursors and its tools start empty: a time graph from 0
-    // to 10 without plots, cursors or prediction curves.
-    m_lastSampleToDraw = -1;
-    m_running = false;
-    m_timerGraph = false;
+    // to 10 without plots, cursors or prediction curves, following nothing.
 
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
@@ -85,20 +82,9 @@ void CGraphWindow::initWindow()
 
     SetDataManager(nullptr);
     m_plotsChanging = false;
-    m_videoPlayback = false;
 }
 
 // ---------------------------------------------------------------- state
-
-void CGraphWindow::lockGraph(bool lock)
-{
-    m_choosers.Lock(lock);
-}
-
-void CGraphWindow::SetDataManager(CDataManager* manager)
-{
-    m_series.SetStore(manager);
-}
 
 void CGraphWindow::RepaintGraph(int mode)
 {
@@ -142,8 +128,12 @@ void CGraphWindow::OnProperties()
 {
     CGraphProperties dialog(m_parts.prompts);
     dialog.setObjectName(QStringLiteral("CGraphProperties"));
-    dialog.Init(this);
+    dialog.Init(m_model);
     if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
+        // To the plots that are still there: the plot list may have changed
+        // while the dialog was open.
+        dialog.ApplyTo(m_model);
+        RepaintGraph(0);
         notifyHasNewDataToSave();
         RepositionScaleCombos();
     }
@@ -159,6 +149,14 @@ void CGraphWindow::OnCursor()
     RepaintGraph(0);
 }
 
+void CGraphWindow::PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
+{
+    if (!m_cursors.Place(plotIndex, sample, plot2Index, sample2))
+        return;
+    UpdateButtons();
+    update();
+}
+
 void CGraphWindow::OnCursor2()
 {
     m_cursors.SelectCursor2Plot(nullptr, m_cursors.Cursor2Plot() != -1);
@@ -168,20 +166,23 @@ void CGraphWindow::OnCursor2()
 
 void CGraphWindow::OnAddAnnotation()
 {
-    const int plotIndex = m_cursors.CursorPlot();
-    if (plotIndex < 0 || plotIndex >= m_model.PlotCount())
+    if (!m_annotations.AddAnnotation(m_cursors.CursorPlot(), m_cursors.CursorSample()))
         return;
-    CAddAnnotationDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
-    if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
-        return;
-    CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = m_cursors.CursorSample();
-    annotation.m_text = dialog.m_annotationText;
-    // Radians: the label sits up and to the right of its sample.
-    annotation.m_angle = 45.0;
-    annotation.m_distance = 60.0;
-    m_model.AddAnnotation(plotIndex, annotation);
+    notifyHasNewDataToSave();
+    update();
+}
+
+bool CGraphWindow::ConfirmPlotRemoval()
+{
+    return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this plot?"))
+        == QMessageBox::Yes;
+}
+
+void CGraphWindow::TakeOffPlot(int plotIndex)
+{
+    RemovePlot(plotIndex);
+    BuildScaleCombos();
+    ResizeScaleCombos();
     notifyHasNewDataToSave();
     update();
 }
@@ -193,56 +194,21 @@ void CGraphWindow::OnMoveAnnotation()
     RepaintGraph(0);
 }
 
-CGraphAnnotations::Questions CGraphWindow::AnnotationQuestions()
-{
-    auto edit = [this](QString& text) {
-        CAddAnnotationDialog dialog(this);
-        dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
-        dialog.SetEditText(text);
-        if (m_parts.prompts.Exec(dialog) != QDialog::Accepted)
-            return false;
-        text = dialog.m_annotationText;
-        return true;
-    };
-    auto confirmRemoval = [this] {
-        return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
-            == QMessageBox::Yes;
-    };
-    return {edit, confirmRemoval};
-}
-
-CGraphMouse::Window CGraphWindow::MouseWindow()
-{
-    auto confirmPlotRemoval = [this] {
-        return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this plot?"))
-            == QMessageBox::Yes;
-    };
-    auto removePlot = [this](int plotIndex) {
-        RemovePlot(plotIndex);
-        BuildScaleCombos();
-        ResizeScaleCombos();
-        notifyHasNewDataToSave();
-        update();
-    };
-    return {*this, [this](int mode) { RepaintGraph(mode); }, [this] { SaveGraph(); }, [this] { return m_running; },
-        [this] { OnCursor2(); }, confirmPlotRemoval, removePlot, [this] { notifyHasNewDataToSave(); }};
-}
-
 CGraphPainter::Parts CGraphWindow::PainterParts()
 {
     // The tools are made after the painter, which draws them only once the window is up.
-    return {*this, m_model, m_parts.catalogue, m_series, m_readouts, m_annotations, m_prediction};
+    return {*this, m_model, m_axes, m_series, m_readouts, m_annotations, m_prediction};
 }
 
 CGraphToolContext CGraphWindow::ToolContext()
 {
-    return {m_model, m_painter.PlotRect(), m_series};
+    return {m_model, m_axes.PlotRect(), m_series};
 }
 
 CGraphToolState CGraphWindow::ToolState() const
 {
     CGraphToolState state;
-    state.running = m_running;
+    state.running = LoggerIsRunning();
     state.plots = m_model.HasPlots();
     state.bars = m_model.GraphType() == 3;
     for (const CGraphPlot& plot : m_model.Plots())
@@ -291,41 +257,11 @@ void CGraphWindow::changeEvent(QEvent* event)
 
 // ---------------------------------------------------------------- the plot list
 
-void CGraphWindow::AddPlot(const CGraphPlot& plot)
-{
-    m_model.AddPlot(plot);
-}
-
 void CGraphWindow::ClearAllPlots()
 {
     m_model.ClearPlots();
     m_cursors.RemoveAll();
     m_readouts.SetAreaMode(false);
-}
-
-CGraphPlot CGraphWindow::GetPlot(int index) const
-{
-    return m_model.Plot(index);
-}
-
-void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
-{
-    m_model.UpdatePlot(plot, index);
-}
-
-int CGraphWindow::GetPlotIndexByKey(int key) const
-{
-    return m_model.IndexOfKey(key);
-}
-
-int CGraphWindow::GetNumVisiblePlots() const
-{
-    return m_model.NumVisiblePlots();
-}
-
-int CGraphWindow::PlotIndexToVisiblePlotIndex(int index) const
-{
-    return m_model.VisibleIndex(index);
 }
 
 CDataBranch* CGraphWindow::GetDataBranch(int index) const
@@ -334,29 +270,12 @@ CDataBranch* CGraphWindow::GetDataBranch(int index) const
     return key == -1 ? nullptr : m_series.Series(key);
 }
 
-int CGraphWindow::GetCommonRate() const
-{
-    return m_model.CommonRate();
-}
-
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 {
     return CGraphAxes::CommonInterval(GetDataBranch(0));
 }
 
 // ---------------------------------------------------------------- what the window manager asks
-
-void CGraphWindow::GetPlotKeys(QList<int>* keys) const
-{
-    if (!keys)
-        return;
-    *keys = GetPlotKeys();
-}
-
-QList<int> CGraphWindow::GetPlotKeys() const
-{
-    return m_model.Keys();
-}
 
 bool CGraphWindow::XAxisFuntionsAreLegal()
 {
@@ -379,7 +298,7 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
         return -1;
     first = m_cursors.CursorSample();
     second = m_cursors.Cursor2Plot() == -1 ? -1 : m_cursors.Cursor2Sample();
-    third = m_model.XKey();
+    third = GetXAxisKey();
     return GetPlot(m_cursors.CursorPlot()).m_key;
 }
 
@@ -409,24 +328,24 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     m_plotsChanging = true;
     ClearAllPlots();
     m_model.ResetXAxis();
-    m_timerGraph = false;
+    m_following.SetTimerGraph(false);
     const GraphWorkspace::Read read = GraphWorkspace::ReadBlock(
         *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
         m_model.LeftScalePlot(), m_model.RightScalePlot());
-    if (GraphWorkspace::AppendRead(read, m_model, [this](int key) { return m_series.Series(key); }))
-        m_timerGraph = true;
+    if (GraphWorkspace::AppendRead(read, m_model, m_series))
+        m_following.SetTimerGraph(true);
 
     const bool complete = read.complete;
     if (complete && read.xKey != -1) {
         // The last plot of the X series serves as X axis.
         int xIndex = -1;
-        for (int i = 0; i < m_model.PlotCount(); ++i)
+        for (int i = 0; i < GetNumPlots(); ++i)
             if (m_model.Plots().at(i).m_key == read.xKey)
                 xIndex = i;
         m_model.SetXPlotIndex(xIndex);
         CGraphPlot xPlot = GetPlot(xIndex);
         SetXPlot(&xPlot, false, xIndex);
-        m_model.SetGraphType(2);
+        SetGraphType(2);
     }
     // A block cut short still leaves a usable graph of the plots read so far,
     // never one stuck in the middle of changing its plots.
@@ -478,7 +397,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 void CGraphWindow::ShowDefaultRangeWithoutPlots()
 {
     if (!m_model.HasPlots())
-        m_model.SetRange(-1, 0.0f, 10.0f, m_model.XAutoScale());
+        SetAxisMinMax(-1, 0.0f, 10.0f, m_model.XAutoScale());
 }
 
 void CGraphWindow::SaveGraph()
@@ -529,29 +448,14 @@ CGraphPaintState CGraphWindow::PaintState() const
 {
     CGraphPaintState state;
     state.mode = m_paintMode;
-    state.running = m_running;
-    state.videoPlayback = m_videoPlayback;
+    state.running = LoggerIsRunning();
+    state.videoPlayback = m_following.VideoPlayback();
     state.plotsChanging = m_plotsChanging;
-    state.lastSampleToDraw = m_lastSampleToDraw;
+    state.lastSampleToDraw = m_following.LastSampleToDraw();
     state.drawCursors = m_cursors.ShownInFullDrawings();
     state.annotationHandles = m_mouse.Mode() == 10;
     state.rubberBand = m_drags.RubberBand();
     return state;
-}
-
-CGraphFollowing CGraphWindow::Following() const
-{
-    return {m_timerGraph, m_videoPlayback, m_lastSampleToDraw};
-}
-
-void CGraphWindow::AutoScaleXAxis(bool live, short)
-{
-    m_ranges.AutoScaleXAxis(live, Following());
-}
-
-void CGraphWindow::AutoScaleAllAxis(bool live)
-{
-    m_ranges.AutoScaleAllAxis(live, Following());
 }
 
 void CGraphWindow::OnAutoscale()
@@ -575,16 +479,16 @@ void CGraphWindow::StartRunning()
 {
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
-    m_running = true;
+    m_following.SetRunning(true);
     StartAfresh();
-    m_timerGraph = false;
+    m_following.SetTimerGraph(false);
 
     const CGraphFilling::RunPlots run = m_filling.PlotsOfRun();
     for (const CGraphPlot& plot : run.plots)
         AddPlot(plot);
     if (run.timer) {
-        m_model.SetGraphType(3);
-        m_timerGraph = true;
+        SetGraphType(3);
+        m_following.SetTimerGraph(true);
     }
     const int xIndex = run.xIndex;
     if (xIndex >= 0) {
@@ -593,12 +497,12 @@ void CGraphWindow::StartRunning()
     }
     notifyHasNewDataToSave();
     BuildScaleCombos();
-    m_ranges.ResetScales(m_timerGraph);
+    m_ranges.ResetScales();
     SelectScaleCombos();
     m_model.SetXPlotIndex(xIndex);
     // The X axis was taken above; a timer graph stays one of bars.
     if (xIndex >= 0 && m_model.GraphType() != 3)
-        m_model.SetGraphType(2);
+        SetGraphType(2);
     // The empty graph is painted when the event loop comes round, not here:
     // the run's start brings other paints, and one pass of the loop drawing
     // them all would stall it. The plot area is laid out now, for the combos.
@@ -612,24 +516,24 @@ void CGraphWindow::StartRunning()
 
 void CGraphWindow::UpdateNewData()
 {
-    if (!m_running && !m_videoPlayback)
+    if (!LoggerIsRunning() && !m_following.VideoPlayback())
         return;
     // The new samples are summarised a notice's worth at a time, between the
     // live repaints: the repaint then finds little left to read.
-    for (int i = 0; i < m_model.PlotCount(); ++i)
+    for (int i = 0; i < GetNumPlots(); ++i)
         m_series.Summary(GetDataBranch(i));
     // The new ranges show at the repaint timer's next paint, at most 50 ms on:
     // a paint of its own as well would often fall into the same pass of the
     // event loop as the timer's, and stall it twice as long.
     const bool timerPaints = m_repaintTimer->isActive();
-    if (m_ranges.CarryOutRescales(LoggerIsRunning() || m_videoPlayback, Following()) && !timerPaints)
+    if (m_ranges.CarryOutRescales(m_following.Live()) && !timerPaints)
         update();
 }
 
 void CGraphWindow::EndRunning()
 {
-    if (m_running) {
-        m_running = false;
+    if (LoggerIsRunning()) {
+        m_following.SetRunning(false);
         if (m_model.GraphType() != 3)
             AutoScaleAllAxis(false);
         update();
@@ -665,7 +569,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     if (!series)
         return;
     AddPlot(CGraphFilling::ResultPlot(datKey, *series, m_model, sourceKey1));
-    const int index = m_model.PlotCount() - 1;
+    const int index = GetNumPlots() - 1;
     m_ranges.AutoScaleYAxis(short(index), 0, 0, false, false);
     const int left = m_model.LeftScalePlot();
     BuildScaleCombos();
@@ -712,7 +616,7 @@ void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
     }
     // The choosers list every plot under its title, each entry mapped to its plot.
     BuildScaleCombos();
-    m_ranges.ResetScales(m_timerGraph);
+    m_ranges.ResetScales();
     AutoScaleAllAxis(false);
     RepaintGraph(0);
     ResizeScaleCombos();
@@ -723,7 +627,7 @@ void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
 void CGraphWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     event->ignore();
-    if (m_choosers.Locked() || !event->mimeData()->hasText() || LoggerIsRunning() || m_videoPlayback)
+    if (m_choosers.Locked() || !event->mimeData()->hasText() || LoggerIsRunning() || m_following.VideoPlayback())
         return;
     const CDataBranch* reference = nullptr;
     if (m_model.HasPlots()) {
@@ -752,7 +656,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         ++added;
         if (series->m_Kind == SpecialSensorTimer) {
             SetGraphType(3);
-            m_timerGraph = true;
+            m_following.SetTimerGraph(true);
         }
         notifyHasNewDataToSave();
         const CDataFolder* run = m_series.Store().GetDataFolder(series->m_OwnerKey);
@@ -763,14 +667,14 @@ void CGraphWindow::dropEvent(QDropEvent* event)
     }
     if (added == 0)
         return;
-    m_ranges.ResetScales(m_timerGraph);
+    m_ranges.ResetScales();
     AutoScaleAllAxis(false);
     RepaintGraph(0);
     BuildScaleCombos();
     ResizeScaleCombos();
     // One series dropped on the X scale becomes the X axis.
     if (added == 1 && m_model.GraphType() != 3 && CheckMouseInScale(position) == -1) {
-        const int last = m_model.PlotCount() - 1;
+        const int last = GetNumPlots() - 1;
         CGraphPlot plot = GetPlot(last);
         m_model.SetXPlotIndex(last);
         SetXPlot(&plot, false, last);
@@ -785,7 +689,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
 
 void CGraphWindow::RemovePlot(int index)
 {
-    if (index < 0 || index >= m_model.PlotCount())
+    if (index < 0 || index >= GetNumPlots())
         return;
     const bool xAxis = m_model.RemovePlot(index);
     m_cursors.PlotRemoved(index);
@@ -802,15 +706,15 @@ void CGraphWindow::DataDeleted(int key)
 {
     m_plotsChanging = true;
     bool removed = false;
-    for (int i = m_model.PlotCount() - 1; i >= 0; --i) {
+    for (int i = GetNumPlots() - 1; i >= 0; --i) {
         if (m_model.Plots().at(i).m_key != key)
             continue;
         RemovePlot(i);
         removed = true;
-        i = m_model.PlotCount();
+        i = GetNumPlots();
     }
     // An X axis no plot carries any more.
-    if (m_model.XKey() == key) {
+    if (GetXAxisKey() == key) {
         m_model.ResetXAxis();
         if (m_model.GraphType() == 2)
             SetGraphType(1);
@@ -832,15 +736,15 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
 {
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
-    m_running = true;
+    m_following.SetRunning(true);
     StartAfresh();
-    m_timerGraph = false;
+    m_following.SetTimerGraph(false);
 
     for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(m_series.Store().GetDataFolder(folderKey), false))
         AddPlot(plot);
     notifyHasNewDataToSave();
     BuildScaleCombos();
-    m_ranges.ResetScales(m_timerGraph);
+    m_ranges.ResetScales();
     RepaintGraph(0);
     m_repaintTimer->start(50);
     UpdateButtons();
@@ -854,22 +758,22 @@ void CGraphWindow::StopVideoAnalysisRun()
 
 void CGraphWindow::OnVideoPlaybackStart(int folderKey)
 {
-    for (int i = 0; i < m_model.PlotCount(); ++i) {
+    for (int i = 0; i < GetNumPlots(); ++i) {
         const CDataBranch* series = GetDataBranch(i);
         if (!series || series->m_OwnerKey != folderKey)
             continue;
-        m_videoPlayback = true;
-        m_ranges.ResetScales(m_timerGraph);
+        m_following.SetVideoPlayback(true);
+        m_ranges.ResetScales();
         return;
     }
 }
 
 void CGraphWindow::OnVideoPlaybackSample(int sample)
 {
-    if (!m_videoPlayback)
+    if (!m_following.VideoPlayback())
         return;
     // Past the end a series is drawn whole; before the start, nothing.
-    m_lastSampleToDraw = qMax(sample, 0);
+    m_following.SetLastSampleToDraw(qMax(sample, 0));
     UpdateNewData();
     RepaintGraph(0);
 }
@@ -877,10 +781,10 @@ void CGraphWindow::OnVideoPlaybackSample(int sample)
 void CGraphWindow::OnVideoPlaybackStop()
 {
     // A graph that did not follow the video keeps its ranges.
-    if (!m_videoPlayback)
+    if (!m_following.VideoPlayback())
         return;
-    m_lastSampleToDraw = -1;
-    m_videoPlayback = false;
+    m_following.SetLastSampleToDraw(-1);
+    m_following.SetVideoPlayback(false);
     AutoScaleAllAxis(false);
     RepaintGraph(0);
 }
@@ -918,7 +822,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
     if (m_model.GraphType() == 3)
         return;
     m_model.SetXPlotIndex(index - 1);
-    if (index <= 0 || index > m_model.PlotCount()) {
+    if (index <= 0 || index > GetNumPlots()) {
         m_model.SetXPlotIndex(-1);
         SetXPlot(nullptr, true, 0);
         SetGraphType(1);
@@ -969,14 +873,14 @@ void CGraphWindow::TogglePredictMode()
     const bool on = m_prediction.Toggle();
     m_mouse.SetMode(on ? 8 : 0);
     if (!on) {
-        m_lastSampleToDraw = -1;
+        m_following.SetLastSampleToDraw(-1);
         RepaintGraph(2);
         return;
     }
     if (!m_model.HasPlots())
-        m_lastSampleToDraw = -1;
+        m_following.SetLastSampleToDraw(-1);
     else if (const CDataBranch* series = GetDataBranch(0))
-        m_lastSampleToDraw = series->GetSampleCount();
+        m_following.SetLastSampleToDraw(series->GetSampleCount());
 }
 
 // ---------------------------------------------------------------- export, copy, print and crop
@@ -1015,7 +919,7 @@ void CGraphWindow::OnCrop()
     const CGraphPlot plot = m_exporter.Crop(m_series.Store());
     if (plot.m_key == -1)
         return;
-    const int source = m_model.Plot(m_cursors.CursorPlot()).m_key;
+    const int source = GetPlot(m_cursors.CursorPlot()).m_key;
     AddPlot(plot);
     DataDeleted(source);
     notifyHasNewDataToSave();

@@ -5,6 +5,7 @@
 #include "core/RecordStream.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
+#include "graph/GraphSeries.h"
 #include "windowbase/PradovalWindow.h"
 
 #include <QDataStream>
@@ -106,12 +107,12 @@ Read ReadBlock(
     return read;
 }
 
-bool AppendRead(const Read& read, CGraphModel& model, const std::function<const CDataBranch*(int key)>& series)
+bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series)
 {
     bool timer = false;
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* shown = read.plotsWhole.at(i) ? series(plot.m_key) : nullptr;
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Series(plot.m_key) : nullptr;
         if (shown)
             plot.m_rateCode = shown->m_RateCode;
         model.AddPlot(plot);

@@ -11,9 +11,9 @@
 
 #include <functional>
 
-class CDataBranch;
 class CGraphCursors;
 class CGraphModel;
+class CGraphSeries;
 class QDataStream;
 
 namespace GraphWorkspace {
@@ -45,6 +45,6 @@ Read ReadBlock(
 // Appends the plots of a block read back, each whole one with its series'
 // rate code (a plot's record keeps none); a timer series among them makes
 // this a bar graph (then true).
-bool AppendRead(const Read& read, CGraphModel& model, const std::function<const CDataBranch*(int key)>& series);
+bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series);
 
 } // namespace GraphWorkspace

@@ -87,7 +87,7 @@ private slots:
         const QList<QLineF> line = device.Lines(plot.m_color);
         QVERIFY(!line.isEmpty());
         for (const QLineF& segment : line)
-            QVERIFY(graph->PlotRect().contains(segment.p2().toPoint()));
+            QVERIFY(graph->Axes().PlotRect().contains(segment.p2().toPoint()));
     }
 
     void forcingRescalesAPlotWhoseAutoscaleIsOff()
@@ -185,8 +185,8 @@ private slots:
         int key = -1;
         // One sample every 5 seconds (rate code 74): ten seconds are two positions.
         CGraphWindow* graph = FollowRun(f, SpecialSensorTimer, 5.0, 74, &key);
-        QCOMPARE(graph->GetGraphType(), 3);
-        QVERIFY(graph->TimerGraph());
+        QCOMPARE(graph->Model().GraphType(), 3);
+        QVERIFY(graph->Following().TimerGraph());
         QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
         QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
         QCOMPARE(graph->Model().XMin(), 0.0f);

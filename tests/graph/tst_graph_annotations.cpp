@@ -67,7 +67,7 @@ class GraphAnnotationsTest : public QObject
 
     static QPoint Sample(CGraphWindow* graph, float x)
     {
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         return QPoint(ValueMapping::RealXToPtX(x, 0.0f, 40.0f, area), ValueMapping::RealYToPtY(5.0f, 0.0f, 10.0f, area));
     }
 
@@ -80,16 +80,16 @@ private slots:
         CGraphWindow* graph = Annotated(f);
         QCOMPARE(graph->Cursors().CursorSample(), 21);
         graph->UpdateButtons();
-        QVERIFY(!graph->ToolBarActions().at(7)->isEnabled()); // Move Annotation: nothing to move
+        QVERIFY(!graph->ToolBar().Actions().at(7)->isEnabled()); // Move Annotation: nothing to move
 
         Answer(f, QString());
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         Answer(f, QStringLiteral(""));
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
 
         Answer(f, QStringLiteral("boiling"));
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         f.graphPrompts.dialogHandler = nullptr;
         QCOMPARE(f.graphPrompts.dialogs.last(), QStringLiteral("CAddAnnotationDialog"));
         const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
@@ -113,7 +113,7 @@ private slots:
         const QColor yellow = image.pixelColor(label.center() + QPoint(0, label.height() / 2 - 1));
         QVERIFY(yellow.red() > 200 && yellow.green() > 200 && yellow.blue() < 100);
         graph->UpdateButtons();
-        QVERIFY(graph->ToolBarActions().at(7)->isEnabled());
+        QVERIFY(graph->ToolBar().Actions().at(7)->isEnabled());
     }
 
     void aLabelMovesWithTheMouseAndPointsAtItsSample()
@@ -123,13 +123,13 @@ private slots:
         Answer(f, QStringLiteral("peak"));
         graph->OnAddAnnotation();
         graph->UpdateButtons();
-        graph->ToolBarActions().at(7)->trigger(); // Move Annotation
-        QCOMPARE(graph->MouseMode(), 10);
+        graph->ToolBar().Actions().at(7)->trigger(); // Move Annotation
+        QCOMPARE(graph->Mouse().Mode(), 10);
         const QRect before = graph->GetPlot(0).GetAnnoation(0).m_textRect;
         // Grab the label away from its handle and drag it 20 pixels right.
         const QPoint grab = before.center() + QPoint(before.width() / 4, 0);
         Mouse(graph, QEvent::MouseButtonPress, grab);
-        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), 0);
         Mouse(graph, QEvent::MouseMove, grab + QPoint(20, 0));
         Mouse(graph, QEvent::MouseButtonRelease, grab + QPoint(20, 0));
         const QRect after = graph->GetPlot(0).GetAnnoation(0).m_textRect;
@@ -172,7 +172,7 @@ private slots:
         Mouse(graph, QEvent::MouseButtonRelease, inside);
         f.graphPrompts.dialogHandler = nullptr;
         QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_text, QStringLiteral("edited"));
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
 
         graph->RepaintGraph(0);
         label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
@@ -186,8 +186,8 @@ private slots:
         Mouse(graph, QEvent::MouseButtonRelease, handle);
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Are you sure you want to remove this annotation?"));
         QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
-        QCOMPARE(graph->SelectedAnnotation(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotation(), -1);
     }
 
     void labelsOnOneSpotStackApartAndEachIsHitAsItself()
@@ -231,9 +231,9 @@ private slots:
         const QPoint on = first.center();
         graph->OnMoveAnnotation();
         Mouse(graph, QEvent::MouseButtonPress, on + QPoint(10, 0));
-        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), 0);
         graph->RemovePlot(0);
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
         Mouse(graph, QEvent::MouseMove, on + QPoint(30, 0));
         Mouse(graph, QEvent::MouseButtonRelease, on + QPoint(30, 0));
     }

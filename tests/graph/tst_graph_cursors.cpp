@@ -63,7 +63,7 @@ private slots:
         // A click right of the data: the last sample.
         graph->SetAxisMinMax(-1, 50.0f, 250.0f, false);
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         QPoint click(ValueMapping::RealXToPtX(220.0f, 50.0f, 250.0f, area), area.center().y());
         graph->Cursors().SelectCursorPlot(-1, false, &click);
         QCOMPARE(graph->Cursors().CursorSample(), 99);
@@ -136,7 +136,7 @@ private slots:
             graph->AddPlot(GraphFixture::Plot(key, 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 49.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const int x = ValueMapping::RealXToPtX(20.0f, 0.0f, 49.0f, area);
         QPoint nearLow(x, ValueMapping::RealYToPtY(3.0f, 0.0f, 10.0f, area));
         int plotIndex = -1;
@@ -175,7 +175,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 60.0f, true);
         graph->SetAxisMinMax(0, 0.0f, 6.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         // Near (20, 3): sample 2.
         QPoint click(ValueMapping::RealXToPtX(21.0f, 0.0f, 60.0f, area), ValueMapping::RealYToPtY(3.1f, 0.0f, 6.0f, area));
         graph->Cursors().SelectCursorPlot(-1, false, &click);
@@ -233,12 +233,12 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(high, 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 99.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         graph->Cursors().SelectCursorPlot(0, false, nullptr); // sample 51
         graph->Cursors().SelectCursor2Plot(nullptr, false); // (51 + 99) / 2 = 75
         QCOMPARE(graph->Cursors().Cursor2Sample(), 75);
         graph->RepaintGraph(0);
-        const QPoint from = graph->CursorPoint();
+        const QPoint from = graph->Cursors().CursorPoint();
         QVERIFY(area.contains(from));
         const QPoint to(ValueMapping::RealXToPtX(40.0f, 0.0f, 99.0f, area), ValueMapping::RealYToPtY(8.0f, 0.0f, 10.0f, area));
         QMouseEvent press(QEvent::MouseButtonPress, from, graph->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
@@ -259,7 +259,7 @@ private slots:
 
         // Dragging beyond the data changes nothing.
         graph->RepaintGraph(0);
-        const QPoint at = graph->CursorPoint();
+        const QPoint at = graph->Cursors().CursorPoint();
         QMouseEvent grab(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
             Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &grab);

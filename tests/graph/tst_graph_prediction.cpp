@@ -40,13 +40,13 @@ class GraphPredictionTest : public QObject
         graph->SetAxisMinMax(-1, -5.0f, 20.0f, false);
         graph->UpdateInternalrect();
         graph->UpdateButtons();
-        graph->ToolBarActions().at(11)->trigger(); // Predict
+        graph->ToolBar().Actions().at(11)->trigger(); // Predict
         return graph;
     }
 
     static QPoint At(CGraphWindow* graph, float x, float y)
     {
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         return QPoint(ValueMapping::RealXToPtX(x, graph->Model().XMin(), graph->Model().XMax(), area),
             ValueMapping::RealYToPtY(y, 0.0f, 10.0f, area));
     }
@@ -58,9 +58,9 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = Predicting(f);
-        QVERIFY(graph->PredictMode());
-        QCOMPARE(graph->MouseMode(), 8);
-        QCOMPARE(graph->LastSampleToDraw(), 30);
+        QVERIFY(graph->Prediction().PredictMode());
+        QCOMPARE(graph->Mouse().Mode(), 8);
+        QCOMPARE(graph->Following().LastSampleToDraw(), 30);
         QCOMPARE(graph->Prediction().Curves().size(), 1);
         QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
 
@@ -95,10 +95,10 @@ private slots:
         QVERIFY(near > 0);
 
         // Leaving the mode shows all data again; the curve stays.
-        graph->ToolBarActions().at(11)->trigger();
-        QVERIFY(!graph->PredictMode());
-        QCOMPARE(graph->LastSampleToDraw(), -1);
-        QCOMPARE(graph->MouseMode(), 0);
+        graph->ToolBar().Actions().at(11)->trigger();
+        QVERIFY(!graph->Prediction().PredictMode());
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
+        QCOMPARE(graph->Mouse().Mode(), 0);
         QCOMPARE(graph->Prediction().Curves().size(), 1);
     }
 
@@ -107,7 +107,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = Predicting(f);
         Click(graph, At(graph, 2.0f, 2.0f));
-        graph->ToolBarActions().at(12)->trigger(); // Add Prediction
+        graph->ToolBar().Actions().at(12)->trigger(); // Add Prediction
         Click(graph, At(graph, 6.0f, 5.0f));
         Click(graph, At(graph, 8.0f, 6.0f));
         graph->OnAddPredict();
@@ -116,8 +116,8 @@ private slots:
         QVERIFY(
             graph->Prediction().Curves().at(1).m_plot.m_color != graph->Prediction().Curves().at(0).m_plot.m_color);
 
-        graph->ToolBarActions().at(13)->trigger(); // Erase Prediction
-        QCOMPARE(graph->MouseMode(), 9);
+        graph->ToolBar().Actions().at(13)->trigger(); // Erase Prediction
+        QCOMPARE(graph->Mouse().Mode(), 9);
         // Five pixels off: nothing; three: the second curve goes.
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(5, 0));
         QCOMPARE(graph->Prediction().Curves().size(), 3);
@@ -137,7 +137,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->OnPredict();
-        QCOMPARE(graph->LastSampleToDraw(), -1);
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
         QCOMPARE(graph->Prediction().Curves().size(), 1);
         QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_min, 0.0f);
         QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);

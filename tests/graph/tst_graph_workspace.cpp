@@ -65,7 +65,7 @@ QString PlotText(const CGraphPlot& p)
 QString GraphText(CGraphWindow* graph)
 {
     QString text = QStringLiteral("type %1 x %2 scales %3 %4 cursors %5:%6 %7:%8\n")
-                       .arg(graph->GetGraphType())
+                       .arg(graph->Model().GraphType())
                        .arg(graph->GetXAxisKey())
                        .arg(graph->Model().LeftScalePlot())
                        .arg(graph->Model().RightScalePlot())
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(Open(f, path), 0);
         CGraphWindow* opened = Graphs(f).value(0);
         QVERIFY(opened);
-        QCOMPARE(opened->GetGraphType(), 2);
+        QCOMPARE(opened->Model().GraphType(), 2);
         QCOMPARE(opened->GetXAxisKey(), x.m_key);
         QCOMPARE(opened->Model().XPlotIndex(), 1);
         QVERIFY(!opened->GetPlot(1).m_visible);
@@ -253,7 +253,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("bars.pvw"));
         QCOMPARE(Save(f, path), 0);
         QCOMPARE(Open(f, path), 0);
-        QCOMPARE(Graphs(f).value(0)->GetGraphType(), 3);
+        QCOMPARE(Graphs(f).value(0)->Model().GraphType(), 3);
     }
 
     // Tags a reader does not know, and the 0 halves of the wide tags, are passed over.
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(Open(f, path), 0);
         CGraphWindow* whole = Graphs(f).value(0);
         whole->RepaintGraph(0);
-        const int left = whole->PlotRect().left();
+        const int left = whole->Axes().PlotRect().left();
         Q_UNUSED(graph);
 
         const QByteArray bytes = Read(path);
@@ -316,8 +316,8 @@ private slots:
             // choosers list the plots.
             opened->RepaintGraph(0);
             if (cut.size != plotEnd - 3)
-                QVERIFY2(opened->PlotRect().left() == left, cut.name);
-            QCOMPARE(opened->LeftScaleCombo()->count(), cut.plots);
+                QVERIFY2(opened->Axes().PlotRect().left() == left, cut.name);
+            QCOMPARE(opened->Choosers().Left()->count(), cut.plots);
         }
     }
 };

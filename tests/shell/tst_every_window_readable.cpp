@@ -167,13 +167,13 @@ struct Walk {
         const CGraphPlot plot = model.Plot(graph->Cursors().CursorPlot());
         const CDataBranch* series = shell.logic()->DataManager().GetDataBranch(plot.m_key);
         for (int i = 0; series && i < series->GetSampleCount(); ++i) {
-            const QPoint at(ValueMapping::RealXToPtX(float(i), model.XMin(), model.XMax(), graph->PlotRect()),
-                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->PlotRect()));
+            const QPoint at(ValueMapping::RealXToPtX(float(i), model.XMin(), model.XMax(), graph->Axes().PlotRect()),
+                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->Axes().PlotRect()));
             if (at.x() <= first.left() + 5 || at.x() >= first.right() - 5)
                 continue;
             graph->Cursors().SelectCursor2Plot(nullptr, false);
             graph->RepaintGraph(0);
-            Mouse(graph, QEvent::MouseButtonPress, graph->Cursor2Point());
+            Mouse(graph, QEvent::MouseButtonPress, graph->Cursors().Cursor2Point());
             Mouse(graph, QEvent::MouseMove, at);
             Mouse(graph, QEvent::MouseButtonRelease, at);
             graph->RepaintGraph(0);
