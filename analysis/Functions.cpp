@@ -544,9 +544,10 @@ QString CFunctions::FunctionTiming(const CDataBranch* gate1, const CDataBranch* 
 
 void CFunctions::FunctionBloodPressure(const CDataBranch* series)
 {
+    // A report to read: it stays until the user closes it.
     if (series)
         m_Parts.hub.SignalGuiModallessMsg(
-            CBloodPressureAnalysis::Title(), CBloodPressureAnalysis::Report(*series), false, false);
+            CBloodPressureAnalysis::Title(), CBloodPressureAnalysis::Report(*series), true, false);
 }
 
 QVector<double> CFunctions::SmoothGraphWithMovingAvarage(const QVector<double>& values, int window)

@@ -164,7 +164,7 @@ double receivePath(Check& check, qint64& dropped)
     if (pty.master < 0)
         return 0;
     auto link = std::make_unique<Link>();
-    link->m_portName = QString::fromLatin1(pty.slave);
+    link->SetPortName(QString::fromLatin1(pty.slave));
     if (!link->OpenPort(115200))
         return 0;
 

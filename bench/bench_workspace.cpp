@@ -248,7 +248,7 @@ int main(int argc, char** argv)
             return 1;
         }
         heldBytes = 0;
-        for (const CDataBranch* series : store.m_Branches.GetRange(0))
+        for (const CDataBranch* series : store.AllBranches())
             heldBytes += series->GetSampleBytes();
         read.push_back(PlainRead(plain));
     }

@@ -51,9 +51,6 @@ CDataManager::CDataManager(const CRunDataParts& parts, IDataStoreHost& host)
     , m_Host(host)
     , m_pGuiContext(MakeGuiContext())
     , m_Recorder(parts, *this, m_OnLineFunctions, host, m_pGuiContext.get())
-    , m_DataConversion(m_Recorder.m_DataConversion)
-    , m_Distance(m_Recorder.m_Distance)
-    , m_Timing(m_Recorder.m_Timing)
 { }
 
 std::unique_ptr<QObject> CDataManager::MakeGuiContext()
@@ -554,14 +551,8 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
 bool CDataManager::ConvertAndStore(
     ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
 {
-    ConvertAndStorePacket(logger, values, 1, count, listIndex, fromLoggerList);
+    m_Recorder.ConvertAndStorePacket(logger, values, 1, count, listIndex, fromLoggerList);
     return false;
-}
-
-int CDataManager::ConvertAndStorePacket(
-    ILogger* logger, const double* values, int samples, int count, const unsigned char* listIndex, bool fromLoggerList)
-{
-    return m_Recorder.ConvertAndStorePacket(logger, values, samples, count, listIndex, fromLoggerList);
 }
 
 void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)
@@ -579,7 +570,7 @@ void CDataManager::StoreDataSample(ILogger* logger, double value, int position, 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
     long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
 {
-    return m_DataConversion.ConvertDataSample(
+    return m_Recorder.Conversion().ConvertDataSample(
         logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff);
 }
 
@@ -590,7 +581,7 @@ int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, u
 
 void CDataManager::InitAverageRelatedArrays()
 {
-    m_Distance.ClearFirstInputs();
+    m_Recorder.Distance().ClearFirstInputs();
 }
 
 int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
@@ -638,17 +629,7 @@ bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
     return false;
 }
 
-void CDataManager::SetConversionTables(ILogger* logger)
+void CDataManager::RequestManualSample()
 {
-    m_DataConversion.SetTables(logger);
-}
-
-void CDataManager::InitBeforRun(ILogger* logger)
-{
-    m_Recorder.InitBeforRun(logger);
-}
-
-double CDataManager::ConvertBySensorType(ILogger* logger, int position, int slot, double raw)
-{
-    return m_DataConversion.ConvertBySensorType(logger, position, position, slot, raw);
+    m_Recorder.RequestManualSample();
 }

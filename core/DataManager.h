@@ -91,8 +91,35 @@ public:
     int LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile);
     int LoadBranchFromFile(QDataStream* stream);
 
-    // Acquisition, called by the logger layer on its process-data thread; the
-    // run recorder does the work.
+    // The store's own part of the acquisition (the logger's process-data thread).
+    // Appends (frame number, value) to the series at a position of the series list.
+    void StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary);
+    // Appends (x, y) to the first series of the run opened last; false when
+    // there is no such series. Held under the series list's lock, so a deletion
+    // on the GUI thread cannot free the series in between.
+    bool AppendToFirstSeriesOfLastRun(double x, double y);
+
+    // The run recorder: it opens the runs of the loggers and stores their
+    // frames, with the sample conversion, the distance work data and the
+    // photogate timing state. The logger layer's data sink hands it what the
+    // loggers receive; the program's single conversions go to its conversion.
+    CRunRecorder& Recorder() { return m_Recorder; }
+
+    // The online functions; a run binds them to its series when it starts.
+    COnLineFunctionTable& OnLineFunctions() { return m_OnLineFunctions; }
+    // Every series, every run, in order of creation: a copy of the list taken
+    // under its lock.
+    QVector<CDataBranch*> AllBranches() const { return m_Branches.GetRange(0); }
+    QVector<CDataFolder*> AllFolders() const { return m_Folders.GetRange(0); }
+    // The key the next run or series takes.
+    int NextKey() const { return m_NextKey; }
+    // Runs opened since the workspace was last emptied: the logger layer counts
+    // each run it opens.
+    short RunCounter() const { return m_RunCounter; }
+    void CountRunOpened() { ++m_RunCounter; }
+
+    // --- The design's names: forwards only. The run recorder (and its sample
+    // conversion) does the work, and the logger layer calls it there.
     // Opens a run for the logger: a new folder and its series (mode: DataEntryMode).
     void CreateDataEntries(ILogger* logger, unsigned char mode);
     // Converts one frame of raw values (count inputs; listIndex gives each input's
@@ -101,14 +128,6 @@ public:
     // are the logger's own list. Always false.
     bool ConvertAndStore(
         ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList);
-    // The same for a packet of samples frames, values holding them one after
-    // the other (samples x count): the set-up, the run and its series are
-    // looked up once, and each series takes the packet's values in one append.
-    // Returns the number of frames kept.
-    int ConvertAndStorePacket(ILogger* logger, const double* values, int samples, int count,
-        const unsigned char* listIndex, bool fromLoggerList);
-    // Appends (frame number, value) to the series at a position of the series list.
-    void StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary);
     // One conversion through the pipeline (single readings of the logic manager).
     double ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw, long sample,
         short& aux, short measurement, bool lastMeasurement, bool oneOff);
@@ -120,7 +139,6 @@ public:
     int GetNumberOfInputViewsEntries(ILogger* logger);
     void GetPlotData(ILogger* logger, short entry, CSafeArray<double>* x, CSafeArray<double>* y, QString& name,
         QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode);
-
     // Photogate timing values, on the logger's process-data thread, with the
     // set-up's timing choices. Sensor-link family: one timing report (kind 255
     // resets); a result below -1000 means the report gives no value. Wireless
@@ -128,34 +146,12 @@ public:
     // a value is produced (see CTimingValueCalc).
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
-    // Appends (x, y) to the first series of the run opened last; false when
-    // there is no such series. Held under the series list's lock, so a deletion
-    // on the GUI thread cannot free the series in between.
-    bool AppendToFirstSeriesOfLastRun(double x, double y);
-
-    // The conversion's side of a logger: its tables follow the logger's version
-    // once it identified itself, and every run starts from reset conversion
-    // state with no previous crossing-event value.
-    void SetConversionTables(ILogger* logger);
-    void InitBeforRun(ILogger* logger);
-    // One raw reading through the conversion of the catalogue slot, as a run
-    // would convert it at this set-up list position (trigger level tables).
-    double ConvertBySensorType(ILogger* logger, int position, int slot, double raw);
-    // The previous value of the sensor-link crossing-event trigger (negative:
-    // none), kept from packet to packet on the process-data thread.
-    short PreviousCrossingValue() const { return m_Recorder.PreviousCrossingValue(); }
-    void SetPreviousCrossingValue(short value) { m_Recorder.SetPreviousCrossingValue(value); }
     // The low-rate model streams all the time: in manual sampling the next
     // frame it sends is stored, and the frames after it again are not.
-    void RequestManualSample() { m_Recorder.RequestManualSample(); }
+    void RequestManualSample();
+    // --- End of the forwards.
 
-    // The online functions; a run binds them to its series when it starts.
-    COnLineFunctionTable& OnLineFunctions() { return m_OnLineFunctions; }
-    // Every series, every run, in order of creation: a copy of the list taken
-    // under its lock.
-    QVector<CDataBranch*> AllBranches() const { return m_Branches.GetRange(0); }
-    QVector<CDataFolder*> AllFolders() const { return m_Folders.GetRange(0); }
-
+private:
     // Locks, in the one order they are taken: the run list or the series list
     // (never both), then one key list or sample array; the run targets' lock,
     // then a series' X then Y. A deletion unlists a series under the series
@@ -171,8 +167,6 @@ public:
     COnLineFunctionTable m_OnLineFunctions;
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
-
-private:
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;
     // Lives on the GUI thread; work queued to it from the data thread runs there,
@@ -181,14 +175,6 @@ private:
     // Opens the runs of the loggers and stores their frames.
     CRunRecorder m_Recorder;
 
-public:
-    // The recorder's sample conversion, distance work data and photogate
-    // timing state.
-    CDataConversion& m_DataConversion;
-    CDistanceWorkData& m_Distance;
-    CTimingValueCalc& m_Timing;
-
-private:
     // Name of the ion chosen for the ion-selective electrode at this set-up list position.
     QString IonName(int listIndex) const;
     static std::unique_ptr<QObject> MakeGuiContext();

@@ -263,7 +263,7 @@ int CCalculateOnLineFunctions::AddOnLineFunction(int g1SensorIndex, int g2Sensor
     int g2MeasurementIndex, const QString& name, const QString& unit, short unitPrefix, short functionId, double A,
     double B, double C, bool g1IsTime, bool g2IsTime)
 {
-    COnLineFunctionTable& table = m_Store.m_OnLineFunctions;
+    COnLineFunctionTable& table = m_Store.OnLineFunctions();
     const short count = table.Count();
     if (count >= MaxOnLineFunctions)
         return 0;
@@ -298,7 +298,7 @@ void CCalculateOnLineFunctions::FinishOnLineFunctions()
 
 void CCalculateOnLineFunctions::Pass(bool runEnded)
 {
-    COnLineFunctionTable& table = m_Store.m_OnLineFunctions;
+    COnLineFunctionTable& table = m_Store.OnLineFunctions();
     QMutexLocker work(&table.WorkLock());
     const int count = table.Count();
     for (int f = 0; f < count; ++f) {

@@ -69,12 +69,12 @@ TimingSetup TimingSetupOf(CSetupInfo* setup)
 
 CRunRecorder::CRunRecorder(const CRunDataParts& parts, IRunSeriesStore& store, COnLineFunctionTable& functions,
     IDataStoreHost& host, QObject* guiContext)
-    : m_DataConversion(parts, guiContext, BloodPressureHooks(),
-        [this](int input, int measurement) { m_Distance.Reset(input, measurement); })
-    , m_Parts(parts)
+    : m_Parts(parts)
     , m_Store(store)
     , m_Functions(functions)
     , m_Host(host)
+    , m_DataConversion(parts, guiContext, BloodPressureHooks(),
+          [this](int input, int measurement) { m_Distance.Reset(input, measurement); })
 { }
 
 CBloodPressureCalc::Hooks CRunRecorder::BloodPressureHooks()
@@ -515,6 +515,11 @@ double CRunRecorder::CalculateSondrelTimingValue(int gate, long time, int edgeFl
 {
     return m_Timing.CalculateSondrelTimingValue(
         gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(&m_Parts.setup));
+}
+
+void CRunRecorder::SetConversionTables(ILogger* logger)
+{
+    m_DataConversion.SetTables(logger);
 }
 
 void CRunRecorder::InitBeforRun(ILogger* logger)

@@ -49,6 +49,10 @@ public:
         short& measurement, unsigned char mode);
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
+    // The conversion's side of a logger: its tables follow the logger's version
+    // once it identified itself, and every run starts from reset conversion
+    // state with no previous crossing-event value.
+    void SetConversionTables(ILogger* logger);
     void InitBeforRun(ILogger* logger);
 
     short PreviousCrossingValue() const { return m_TriggerPrevious; }
@@ -57,12 +61,11 @@ public:
     // GUI thread, before a series is freed: no frame reaches it afterwards.
     void ForgetSeries(const CDataBranch* series) { m_Targets.Forget(series); }
 
-    // Distance work data per input and measurement slot.
-    CDistanceWorkData m_Distance;
-    // The photogate timing state, kept across the events of a timing run.
-    CTimingValueCalc m_Timing;
-    // The sample conversion.
-    CDataConversion m_DataConversion;
+    // The sample conversion, the distance work data per input and measurement
+    // slot, and the photogate timing state kept across the events of a timing run.
+    CDataConversion& Conversion() { return m_DataConversion; }
+    CDistanceWorkData& Distance() { return m_Distance; }
+    CTimingValueCalc& Timing() { return m_Timing; }
 
 private:
     CBloodPressureCalc::Hooks BloodPressureHooks();
@@ -83,4 +86,7 @@ private:
     std::atomic<short> m_TriggerPrevious {0}; // the sensor-link logger's trigger detection
     // Where the frames of the run opened last go.
     CRunTargets m_Targets;
+    CDistanceWorkData m_Distance;
+    CTimingValueCalc m_Timing;
+    CDataConversion m_DataConversion;
 };

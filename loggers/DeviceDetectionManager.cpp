@@ -5,9 +5,11 @@
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
-#include "loggers/LogicManager.h"
+#include "loggers/LoggerPorts.h"
+#include "loggers/SensorLinkFamily.h"
 #include "loggers/sondrel/SondrelManager.h"
 
 #include <QtDebug>
@@ -37,10 +39,10 @@ bool IsSondrelUsbDevice(const QextPortInfo& info)
 
 } // namespace
 
-CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager& logicManager, QObject* parent)
+CDeviceDetectionManager::CDeviceDetectionManager(IHotPlugHost& host, QObject* parent)
     : QObject(parent)
-    , m_pLogicManager(&logicManager)
-    , m_enumerator(&logicManager.Services().Rfcomm())
+    , m_host(host)
+    , m_enumerator(&host.Services().Rfcomm())
 {
     // Devices present now are announced to no one: start-up detection is the
     // logic manager's own.
@@ -48,7 +50,7 @@ CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager& logicManager, QO
     connect(&m_enumerator, &QextSerialEnumerator::deviceDiscovered, this, &CDeviceDetectionManager::DevicePluged);
     connect(&m_enumerator, &QextSerialEnumerator::deviceRemoved, this, &CDeviceDetectionManager::DeviceUnPluged);
     connect(&m_connectionTimer, &QTimer::timeout, this, &CDeviceDetectionManager::ConnectionTimeOut);
-    connect(&m_pLogicManager->Services().Hub(), &CPradovalSignals::LoggerEndDetection, this,
+    connect(&m_host.Services().Hub(), &CPradovalSignals::LoggerEndDetection, this,
         &CDeviceDetectionManager::LoggerEndDetection);
     m_connectionTimer.setInterval(FirmwareUpdateTimeoutMs);
     m_connectionTimer.setSingleShot(true);
@@ -59,7 +61,7 @@ CDeviceDetectionManager::~CDeviceDetectionManager() = default;
 
 void CDeviceDetectionManager::btDisconnectMessage()
 {
-    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
+    m_host.Services().Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
 }
 
 QString CDeviceDetectionManager::BluetoothDisconnectText()
@@ -72,7 +74,7 @@ QString CDeviceDetectionManager::KeptSamplesText() const
 {
     // The run that was under way is the newest; its series are filled in step,
     // so the first one's length is the count of samples.
-    CDataManager& store = m_pLogicManager->DataManager();
+    CDataManager& store = m_host.DataManager();
     const CDataFolder* run = store.GetLastDataFolder();
     if (!run)
         return tr("No samples had arrived.");
@@ -108,21 +110,32 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
             + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
-    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
+    m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
+}
+
+void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
+{
+    // The logger is still connected as far as the program knows: the text says
+    // what happened to the run, not that the logger went.
+    const QString text
+        = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.").arg(port)
+        + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
+        + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
+    m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
 {
-    CPradovalSignals& hub = m_pLogicManager->Services().Hub();
+    CPradovalSignals& hub = m_host.Services().Hub();
     if (wasRunning)
         hub.SignalLoggerExperimentEnd();
-    m_pLogicManager->Services().SetupInfo().ClearLoggerChannels();
+    m_host.Services().SetupInfo().ClearLoggerChannels();
     hub.SignalLoggerDisconnected();
 }
 
 void CDeviceDetectionManager::CloseConnection()
 {
-    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
+    CSondrelManager* wireless = m_host.SondrelManager();
     const bool wasRunning = wireless && wireless->IsRunning();
     if (wireless)
         wireless->CloseLogger(true);
@@ -131,7 +144,7 @@ void CDeviceDetectionManager::CloseConnection()
 
 void CDeviceDetectionManager::FwProgTick(int percent, QString text)
 {
-    if (CSondrelManager* wireless = m_pLogicManager->SondrelManager())
+    if (CSondrelManager* wireless = m_host.SondrelManager())
         wireless->FwProgTick(percent, text);
 }
 
@@ -154,40 +167,40 @@ void CDeviceDetectionManager::StopFirmwareTimeout()
 void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
 {
     qCDebug(lcLoggers, "%s", qPrintable(Describe("Device Pluged: %1", info, "@pid:", "vid:")));
-    if (m_pLogicManager->IsLoggerConnected())
+    if (m_host.IsLoggerConnected())
         return;
     if (IsSensorLinkDevice(info)) {
-        if (ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily()) {
-            m_pLogicManager->SetActiveLogger(family->Logger());
+        if (ISensorLinkFamily* family = m_host.SensorLinkFamily()) {
+            m_host.SetActiveLogger(family->Logger());
             family->Logger()->StartDetection();
         }
     }
     qCDebug(lcLoggers, "%s", qPrintable(Describe("Device Pluged2: %1", info, "@pid:", "vid:")));
     if (IsSondrelUsbDevice(info)) {
-        m_pLogicManager->Settings().SetLastPort(info.portName);
+        m_host.Settings().SetLastPort(info.portName);
     } else if (!(info.enumName == QLatin1String("BTHENUM") || info.enumName.contains(QLatin1String("Sondrel"))
                    || info.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive))) {
         return;
     }
-    ILogger* wireless = m_pLogicManager->GetLoggerByType(int(LoggerTypeSondrel));
+    ILogger* wireless = m_host.GetLoggerByType(int(LoggerTypeSondrel));
     if (m_loggerDetected || !wireless)
         return;
-    m_pLogicManager->SetActiveLogger(wireless);
-    m_pLogicManager->Settings().SetLastPort(info.portName);
-    m_pLogicManager->StartLoggersDetection();
+    m_host.SetActiveLogger(wireless);
+    m_host.Settings().SetLastPort(info.portName);
+    m_host.StartLoggersDetection();
 }
 
 void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
 {
     MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
     qCDebug(lcLoggers, "%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
-    CPradovalSignals& hub = m_pLogicManager->Services().Hub();
+    CPradovalSignals& hub = m_host.Services().Hub();
     hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
     hub.SignalBatteryLevelUpdate(-1);
     hub.SignalLoggerNameUpdate(QString());
 
     if (IsSensorLinkDevice(info)) {
-        ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily();
+        ISensorLinkFamily* family = m_host.SensorLinkFamily();
         ILogger* logger = family ? family->Logger() : nullptr;
         // Only the sensor-link logger on that very device is closed; a logger
         // of the other family stays connected.
@@ -204,7 +217,7 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
         && !info.enumName.contains(QLatin1String("Sondrel")))
         return;
     m_loggerDetected = false;
-    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
+    CSondrelManager* wireless = m_host.SondrelManager();
     // Nothing is connected to close (a logger re-enumerating during its
     // firmware update included); and a device other than the connected
     // logger's changes nothing. The family's own reports (a silent or shut-down
@@ -232,12 +245,11 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 {
     if (!isDetected)
         return;
-    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
+    CSondrelManager* wireless = m_host.SondrelManager();
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_pLogicManager->Services().Hub().SignalGuiModallessMsg(
-            tr("Firmware update"), tr("Update successful."), false, false);
+        m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), true, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;
@@ -245,11 +257,11 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 
 void CDeviceDetectionManager::ConnectionTimeOut()
 {
-    m_pLogicManager->Services().Hub().SignalLoggerBootLoaderFinshed(0);
-    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(tr("Firmware update."),
+    m_host.Services().Hub().SignalLoggerBootLoaderFinshed(0);
+    m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update."),
         tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
            "Then release and try upgrading again."),
-        false, false);
-    if (CSondrelManager* wireless = m_pLogicManager->SondrelManager())
+        true, false);
+    if (CSondrelManager* wireless = m_host.SondrelManager())
         wireless->ClearFirmwareUpdateFlags();
 }

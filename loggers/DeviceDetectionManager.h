@@ -12,7 +12,32 @@
 #include <QString>
 #include <QTimer>
 
-class CLogicManager;
+class CDataManager;
+class CSettings;
+class CSondrelManager;
+class ILogger;
+class ILoggerServices;
+class ISensorLinkFamily;
+
+// What the hot-plug manager asks of the logic manager, which builds it and
+// outlives it.
+class IHotPlugHost
+{
+public:
+    virtual ILoggerServices& Services() = 0;
+    virtual CSettings& Settings() = 0;
+    // The run data store, for the samples a lost logger's run kept.
+    virtual CDataManager& DataManager() = 0;
+    virtual CSondrelManager* SondrelManager() const = 0;
+    virtual ISensorLinkFamily* SensorLinkFamily() const = 0;
+    virtual bool IsLoggerConnected() = 0;
+    virtual ILogger* GetLoggerByType(int type) = 0;
+    virtual void SetActiveLogger(ILogger* logger) = 0;
+    virtual void StartLoggersDetection() = 0;
+
+protected:
+    ~IHotPlugHost() = default;
+};
 
 class CDeviceDetectionManager : public QObject
 {
@@ -32,14 +57,17 @@ public:
     // Milliseconds a firmware update may take until the logger answers again.
     static constexpr int FirmwareUpdateTimeoutMs = 75000;
 
-    // Built by the logic manager, which outlives it.
-    CDeviceDetectionManager(CLogicManager& logicManager, QObject* parent = nullptr);
+    CDeviceDetectionManager(IHotPlugHost& host, QObject* parent = nullptr);
     ~CDeviceDetectionManager() override;
 
     void btDisconnectMessage();
     // Closes the wireless logger without a goodbye, ends its run for the windows,
     // empties the set-up's channel list and announces the disconnection.
     void CloseConnection();
+    // A run was ended short of its samples because the logger on port stopped
+    // sending (it stays connected): the user is told which run and how many of
+    // its samples were kept.
+    void TellRunEndedShort(const QString& port);
     void FwProgTick(int percent, QString text);
     static int GetPortNumer(QString name);
 
@@ -47,13 +75,9 @@ public:
     // The firmware update's time-out; start and stop on the GUI thread.
     void StartFirmwareTimeout();
     void StopFirmwareTimeout();
+    bool FirmwareTimeoutActive() const { return m_connectionTimer.isActive(); }
     bool IsLoggerDetected() const { return m_loggerDetected; }
     void SetLoggerDetected(bool detected) { m_loggerDetected = detected; }
-
-    QTimer m_connectionTimer;
-    CLogicManager* const m_pLogicManager;
-    QextSerialEnumerator m_enumerator;
-    bool m_loggerDetected = false;
 
 public slots:
     void DevicePluged(const QextPortInfo& info);
@@ -78,4 +102,9 @@ private:
     static QString BluetoothDisconnectText();
     // The newest run's name and number of samples.
     QString KeptSamplesText() const;
+
+    IHotPlugHost& m_host;
+    QTimer m_connectionTimer;
+    QextSerialEnumerator m_enumerator;
+    bool m_loggerDetected = false;
 };

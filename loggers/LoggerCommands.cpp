@@ -170,7 +170,7 @@ void CLoggerCommands::UpdateSetupInfoFromCore(ILogger* logger)
         CLoggerChannel channel;
         channel.sensor = loggerSlots[i];
         // The sensor-link logger reports no ports: its channels are numbered in order.
-        channel.port = wireless ? wirelessFamily->m_sensorEntries[i].port : i;
+        channel.port = wireless ? wirelessFamily->SensorEntryPort(i) : i;
         status.m_Channels.append(channel);
     }
     int* v = status.m_Versions;

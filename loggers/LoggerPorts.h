@@ -101,6 +101,9 @@ public:
     // The family's device went away (lost link, silent logger, shutdown);
     // handled on the GUI thread like an unplugged device.
     virtual void ReportDeviceRemoved(const QextPortInfo& info) = 0;
+    // The run under way was ended short of its samples because the logger on
+    // port stopped sending; the user is told once, on the GUI thread.
+    virtual void ReportRunEndedShort(const QString& port) = 0;
     // Why the family could not open a logger's port, or a record of kind None
     // when a detection starts afresh; any thread. What the user is told when
     // the detection finds no logger.

@@ -6,45 +6,46 @@
 CLoggerRunDataSink::CLoggerRunDataSink(
     CDataManager& store, CCalculateOnLineFunctions& onlineFunctions, CPradovalSignals& hub)
     : m_store(store)
+    , m_recorder(store.Recorder())
     , m_onlineFunctions(onlineFunctions)
     , m_newDataNotice(hub)
 { }
 
 void CLoggerRunDataSink::CreateDataEntries(ILogger* logger, unsigned char kind)
 {
-    m_store.CreateDataEntries(logger, kind);
+    m_recorder.CreateDataEntries(logger, kind);
 }
 
 void CLoggerRunDataSink::ConvertAndStore(
     ILogger* logger, const double* values, int samples, int count, const unsigned char* positions, bool download)
 {
-    m_store.ConvertAndStorePacket(logger, values, samples, count, positions, download);
+    m_recorder.ConvertAndStorePacket(logger, values, samples, count, positions, download);
 }
 
 void CLoggerRunDataSink::ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors)
 {
-    m_store.ConvertAndStoreLastOnlineSamples(logger, sensors, nullptr);
+    m_recorder.ConvertAndStoreLastOnlineSamples(logger, sensors, nullptr);
 }
 
 void CLoggerRunDataSink::SetTables(ILogger* logger)
 {
-    m_store.SetConversionTables(logger);
+    m_recorder.SetConversionTables(logger);
 }
 
 void CLoggerRunDataSink::InitBeforRun(ILogger* logger)
 {
-    m_store.InitBeforRun(logger);
+    m_recorder.InitBeforRun(logger);
 }
 
 double CLoggerRunDataSink::CalculateTimingValue(
     unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
 {
-    return m_store.CalculateTimingValue(kind, a, b, c, d, e, logger);
+    return m_recorder.CalculateTimingValue(kind, a, b, c, d, e, logger);
 }
 
 double CLoggerRunDataSink::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
 {
-    return m_store.CalculateSondrelTimingValue(gate, time, edgeFlag, logger, valid);
+    return m_recorder.CalculateSondrelTimingValue(gate, time, edgeFlag, logger, valid);
 }
 
 bool CLoggerRunDataSink::AppendTimingValue(double x, double y)
@@ -54,12 +55,12 @@ bool CLoggerRunDataSink::AppendTimingValue(double x, double y)
 
 short CLoggerRunDataSink::PreviousCrossingValue()
 {
-    return m_store.PreviousCrossingValue();
+    return m_recorder.PreviousCrossingValue();
 }
 
 void CLoggerRunDataSink::SetPreviousCrossingValue(short value)
 {
-    m_store.SetPreviousCrossingValue(value);
+    m_recorder.SetPreviousCrossingValue(value);
 }
 
 void CLoggerRunDataSink::NotifyNewData()

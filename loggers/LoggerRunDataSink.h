@@ -1,8 +1,9 @@
 #pragma once
 
-// Where both logger families put what they receive: the run data store takes
-// the entries, conversions and timing values, and the windows hear of new
-// samples through one coalesced notice.
+// Where both logger families put what they receive: the run data store's run
+// recorder takes the entries, packets, conversions and timing values, the
+// store itself the timing series' points, and the windows hear of new samples
+// through one coalesced notice.
 
 #include "loggers/LoggerPorts.h"
 #include "loggers/NewDataNotice.h"
@@ -10,11 +11,13 @@
 class CCalculateOnLineFunctions;
 class CDataManager;
 class CPradovalSignals;
+class CRunRecorder;
 
 class CLoggerRunDataSink : public ILoggerRunData
 {
 public:
-    // Lives on the GUI thread; store, online functions and hub outlive it.
+    // Lives on the GUI thread; store (with its recorder), online functions and
+    // hub outlive it.
     CLoggerRunDataSink(CDataManager& store, CCalculateOnLineFunctions& onlineFunctions, CPradovalSignals& hub);
     CLoggerRunDataSink(const CLoggerRunDataSink&) = delete;
     CLoggerRunDataSink& operator=(const CLoggerRunDataSink&) = delete;
@@ -39,6 +42,7 @@ public:
 
 private:
     CDataManager& m_store;
+    CRunRecorder& m_recorder;
     CCalculateOnLineFunctions& m_onlineFunctions;
     CNewDataNotice m_newDataNotice;
 };

@@ -34,6 +34,16 @@ void CLoggerServices::ReportDeviceRemoved(const QextPortInfo& info)
         detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
 }
 
+void CLoggerServices::ReportRunEndedShort(const QString& port)
+{
+    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    if (!detection)
+        return;
+    // Told from the GUI thread, after the samples stored before it.
+    QMetaObject::invokeMethod(
+        detection, [detection, port] { detection->TellRunEndedShort(port); }, Qt::QueuedConnection);
+}
+
 void CLoggerServices::WaitHere(int ms)
 {
     if (ms <= 0)

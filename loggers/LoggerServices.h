@@ -38,6 +38,7 @@ public:
     CSettings& Settings() override { return m_parts.settings; }
     IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
     void ReportDeviceRemoved(const QextPortInfo& info) override;
+    void ReportRunEndedShort(const QString& port) override;
     void ReportPortOpenFailure(const PortOpenFailure& failure) override { m_portFailures.Report(failure); }
     // On the GUI thread in a nested event loop, on a worker thread asleep; in
     // both cases ending early once the waits have ended.

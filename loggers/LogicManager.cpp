@@ -42,7 +42,7 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     connect(&m_keepAlive.Timer(), &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
     connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
     m_exitTimer.setInterval(1000);
-    m_dataManager.InitAverageRelatedArrays();
+    m_dataManager.Recorder().Distance().ClearFirstInputs();
 }
 
 CLogicManager::~CLogicManager()
@@ -311,8 +311,8 @@ void CLogicManager::CalculateOnLineFunctions()
 float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)
 {
     short scratch = 0;
-    return float(m_dataManager.ConvertDataSample(m_pActiveLogger, static_cast<short>(channel), position, sensorId,
-        double(raw), 0, scratch, static_cast<short>(measurement), false, true));
+    return float(m_dataManager.Recorder().Conversion().ConvertDataSample(m_pActiveLogger, static_cast<short>(channel),
+        position, sensorId, double(raw), 0, scratch, static_cast<short>(measurement), false, true));
 }
 
 bool CLogicManager::CloseLostLoggers()

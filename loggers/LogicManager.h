@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "loggerapi/ILogger.h"
 #include "loggerapi/LoggerRecords.h"
+#include "loggers/DeviceDetectionManager.h"
 #include "loggers/KeepAliveClock.h"
 #include "loggers/LoggerCommands.h"
 #include "loggers/LoggerPorts.h"
@@ -34,7 +35,6 @@
 #include <memory>
 
 class CCordaxManager;
-class CDeviceDetectionManager;
 class CSetupInfo;
 class CSondrelManager;
 
@@ -81,7 +81,7 @@ struct CLogicManagerParts {
     IRfcommAccess& rfcomm;
 };
 
-class CLogicManager : public QObject, private IDataStoreHost
+class CLogicManager : public QObject, private IDataStoreHost, private IHotPlugHost
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ public:
     ~CLogicManager() override;
 
     // --- Owned parts
-    CDataManager& DataManager() { return m_dataManager; }
+    CDataManager& DataManager() override { return m_dataManager; }
     CSensorInfo& SensorInfo() { return m_sensorInfo; }
     CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
     // The online functions, held by the store; the set-up clears them.
@@ -115,17 +115,17 @@ public:
     ILogger* GetActiveLogger();
     // The logger the last detection selected, or null; set on the GUI thread.
     ILogger* ActiveLogger() const { return m_pActiveLogger; }
-    void SetActiveLogger(ILogger* logger) { m_pActiveLogger = logger; }
-    bool IsLoggerConnected();
+    void SetActiveLogger(ILogger* logger) override { m_pActiveLogger = logger; }
+    bool IsLoggerConnected() override;
     LoggerTypeCode GetConnectedLoggerType();
     int GetConnectedPort();
     bool IsLoggerRunning();
     bool IsLoggerOnFirmwareUpdate();
     bool IsConnectedViaBlueThooth();
-    ILogger* GetLoggerByType(int type);
+    ILogger* GetLoggerByType(int type) override;
     ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors, short type);
-    CSondrelManager* SondrelManager() const { return m_pSondrelManager; }
-    ISensorLinkFamily* SensorLinkFamily() const { return m_pSensorLinkFamily.get(); }
+    CSondrelManager* SondrelManager() const override { return m_pSondrelManager; }
+    ISensorLinkFamily* SensorLinkFamily() const override { return m_pSensorLinkFamily.get(); }
     // The sensor-link manager InitLogicManager created; null when a factory built the family.
     CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
@@ -136,7 +136,7 @@ public:
     bool ExitPending() const { return m_exitTimer.isActive(); }
 
     // --- Detection
-    void StartLoggersDetection();
+    void StartLoggersDetection() override;
     // Why the last detection could not open a logger's port; of kind None when
     // every port it tried opened.
     PortOpenFailure LastPortOpenFailure() const { return m_services.LastPortOpenFailure(); }
@@ -166,8 +166,8 @@ public:
 
     // --- The logger families' ports
     CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, m_commands, m_services}; }
-    CLoggerServices& Services() { return m_services; }
-    CSettings& Settings() { return m_settings; }
+    CLoggerServices& Services() override { return m_services; }
+    CSettings& Settings() override { return m_settings; }
     // Stops (true) or restarts the set-up controller's status poll; any thread.
     void StopSetupTimers(bool stop) { m_services.StopSetupTimers(stop); }
 

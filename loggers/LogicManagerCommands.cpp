@@ -241,7 +241,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         switch (inputKind) {
         case 4096:
             if (type == LoggerTypeCordax || (type == LoggerTypeSondrel && kindFlag)) {
-                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
+                value = float(
+                    m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -249,7 +250,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         case 0:
         case 4:
             if (type == LoggerTypeSondrel) {
-                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
+                value = float(
+                    m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -286,8 +288,8 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     // A transfer over a radio link that drops would leave the logger without firmware.
     if (logger->IsConnectedViaBluetooth())
         return FirmwareUpdateResult::NotUsb;
-    if (logger->IsRunning() || logger->m_downloading || !logger->FirmwareImagePath().isEmpty()
-        || (logger->IsFirmwareBusy() && !logger->m_bootLoaderMode))
+    if (logger->IsRunning() || logger->IsDownloading() || !logger->FirmwareImagePath().isEmpty()
+        || (logger->IsFirmwareBusy() && !logger->InBootLoader()))
         return FirmwareUpdateResult::LoggerBusy;
     const QFileInfo file(image.path);
     if (image.path.isEmpty() || !file.isFile() || !file.isReadable() || file.size() <= 0

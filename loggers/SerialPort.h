@@ -46,7 +46,7 @@ public:
     explicit CSerialPort(IRfcommAccess& rfcomm);
     ~CSerialPort() override;
 
-    // Opens m_portName read-write at baud (115200 wireless, 19200 sensor-link), 8N1, polling.
+    // Opens the port named by SetPortName read-write at baud (115200 wireless, 19200 sensor-link), 8N1, polling.
     bool OpenPort(int baud);
     // Drains the output, then closes the device.
     bool ClosePort();
@@ -61,6 +61,9 @@ public:
     void SendToMulti(QByteArray& frame);
     // Always true: the sensor-link detection asks it before probing a stored port.
     bool PortReady(QString& name, int baud);
+    // The device the next OpenPort opens (set by the detection before it opens).
+    void SetPortName(const QString& name) { m_portName = name; }
+    QString PortName() const { return m_portName; }
 
     // One poll of a family's receive thread: moves what the port holds into ring,
     // SerialReadChunk bytes per read, calling chunkArrived after each chunk so the
@@ -72,6 +75,7 @@ public:
     // (unplugged, closed) before any byte came.
     qint64 ReceiveIntoRing(CCyclicBuffer& ring, const std::function<void()>& chunkArrived = {});
 
+private:
     CBytes2String m_hexDump;
     QMutex m_writeMutex;
     QString m_portName;

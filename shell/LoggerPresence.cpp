@@ -154,7 +154,7 @@ void CLoggerPresence::LoggerBootLoaderProgUpdate(int iPrecent, QString StatStrin
 {
     if (!m_Progress.FirmwareProgress(iPrecent, StatString))
         m_Signals.SignalGuiModallessMsg(QCoreApplication::translate("CWindowsManager", "Firmware update"),
-            QCoreApplication::translate("CWindowsManager", "Update successful."), false, false);
+            QCoreApplication::translate("CWindowsManager", "Update successful."), true, false);
 }
 
 void CLoggerPresence::LoggerBootLoaderFinshed(int iBtRv)

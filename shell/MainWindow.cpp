@@ -264,7 +264,8 @@ QMessageBox::StandardButton MainWindow::exit_loggerIsRunning()
 {
     const QMessageBox::StandardButton answer = m_Prompts.Question(nullptr, m_titleText,
         tr("Logger is running, do you want to stop?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes && m_pRunButton->isPlaying())
+    // The run may have ended while the question was shown.
+    if (answer == QMessageBox::Yes && m_WindowsManager.Runs().PlayingARun())
         m_WindowsManager.OnRun();
     return answer;
 }
@@ -301,8 +302,9 @@ void MainWindow::onExit(QCloseEvent* event)
         refuse();
         return;
     }
-    // The user closes again once the run has stopped.
-    if (m_pRunButton->isPlaying()) {
+    // The user closes again once the run has stopped; a run that has ended
+    // is not asked about in the pause after it.
+    if (m_WindowsManager.Runs().PlayingARun()) {
         exit_loggerIsRunning();
         refuse();
         return;

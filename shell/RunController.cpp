@@ -52,6 +52,12 @@ bool CRunController::Playing() const
     return m_Button.isPlaying();
 }
 
+bool CRunController::PlayingARun() const
+{
+    const int state = m_Button.RunState();
+    return m_Button.isPlaying() && state != RunEnded && state != RunEndPause;
+}
+
 void CRunController::SetCurrentRunMode(int mode)
 {
     m_RunMode = mode;

@@ -69,6 +69,9 @@ public:
     // button, or reported by the logger layer.
     bool RunInProgress() const;
     bool Playing() const;
+    // The run button plays a run that has not ended: its end pause, in which
+    // the button still plays, is no longer the run.
+    bool PlayingARun() const;
     // 0 normal sampling, 1 event-based timing; read by the logger threads too.
     int CurrentRunMode() const { return m_RunMode.load(); }
     void SetCurrentRunMode(int mode);

@@ -6,7 +6,6 @@
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/PortOpenFailure.h"
-#include "loggers/cordax/CordaxProtocolHandler.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ bool SendsDetectRequest(int attempt)
 
 } // namespace
 
-CCordaxDetection::CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings,
+CCordaxDetection::CCordaxDetection(CCordaxDetectionState& state, const CSharedTimings<CordaxTimings>& timings,
     ILoggerServices& services, CLinkWaits& link, Steps steps)
-    : m_protocol(protocol)
+    : m_state(state)
     , m_timings(timings)
     , m_services(services)
     , m_link(link)
@@ -60,8 +59,8 @@ void CCordaxDetection::StartDeviceDetection()
     {
         QMutexLocker lock(&m_mutex);
         DeviceDetection();
-        m_protocol.m_DetectionState = m_steps.portOpened() ? CCordaxProtocolHandler::DetectionWaitHandshake
-                                                           : CCordaxProtocolHandler::DetectionNextCandidate;
+        m_state.Set(m_steps.portOpened() ? CCordaxDetectionState::DetectionWaitHandshake
+                                         : CCordaxDetectionState::DetectionNextCandidate);
     }
     m_DetectionThread.Start(m_timings.Get().detectionPeriodMs);
 }
@@ -87,7 +86,7 @@ void CCordaxDetection::SearchDeviceComPorts()
         CheckDeviceOnComPort(candidate.portName);
         return;
     }
-    m_protocol.m_DetectionState = CCordaxProtocolHandler::DetectionNotFound;
+    m_state.Set(CCordaxDetectionState::DetectionNotFound);
     m_services.Settings().SaveSettings();
 }
 
@@ -98,8 +97,8 @@ void CCordaxDetection::CheckDeviceOnComPort(const QString& path)
     m_DetectionAttempts = 0;
     m_services.Settings().SetLastPort(path);
     m_PortList.SetCurrent(path);
-    m_protocol.m_DetectionState = m_steps.openPort(path) ? CCordaxProtocolHandler::DetectionWaitHandshake
-                                                         : CCordaxProtocolHandler::DetectionNextCandidate;
+    m_state.Set(m_steps.openPort(path) ? CCordaxDetectionState::DetectionWaitHandshake
+                                       : CCordaxDetectionState::DetectionNextCandidate);
 }
 
 void CCordaxDetection::DtThreadProc(void* self)
@@ -111,30 +110,29 @@ void CCordaxDetection::PoolDeviceDetection()
 {
     QMutexLocker lock(&m_mutex);
     Note("PoolDeviceDetection");
-    switch (m_protocol.m_DetectionState.load()) {
-    case CCordaxProtocolHandler::DetectionNextCandidate:
+    switch (m_state.Get()) {
+    case CCordaxDetectionState::DetectionNextCandidate:
         Note("CordaxPortResearch");
         m_DetectionAttempts = 0;
         SearchDeviceComPorts();
         break;
-    case CCordaxProtocolHandler::DetectionWaitHandshake: {
+    case CCordaxDetectionState::DetectionWaitHandshake: {
         Note("PoolDeviceDetection Wait For Detection");
         if (SendsDetectRequest(m_DetectionAttempts))
-            m_protocol.DetectStringReq();
+            m_steps.sendDetectRequest();
         const int attempts = ++m_DetectionAttempts;
         m_link.Wait(m_timings.Get().detectionPollSleepMs);
         if (attempts > PollLimit) {
-            quint16 expected = CCordaxProtocolHandler::DetectionWaitHandshake;
             // The handshake may have come meanwhile: only a port still
             // unanswered is given up.
-            if (m_protocol.m_DetectionState.compare_exchange_strong(
-                    expected, CCordaxProtocolHandler::DetectionNextCandidate))
+            if (m_state.Replace(
+                    CCordaxDetectionState::DetectionWaitHandshake, CCordaxDetectionState::DetectionNextCandidate))
                 m_steps.closePort();
         }
         break;
     }
-    case CCordaxProtocolHandler::DetectionFound:
-    case CCordaxProtocolHandler::DetectionBootLoader: {
+    case CCordaxDetectionState::DetectionFound:
+    case CCordaxDetectionState::DetectionBootLoader: {
         Note("PoolDeviceDetection Cordax Found!!");
         quint64 link = 0;
         const bool open = m_steps.claim(link);
@@ -146,7 +144,7 @@ void CCordaxDetection::PoolDeviceDetection()
         m_steps.announce(link);
         break;
     }
-    case CCordaxProtocolHandler::DetectionNotFound:
+    case CCordaxDetectionState::DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         m_steps.closeLogger();
         m_DetectionThread.Stop();

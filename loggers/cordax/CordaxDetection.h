@@ -4,13 +4,14 @@
 // the listing finds), the start that opens it, and the poll on its own thread
 // that sends detect requests until the logger answers with its handshake, then
 // claims and announces the logger, or gives the port up. The state word is
-// the protocol handler's, which the handshake moves; detection start and poll
-// never run at once.
+// shared with the receive side, which the handshake moves; detection start and
+// poll never run at once.
 
 #include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/SharedTimings.h"
 #include "loggers/TickLoop.h"
+#include "loggers/cordax/CordaxDetectionState.h"
 #include "loggers/cordax/CordaxTimings.h"
 
 #include <QList>
@@ -20,7 +21,6 @@
 #include <atomic>
 #include <functional>
 
-class CCordaxProtocolHandler;
 class ILoggerServices;
 
 class CCordaxDetection
@@ -38,6 +38,8 @@ public:
         // Opens the port at path and starts receiving; whether it opened.
         std::function<bool(const QString& path)> openPort;
         std::function<bool()> portOpened;
+        // Writes the detect request on the open port.
+        std::function<void()> sendDetectRequest;
         // Closes a port that gave no handshake.
         std::function<void()> closePort;
         // Marks the logger the handshake found connected, unless its link was
@@ -47,8 +49,8 @@ public:
         std::function<void(quint64 link)> announce;
     };
 
-    // protocol, timings, services and link outlive this.
-    CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings,
+    // state, timings, services and link outlive this.
+    CCordaxDetection(CCordaxDetectionState& state, const CSharedTimings<CordaxTimings>& timings,
         ILoggerServices& services, CLinkWaits& link, Steps steps);
     CCordaxDetection(const CCordaxDetection&) = delete;
     CCordaxDetection& operator=(const CCordaxDetection&) = delete;
@@ -81,7 +83,7 @@ private:
     void DeviceDetection();
     void SearchDeviceComPorts();
 
-    CCordaxProtocolHandler& m_protocol;
+    CCordaxDetectionState& m_state;
     const CSharedTimings<CordaxTimings>& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;

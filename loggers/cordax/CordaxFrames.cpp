@@ -287,24 +287,6 @@ int CordaxSamplesPerPacket(int loggerRateCode, const RateInfo& current)
     return loggerRateCode == CCordaxProtocolTables::MaximumLoggerRateCode ? current.samplesPerPacket : 1;
 }
 
-CordaxRunEnd CordaxExpectedRunEnd(
-    int samples, double sampleSeconds, int samplesPerPacket, int graceIntervals, int minGraceMs)
-{
-    CordaxRunEnd end;
-    const double seconds = sampleSeconds > 0.0 ? sampleSeconds : 1.0;
-    end.expectedMs = qint64(std::llround(qMax(0, samples) * seconds * 1000.0));
-    const double packetMs = qMax(1, samplesPerPacket) * seconds * 1000.0;
-    end.graceMs = qMax(qint64(std::llround(qMax(0, graceIntervals) * packetMs)), qint64(qMax(0, minGraceMs)));
-    return end;
-}
-
-bool CordaxRunOverdue(const CordaxRunEnd& end, qint64 sinceStartMs, qint64 sinceLastPacketMs)
-{
-    // Past the expected end by the grace, and silent for the grace: a logger
-    // still sending late packets is waited for.
-    return sinceStartMs >= end.expectedMs + end.graceMs && sinceLastPacketMs >= end.graceMs;
-}
-
 int DecodeCordaxDataPacket(const unsigned char* payload, int length, const int* dataKinds, int sensors, int samples,
     double adcGain, double adcOffset, CordaxSample* out)
 {

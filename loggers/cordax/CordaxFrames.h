@@ -253,23 +253,6 @@ struct CordaxTriggerCheck {
 };
 CordaxTriggerCheck CheckCordaxTrigger(int triggerType, int level, double value, short previous);
 
-// When a run with a sample limit is given up as over: its packets carry no
-// counter, so a lost one leaves the count of samples short for good. The run
-// is expected to end `expectedMs` after its first packet (samples x the sample
-// interval); it is over once, past that, no packet has come for `graceMs`: a
-// few packet intervals, and no less than a floor that covers the delays of the
-// line.
-struct CordaxRunEnd {
-    qint64 expectedMs = 0;
-    qint64 graceMs = 0;
-};
-// graceIntervals packet intervals of samplesPerPacket samples, at least minGraceMs.
-CordaxRunEnd CordaxExpectedRunEnd(
-    int samples, double sampleSeconds, int samplesPerPacket, int graceIntervals, int minGraceMs);
-// Whether the run is over by that rule, sinceStartMs after its first packet and
-// sinceLastPacketMs after its latest.
-bool CordaxRunOverdue(const CordaxRunEnd& end, qint64 sinceStartMs, qint64 sinceLastPacketMs);
-
 // Relay control by level: on above the level, off below it.
 enum class CordaxRelayAction { None, TurnOn, TurnOff };
 CordaxRelayAction CordaxRelayControl(bool relayOn, double value, int level);

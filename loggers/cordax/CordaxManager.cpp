@@ -33,6 +33,7 @@ QString LoggerName()
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
+    , m_run(Catalogue(), *this, this, ports)
     , m_transmitter(m_Timings, m_ExitThreads, m_Link,
           {[this](const CommandParametersStruct& record) {
                QMutexLocker step(&m_StepMutex);
@@ -46,13 +47,13 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
                   SendCommandHandler(m_CurrentCommand, attempt);
               },
               [this](int ms) { return WaitforCmdRecivedEvent(ms); }})
-    , m_detection(*this, m_Timings, m_services, m_Link,
+    , m_detection(Detection(), m_Timings, m_services, m_Link,
           {[this] { CloseLogger(false); },
               [this](const QString& path) {
-                  m_portName = path;
+                  SetPortName(path);
                   return StartRxEvent();
               },
-              [this] { return bool(m_PortOpened); }, [this] { ClosePortNow(); },
+              [this] { return PortOpened(); }, [this] { DetectStringReq(); }, [this] { ClosePortNow(); },
               [this](quint64& link) { return ClaimFoundLogger(link); },
               [this](quint64 link) {
                   m_commands.UpdateSenosrsInfo(this);
@@ -60,8 +61,9 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
                   AnnounceConnected(link);
               }})
 {
-    m_pRunState = &m_RunState;
-    m_pLogger = this;
+    m_pRunState = &m_run.RunState();
+    SetLogger(this);
+    SetReplyHandler(&m_run);
 
     m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
     // The process-data loop, like the transmitter's, runs by itself until exit,
@@ -108,12 +110,12 @@ void CCordaxManager::CordaxRx()
 {
     {
         QMutexLocker lock(&m_RxMutex);
-        if (!m_PortOpened)
+        if (!PortOpened())
             return;
         const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
         if (moved > 0)
             WakeProcessData();
-        if (moved < 0 && m_PortOpened && m_Connected && !m_PortLossReported.exchange(true)) {
+        if (moved < 0 && PortOpened() && Connected() && !m_PortLossReported.exchange(true)) {
             // The device went away under an open port: the program hears of it like
             // of an unplugged device, whether or not the system reports it too.
             Note("CordaxRx: the port failed, reporting the logger as removed");
@@ -123,10 +125,15 @@ void CCordaxManager::CordaxRx()
     }
     // The poll's clock also ends a run whose last packets never came: no packet
     // would ever run the check.
-    if (m_Running) {
-        QMutexLocker step(&m_StepMutex);
-        const CordaxTimings timings = m_Timings.Get();
-        EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+    if (m_run.IsRunning()) {
+        OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+        {
+            QMutexLocker step(&m_StepMutex);
+            const CordaxTimings timings = m_Timings.Get();
+            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        }
+        if (end == OverdueRunEnd::EndedShort)
+            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
     }
 }
 
@@ -167,7 +174,7 @@ void CCordaxManager::WorkerWait(int ms)
 void CCordaxManager::AddSafeCommand(const CommandParametersStruct& record, bool startNow)
 {
     Note("AddSafeCommand ");
-    if (!m_Connected)
+    if (!Connected())
         return;
     m_transmitter.Queue(record, false);
     if (startNow)
@@ -183,7 +190,9 @@ void CCordaxManager::StartTxEvent()
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
 {
     Note("Usb >> AddSetupCmd");
-    m_ActiveCount = m_services.SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
+    unsigned char positions[32] = {};
+    const int count = m_services.SetupInfo().GetSensorListIndex(positions, int(sizeof positions));
+    m_run.SetActivePositions(positions, count);
     record.command = CMD_SETUP_PART1;
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
@@ -194,11 +203,11 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
 {
     Note("ExecuteCordaxCmd");
     // A logger in its boot loader takes no command but the firmware's.
-    if (m_PortOpened && m_Connected && m_BootLoaderMode)
+    if (PortOpened() && Connected() && BootLoaderMode())
         return;
-    if (!m_Running) {
+    if (!m_run.IsRunning()) {
         SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.Get().statusTickMs);
-    } else if (m_LoggerRateCode == 0) {
+    } else if (m_run.LoggerRateCode() == 0) {
         m_commands.SendManualSampleCmd(this, true);
     }
 }
@@ -207,7 +216,7 @@ void CCordaxManager::SendCmdEx(unsigned char code, int ms)
 {
     Note("SendCmdEx");
     m_SendCmdExCode = code;
-    m_StatusSeen = false;
+    SetStatusSeen(false);
     m_SendCmdExTicks = 0;
     StartSendCmdEx(ms);
 }
@@ -222,8 +231,8 @@ void CCordaxManager::SendCmdExTimer()
 {
     Note("SendCmdExTimer");
     const int ticks = ++m_SendCmdExTicks;
-    if (m_StatusSeen) {
-        m_StatusSeen = false;
+    if (StatusSeen()) {
+        SetStatusSeen(false);
         m_SendCmdExThread.Stop();
         CordaxPreCommandGuiUpdate();
         return;
@@ -248,7 +257,7 @@ void CCordaxManager::CordaxPreCommandGuiUpdate()
         StartTxEvent();
         break;
     case CMD_RUN:
-        if (m_Connected)
+        if (Connected())
             m_commands.SendSetupCmd(this, true);
         if (m_commands.CurrentRunMode() == 1)
             m_commands.SendTimingRunCmd(this, true);
@@ -271,14 +280,14 @@ bool CCordaxManager::StartRxEvent()
         opened = OpenPort(BaudRate);
     }
     if (!opened) {
-        m_PortOpened = false;
+        SetPortOpened(false);
         // The detection gives the port up at once; the user hears why when it ends.
-        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(PortName(), lastOpenError()));
         return false;
     }
-    m_detection.Ports().SetOpened(m_portName);
+    m_detection.Ports().SetOpened(PortName());
     m_PortLossReported = false;
-    m_PortOpened = true;
+    SetPortOpened(true);
     // The receive poll runs from the first open port to exit; it reads only
     // while a port is open.
     m_RxThread.StartWork(ReceivePollMs);
@@ -293,7 +302,7 @@ void CCordaxManager::AnnounceConnected(quint64 link)
     QMetaObject::invokeMethod(
         this,
         [this, link] {
-            if (!m_Connected || m_Link.Current() != link)
+            if (!Connected() || m_Link.Current() != link)
                 return;
             m_services.Hub().SignalLoggerConnected(LoggerName());
         },
@@ -306,10 +315,9 @@ bool CCordaxManager::ClaimFoundLogger(quint64& link)
     // link is still open is marked connected. A close takes the step lock to
     // undo the same, so one of the two comes wholly first.
     QMutexLocker step(&m_StepMutex);
-    const quint16 state = m_DetectionState;
-    const bool open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
+    const bool open = Detection().Found() && PortOpened();
     if (open) {
-        m_Connected = true;
+        SetConnected(true);
         link = m_Link.Current();
     }
     return open;
@@ -319,7 +327,7 @@ bool CCordaxManager::ClaimFoundLogger(quint64& link)
 
 void CCordaxManager::ClosePortNow()
 {
-    m_PortOpened = false;
+    SetPortOpened(false);
     QMutexLocker lock(&m_RxMutex);
     ClosePort();
 }
@@ -327,25 +335,24 @@ void CCordaxManager::ClosePortNow()
 void CCordaxManager::CloseLogger(bool noGoodbye)
 {
     Note("CloseLogger");
-    if (!noGoodbye && m_Connected && m_PortOpened)
+    if (!noGoodbye && Connected() && PortOpened())
         GoodbyeReq();
     // Waits and resends of the transmit thread for this link end now.
     m_Link.Close();
     ClosePortNow();
     // A closed logger runs no experiment; the windows were told by whoever closed it.
-    m_Running = false;
+    m_run.ForgetRunning();
     bool detectionFound = false;
     {
         // Under the step lock: a handshake handled at this moment has set its
         // flags before, and none is handled after, so the logger stays closed.
         QMutexLocker step(&m_StepMutex);
-        m_Connected = false;
+        SetConnected(false);
         // A logger found by the detection but not yet announced is forgotten
         // with its link: the next poll has nothing to announce.
-        const quint16 state = m_DetectionState;
-        detectionFound = state == DetectionFound || state == DetectionBootLoader;
+        detectionFound = Detection().Found();
         if (detectionFound)
-            m_DetectionState = DetectionIdle;
+            Detection().Set(CCordaxDetectionState::DetectionIdle);
         m_CurrentCommand = CommandParametersStruct();
         ResetReceiveState();
         ClearCyclicCBuffer();
@@ -394,7 +401,7 @@ void CCordaxManager::StopDetection()
 void CCordaxManager::ExecuteDextrionCmd(short code)
 {
     if (code == CMD_RUN)
-        m_Running = false;
+        m_run.ForgetRunning();
     ExecuteCordaxCmd(code);
 }
 
@@ -421,32 +428,32 @@ void CCordaxManager::SendStopReq()
 
 bool CCordaxManager::IsComInitilazied()
 {
-    return m_PortOpened;
+    return PortOpened();
 }
 
 bool CCordaxManager::IsConnected()
 {
-    return m_Connected;
+    return Connected();
 }
 
 bool CCordaxManager::IsRunning()
 {
-    return m_Running;
+    return m_run.IsRunning();
 }
 
 bool CCordaxManager::IsFirmwareBusy()
 {
-    return m_FirmwareBusy;
+    return FirmwareBusy();
 }
 
 bool CCordaxManager::IsAutoDetectMode()
 {
-    return m_AutoDetectMode;
+    return AutoDetectMode();
 }
 
 int CCordaxManager::GetNumberOfSensors()
 {
-    return std::clamp<int>(m_NumberOfSensors, 0, Cordax::PortCount);
+    return std::clamp<int>(m_run.NumberOfSensors(), 0, Cordax::PortCount);
 }
 
 int CCordaxManager::GetLoggerSensorList(unsigned char* slotList)
@@ -454,9 +461,7 @@ int CCordaxManager::GetLoggerSensorList(unsigned char* slotList)
     if (!slotList)
         return 0;
     std::memset(slotList, 0, 4);
-    const int count = GetNumberOfSensors();
-    std::memcpy(slotList, m_SensorSlot, size_t(count));
-    return count;
+    return m_run.SensorSlots(slotList);
 }
 
 int CCordaxManager::GetActiveSensorListIndex(unsigned char* positions)
@@ -464,19 +469,17 @@ int CCordaxManager::GetActiveSensorListIndex(unsigned char* positions)
     if (!positions)
         return 0;
     std::memset(positions, 0, 4);
-    const int count = std::clamp<int>(m_ActiveCount, 0, int(sizeof m_ActiveIndex));
-    std::memcpy(positions, m_ActiveIndex, size_t(count));
-    return count;
+    return m_run.ActivePositions(positions);
 }
 
 int CCordaxManager::GetNumberOfSamples()
 {
-    return m_NumberOfSamples;
+    return m_run.NumberOfSamples();
 }
 
 int CCordaxManager::GetSampleRateCode()
 {
-    return m_LoggerRateCode;
+    return m_run.LoggerRateCode();
 }
 
 int CCordaxManager::GetNumberOfSamples(unsigned char code)
@@ -511,9 +514,7 @@ ExperimentInterval CCordaxManager::GetExperimentInterval(short uiRateCode, short
 
 double CCordaxManager::GetZeroConst(int channel, int)
 {
-    if (channel < 0 || channel >= Cordax::PortCount)
-        return 0.0;
-    return double(m_ZeroConst[channel]);
+    return double(m_run.ZeroConst(channel));
 }
 
 const char* CCordaxManager::GetName()
@@ -523,7 +524,7 @@ const char* CCordaxManager::GetName()
 
 LoggerTypeCode CCordaxManager::GetType()
 {
-    return m_LoggerType;
+    return LoggerType();
 }
 
 int CCordaxManager::GetPortNumber()
@@ -533,9 +534,9 @@ int CCordaxManager::GetPortNumber()
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
 {
-    v1 = int(m_FirmwareVersion);
+    v1 = int(FirmwareVersion());
     v2 = 0;
-    v3 = int(m_HardwareVersion);
+    v3 = int(HardwareVersion());
     v4 = 0;
     v5 = 1;
     v6 = 0;
@@ -547,7 +548,7 @@ void CCordaxManager::Exit()
         return;
     // The pause lets a last request reach a connected logger before its goodbye.
     const int exitDelayMs = m_Timings.Get().exitDelayMs;
-    if (m_Connected && exitDelayMs > 0)
+    if (Connected() && exitDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(exitDelayMs));
     CloseLogger(false);
     ExitManager();
@@ -555,7 +556,7 @@ void CCordaxManager::Exit()
 
 int CCordaxManager::GetExpirmentType()
 {
-    return m_ExperimentType;
+    return m_run.ExperimentKind();
 }
 
 // ---------------------------------------------------------------- ISensorLinkFamily
@@ -572,6 +573,6 @@ void CCordaxManager::RequestSetup()
 
 qint64 CCordaxManager::MsSinceLastRunEnded() const
 {
-    const QElapsedTimer& since = SinceLastRunEnd();
+    const QElapsedTimer& since = m_run.SinceLastRunEnd();
     return since.isValid() ? since.elapsed() : 0;
 }

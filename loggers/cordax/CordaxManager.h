@@ -15,6 +15,7 @@
 #include "loggers/WakeFlag.h"
 #include "loggers/cordax/CordaxDetection.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/cordax/CordaxRunTracker.h"
 #include "loggers/cordax/CordaxTimings.h"
 #include "loggers/cordax/CordaxTransmitter.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
@@ -138,6 +139,9 @@ private:
     void ReportPortGone();
 
     CSharedTimings<CordaxTimings> m_Timings;
+    // The runs the logger makes, as its replies tell them; built before any
+    // thread that hands it a reply.
+    CCordaxRunTracker m_run;
 
     CThreadWorker m_RxThread;
     CThreadWorker m_ProcessDataThread;
@@ -157,6 +161,9 @@ private:
     QMutex m_RxMutex;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
+    // The status ticks before a command: ticks sent, and the command waiting for them.
+    std::atomic<quint16> m_SendCmdExTicks {0};
+    std::atomic<quint16> m_SendCmdExCode {0};
 
     std::atomic<bool> m_ExitThreads {false};
     std::atomic<bool> m_Exited {false};

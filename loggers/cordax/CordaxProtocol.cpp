@@ -99,16 +99,16 @@ void CCordaxProtocol::TimingRunReq()
     Send(BuildCordaxTimingRunRequest(m_GateCount));
 }
 
-void CCordaxProtocol::TurnOnControlRelayReq()
+void CCordaxProtocol::TurnOnControlRelayReq(unsigned char channel)
 {
     Trace("TurnOnControlRelayReq");
-    Send(BuildCordaxRelayOnRequest(m_TriggerChannel));
+    Send(BuildCordaxRelayOnRequest(channel));
 }
 
-void CCordaxProtocol::TurnOffControlRelayReq()
+void CCordaxProtocol::TurnOffControlRelayReq(unsigned char channel)
 {
     Trace("TurnOffControlRelayReq");
-    Send(BuildCordaxRelayOffRequest(m_TriggerChannel));
+    Send(BuildCordaxRelayOffRequest(channel));
 }
 
 void CCordaxProtocol::Setup1Req(CommandParametersStruct record)
@@ -132,7 +132,7 @@ void CCordaxProtocol::Setup2Req(CommandParametersStruct record)
     Send(BuildCordaxSetup2Request(record, timing));
 }
 
-bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
+bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length, CordaxHandshake& out)
 {
     Trace("HandShakeRes");
     CordaxHandshake handshake;
@@ -142,13 +142,11 @@ bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
         Trace("HandShakeRes refused: short record or equal reference readings");
         return false;
     }
-    m_TriggerType = Cordax::TriggerNone;
     m_FirmwareVersion = handshake.firmwareVersion;
     m_HardwareVersion = handshake.hardwareVersion;
     m_AdcGain = handshake.adcGain;
     m_AdcOffset = handshake.adcOffset;
-    m_LoggerRateCode = 6; // 25 per second until a status says otherwise
-    m_RunStartMarker = -1;
+    out = handshake;
     m_services.Hub().SignalLoggerNameUpdate(LoggerName());
     m_services.Hub().SignalLoggerConnected(LoggerName());
     m_services.Settings().SetLastPort(LoggerName());
@@ -156,25 +154,18 @@ bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
     return true;
 }
 
-bool CCordaxProtocol::StatusRes(const unsigned char* payload, int length)
+bool CCordaxProtocol::StatusRes(const unsigned char* payload, int length, CordaxStatus& out)
 {
     Trace("StatusRes");
     CordaxStatus status;
     if (!ParseCordaxStatus(payload, length, m_Catalogue, m_AdcGain, m_AdcOffset, status))
         return false;
     m_AutoDetectMode = status.autoDetect;
-    std::memcpy(m_SensorSlot, status.sensorSlot, sizeof m_SensorSlot);
-    m_NumberOfSensors = status.numberOfSensors;
     UpdateRateInfo(status.rateByte1, status.rateByte2, status.rateCount);
-    m_NumberOfSamples = status.numberOfSamples;
-    m_LoggerRateCode = status.loggerRateCode;
-    std::memcpy(m_ZeroConst, status.zeroConst, sizeof m_ZeroConst);
     m_TimingKind = status.timingKind;
     m_GateCount = status.gateCount;
     m_FlagWidth = status.flagWidth;
     m_GateDistance = status.gateDistance;
-    m_TriggerLevel = status.triggerLevel;
-    m_TriggerType = status.triggerType;
-    m_TriggerChannel = status.triggerChannel;
+    out = status;
     return true;
 }

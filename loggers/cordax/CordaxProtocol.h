@@ -1,10 +1,12 @@
 #pragma once
 
 // The frame layer of the USB sensor-link logger family: every request it sends
-// and the two reply parsers that keep the logger's state, over the family's
-// serial link and receive ring. The bytes themselves are built and parsed by the
-// pure functions of CordaxFrames.h; this class gathers their inputs from the
-// set-up model and keeps what the replies report.
+// and the two reply parsers, over the family's serial link and receive ring.
+// The bytes themselves are built and parsed by the pure functions of
+// CordaxFrames.h; this class gathers their inputs from the set-up model and
+// keeps what its requests and parsers need of the logger's answers: the
+// handshake's calibration and versions, the input mode and the timing set-up.
+// What a reply means for a run is the run tracker's, which takes the records.
 
 #include "loggers/CyclicBuffer.h"
 #include "loggers/LoggerPorts.h"
@@ -12,11 +14,15 @@
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxFrames.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
+#include "loggers/cordax/CordaxReplyHandler.h"
 #include "loggers/cordax/CordaxTimings.h"
 
 #include <atomic>
 
-class CCordaxProtocol : public CCordaxProtocolTables, public CCyclicBuffer, public CSerialPort
+class CCordaxProtocol : public CCordaxProtocolTables,
+                        public CCyclicBuffer,
+                        public CSerialPort,
+                        public ICordaxRunRequests
 {
 public:
     // Line speed of the sensor-link family.
@@ -33,7 +39,7 @@ public:
     void SetStopDelay(int ms) { m_StopDelayMs = ms; }
 
     // --- Requests (a closed port sends nothing)
-    void StopReq();
+    void StopReq() override;
     void RunReq();
     void SnapshotReq();
     void StatusReq();
@@ -41,58 +47,56 @@ public:
     void DetectStringReq();
     void AutoDetectReq(bool on);
     void TimingRunReq();
-    void TurnOnControlRelayReq();
-    void TurnOffControlRelayReq();
+    void TurnOnControlRelayReq(unsigned char channel) override;
+    void TurnOffControlRelayReq(unsigned char channel) override;
+    // The set-up requests; the second also becomes the logger's timing set-up.
     void Setup1Req(CommandParametersStruct record);
     void Setup2Req(CommandParametersStruct record);
 
     // --- Reply parsers
     // The 28-byte handshake record. A record whose two reference readings are
     // equal is refused: nothing changes and false is returned.
-    bool HandShakeRes(const unsigned char* record, int length = Cordax::HandshakeRecordLength);
+    bool HandShakeRes(const unsigned char* record, int length, CordaxHandshake& handshake);
     // The 61-byte status payload; false, changing nothing, for a short one.
-    bool StatusRes(const unsigned char* payload, int length = Cordax::StatusPayloadLength);
-
-    // Creates the data entry of a timing run before its request goes out.
-    virtual void CreateTimingData() = 0;
+    bool StatusRes(const unsigned char* payload, int length, CordaxStatus& status);
 
     // The set-up as the requests read it (empty without a set-up model).
     CordaxRequestSetup CurrentRequestSetup() const;
 
-    ILoggerServices& m_services;
-    CCordaxCatalogue m_Catalogue;
-
-    // Logger state, written on the process-data thread (the set-up part also on
-    // the transmit thread) and read by the others as momentary readings.
-    std::atomic<int> m_NumberOfSensors {0}; // identified from port 0 on, at most 8
-    unsigned char m_SensorSlot[Cordax::PortCount] = {};
-    std::atomic<int> m_LoggerRateCode {0}; // 0: manual sampling
-    std::atomic<int> m_NumberOfSamples {0};
-    std::atomic<bool> m_AutoDetectMode {false};
-    std::atomic<int> m_RunStartMarker {0}; // -1 while a run's first data packet is awaited
-    std::atomic<int16_t> m_TriggerLevel {0};
-    std::atomic<unsigned char> m_TriggerChannel {0};
-    std::atomic<unsigned char> m_TriggerType {0};
-    std::atomic<double> m_LoggerType {0.0}; // 12 from the first handshake on
-    std::atomic<unsigned char> m_TimingKind {0};
-    std::atomic<int> m_GateCount {0};
-    std::atomic<unsigned char> m_FlagWidth {0};
-    std::atomic<unsigned char> m_GateDistance {0};
-    int m_SnapshotReading[Cordax::PortCount] = {};
-    int m_ZeroConst[Cordax::PortCount] = {};
-    std::atomic<int> m_ExperimentType {0}; // 1 sampling run, 3 timing run
-    double m_FirmwareVersion = 0.0;
-    double m_HardwareVersion = 0.0;
-    // Set-up list positions taking part in the run, stored by the manager when it
-    // queues a set-up.
-    std::atomic<int> m_ActiveCount {0};
-    unsigned char m_ActiveIndex[32] = {};
+    // --- What the logger told of itself (any thread)
+    double FirmwareVersion() const { return m_FirmwareVersion; }
+    double HardwareVersion() const { return m_HardwareVersion; }
+    // The analog calibration of the last handshake: value = reading x gain + offset.
+    double AdcGain() const { return m_AdcGain; }
+    double AdcOffset() const { return m_AdcOffset; }
+    // Whether the logger identifies its sensors by itself.
+    bool AutoDetectMode() const { return m_AutoDetectMode; }
+    void SetAutoDetectMode(bool on) { m_AutoDetectMode = on; }
+    // The logger's photogate timing set-up: the last one sent or reported.
+    unsigned char TimingKind() const { return m_TimingKind; }
+    int GateCount() const { return m_GateCount; }
+    unsigned char FlagWidth() const { return m_FlagWidth; }
+    unsigned char GateDistance() const { return m_GateDistance; }
 
 protected:
     void Send(const QByteArray& frame);
     void Send(const unsigned char (&frame)[4]);
 
+    ILoggerServices& m_services;
+
 private:
+    CCordaxCatalogue m_Catalogue;
+    // Written on the process-data thread (the timing set-up also on the
+    // transmit thread), read by the others as momentary readings.
+    std::atomic<bool> m_AutoDetectMode {false};
+    std::atomic<unsigned char> m_TimingKind {0};
+    std::atomic<int> m_GateCount {0};
+    std::atomic<unsigned char> m_FlagWidth {0};
+    std::atomic<unsigned char> m_GateDistance {0};
+    std::atomic<double> m_FirmwareVersion {0.0};
+    std::atomic<double> m_HardwareVersion {0.0};
+    std::atomic<double> m_AdcGain {0.0};
+    std::atomic<double> m_AdcOffset {0.0};
     // The stop request waits this long before it is written, in ms, unless
     // the owner says otherwise.
     std::atomic<int> m_StopDelayMs {CordaxTimings().stopDelayMs};

@@ -49,8 +49,6 @@ public:
 
     ExperimentInterval GetLoggertExperimentInterval(short uiRateCode, short sensors) const;
 
+private:
     RateInfo m_RateInfo[RateEntryCount + 1] = {};
-    // Analog calibration from the handshake: value = reading x gain + offset.
-    double m_AdcGain = 0.0;
-    double m_AdcOffset = 0.0;
 };

@@ -3,9 +3,10 @@
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
 #include "loggers/LoggerPorts.h"
-#include "loggers/sondrel/SondrelProtocol.h"
+#include "loggers/sondrel/SondrelFrames.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -24,8 +25,9 @@ constexpr int FirmwareBlockBytes = 1024;
 
 } // namespace
 
-CSondrelFirmwareTransfer::CSondrelFirmwareTransfer(CSondrelProtocol& protocol, ILoggerServices& services, Link link)
-    : m_protocol(protocol)
+CSondrelFirmwareTransfer::CSondrelFirmwareTransfer(
+    ISondrelBootLoaderRequests& requests, ILoggerServices& services, Link link)
+    : m_requests(requests)
     , m_services(services)
     , m_link(std::move(link))
 { }
@@ -62,7 +64,13 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeAck()
     if (!m_image.IsArmed())
         return;
     m_services.StartFirmwareTimeout();
-    m_protocol.EnterBootloaderInfoModeReq();
+    const QString file = m_services.FirmwareFileName();
+    const qint64 size = file.isEmpty() ? 0 : QFileInfo(file).size();
+    m_firmwareSize = size > 0x7FFFFFFF ? 0x7FFFFFFF : qint32(size);
+    m_firmwareBlocks = FirmwareBlockCount(m_firmwareSize);
+    m_bootBlock = 0;
+    m_bootCrc = 0;
+    m_requests.EnterBootloaderInfoModeReq(m_firmwareSize);
 }
 
 void CSondrelFirmwareTransfer::EnterBootLoaderModeInfoAck()
@@ -70,7 +78,7 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeInfoAck()
     Note(QStringLiteral("EnterBootLoaderModeInfoAckHandler"));
     if (!m_image.IsArmed())
         return;
-    if (m_protocol.m_firmwareBlocks <= 0 || !m_image.Open()) {
+    if (m_firmwareBlocks <= 0 || !m_image.Open()) {
         Fail(FirmwareText("The firmware file cannot be read. The update did not start."));
         return;
     }
@@ -80,17 +88,17 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeInfoAck()
 
 void CSondrelFirmwareTransfer::BootLoaderInfoPacketAck()
 {
-    const int blocks = m_protocol.m_firmwareBlocks;
+    const int blocks = m_firmwareBlocks;
     if (!m_image.IsArmed() || blocks <= 0)
         return;
-    if (int(m_protocol.m_bootBlock) >= blocks - 1) {
+    if (int(m_bootBlock) >= blocks - 1) {
         // Every packet has gone: the image's check value ends the transfer.
-        m_protocol.LeaveBootloaderModeReq();
+        m_requests.LeaveBootloaderModeReq(m_bootCrc);
         m_image.Close();
         return;
     }
-    Progress(30 + int(60.0 * m_protocol.m_bootBlock / blocks), FirmwareText("Firmware file transfer..."));
-    ++m_protocol.m_bootBlock;
+    Progress(30 + int(60.0 * m_bootBlock / blocks), FirmwareText("Firmware file transfer..."));
+    ++m_bootBlock;
     SendBootloaderDataPacket();
 }
 
@@ -103,16 +111,17 @@ void CSondrelFirmwareTransfer::SendBootloaderDataPacket()
         Fail(FirmwareText("The firmware file could not be read to the end. The update failed."));
         return;
     }
-    m_protocol.SendBootloaderDataPacketReq(block, int(read));
+    m_bootCrc = CalcBootloaderCRC(m_bootCrc, block, int(read));
+    m_requests.SendBootloaderDataPacketReq(m_bootBlock, block, int(read));
 }
 
-void CSondrelFirmwareTransfer::BootLoaderEndAck()
+void CSondrelFirmwareTransfer::BootLoaderEndAck(bool left)
 {
     Note(QStringLiteral("BootLoaderEndtAckHandler"));
     const bool armed = m_image.IsArmed();
     m_link.closePort();
     m_firmwareBusy = false;
-    const bool succeeded = m_protocol.m_bootLeaveOk;
+    const bool succeeded = left;
     if (succeeded && armed) {
         m_services.Hub().SignalLoggerBootLoaderFinshed(1);
         // The restarted logger is detected again; its answer completes the update.

@@ -5,6 +5,7 @@
 // the progress told to the windows, and the end of the update either way.
 // Armed on the GUI thread; the transfer runs on the process-data thread.
 
+#include "loggers/sondrel/SondrelBootLoaderRequests.h"
 #include "loggers/sondrel/SondrelFirmwareImage.h"
 
 #include <QString>
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <functional>
 
-class CSondrelProtocol;
 class ILoggerServices;
 
 class CSondrelFirmwareTransfer
@@ -29,8 +29,8 @@ public:
         std::function<void()> reportPortClosed;
     };
 
-    // protocol (the boot loader's requests and replies) and services outlive this.
-    CSondrelFirmwareTransfer(CSondrelProtocol& protocol, ILoggerServices& services, Link link);
+    // requests (written on the family's link) and services outlive this.
+    CSondrelFirmwareTransfer(ISondrelBootLoaderRequests& requests, ILoggerServices& services, Link link);
     CSondrelFirmwareTransfer(const CSondrelFirmwareTransfer&) = delete;
     CSondrelFirmwareTransfer& operator=(const CSondrelFirmwareTransfer&) = delete;
 
@@ -54,15 +54,22 @@ public:
     void EnterBootLoaderModeAck();
     void EnterBootLoaderModeInfoAck();
     void BootLoaderInfoPacketAck();
-    void BootLoaderEndAck();
+    // left: the boot loader reported the new firmware taken.
+    void BootLoaderEndAck(bool left);
 
 private:
     void SendBootloaderDataPacket();
     void Fail(const QString& reason);
 
-    CSondrelProtocol& m_protocol;
+    ISondrelBootLoaderRequests& m_requests;
     ILoggerServices& m_services;
     const Link m_link;
     CSondrelFirmwareImage m_image;
     std::atomic<bool> m_firmwareBusy {false};
+    // The transfer under way (process-data thread): the image's size and
+    // number of blocks, the block sent last and the check value so far.
+    qint32 m_firmwareSize = 0;
+    qint32 m_firmwareBlocks = 0;
+    quint16 m_bootBlock = 0;
+    quint16 m_bootCrc = 0;
 };

@@ -195,6 +195,7 @@ SondrelRunRequest BuildRunRequest(
         : 0;
 
     const double interval = CSondrelProtocolTables().GetLoggertExperimentInterval(setup.rateCode, sensorCount).seconds;
+    run.sampleSeconds = interval;
     if (connectedViaBluetooth && interval > 0.0) {
         const double perSecond = sensorCount * (1.0 / interval);
         run.offlineRun = std::trunc(perSecond) > 10000.0;

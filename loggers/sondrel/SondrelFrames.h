@@ -120,6 +120,7 @@ struct SondrelRunRequest {
     int samplesPerPacket = 1;
     int expectedPackets = 0;
     int numberOfSamples = 0; // as the frame carries it (24 bits)
+    double sampleSeconds = 0.0; // between two sampling instants
     bool timed = false; // sampled at a rate, not by hand
     int activeChannelCount = 0;
     unsigned char activeListIndex[32] = {};

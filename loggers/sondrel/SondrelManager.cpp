@@ -44,10 +44,9 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
               [this] { ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered)); }})
     , m_detection(m_timings, m_services, m_link,
           {[this] {
-               {
-                   QMutexLocker step(&m_stepMutex);
-                   ResetLoggerInfo();
-               }
+               // Under the step lock: the process-data thread's run fields go too.
+               QMutexLocker step(&m_stepMutex);
+               ResetLoggerInfo();
                m_run.ForgetLogger();
            },
               [this] { return bool(m_portOpened); }, [this](const QString& path) { OpenCandidate(path); },
@@ -57,7 +56,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
                   ClosePort();
               },
               [this](CSondrelDetection::State found) { ClaimFoundLogger(found); }, [this] { CloseLogger(false); },
-              [this](bool viaBluetooth) { m_connectedViaBluetooth = viaBluetooth; }})
+              [this](bool viaBluetooth) { SetConnectedViaBluetooth(viaBluetooth); }})
     , m_firmware(*this, m_services,
           {[this] { StopKeepAliveTimer(); },
               [this] {
@@ -65,14 +64,14 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
                   ClosePort();
               },
               [this] { ReportDeviceRemoved(OpenedPortPath()); }})
-    , m_run(*this, *this, ports, m_timings, m_link, m_watchdog, m_firmware,
+    , m_run(Catalogue(), *this, ports, m_timings, m_link, m_watchdog, m_firmware,
           {[this](bool inBootLoader) {
                if (!m_detection.AnswerHello(inBootLoader))
                    return false;
                SetConnected(true);
                return true;
            },
-              [this] { ReportDeviceRemoved(QString()); }})
+              [this] { ReportDeviceRemoved(QString()); }, [this] { return ConnectedViaBluetooth(); }})
 {
     m_pRunState = &m_run.RunState();
     SetReplyHandler(&m_run);
@@ -121,7 +120,36 @@ void CSondrelManager::SondrelRx()
         // system reports the removal too.
         Note("SondrelRx: the port failed, reporting the logger as removed");
         ReportDeviceRemoved(OpenedPortPath());
+        return;
     }
+    // The poll's clock also ends a run whose last packets never came: no packet
+    // would ever end it.
+    if (m_run.IsRunning())
+        EndOverdueRun();
+}
+
+void CSondrelManager::EndOverdueRun()
+{
+    OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+    {
+        QMutexLocker step(&m_stepMutex);
+        // Bytes still to be handled may hold the run's late packets.
+        if (SomethingInCycliceBufferFunction())
+            return;
+        const SondrelTimings timings = m_timings.Get();
+        end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+    }
+    if (end == OverdueRunEnd::NotOverdue)
+        return;
+    WriteStop();
+    if (end == OverdueRunEnd::EndedShort)
+        m_services.ReportRunEndedShort(OpenedPortPath());
+}
+
+void CSondrelManager::WriteStop()
+{
+    MyOutputDebugString("StopReq", TraceSondrelProtocol);
+    Send(SondrelStopString);
 }
 
 void CSondrelManager::ProcessDataLoop()
@@ -162,8 +190,7 @@ void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         // Bytes already received belong to the run being stopped: they are
         // handled before the stop acknowledgement that follows them, never
         // thrown away.
-        MyOutputDebugString("StopReq", TraceSondrelProtocol);
-        Send(SondrelStopString);
+        WriteStop();
         return;
     case CMD_TIMING_RUN:
         m_run.PreRunReqHandler();
@@ -277,10 +304,10 @@ bool CSondrelManager::StartRxEvent()
     }
     if (!opened) {
         Note("StartRxEvent ----FAILED");
-        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(PortName(), lastOpenError()));
         return false;
     }
-    m_detection.Ports().SetOpened(m_portName);
+    m_detection.Ports().SetOpened(PortName());
     m_portLossReported = false;
     m_portOpened = true;
     m_rxWorker.StartWork(ReceivePollMs);
@@ -308,7 +335,7 @@ void CSondrelManager::DrainReceivedFrames()
 void CSondrelManager::CloseLogger(bool skipGoodbye)
 {
     Note("CloseLogger");
-    if (m_connectedViaBluetooth)
+    if (ConnectedViaBluetooth())
         StopKeepAliveTimer();
     if (!skipGoodbye && m_connected && !m_firmware.Busy())
         GoodbyeReq();
@@ -322,9 +349,6 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     if (wasOpen)
         DrainReceivedFrames();
     ClosePort();
-    m_run.LinkClosed();
-    m_downloading = false;
-    m_snapshotPending = false;
     {
         // Under the step lock: a hello reply handled at this moment has set
         // its flags before, and none is handled after, so the logger stays
@@ -333,8 +357,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
         QMutexLocker step(&m_stepMutex);
         SetConnected(false);
         m_detection.ForgetFound();
-        m_packetsReceived = 0;
-        m_discardDownloadPackets = false;
+        m_run.LinkClosed();
         ResetReceiveState();
         ClearCyclicCBuffer();
     }
@@ -389,7 +412,7 @@ QString CSondrelManager::OpenedPortPath() const
 void CSondrelManager::OpenCandidate(const QString& path)
 {
     CloseLogger(false);
-    m_portName = path;
+    SetPortName(path);
     WorkerWait(m_timings.Get().portSettleMs);
     StartRxEvent();
 }
@@ -506,8 +529,7 @@ void CSondrelManager::SendStatusReq()
 void CSondrelManager::SendStopReq()
 {
     // Written at once; what was received before it is still handled (see CMD_STOP).
-    MyOutputDebugString("StopReq", TraceSondrelProtocol);
-    Send(SondrelStopString);
+    WriteStop();
 }
 
 bool CSondrelManager::IsComInitilazied()
@@ -537,7 +559,7 @@ bool CSondrelManager::IsAutoDetectMode()
 
 int CSondrelManager::GetNumberOfSensors()
 {
-    return std::clamp<int>(m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
+    return std::clamp<int>(m_run.NumberOfSensors(), 0, Sondrel::MaxSensorEntries);
 }
 
 int CSondrelManager::GetLoggerSensorList(unsigned char* slotList)
@@ -545,10 +567,7 @@ int CSondrelManager::GetLoggerSensorList(unsigned char* slotList)
     if (!slotList)
         return 0;
     std::memset(slotList, 0, 4);
-    const int count = GetNumberOfSensors();
-    for (int i = 0; i < count; ++i)
-        slotList[i] = static_cast<unsigned char>(m_sensorEntries[i].slot & 0xFF);
-    return count;
+    return m_run.SensorSlots(slotList);
 }
 
 int CSondrelManager::GetActiveSensorListIndex(unsigned char* positions)
@@ -565,12 +584,12 @@ int CSondrelManager::GetActiveSensorListIndex(unsigned char* positions)
 
 int CSondrelManager::GetNumberOfSamples()
 {
-    return m_numberOfSamples;
+    return m_run.NumberOfSamples();
 }
 
 int CSondrelManager::GetSampleRateCode()
 {
-    return int(quint32(m_rateUnit) << 24 | (quint32(m_rateCount) & 0xFFFFFF));
+    return m_run.SampleRateCode();
 }
 
 int CSondrelManager::GetNumberOfSamples(unsigned char code)
@@ -606,7 +625,7 @@ ExperimentInterval CSondrelManager::GetExperimentInterval(short uiRateCode, shor
 double CSondrelManager::GetZeroConst(int channel, int slot)
 {
     Q_UNUSED(channel);
-    return double(m_catalogue.Slot(slot).zeroConst);
+    return double(Catalogue().Slot(slot).zeroConst);
 }
 
 const char* CSondrelManager::GetName()
@@ -627,12 +646,13 @@ int CSondrelManager::GetPortNumber()
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
 {
     // Information bytes 1, 2 (firmware), 5, 6 (hardware), 3, 4 (boot loader).
-    v1 = m_helloInfo[0];
-    v2 = m_helloInfo[1];
-    v3 = m_helloInfo[4];
-    v4 = m_helloInfo[5];
-    v5 = m_helloInfo[2];
-    v6 = m_helloInfo[3];
+    const SondrelHelloReply hello = LastHello();
+    v1 = hello.info[0];
+    v2 = hello.info[1];
+    v3 = hello.info[4];
+    v4 = hello.info[5];
+    v5 = hello.info[2];
+    v6 = hello.info[3];
 }
 
 void CSondrelManager::Exit()

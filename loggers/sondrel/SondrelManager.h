@@ -103,7 +103,15 @@ public:
     QString OpenedPortPath() const;
     // Whether a removed device's path names the port of this family's logger.
     bool IsOwnPort(const QString& path) const;
-    bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
+    bool IsConnectedViaBluetooth() const { return ConnectedViaBluetooth(); }
+    // A download of the logger's stored run is under way.
+    bool IsDownloading() const { return m_run.IsDownloading(); }
+    // The logger's boot loader answered its last hello.
+    bool InBootLoader() const { return LastHello().bootLoader; }
+    // Data packets of the run or download under way counted so far.
+    int PacketsReceived() const { return m_run.PacketsReceived(); }
+    // The logger port of a sensor entry of the last status reply.
+    int SensorEntryPort(int entry) const { return m_run.SensorPort(entry); }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
     void StopKeepAliveTimer() { m_watchdog.Stop(); }
@@ -152,6 +160,11 @@ private:
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
     // Watchdog thread: the logger on the Bluetooth link went silent.
     void WatchdogDeclaredLost();
+    // Receive thread: ends a run whose last packets never came, then tells
+    // the logger to stop.
+    void EndOverdueRun();
+    // Writes the stop request at once; what was received before it is still handled.
+    void WriteStop();
 
     CSharedTimings<SondrelTimings> m_timings;
     CSondrelWatchdog m_watchdog;
@@ -159,9 +172,10 @@ private:
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
     // the acknowledgement's, the port's write, the candidate ports', the link waits',
-    // the firmware image's and the set-up's and the data store's locks. The transmitter's
-    // wake lock is held only to look at the command queue (its lock next). Every other lock
-    // here, and those of the ring, the port, the run plans and the queue, is a
+    // the firmware image's, the run tracker's report and the set-up's and the
+    // data store's locks. The transmitter's wake lock is held only to look at
+    // the command queue (its lock next). Every other lock here, and those of
+    // the ring, the port, the run plans, the report and the queue, is a
     // leaf: nothing is locked while one of them is held, and none is held
     // across a call into the logic manager or the hub.
     CWakeFlag m_pdWake {m_exit};

@@ -72,22 +72,11 @@ SondrelRunPlan CSondrelProtocol::CurrentRunPlan() const
 
 bool CSondrelProtocol::TakeRequestedRunPlan()
 {
-    SondrelRunPlan plan;
-    {
-        QMutexLocker lock(&m_runPlanMutex);
-        if (!m_runPlanPending)
-            return false;
-        m_runPlanPending = false;
-        plan = m_requestedRunPlan;
-        m_currentRunPlan = plan;
-    }
-    m_activeChannelCount = plan.activeChannelCount;
-    std::copy(std::begin(plan.activeListIndex), std::end(plan.activeListIndex), std::begin(m_activeListIndex));
-    if (!plan.timing) {
-        m_samplesPerPacket = static_cast<qint16>(plan.samplesPerPacket);
-        m_expectedPackets = plan.expectedPackets;
-        m_offlineRun = plan.offlineRun;
-    }
+    QMutexLocker lock(&m_runPlanMutex);
+    if (!m_runPlanPending)
+        return false;
+    m_runPlanPending = false;
+    m_currentRunPlan = m_requestedRunPlan;
     return true;
 }
 
@@ -99,7 +88,7 @@ void CSondrelProtocol::ForgetRequestedRunPlan()
 
 void CSondrelProtocol::HelloReq()
 {
-    Trace(QStringLiteral("HelloReq to port:%1").arg(m_portName));
+    Trace(QStringLiteral("HelloReq to port:%1").arg(PortName()));
     Send(BuildHelloRequest(QDateTime::currentDateTime()));
 }
 
@@ -134,6 +123,7 @@ void CSondrelProtocol::RunReq(bool newRun)
     plan.samplesPerPacket = run.samplesPerPacket;
     plan.expectedPackets = run.expectedPackets;
     plan.numberOfSamples = run.numberOfSamples;
+    plan.sampleSeconds = run.sampleSeconds;
     plan.activeChannelCount = run.activeChannelCount;
     std::copy(std::begin(run.activeListIndex), std::end(run.activeListIndex), std::begin(plan.activeListIndex));
     plan.offlineRun = run.offlineRun;
@@ -215,31 +205,24 @@ void CSondrelProtocol::EnterBootloaderModeReq()
     Send(SondrelEnterBootloaderModeString);
 }
 
-void CSondrelProtocol::EnterBootloaderInfoModeReq()
+void CSondrelProtocol::EnterBootloaderInfoModeReq(qint32 firmwareSize)
 {
     Trace(QStringLiteral("EnterBootloaderInfoModeReq"));
-    const QString file = m_services.FirmwareFileName();
-    const qint64 size = file.isEmpty() ? 0 : QFileInfo(file).size();
-    m_firmwareSize = size > 0x7FFFFFFF ? 0x7FFFFFFF : qint32(size);
-    m_firmwareBlocks = FirmwareBlockCount(m_firmwareSize);
-    m_bootBlock = 0;
-    m_bootCrc = 0;
-    Send(BuildEnterBootloaderInfoModeRequest(m_firmwareSize));
+    Send(BuildEnterBootloaderInfoModeRequest(firmwareSize));
 }
 
-void CSondrelProtocol::SendBootloaderDataPacketReq(char* data, int count)
+void CSondrelProtocol::SendBootloaderDataPacketReq(quint16 block, const char* data, int count)
 {
     Trace(QStringLiteral("BootloaderDataPacketReq"));
     if (!data || count < 0)
         count = 0;
-    CalcBootloaderCRC(data, count);
-    Send(BuildBootloaderDataPacketRequest(m_bootBlock, data, count));
+    Send(BuildBootloaderDataPacketRequest(block, data, count));
 }
 
-void CSondrelProtocol::LeaveBootloaderModeReq()
+void CSondrelProtocol::LeaveBootloaderModeReq(quint16 crc)
 {
     Trace(QStringLiteral("LeaveBootloaderModeReq"));
-    Send(BuildLeaveBootloaderModeRequest(m_bootCrc));
+    Send(BuildLeaveBootloaderModeRequest(crc));
 }
 
 void CSondrelProtocol::OpenDigitalOutReq()
@@ -300,74 +283,57 @@ int CSondrelProtocol::ConvertFwSensoreIdToSensorInfoPostion(int id) const
     return m_catalogue.ConvertFwSensoreIdToSensorInfoPostion(id);
 }
 
-void CSondrelProtocol::CalcBootloaderCRC(const char* data, int count)
-{
-    m_bootCrc = ::CalcBootloaderCRC(m_bootCrc, data, count);
-}
-
 void CSondrelProtocol::ResetLoggerInfo()
 {
-    m_bootLoaderMode = false;
-    std::fill(std::begin(m_helloInfo), std::end(m_helloInfo), 0);
-    m_serialNumber = 0;
-    m_helloValue1 = 0;
-    m_helloValue2 = 0;
+    {
+        QMutexLocker lock(&m_helloMutex);
+        m_hello = SondrelHelloReply();
+    }
     m_battery = 0;
-    m_rateUnit = 0;
-    m_rateCount = 0;
-    m_numberOfSamples = 0;
-    m_packetSampleCounter = 0;
-    m_samplesPerPacket = 0;
-    m_packetsReceived = 0;
-    m_expectedPackets = 0;
-    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
-    m_sensorEntryCount = 0;
     m_logLength = 0;
     std::fill(std::begin(m_logBuffer), std::end(m_logBuffer), 0);
-    m_loggerType = 0.0;
-    m_experimentType = 0;
-    std::fill(std::begin(m_snapshotValues), std::end(m_snapshotValues), 0);
 }
 
-bool CSondrelProtocol::HelloRes(const unsigned char* payload, int length)
+SondrelHelloReply CSondrelProtocol::LastHello() const
+{
+    QMutexLocker lock(&m_helloMutex);
+    return m_hello;
+}
+
+bool CSondrelProtocol::HelloRes(const unsigned char* payload, int length, SondrelHelloReply& hello)
 {
     SondrelHelloReply reply;
     if (!ParseHelloReply(payload, length, reply)) {
         Trace(QStringLiteral("HelloRes: reply too short (%1 bytes), dropped").arg(length));
         return false;
     }
-    m_bootLoaderMode = reply.bootLoader;
-    std::copy(std::begin(reply.info), std::end(reply.info), std::begin(m_helloInfo));
-    m_serialNumber = reply.serialNumber;
-    m_helloValue1 = reply.value1;
-    m_helloValue2 = reply.value2;
+    {
+        QMutexLocker lock(&m_helloMutex);
+        m_hello = reply;
+    }
     m_lowRateModel = reply.IsLowRateModel();
     ApplySondrelHello(m_services.SetupInfo(), m_lowRateModel);
     const QString name = SondrelLoggerName(reply, m_services.PortFriendlyName());
     m_services.Hub().SignalLoggerNameUpdate(name);
+    hello = reply;
     return true;
 }
 
-bool CSondrelProtocol::StatusRes(const unsigned char* payload, int length)
+bool CSondrelProtocol::StatusRes(const unsigned char* payload, int length, SondrelStatusReply& status)
 {
     SondrelStatusReply reply;
-    if (!ParseStatusReply(payload, length, m_lowRateModel, m_helloInfo[5], m_catalogue, reply)) {
+    if (!ParseStatusReply(payload, length, m_lowRateModel, LastHello().info[5], m_catalogue, reply)) {
         Trace(QStringLiteral("StatusRes: malformed reply of %1 bytes, dropped").arg(length));
         return false;
     }
-    m_rateUnit = reply.rateUnit;
-    m_rateCount = reply.rateCount;
-    m_numberOfSamples = reply.numberOfSamples;
     m_battery = reply.battery;
-    m_services.Hub().SignalBatteryLevelUpdate(m_battery);
-    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
-    std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
-    m_sensorEntryCount = reply.entries.size();
+    m_services.Hub().SignalBatteryLevelUpdate(reply.battery);
     ApplySondrelStatus(m_services.SetupInfo(), reply.calibrations);
+    status = reply;
     return true;
 }
 
-bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length)
+bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length, SondrelDownloadReply& download)
 {
     Trace(QStringLiteral("DownloadDataRes"));
     SondrelDownloadReply reply;
@@ -375,18 +341,8 @@ bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length)
         Trace(QStringLiteral("DownloadDataRes: malformed reply of %1 bytes, dropped").arg(length));
         return false;
     }
-    m_packetsReceived = 0;
-    m_packetSampleCounter = reply.packetSampleCounter;
-    m_downloadSampleCount = reply.downloadSampleCount;
-    m_rateUnit = reply.rateUnit;
-    m_rateCount = reply.rateCount;
-    m_numberOfSamples = reply.numberOfSamples;
-    m_expectedPackets = reply.expectedPackets;
-    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
-    std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
-    m_sensorEntryCount = reply.entries.size();
-    m_downloadChannelCount = reply.entries.size();
-    ApplySondrelDownload(m_services.SetupInfo(), m_numberOfSamples);
+    ApplySondrelDownload(m_services.SetupInfo(), reply.numberOfSamples);
+    download = reply;
     return true;
 }
 
@@ -401,12 +357,12 @@ bool CSondrelProtocol::KeepAliveRes(const unsigned char* payload, int length)
     return true;
 }
 
-bool CSondrelProtocol::LeaveBootloaderRes(const unsigned char* payload, int length)
+bool CSondrelProtocol::LeaveBootloaderRes(const unsigned char* payload, int length, bool& left)
 {
     bool success = false;
     if (!ParseLeaveBootloaderReply(payload, length, success))
         return false;
-    m_bootLeaveOk = success;
+    left = success;
     Trace(
         payload[0] == 1 ? QStringLiteral("LeaveBootloaderRes  SUCCESS") : QStringLiteral("LeaveBootloaderRes  FAILED"));
     return true;
@@ -428,13 +384,13 @@ bool CSondrelProtocol::SendLogRes(const unsigned char* payload, int length)
     return true;
 }
 
-bool CSondrelProtocol::DataPacketFormat(const unsigned char* payload, int length)
+bool CSondrelProtocol::DataPacketFormat(const unsigned char* payload, int length, SondrelPacketHeader& header)
 {
     Trace(QStringLiteral("DataPacketFormat"));
     if (!payload || length < 5)
         return false;
-    m_packetSampleCounter
+    header.sampleCounter
         = quint32(payload[0]) << 24 | quint32(payload[1]) << 16 | quint32(payload[2]) << 8 | payload[3];
-    m_samplesPerPacket = payload[4];
+    header.samplesPerPacket = payload[4];
     return true;
 }

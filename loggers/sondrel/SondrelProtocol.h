@@ -9,10 +9,12 @@
 #include "loggers/CyclicBuffer.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/SerialPort.h"
+#include "loggers/sondrel/SondrelBootLoaderRequests.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
 #include "loggers/sondrel/SondrelFrames.h"
 #include "loggers/sondrel/SondrelProtocolTables.h"
 #include "loggers/sondrel/SondrelReplies.h"
+#include "loggers/sondrel/SondrelReplyHandler.h"
 
 #include <QMutex>
 #include <QString>
@@ -50,26 +52,10 @@ enum SondrelReceiveState : quint16 {
     SONDREL_STATE_DOWNLOAD_DATA_TAIL = 124,
 };
 
-// What a run or timing request told the logger, as the receive side needs it to
-// cut and count the run's data packets. The thread that sends the request
-// builds it whole and publishes it before the request goes out; the
-// process-data thread takes it whole when the logger acknowledges a request
-// (TakeRequestedRunPlan). Packets still arriving for the run under way, while a
-// request is resent or a new one is built, are therefore cut and counted by
-// their own run's plan, never by a half-written or newer one.
-struct SondrelRunPlan {
-    bool timing = false; // a timing-by-trigger request: only the channel count is its own
-    bool newRun = true; // after the run preparation, not a further manual sample
-    bool timed = false; // sampled at a rate (0 is manual sampling)
-    int samplesPerPacket = 0;
-    int expectedPackets = 0;
-    int numberOfSamples = 0; // the samples asked for; 0 for none
-    int activeChannelCount = 0;
-    unsigned char activeListIndex[32] = {};
-    bool offlineRun = false;
-};
-
-class CSondrelProtocol : public CSondrelProtocolTables, public CCyclicBuffer, public CSerialPort
+class CSondrelProtocol : public CSondrelProtocolTables,
+                         public CCyclicBuffer,
+                         public CSerialPort,
+                         public ISondrelBootLoaderRequests
 {
 public:
     // The host outlives the protocol.
@@ -99,9 +85,11 @@ public:
     void KeepAliveReq();
     void DownloadDataReq();
     void EnterBootloaderModeReq();
-    void EnterBootloaderInfoModeReq();
-    void SendBootloaderDataPacketReq(char* data, int count);
-    void LeaveBootloaderModeReq();
+    // The boot loader's requests carry what the firmware transfer keeps: the
+    // image's size, a block with its number, and the check value of the blocks sent.
+    void EnterBootloaderInfoModeReq(qint32 firmwareSize) override;
+    void SendBootloaderDataPacketReq(quint16 block, const char* data, int count) override;
+    void LeaveBootloaderModeReq(quint16 crc) override;
     void OpenDigitalOutReq();
     void RenameReq();
     void ShutdownReq();
@@ -113,23 +101,37 @@ public:
 
     bool isReverseTrigger(int sensorId) const;
     int ConvertFwSensoreIdToSensorInfoPostion(int id) const;
-    // Advances m_bootCrc over the bytes.
-    void CalcBootloaderCRC(const char* data, int count);
-    // Clears what the logger reported; the firmware counters, the low-rate flag
-    // and the offline flag stay.
+    // Forgets what the logger said of itself; the low-rate flag stays until
+    // the next hello reply.
     void ResetLoggerInfo();
 
     // --- Reply parsers: each takes the payload (after the operation code) and
-    // its length, and returns false, changing nothing, for a payload that is too
-    // short or announces more than the tables hold.
-    bool HelloRes(const unsigned char* payload, int length);
-    bool StatusRes(const unsigned char* payload, int length);
-    bool DownloadDataRes(const unsigned char* payload, int length);
+    // its length and fills the reply's record; it returns false, changing
+    // nothing, for a payload that is too short or announces more than the
+    // tables hold. The hello, status and download parsers also write what the
+    // set-up model keeps of the reply and tell the hub.
+    bool HelloRes(const unsigned char* payload, int length, SondrelHelloReply& hello);
+    bool StatusRes(const unsigned char* payload, int length, SondrelStatusReply& status);
+    bool DownloadDataRes(const unsigned char* payload, int length, SondrelDownloadReply& download);
     bool KeepAliveRes(const unsigned char* payload, int length);
-    bool LeaveBootloaderRes(const unsigned char* payload, int length);
+    bool LeaveBootloaderRes(const unsigned char* payload, int length, bool& left);
     bool BootLoaderInfoPacketRes(const unsigned char* payload, int length);
     bool SendLogRes(const unsigned char* payload, int length);
-    bool DataPacketFormat(const unsigned char* payload, int length);
+    bool DataPacketFormat(const unsigned char* payload, int length, SondrelPacketHeader& header);
+
+    // What the logger said of itself (any thread): its last hello reply, with
+    // its version numbers and whether its boot loader answered, whether it is
+    // of the low-rate model, and the battery level of its last status or
+    // keep-alive reply.
+    SondrelHelloReply LastHello() const;
+    bool LowRateModel() const { return m_lowRateModel; }
+    int Battery() const { return m_battery; }
+
+    // The port list came from the Bluetooth pass of the detection; fast runs are
+    // then recorded by the logger instead of streamed. Set by the listing (pool
+    // thread) and the detection thread, read by every thread.
+    void SetConnectedViaBluetooth(bool viaBluetooth) { m_connectedViaBluetooth = viaBluetooth; }
+    bool ConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
 
     // What the requests read of the set-up model, copied under its lock.
     SondrelRequestSetup CurrentRequestSetup() const;
@@ -139,63 +141,14 @@ public:
     // The plan of the run under way: the one the last acknowledgement took (any thread).
     SondrelRunPlan CurrentRunPlan() const;
     // Process-data thread, at a run or timing acknowledgement: the plan of the
-    // request it answers becomes the run's, and the fields below that cut and
-    // count packets take its values. False, changing nothing, when no request
-    // was built since the last acknowledgement took one.
+    // request it answers becomes the run's. False, changing nothing, when no
+    // request was built since the last acknowledgement took one.
     bool TakeRequestedRunPlan();
     // No acknowledgement after this takes a plan built before it (a close).
     void ForgetRequestedRunPlan();
 
-    ILoggerServices& m_services;
-    ILoggerCommands& m_commands;
-    CSondrelCatalogue m_catalogue;
-
-    bool m_bootLoaderMode = false;
-    unsigned char m_helloInfo[6] = {};
-    qint32 m_serialNumber = 0;
-    qint32 m_helloValue1 = 0;
-    qint32 m_helloValue2 = 0;
-    unsigned char m_battery = 0;
-    unsigned char m_rateUnit = 0;
-    qint32 m_rateCount = 0;
-    qint32 m_numberOfSamples = 0;
-    qint32 m_downloadSampleCount = 0;
-    quint32 m_packetSampleCounter = 0;
-    // The run or download under way as the receive side cuts and counts it:
-    // the process-data thread's own (set by TakeRequestedRunPlan, the download
-    // reply and the packet headers). The packet count is read elsewhere too.
-    qint16 m_samplesPerPacket = 0;
-    std::atomic<qint32> m_packetsReceived {0};
-    qint32 m_expectedPackets = 0;
-    SondrelSensorEntry m_sensorEntries[Sondrel::MaxSensorEntries];
-    qint32 m_sensorEntryCount = 0;
-    qint32 m_downloadChannelCount = 0;
-    unsigned char m_logLength = 0;
-    unsigned char m_logBuffer[39] = {};
-    quint16 m_bootCrc = 0;
-    bool m_bootLeaveOk = false;
-    quint16 m_bootInfoValue = 0;
-    quint16 m_bootBlock = 0;
-    qint32 m_firmwareSize = 0;
-    qint32 m_firmwareBlocks = 0;
-    qint32 m_activeChannelCount = 0; // process-data thread, like the run fields above
-    unsigned char m_activeListIndex[32] = {};
-    bool m_lowRateModel = false;
-    bool m_offlineRun = false; // process-data thread
-    // The port list came from the Bluetooth pass of the detection; fast runs are
-    // then recorded by the logger instead of streamed. Written by the listing
-    // (pool thread) and the detection thread, read by the transmit and
-    // process-data threads and the GUI.
-    std::atomic<bool> m_connectedViaBluetooth {false};
-    // 70 once a hello reply arrived, 0 after a reset.
-    double m_loggerType = 0.0;
-    qint32 m_experimentType = 0;
-    qint32 m_snapshotValues[Sondrel::MaxSensorEntries] = {};
-
-    // Receive state machine (driven by CSondrelProtocolHandler); written by the
-    // process-data thread, and reset by a stop request and by the keep-alive
-    // watchdog from other threads.
-    std::atomic<quint16> m_receiveState {SONDREL_STATE_SYNC_1};
+    // The receive state machine's state (the SONDREL_STATE_ values).
+    quint16 ReceiveState() const { return m_receiveState; }
 
 protected:
     void Send(QByteArray frame);
@@ -203,7 +156,27 @@ protected:
     // Makes the plan the one the next acknowledgement takes.
     void PublishRunPlan(const SondrelRunPlan& plan);
 
+    ILoggerServices& m_services;
+    ILoggerCommands& m_commands;
+    // Receive state machine (driven by CSondrelProtocolHandler); written by the
+    // process-data thread, and reset by a stop request and by the keep-alive
+    // watchdog from other threads.
+    std::atomic<quint16> m_receiveState {SONDREL_STATE_SYNC_1};
+
 private:
+    CSondrelCatalogue m_catalogue;
+    // The last hello reply; the parsers of the process-data thread write it,
+    // the version questions of any thread read it (a leaf lock).
+    mutable QMutex m_helloMutex;
+    SondrelHelloReply m_hello;
+    std::atomic<bool> m_lowRateModel {false};
+    std::atomic<int> m_battery {0};
+    std::atomic<bool> m_connectedViaBluetooth {false};
+    // The logger's log, which nothing asks for.
+    unsigned char m_logLength = 0;
+    unsigned char m_logBuffer[39] = {};
+    quint16 m_bootInfoValue = 0;
+
     // Guards the two plans and the pending flag; taken alone, held for a copy.
     mutable QMutex m_runPlanMutex;
     SondrelRunPlan m_requestedRunPlan;

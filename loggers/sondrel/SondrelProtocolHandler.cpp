@@ -78,28 +78,12 @@ int CSondrelProtocolHandler::ProcessReceivedBytes()
     return steps;
 }
 
-int CSondrelProtocolHandler::InstantBytes() const
+SondrelRunAck CSondrelProtocolHandler::TakeRunAck()
 {
-    int bytes = 0;
-    if (m_downloading || m_snapshotPending) {
-        const int channels = m_downloading ? m_downloadChannelCount : m_sensorEntryCount;
-        if (channels <= 0 || channels > Sondrel::MaxSensorEntries)
-            return -1;
-        for (int j = 0; j < channels; ++j)
-            bytes += SondrelValueWidth(m_catalogue.Slot(m_sensorEntries[j].slot).sampleFormat);
-        return bytes;
-    }
-    if (m_discardDownloadPackets)
-        return -1;
-    if (m_activeChannelCount <= 0 || m_activeChannelCount > 32)
-        return -1;
-    for (int j = 0; j < m_activeChannelCount; ++j) {
-        const int entry = m_activeListIndex[j];
-        if (entry >= Sondrel::MaxSensorEntries)
-            return -1;
-        bytes += SondrelValueWidth(m_catalogue.Slot(m_sensorEntries[entry].slot).sampleFormat);
-    }
-    return bytes;
+    SondrelRunAck ack;
+    ack.tookPlan = TakeRequestedRunPlan();
+    ack.plan = CurrentRunPlan();
+    return ack;
 }
 
 void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
@@ -247,9 +231,10 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             return 0;
         }
         ResetReceiveState();
-        if (StatusRes(p, m_payloadLength)) {
+        SondrelStatusReply status;
+        if (StatusRes(p, m_payloadLength, status)) {
             if (m_pReplyHandler)
-                m_pReplyHandler->StatusHandler();
+                m_pReplyHandler->StatusHandler(status);
             SignalCmdRecivedEvent(Sondrel::OpStatus);
         }
         return 1;
@@ -277,7 +262,8 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         // Counts from the logger are bounded before they size anything: a
         // packet that announces no instant, more than any request asks for, or
         // that no channel set describes is dropped, and its bytes are hunted over.
-        const int instant = InstantBytes();
+        const SondrelPacketLayout layout = m_pReplyHandler ? m_pReplyHandler->PacketLayout() : SondrelPacketLayout();
+        const int instant = layout.instantBytes;
         const int samples = header.samplesPerPacket;
         if (instant <= 0 || samples <= 0 || samples > MaxSamplesPerPacket
             || qint64(samples) * instant >= CCyclicBuffer::ReadOutSize) {
@@ -285,11 +271,9 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             ResetReceiveState();
             return 1;
         }
-        m_packetSampleCounter = header.sampleCounter;
-        m_samplesPerPacket = header.samplesPerPacket;
         m_packetBytes = samples * instant;
-        if (m_pReplyHandler)
-            m_pReplyHandler->DataPacketHeaderHandler(header);
+        m_packetIsSnapshot = layout.snapshot;
+        m_pReplyHandler->DataPacketHeaderHandler(header);
         Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, m_packetBytes);
         return 1;
     }
@@ -302,7 +286,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         }
         ResetReceiveState();
         if (m_pReplyHandler) {
-            if (m_snapshotPending && !m_downloading)
+            if (m_packetIsSnapshot)
                 m_pReplyHandler->SnapShotHandler(p, m_packetBytes);
             else
                 m_pReplyHandler->DataPacketHandler(p, m_packetBytes);
@@ -316,23 +300,23 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             return 0;
         }
         ResetReceiveState();
-        if (HelloRes(p, m_payloadLength)) {
+        SondrelHelloReply hello;
+        if (HelloRes(p, m_payloadLength, hello)) {
             if (m_pReplyHandler)
-                m_pReplyHandler->HelloHandler();
+                m_pReplyHandler->HelloHandler(hello);
             SignalCmdRecivedEvent(Sondrel::OpHello);
         }
         return 1;
     }
-    case SONDREL_STATE_ACK_RUN:
+    case SONDREL_STATE_ACK_RUN: {
         ResetReceiveState();
         // The packets after this acknowledgement are the acknowledged request's.
-        m_ackTookRunPlan = TakeRequestedRunPlan();
-        if (m_ackTookRunPlan)
-            m_discardDownloadPackets = false;
+        const SondrelRunAck ack = TakeRunAck();
         if (m_pReplyHandler)
-            m_pReplyHandler->RunAckHandler();
+            m_pReplyHandler->RunAckHandler(ack);
         SignalCmdRecivedEvent(Sondrel::OpRun);
         return 1;
+    }
     case SONDREL_STATE_ACK_STOP:
         ResetReceiveState();
         if (m_pReplyHandler)
@@ -394,8 +378,9 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         if (!p)
             return 0;
         ResetReceiveState();
-        if (LeaveBootloaderRes(p, m_payloadLength) && m_pReplyHandler)
-            m_pReplyHandler->BootLoaderEndtAckHandler();
+        bool left = false;
+        if (LeaveBootloaderRes(p, m_payloadLength, left) && m_pReplyHandler)
+            m_pReplyHandler->BootLoaderEndtAckHandler(left);
         return 1;
     }
     case SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE:
@@ -437,11 +422,9 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             return 0;
         qCDebug(lcLoggers, "Ack TimingByTriggerAfterReq");
         ResetReceiveState();
-        m_ackTookRunPlan = TakeRequestedRunPlan();
-        if (m_ackTookRunPlan)
-            m_discardDownloadPackets = false;
+        const SondrelRunAck ack = TakeRunAck();
         if (m_pReplyHandler)
-            m_pReplyHandler->CreateTimingData();
+            m_pReplyHandler->CreateTimingData(ack);
         SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);
         return 1;
     }
@@ -473,13 +456,12 @@ int CSondrelProtocolHandler::DataReceivedHandler()
 
 void CSondrelProtocolHandler::FinishDownloadReply(const QByteArray& payload)
 {
-    if (DownloadDataRes(reinterpret_cast<const unsigned char*>(payload.constData()), payload.size())) {
-        m_discardDownloadPackets = false;
+    SondrelDownloadReply download;
+    if (DownloadDataRes(reinterpret_cast<const unsigned char*>(payload.constData()), payload.size(), download)) {
         if (m_pReplyHandler)
-            m_pReplyHandler->DownloadAckHandler();
+            m_pReplyHandler->DownloadAckHandler(download);
     } else {
         Trace("download reply unreadable - its packets are dropped");
-        m_discardDownloadPackets = true;
         if (m_pReplyHandler)
             m_pReplyHandler->DownloadReplyUnreadable();
     }

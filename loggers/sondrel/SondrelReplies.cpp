@@ -196,6 +196,21 @@ int DownloadReplyLength(const unsigned char* payload, int length)
     return payload && length >= HeaderBytes ? HeaderBytes + 4 * payload[16] : HeaderBytes;
 }
 
+int SondrelInstantBytes(
+    const CSondrelCatalogue& catalogue, const SondrelSensorEntry* entries, const unsigned char* positions, int channels)
+{
+    if (!entries || channels <= 0 || channels > Sondrel::MaxSensorEntries)
+        return -1;
+    int bytes = 0;
+    for (int j = 0; j < channels; ++j) {
+        const int entry = positions ? positions[j] : j;
+        if (entry >= Sondrel::MaxSensorEntries)
+            return -1;
+        bytes += SondrelValueWidth(catalogue.Slot(entries[entry].slot).sampleFormat);
+    }
+    return bytes;
+}
+
 bool ParseDataPacketHeader(const unsigned char* payload, int length, SondrelPacketHeader& header)
 {
     if (!payload || length < 6)

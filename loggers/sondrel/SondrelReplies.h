@@ -103,6 +103,14 @@ bool ParseDownloadReply(
 // and 4 per sensor record it announces (17 while the count is not among them).
 int DownloadReplyLength(const unsigned char* payload, int length);
 
+// Bytes of one sampling instant of a data packet whose channels are the
+// sensor entries at `positions`, `channels` of them (null positions: entries
+// 0, 1, ... in order), each as wide as the catalogue gives its slot's values;
+// -1 when the channel count is not 1 to 32 or a position is past the entry
+// table (entries holds Sondrel::MaxSensorEntries).
+int SondrelInstantBytes(const CSondrelCatalogue& catalogue, const SondrelSensorEntry* entries,
+    const unsigned char* positions, int channels);
+
 // The six-byte header of a data packet.
 struct SondrelPacketHeader {
     quint32 sampleCounter = 0;

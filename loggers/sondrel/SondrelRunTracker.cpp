@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -59,10 +60,10 @@ constexpr double SpeedOfSound = 342.0;
 
 } // namespace
 
-CSondrelRunTracker::CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
+CSondrelRunTracker::CSondrelRunTracker(const CSondrelCatalogue& catalogue, ILogger& logger, const CLoggerPorts& ports,
     const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
     CSondrelFirmwareTransfer& firmware, Link calls)
-    : m_protocol(protocol)
+    : m_catalogue(catalogue)
     , m_logger(logger)
     , m_runData(ports.runData)
     , m_commands(ports.commands)
@@ -78,6 +79,59 @@ void CSondrelRunTracker::ForgetLogger()
 {
     m_reportedType = 0.0;
     m_experimentKind = 0;
+    m_packetSamples = 0;
+    m_packetsReceived = 0;
+    m_expectedPackets = 0;
+    std::fill(std::begin(m_snapshotValues), std::end(m_snapshotValues), 0);
+    Report(0, 0, 0, {});
+}
+
+// ---------------------------------------------------------------- the logger's report
+
+void CSondrelRunTracker::Report(
+    unsigned char rateUnit, qint32 rateCount, qint32 numberOfSamples, const QVector<SondrelSensorEntry>& entries)
+{
+    QMutexLocker lock(&m_reportMutex);
+    m_rateUnit = rateUnit;
+    m_rateCount = rateCount;
+    m_numberOfSamples = numberOfSamples;
+    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
+    // The parsers give no more entries than the table holds.
+    const int count = std::min<int>(entries.size(), Sondrel::MaxSensorEntries);
+    std::copy(entries.cbegin(), entries.cbegin() + count, std::begin(m_sensorEntries));
+    m_sensorEntryCount = count;
+}
+
+int CSondrelRunTracker::NumberOfSensors() const
+{
+    QMutexLocker lock(&m_reportMutex);
+    return m_sensorEntryCount;
+}
+
+int CSondrelRunTracker::SensorSlots(unsigned char* slotList) const
+{
+    QMutexLocker lock(&m_reportMutex);
+    for (int i = 0; i < m_sensorEntryCount; ++i)
+        slotList[i] = static_cast<unsigned char>(m_sensorEntries[i].slot & 0xFF);
+    return m_sensorEntryCount;
+}
+
+int CSondrelRunTracker::SensorPort(int entry) const
+{
+    QMutexLocker lock(&m_reportMutex);
+    return entry >= 0 && entry < Sondrel::MaxSensorEntries ? m_sensorEntries[entry].port : 0;
+}
+
+int CSondrelRunTracker::NumberOfSamples() const
+{
+    QMutexLocker lock(&m_reportMutex);
+    return m_numberOfSamples;
+}
+
+int CSondrelRunTracker::SampleRateCode() const
+{
+    QMutexLocker lock(&m_reportMutex);
+    return int(quint32(m_rateUnit) << 24 | (quint32(m_rateCount) & 0xFFFFFF));
 }
 
 // ---------------------------------------------------------------- run start and end
@@ -85,11 +139,11 @@ void CSondrelRunTracker::ForgetLogger()
 void CSondrelRunTracker::PreRunReqHandler()
 {
     qCDebug(lcLoggers, "PreRunReqHandler");
-    m_protocol.m_snapshotPending = false;
+    m_snapshotPending = false;
     // The packet count of the new run starts when the logger acknowledges it
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
-    if (m_protocol.m_connectedViaBluetooth) {
+    if (m_calls.connectedViaBluetooth()) {
         qCDebug(lcLoggers, "keep-alive watchdog stopped");
         m_watchdog.Stop();
     }
@@ -108,7 +162,7 @@ void CSondrelRunTracker::PreRunResetVaribles()
 
 void CSondrelRunTracker::ExperimentStartedHandler(int kind)
 {
-    if (m_protocol.m_connectedViaBluetooth)
+    if (m_calls.connectedViaBluetooth())
         m_watchdog.Stop();
     // A download of a run the logger recorded by itself goes into that run.
     if (kind != 4 && !m_running)
@@ -116,13 +170,21 @@ void CSondrelRunTracker::ExperimentStartedHandler(int kind)
     m_running = true;
     m_commands.SetRelayOn(false);
     PreRunResetVaribles();
+    // A run streamed at a rate up to a number of samples is watched from its
+    // start; manual sampling, a run without a limit and one the logger keeps
+    // to itself end when the user or the logger says.
+    m_keptSamples = 0;
+    const SondrelRunPlan& run = m_plan;
+    if (kind == 1 && run.timed && !run.timing && !run.offlineRun && run.numberOfSamples > 0)
+        m_runWatch.Start(run.numberOfSamples, run.sampleSeconds, run.samplesPerPacket);
+    else
+        m_runWatch.Stop();
 }
 
 void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
 {
     Q_UNUSED(unused);
     qCDebug(lcLoggers, "CreateDataEntry");
-    m_protocol.m_experimentType = kind;
     m_experimentKind = kind;
     m_runData.CreateDataEntries(&m_logger, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
@@ -131,38 +193,79 @@ void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
 void CSondrelRunTracker::ExperimentEndedHandler()
 {
     Note("ExperimentEndedHandler");
-    if (m_protocol.m_connectedViaBluetooth)
+    if (m_calls.connectedViaBluetooth())
         m_watchdog.Stop();
-    m_protocol.m_packetsReceived = 0;
+    m_packetsReceived = 0;
     m_sequenceActive = false;
     m_running = false;
+    m_runWatch.Stop();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
 }
 
-void CSondrelRunTracker::RunAckHandler()
+void CSondrelRunTracker::LinkClosed()
 {
+    m_running = false;
+    m_downloading = false;
+    m_snapshotPending = false;
+    m_packetsReceived = 0;
+    m_discardDownloadPackets = false;
+    m_runWatch.Stop();
+    m_overdueStopSent = false;
+}
+
+OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
+{
+    if (!m_running || m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+        return OverdueRunEnd::NotOverdue;
+    Note("the run's last packets never came - the run ends");
+    const bool endedShort = m_runWatch.ShortByMoreThanAPacket(m_keptSamples);
+    ExperimentEndedHandler();
+    m_overdueStopSent = true;
+    return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
+}
+
+void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
+{
+    m_plan = ack.plan;
+    if (!ack.tookPlan)
+        return;
+    m_discardDownloadPackets = false;
+    m_activeChannelCount = ack.plan.activeChannelCount;
+    std::copy(std::begin(ack.plan.activeListIndex), std::end(ack.plan.activeListIndex), std::begin(m_activeListIndex));
+    // A timing request's plan brings only its channels.
+    if (!ack.plan.timing) {
+        m_packetSamples = ack.plan.samplesPerPacket;
+        m_expectedPackets = ack.plan.expectedPackets;
+        m_offlineRun = ack.plan.offlineRun;
+    }
+}
+
+void CSondrelRunTracker::RunAckHandler(const SondrelRunAck& ack)
+{
+    TakeRunPlan(ack);
     m_watchdog.ForgetReceipts();
+    m_overdueStopSent = false;
     const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
     m_runRateCode = setup.rateCode;
-    const SondrelRunPlan run = m_protocol.CurrentRunPlan();
+    const SondrelRunPlan& run = ack.plan;
     // A timed run's packets are counted from its acknowledgement; a manual
     // run's from the acknowledgement of its first sample, later samples go on.
-    if (setup.rateCode != 0 || (m_protocol.m_ackTookRunPlan && run.newRun))
-        m_protocol.m_packetsReceived = 0;
+    if (setup.rateCode != 0 || (ack.tookPlan && run.newRun))
+        m_packetsReceived = 0;
     // A timed run's packets carry the number of their first sample; a run's
     // numbers start again with each acknowledgement, as the logger's do.
     m_sequenceActive = run.timed;
     if (m_sequenceActive)
         m_sequence.Start(run.numberOfSamples);
-    if (m_protocol.m_snapshotPending)
+    if (m_snapshotPending)
         return;
     if (setup.rateCode != 0) {
         // A level-triggered run starts with its first data packet.
         if (IsLevelTrigger(setup.triggerType))
             return;
         ExperimentStartedHandler(1);
-    } else if (m_protocol.m_packetsReceived == 0) {
+    } else if (m_packetsReceived == 0) {
         // Manual sampling: only the run's first sample opens the run.
         ExperimentStartedHandler(1);
     }
@@ -171,26 +274,49 @@ void CSondrelRunTracker::RunAckHandler()
 void CSondrelRunTracker::StopAckHandler()
 {
     Note("StopAckHandler");
+    // The stop sent after a run that ended overdue: its end was announced then.
+    if (std::exchange(m_overdueStopSent, false) && !m_running)
+        return;
     ExperimentEndedHandler();
 }
 
 // ---------------------------------------------------------------- data packets
 
+SondrelPacketLayout CSondrelRunTracker::PacketLayout()
+{
+    SondrelPacketLayout layout;
+    const bool downloading = m_downloading;
+    const bool snapshot = m_snapshotPending;
+    QMutexLocker lock(&m_reportMutex);
+    if (downloading || snapshot) {
+        // A download's channels, or a snapshot's: every sensor entry.
+        layout.snapshot = snapshot && !downloading;
+        layout.instantBytes = SondrelInstantBytes(
+            m_catalogue, m_sensorEntries, nullptr, downloading ? m_downloadChannelCount : m_sensorEntryCount);
+        return layout;
+    }
+    if (m_discardDownloadPackets)
+        return layout;
+    layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, m_activeListIndex, m_activeChannelCount);
+    return layout;
+}
+
 void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& header)
 {
+    m_packetSamples = header.samplesPerPacket;
     m_packetStep = CSondrelSampleSequence::Step();
-    if (m_protocol.m_snapshotPending)
+    if (m_snapshotPending)
         return;
-    if (m_protocol.m_packetsReceived != 0) {
-        ++m_protocol.m_packetsReceived;
+    if (m_packetsReceived != 0) {
+        ++m_packetsReceived;
     } else {
-        if (!m_protocol.m_downloading) {
+        if (!m_downloading) {
             const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
             // The first packet of a level-triggered run is the trigger.
             if (IsLevelTrigger(setup.triggerType))
                 ExperimentStartedHandler(1);
         }
-        m_protocol.m_packetsReceived = 1;
+        m_packetsReceived = 1;
     }
     if (m_sequenceActive) {
         m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
@@ -208,31 +334,45 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
-    ConvertLoggerDataSample(bytes, length, false);
-    if (!m_protocol.m_downloading && m_protocol.m_connectedViaBluetooth && m_runRateCode != 0)
+    if (ConvertLoggerDataSample(bytes, length, false) && !m_downloading) {
+        m_keptSamples += qMax(0, m_packetSamples);
+        m_runWatch.PacketCame();
+    }
+    if (!m_downloading && m_calls.connectedViaBluetooth() && m_runRateCode != 0)
         m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
-    if (m_protocol.m_packetsReceived == m_protocol.m_expectedPackets || m_packetStep.complete) {
-        if (m_protocol.m_downloading)
+    if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
+        if (m_downloading)
             DownloadFinshed();
         else
             ExperimentEndedHandler();
-        m_protocol.m_downloading = false;
+        m_downloading = false;
     }
 }
 
 bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
 {
-    const bool download = m_protocol.m_downloading;
+    const bool download = m_downloading;
+    // The channels' entries, copied under the report's lock.
+    SondrelSensorEntry entries[Sondrel::MaxSensorEntries];
     int channels;
-    if (download)
-        channels = m_protocol.m_downloadChannelCount;
-    else if (snapshot)
-        channels = m_protocol.m_sensorEntryCount;
-    else
-        channels = m_protocol.m_activeChannelCount;
-    if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
-        return false;
+    {
+        QMutexLocker lock(&m_reportMutex);
+        if (download)
+            channels = m_downloadChannelCount;
+        else if (snapshot)
+            channels = m_sensorEntryCount;
+        else
+            channels = m_activeChannelCount;
+        if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
+            return false;
+        for (int j = 0; j < channels; ++j) {
+            const int entry = (download || snapshot) ? j : m_activeListIndex[j];
+            if (entry < 0 || entry >= Sondrel::MaxSensorEntries)
+                return false;
+            entries[j] = m_sensorEntries[entry];
+        }
+    }
 
     // How each channel's values are read, fixed for the whole packet.
     struct Channel {
@@ -247,11 +387,8 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     bool selectedRead = false;
     int instantBytes = 0;
     for (int j = 0; j < channels; ++j) {
-        const int entry = (download || snapshot) ? j : m_protocol.m_activeListIndex[j];
-        if (entry < 0 || entry >= Sondrel::MaxSensorEntries)
-            return false;
-        const SondrelSensorEntry& sensor = m_protocol.m_sensorEntries[entry];
-        const SondrelSlotInfo& slot = m_protocol.m_catalogue.Slot(sensor.slot);
+        const SondrelSensorEntry& sensor = entries[j];
+        const SondrelSlotInfo& slot = m_catalogue.Slot(sensor.slot);
         Channel& c = layout[j];
         c.format = slot.sampleFormat;
         c.loggerGain = slot.loggerGain;
@@ -269,16 +406,16 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
                 }
                 selectedRead = true;
             }
-            const int position = snapshot ? j : m_protocol.m_activeListIndex[j];
+            const int position = snapshot ? j : m_activeListIndex[j];
             const int placed = position < selectedSlots.size() ? selectedSlots.at(position) : 0;
-            c.loggerGain = m_protocol.m_catalogue.Slot(placed).loggerGain;
+            c.loggerGain = m_catalogue.Slot(placed).loggerGain;
             c.format = 0;
         }
         c.width = SondrelValueWidth(c.format);
         instantBytes += c.width;
     }
 
-    const int samples = m_protocol.m_samplesPerPacket;
+    const int samples = m_packetSamples;
     if (samples <= 0)
         return true;
     if (qint64(samples) * instantBytes > length)
@@ -322,8 +459,7 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     if (download) {
         m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, nullptr, true);
     } else {
-        m_runData.ConvertAndStore(
-            &m_logger, m_packetValues.data(), samples, channels, m_protocol.m_activeListIndex, false);
+        m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
         m_runData.NotifyNewData();
     }
     return true;
@@ -334,7 +470,7 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
 void CSondrelRunTracker::SnapShotAckHandler()
 {
     Note("SnapShotAckHandler");
-    m_protocol.m_snapshotPending = true;
+    m_snapshotPending = true;
 }
 
 void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
@@ -342,33 +478,43 @@ void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
     Note("SnapShotHandler");
     QList<int> readings;
     if (ConvertLoggerDataSample(bytes, length, true)) {
-        const int count = std::clamp<int>(m_protocol.m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
+        const int count = std::clamp<int>(NumberOfSensors(), 0, Sondrel::MaxSensorEntries);
         for (int j = 0; j < count; ++j) {
-            m_protocol.m_snapshotValues[j] = int(m_runState.values[j]);
-            readings.append(m_protocol.m_snapshotValues[j]);
+            m_snapshotValues[j] = int(m_runState.values[j]);
+            readings.append(m_snapshotValues[j]);
         }
     }
     m_services.SetupInfo().SetSnapshotValues(readings);
     m_services.Hub().SingnalLoggerSnapShotArrived();
-    m_protocol.m_snapshotPending = false;
+    m_snapshotPending = false;
 }
 
 // ---------------------------------------------------------------- download
 
-void CSondrelRunTracker::DownloadAckHandler()
+void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download)
 {
-    if (m_protocol.m_downloadSampleCount <= 0)
+    // The download's packets are counted from its reply, against its own
+    // channels: the sensors the logger recorded with.
+    m_packetsReceived = 0;
+    m_downloadSampleCount = download.downloadSampleCount;
+    m_expectedPackets = download.expectedPackets;
+    m_downloadChannelCount = download.entries.size();
+    m_discardDownloadPackets = false;
+    Report(download.rateUnit, download.rateCount, download.numberOfSamples, download.entries);
+    m_overdueStopSent = false;
+    if (m_downloadSampleCount <= 0)
         return;
-    m_protocol.m_downloading = true;
-    ExperimentStartedHandler(m_protocol.m_offlineRun ? 4 : 2);
+    m_downloading = true;
+    ExperimentStartedHandler(m_offlineRun ? 4 : 2);
     m_sequenceActive = true;
-    m_sequence.Start(m_protocol.m_downloadSampleCount);
+    m_sequence.Start(m_downloadSampleCount);
     m_services.Hub().SignalLoggerDownloadStarted();
 }
 
 void CSondrelRunTracker::DownloadReplyUnreadable()
 {
     Note("DownloadReplyUnreadable");
+    m_discardDownloadPackets = true;
     // A run the logger recorded by itself waited for this download to end.
     if (m_running)
         ExperimentEndedHandler();
@@ -383,7 +529,7 @@ void CSondrelRunTracker::DownloadFinshed()
 {
     Note("DownloadFinshed");
     ExperimentEndedHandler();
-    m_services.Hub().SignalLoggerDownloadFinshed(m_protocol.m_offlineRun);
+    m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
 }
 
 void CSondrelRunTracker::LoggerEndedExperiment()
@@ -397,25 +543,26 @@ void CSondrelRunTracker::LoggerEndedExperiment()
 
 // ---------------------------------------------------------------- status and hello
 
-void CSondrelRunTracker::StatusHandler()
+void CSondrelRunTracker::StatusHandler(const SondrelStatusReply& status)
 {
+    // A status reply during a run replaces the entries too.
+    Report(status.rateUnit, status.rateCount, status.numberOfSamples, status.entries);
     m_commands.UpdateSetupInfoFromCore(&m_logger);
     m_services.Hub().SignalLoggerStatusArrived(1);
-    if (m_protocol.m_connectedViaBluetooth && !m_protocol.m_downloading)
+    if (m_calls.connectedViaBluetooth() && !m_downloading)
         m_watchdog.KeepAliveStatusRecStamp();
 }
 
-void CSondrelRunTracker::HelloHandler()
+void CSondrelRunTracker::HelloHandler(const SondrelHelloReply& hello)
 {
-    m_protocol.m_loggerType = LoggerTypeSondrel;
     m_reportedType = LoggerTypeSondrel;
     // Only the answer to the detection's hello loop finds the logger; a late
     // second answer must not announce it again.
-    if (!m_calls.helloAnswered(m_protocol.m_bootLoaderMode)) {
+    if (!m_calls.helloAnswered(hello.bootLoader)) {
         Note("HelloHandler: hello reply outside detection");
         return;
     }
-    if (m_protocol.m_bootLoaderMode)
+    if (hello.bootLoader)
         return;
     m_runData.SetTables(&m_logger);
     m_services.Hub().SignalLoggerEndDetection(true);
@@ -423,12 +570,14 @@ void CSondrelRunTracker::HelloHandler()
 
 // ---------------------------------------------------------------- timing runs
 
-void CSondrelRunTracker::CreateTimingData()
+void CSondrelRunTracker::CreateTimingData(const SondrelRunAck& ack)
 {
+    TakeRunPlan(ack);
     // Only the first acknowledgement of a timing request opens the timing run.
-    if (!m_protocol.m_ackTookRunPlan || !m_protocol.CurrentRunPlan().timing)
+    m_overdueStopSent = false;
+    if (!ack.tookPlan || !ack.plan.timing)
         return;
-    m_protocol.m_packetsReceived = 0;
+    m_packetsReceived = 0;
     m_running = true;
     CreateDataEntry(1, 3);
     PreRunResetVaribles();
@@ -453,7 +602,7 @@ void CSondrelRunTracker::HandleTimingData(const SondrelTimingEvent& event)
 void CSondrelRunTracker::ShutDownAckHAndler()
 {
     Note("ShutDownAckHAndler");
-    if (m_protocol.m_connectedViaBluetooth) {
+    if (m_calls.connectedViaBluetooth()) {
         m_watchdog.Stop();
         m_calls.reportShutDown();
     }
@@ -484,7 +633,7 @@ void CSondrelRunTracker::BootLoaderInfoPacketAckHandler()
     m_firmware.BootLoaderInfoPacketAck();
 }
 
-void CSondrelRunTracker::BootLoaderEndtAckHandler()
+void CSondrelRunTracker::BootLoaderEndtAckHandler(bool left)
 {
-    m_firmware.BootLoaderEndAck();
+    m_firmware.BootLoaderEndAck(left);
 }

@@ -4,18 +4,24 @@
 // cut and parsed: the run the logger makes (its start and end, its data
 // packets turned into stored samples, downloads, snapshots, timing runs), the
 // logger's status, hello and shutdown, and the boot loader's replies handed to
-// the firmware transfer. All of it runs on the process-data thread, except
-// the run preparation, which the transmit thread calls before a request. The
-// parsed values are in the protocol object's members when a reply comes.
+// the firmware transfer. Each reply comes as its record; the tracker keeps
+// what the replies told of the run and of the logger's sensors as its own
+// state, and tells the state machine how the packets it expects are laid out.
+// All of it runs on the process-data thread, except the run preparation,
+// which the transmit thread calls before a request, and the questions about
+// the logger's report, which any thread may ask.
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/LoggerPorts.h"
+#include "loggers/OverdueRun.h"
 #include "loggers/SharedTimings.h"
-#include "loggers/sondrel/SondrelProtocolHandler.h"
+#include "loggers/sondrel/SondrelCatalogue.h"
+#include "loggers/sondrel/SondrelReplyHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
 #include "loggers/sondrel/SondrelTimings.h"
 
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
@@ -35,24 +41,48 @@ public:
         std::function<bool(bool inBootLoader)> helloAnswered;
         // The logger shut down: reported like a removed device.
         std::function<void()> reportShutDown;
+        // The logger is reached over Bluetooth, where the keep-alive watchdog watches it.
+        std::function<bool()> connectedViaBluetooth;
     };
 
-    // Each part belongs to the family and outlives this; logger is the
-    // family's face the run data store is told about.
-    CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
+    // Each part belongs to the family and outlives this; catalogue is the one
+    // the family's requests read, logger the family's face the run data store
+    // is told about.
+    CSondrelRunTracker(const CSondrelCatalogue& catalogue, ILogger& logger, const CLoggerPorts& ports,
         const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
         CSondrelFirmwareTransfer& firmware, Link calls);
     CSondrelRunTracker(const CSondrelRunTracker&) = delete;
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
 
     bool IsRunning() const { return m_running; }
+    bool IsDownloading() const { return m_downloading; }
+    // Data packets of the run or download under way counted so far.
+    int PacketsReceived() const { return m_packetsReceived; }
     LoggerTypeCode ReportedType() const { return m_reportedType; }
     int ExperimentKind() const { return m_experimentKind; }
     LoggerRunState& RunState() { return m_runState; }
+
+    // What the logger's last status or download reply reported (any thread).
+    int NumberOfSensors() const;
+    // Writes the catalogue slot of each sensor entry, one byte each; their count.
+    int SensorSlots(unsigned char* slotList) const;
+    // The logger port of a sensor entry (0 for a download's).
+    int SensorPort(int entry) const;
+    int NumberOfSamples() const;
+    // The stored rate in the logger's form: its unit in the top byte, its count below.
+    int SampleRateCode() const;
+
     // A detection starts: what the last logger reported is forgotten.
     void ForgetLogger();
-    // The link closed: no run goes on.
-    void LinkClosed() { m_running = false; }
+    // The link closed: no run, download or snapshot goes on.
+    void LinkClosed();
+    // A streamed run with a sample limit whose last packets never came (a
+    // packet lost on the line, a logger that stopped sending): once no packet
+    // has come for the grace past the run's expected end, the run ends as if
+    // complete; its owner then tells the logger to stop, and the user when the
+    // run ended short by more than a packet. Called often, under the lock of
+    // the receive steps.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
 
     // Before a run, download or timing request (transmit thread).
     void PreRunReqHandler();
@@ -60,35 +90,43 @@ public:
     void ExperimentEndedHandler();
 
     // --- ISondrelReplyHandler
-    void HelloHandler() override;
-    void StatusHandler() override;
-    void RunAckHandler() override;
+    void HelloHandler(const SondrelHelloReply& hello) override;
+    void StatusHandler(const SondrelStatusReply& status) override;
+    void RunAckHandler(const SondrelRunAck& ack) override;
     void StopAckHandler() override;
     void SnapShotAckHandler() override;
     void SetRangeAckHandler() override;
-    void DownloadAckHandler() override;
+    void DownloadAckHandler(const SondrelDownloadReply& download) override;
     void DownloadReplyUnreadable() override;
+    SondrelPacketLayout PacketLayout() override;
     void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
     void DataPacketHandler(const unsigned char* bytes, int length) override;
     void SnapShotHandler(const unsigned char* bytes, int length) override;
-    void CreateTimingData() override;
+    void CreateTimingData(const SondrelRunAck& ack) override;
     void HandleTimingData(const SondrelTimingEvent& event) override;
     void ShutDownAckHAndler() override;
     void LoggerEndedExperiment() override;
     void EnterBootLoaderModeAckHandler() override;
     void EnterBootLoaderModeInfoAckHandler() override;
     void BootLoaderInfoPacketAckHandler() override;
-    void BootLoaderEndtAckHandler() override;
+    void BootLoaderEndtAckHandler(bool left) override;
 
 private:
     void ExperimentStartedHandler(int kind);
     void CreateDataEntry(int unused, int kind);
     void DownloadFinshed();
+    // The plan of the run under way after an acknowledgement; the packets of a
+    // plan the acknowledgement took are cut and counted by it from now on.
+    void TakeRunPlan(const SondrelRunAck& ack);
+    // The sensor entries of a status or download reply, with its stored rate
+    // and number of samples, become the logger's report.
+    void Report(
+        unsigned char rateUnit, qint32 rateCount, qint32 numberOfSamples, const QVector<SondrelSensorEntry>& entries);
     // Converts the packet's sampling instants; false when the packet is shorter
     // than its channels need.
     bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);
 
-    CSondrelProtocolHandler& m_protocol;
+    const CSondrelCatalogue& m_catalogue;
     ILogger& m_logger;
     ILoggerRunData& m_runData;
     ILoggerCommands& m_commands;
@@ -108,6 +146,46 @@ private:
     CSondrelSampleSequence m_sequence;
     bool m_sequenceActive = false;
     CSondrelSampleSequence::Step m_packetStep;
+    // The live run under way, from its start, for EndOverdueRun, and the
+    // sampling instants it kept (process-data thread and the caller of
+    // EndOverdueRun, both under the lock of the receive steps).
+    COverdueRunWatch m_runWatch;
+    int m_keptSamples = 0;
+    // EndOverdueRun ended the run and its stop was sent: the stop's
+    // acknowledgement announces no second end.
+    bool m_overdueStopSent = false;
+
+    // The run or download under way as its packets are cut and counted
+    // (process-data thread, under the lock of the receive steps): the plan the
+    // last acknowledgement left, the run's channels, the sampling instants of
+    // the packet in hand, the packets expected and the download's counts.
+    SondrelRunPlan m_plan;
+    int m_activeChannelCount = 0;
+    unsigned char m_activeListIndex[32] = {};
+    int m_packetSamples = 0;
+    qint32 m_expectedPackets = 0;
+    bool m_offlineRun = false;
+    qint32 m_downloadSampleCount = 0;
+    qint32 m_downloadChannelCount = 0;
+    // The last download reply could not be read: the packets of its download
+    // cannot be cut and are dropped until a run is acknowledged or a download
+    // reply is read.
+    bool m_discardDownloadPackets = false;
+    qint32 m_snapshotValues[Sondrel::MaxSensorEntries] = {};
+    // Read by other threads too; the transmit thread's run preparation ends a
+    // pending snapshot.
+    std::atomic<qint32> m_packetsReceived {0};
+    std::atomic<bool> m_snapshotPending {false};
+    std::atomic<bool> m_downloading {false};
+
+    // What the logger's last status or download reply reported: written on the
+    // process-data thread, read by any (a leaf lock).
+    mutable QMutex m_reportMutex;
+    SondrelSensorEntry m_sensorEntries[Sondrel::MaxSensorEntries];
+    int m_sensorEntryCount = 0;
+    unsigned char m_rateUnit = 0;
+    qint32 m_rateCount = 0;
+    qint32 m_numberOfSamples = 0;
 
     // Run flags, written by the worker threads, read anywhere.
     std::atomic<bool> m_running {false};

@@ -21,4 +21,9 @@ struct SondrelTimings {
     int watchdogIdlePeriodMs = 1000; // watchdog period while no run is under way
     int watchdogFastRunPeriodMs = 500; // during a run sampling faster than once a second
     int watchdogSilentTicks = 6; // the logger is lost when more ticks than this bring no receipt
+    // A streamed run whose last packets never come ends once no packet has
+    // come for this many packet intervals past its expected end, and for no
+    // less than runEndMinSilenceMs (the line's own delays).
+    int runEndSilentIntervals = 3;
+    int runEndMinSilenceMs = 1000;
 };

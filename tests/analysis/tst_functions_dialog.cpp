@@ -509,8 +509,8 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     f.Ok();
     QCOMPARE(f.finished->count(), 1);
     QCOMPARE(f.store.GetNumDataBranches(), series);
-    QCOMPARE(int(f.store.m_OnLineFunctions.Count()), 1);
-    const OnLineFunctionsInfo record = f.store.m_OnLineFunctions.Record(0);
+    QCOMPARE(int(f.store.OnLineFunctions().Count()), 1);
+    const OnLineFunctionsInfo record = f.store.OnLineFunctions().Record(0);
     QCOMPARE(int(record.FunctionId), int(FunctionIdAdd));
     QCOMPARE(record.G1SensorIndex, 0);
     QCOMPARE(record.G2SensorIndex, 1);
@@ -531,9 +531,9 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     single.Choose("G2_Combo", QStringLiteral("Run 1: Voltage"));
     single.Edit("UnitEdit")->clear();
     single.Ok();
-    QCOMPARE(int(single.store.m_OnLineFunctions.Count()), 1);
-    QCOMPARE(single.store.m_OnLineFunctions.Record(0).G2SensorIndex, -1);
-    QCOMPARE(single.store.m_OnLineFunctions.Record(0).Unit, QStringLiteral("rad"));
+    QCOMPARE(int(single.store.OnLineFunctions().Count()), 1);
+    QCOMPARE(single.store.OnLineFunctions().Record(0).G2SensorIndex, -1);
+    QCOMPARE(single.store.OnLineFunctions().Record(0).Unit, QStringLiteral("rad"));
     // Stored G1 with a live G2 of a one-source function: computed at once.
     DialogFixture stored;
     stored.SetSensors({DialogFixture::Sensor(88, QStringLiteral("Thermo"), QStringLiteral("°C"))});
@@ -541,7 +541,7 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     stored.ChooseFunction(FunctionIdLinear);
     stored.Choose("G2_Combo", QStringLiteral("input:Thermo"));
     stored.Ok();
-    QCOMPARE(int(stored.store.m_OnLineFunctions.Count()), 0);
+    QCOMPARE(int(stored.store.OnLineFunctions().Count()), 0);
     QVERIFY(stored.Result());
 }
 
@@ -580,7 +580,7 @@ void FunctionsDialogTest::onlineFunctionsAreRefusedWhenTheyCannotBeComputed()
         f.Choose("G2_Combo", QLatin1String(c.g2));
         f.Ok();
         QVERIFY2(f.finished->isEmpty(), c.what);
-        QCOMPARE(int(f.store.m_OnLineFunctions.Count()), c.registered);
+        QCOMPARE(int(f.store.OnLineFunctions().Count()), c.registered);
         QVERIFY2(!f.prompts.messages.isEmpty(), c.what);
         QCOMPARE(f.prompts.messages.last().title, QStringLiteral("Online function"));
         QCOMPARE(f.prompts.messages.last().text, QLatin1String(c.text));
@@ -594,7 +594,7 @@ void FunctionsDialogTest::resetEmptiesTheOnlineFunctions()
     f.Open();
     f.ChooseFunction(FunctionIdDerivative);
     f.Find<QPushButton>("resetButton")->click();
-    QCOMPARE(int(f.store.m_OnLineFunctions.Count()), 0);
+    QCOMPARE(int(f.store.OnLineFunctions().Count()), 0);
     QCOMPARE(f.Combo("FunctionCombo")->currentIndex(), 0);
     QCOMPARE(f.Find<QLabel>("functionDiscriptionLabel")->text(), QStringLiteral("A * abs(B * G1)"));
     QVERIFY(f.Edit("A_Edit")->isEnabled());
@@ -609,7 +609,7 @@ void FunctionsDialogTest::resetEmptiesTheOnlineFunctions()
     running.Open();
     QVERIFY(!running.Find<QPushButton>("resetButton")->isEnabled());
     running.dialog->onReset();
-    QCOMPARE(int(running.store.m_OnLineFunctions.Count()), 1);
+    QCOMPARE(int(running.store.OnLineFunctions().Count()), 1);
 }
 
 QTEST_MAIN(FunctionsDialogTest)

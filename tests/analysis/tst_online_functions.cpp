@@ -31,18 +31,18 @@ public:
     CDataBranch* Bind(short id, CDataBranch* g1, CDataBranch* g2, double A, double B, double C, bool g1IsTime = false,
         bool g2IsTime = false)
     {
-        const int index = store.m_OnLineFunctions.Count();
+        const int index = store.OnLineFunctions().Count();
         if (calculator.AddOnLineFunction(0, g2 ? 1 : -1, 0, g2 ? 0 : -1, QStringLiteral("f"), QStringLiteral("u"), 0,
                 id, A, B, C, g1IsTime, g2IsTime)
             != 1)
             return nullptr;
-        OnLineFunctionsInfo record = store.m_OnLineFunctions.Record(index);
+        OnLineFunctionsInfo record = store.OnLineFunctions().Record(index);
         const int outputKey = store.CreateDataBranch(SpecialSensorFunction, 0.01, -1, -1, -1);
         record.G1Key = g1 ? g1->m_Key : -1;
         record.G2Key = g2 ? g2->m_Key : -1;
         record.OutputKey = outputKey;
         record.ResetProgress();
-        store.m_OnLineFunctions.SetRecord(index, record);
+        store.OnLineFunctions().SetRecord(index, record);
         return store.GetDataBranch(outputKey);
     }
     // Appends the samples first ... first + count - 1 of values to series.
@@ -240,14 +240,14 @@ void OnlineFunctionsTest::theTableHoldsTenFunctions()
     QCOMPARE(f.calculator.AddOnLineFunction(
                  0, -1, 0, -1, QStringLiteral("eleventh"), QString(), 0, FunctionIdLinear, 1, 0, 0, false, false),
         0);
-    QCOMPARE(int(f.store.m_OnLineFunctions.Count()), MaxOnLineFunctions);
-    QCOMPARE(f.store.m_OnLineFunctions.Record(9).Name, QStringLiteral("9"));
+    QCOMPARE(int(f.store.OnLineFunctions().Count()), MaxOnLineFunctions);
+    QCOMPARE(f.store.OnLineFunctions().Record(9).Name, QStringLiteral("9"));
 
-    f.store.m_OnLineFunctions.SetCount(0);
+    f.store.OnLineFunctions().SetCount(0);
     QCOMPARE(f.calculator.AddOnLineFunction(
                  1, -1, 2, -1, QStringLiteral("again"), QString(), 0, FunctionIdSin, 1, 0, 0, true, false),
         1);
-    const OnLineFunctionsInfo first = f.store.m_OnLineFunctions.Record(0);
+    const OnLineFunctionsInfo first = f.store.OnLineFunctions().Record(0);
     QCOMPARE(first.Name, QStringLiteral("again"));
     QCOMPARE(first.G1SensorIndex, 1);
     QCOMPARE(first.G1MeasurementIndex, 2);
@@ -266,7 +266,7 @@ void OnlineFunctionsTest::aDeletedSourceStopsItsFunction()
     f.store.DeleteDataBranch(g1->m_Key);
     f.calculator.CalculateOnLineFunctions();
     f.calculator.FinishOnLineFunctions();
-    QCOMPARE(f.store.m_OnLineFunctions.Record(0).G1Key, -1);
+    QCOMPARE(f.store.OnLineFunctions().Record(0).G1Key, -1);
     QCOMPARE(f.store.GetDataBranch(outputKey)->GetSampleCount(), 2);
 }
 

@@ -85,7 +85,7 @@ private:
     // What the logger layer does before a run's first frame.
     void ClearRunState()
     {
-        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         m_Logger.runState.runStarted = 0;
         std::fill(std::begin(m_Logger.runState.inputPosition), std::end(m_Logger.runState.inputPosition), 0);
         for (auto& row : m_Logger.runState.positionTable)
@@ -118,7 +118,7 @@ private:
             for (const QVector<double>& frame : frames)
                 values += frame;
             const QVector<unsigned char> positions = m_Logger.activeList;
-            m_Store->ConvertAndStorePacket(&m_Logger, values.constData(), frames.size(),
+            m_Store->Recorder().ConvertAndStorePacket(&m_Logger, values.constData(), frames.size(),
                 frames.isEmpty() ? 0 : frames.first().size(), positions.constData(), false);
         });
     }
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 3);
         QCOMPARE(m_Logger.lastIntervalRequest, qMakePair(short(10), short(2)));
-        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 0.01);
+        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 0.01);
         struct Expected {
             int slot, listIndex, measurement;
             const char* name;
@@ -292,8 +292,8 @@ private slots:
         OnLineFunctionsInfo function;
         function.G1SensorIndex = 0;
         function.G1MeasurementIndex = 0;
-        m_Store->m_OnLineFunctions.SetRecord(0, function);
-        m_Store->m_OnLineFunctions.SetCount(1);
+        m_Store->OnLineFunctions().SetRecord(0, function);
+        m_Store->OnLineFunctions().SetCount(1);
         m_Setup->m_ManualX = true;
         Open(DataEntryDownload);
 
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(SeriesAt(1)->m_MeasurementIndex, 0);
         QCOMPARE(SeriesAt(1)->m_SampleInterval, 0.5);
         // The download's conversions run at the logger's stored rate.
-        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 0.5);
+        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 0.5);
 
         Frames({{3048.0, 1624.0}, {2048.0, 1124.0}}, true);
         QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 1000, 0.0}));
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(Xs(SeriesAt(1)), QVector<double>({0, 1}));
         QCoreApplication::processEvents();
         QCOMPARE(m_StartedRunOnGui, 0);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, -1);
+        QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, -1);
     }
 
     void timingRunHasOneNamedSeries_data()
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(timing->m_RateCode, 0);
         QCOMPARE(timing->m_Name, name);
         QCOMPARE(timing->m_Unit, unit);
-        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 1.0);
+        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 1.0);
         QTRY_COMPARE(m_StartedRunOnGui, 1);
     }
 
@@ -443,12 +443,12 @@ private slots:
         h.G2SensorIndex = 0;
         h.G2MeasurementIndex = 3; // no such series in the run
         h.SamplesMatched = true;
-        m_Store->m_OnLineFunctions.SetRecord(0, f);
-        m_Store->m_OnLineFunctions.SetRecord(1, h);
-        m_Store->m_OnLineFunctions.SetCount(2);
+        m_Store->OnLineFunctions().SetRecord(0, f);
+        m_Store->OnLineFunctions().SetRecord(1, h);
+        m_Store->OnLineFunctions().SetCount(2);
         Open(DataEntryLive);
-        f = m_Store->m_OnLineFunctions.Record(0);
-        h = m_Store->m_OnLineFunctions.Record(1);
+        f = m_Store->OnLineFunctions().Record(0);
+        h = m_Store->OnLineFunctions().Record(1);
 
         QCOMPARE(Run()->GetNumberBranches(), 5);
         CDataBranch* out = SeriesAt(3);
@@ -469,14 +469,14 @@ private slots:
         // calculator ever looks for a series that is gone.
         const int source = f.G1Key;
         m_Store->DeleteDataBranch(source);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).G1Key, -1);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, out->m_Key);
+        QCOMPARE(m_Store->OnLineFunctions().Record(0).G1Key, -1);
+        QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, out->m_Key);
         m_Store->DeleteDataBranch(out->m_Key);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, -1);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).G1Key, h.G1Key);
+        QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, -1);
+        QCOMPARE(m_Store->OnLineFunctions().Record(1).G1Key, h.G1Key);
         m_Store->ClearAllData();
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).G1Key, -1);
-        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).OutputKey, -1);
+        QCOMPARE(m_Store->OnLineFunctions().Record(1).G1Key, -1);
+        QCOMPARE(m_Store->OnLineFunctions().Record(1).OutputKey, -1);
     }
 
     void seriesMadeOrDeletedOnTheGuiDuringARunNeverGetItsSamples()
@@ -691,7 +691,7 @@ private slots:
             sensors << qMakePair(slot, 1);
         SetSensors(sensors);
         HubSpy announced(m_Hub.get(), &CPradovalSignals::SetSondLeds);
-        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         Open(DataEntryLive);
         QVector<QVector<double>> frames;
         for (double raw : raws)
@@ -729,7 +729,7 @@ private slots:
             analysed << key << m_Store->GetDataBranch(key)->m_YArray.GetSize();
         });
         SetSensors(sensors == 1 ? QList<QPair<int, int>> {{94, 1}} : QList<QPair<int, int>> {{1, 1}, {94, 1}});
-        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         Open(DataEntryLive);
         QVector<QVector<double>> frames;
         for (double mmHg : {100.0, 180.0, 120.0, 40.0, 45.0, 30.0})
@@ -756,14 +756,15 @@ private slots:
         connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this,
             [&](int key) { seen << m_Store->GetDataBranch(key)->m_YArray.GetSize(); });
         SetSensors({{94, 1}});
-        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         Open(DataEntryLive);
         const int frames = 100000;
         QVector<double> values(frames, raw(40.0));
         values[0] = raw(180.0);
         const QVector<unsigned char> positions = m_Logger.activeList;
         std::unique_ptr<QThread> data(QThread::create([&] {
-            m_Store->ConvertAndStorePacket(&m_Logger, values.constData(), frames, 1, positions.constData(), false);
+            m_Store->Recorder().ConvertAndStorePacket(
+                &m_Logger, values.constData(), frames, 1, positions.constData(), false);
         }));
         // An event loop that wakes for each event as it is posted, as the
         // program's does.
@@ -904,13 +905,13 @@ private slots:
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()
     {
-        m_Store->m_Distance.m_DistanceValues[3][2].Add(1.0);
-        m_Store->m_Distance.m_DistancePosition[3][2] = 5;
-        m_Store->m_Distance.m_DistanceValues[9][0].Add(1.0);
+        m_Store->Recorder().Distance().m_DistanceValues[3][2].Add(1.0);
+        m_Store->Recorder().Distance().m_DistancePosition[3][2] = 5;
+        m_Store->Recorder().Distance().m_DistanceValues[9][0].Add(1.0);
         m_Store->InitAverageRelatedArrays();
-        QCOMPARE(m_Store->m_Distance.m_DistanceValues[3][2].GetSize(), 0);
-        QCOMPARE(m_Store->m_Distance.m_DistancePosition[3][2], 0);
-        QCOMPARE(m_Store->m_Distance.m_DistanceValues[9][0].GetSize(), 1);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[3][2].GetSize(), 0);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistancePosition[3][2], 0);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[9][0].GetSize(), 1);
     }
 };
 

@@ -269,12 +269,13 @@ private slots:
         // A crop of a derived series belongs to no run.
         const int orphan = s.store.CropDataBranch(function, 0, 1);
         QVERIFY(orphan >= 0);
-        s.store.m_RunCounter = 4;
+        for (int run = 0; run < 4; ++run)
+            s.store.CountRunOpened();
 
         s.store.ClearAllData();
         QCOMPARE(s.store.GetNumDataFolders(), 0);
         QCOMPARE(s.store.GetNumDataBranches(), 0);
-        QCOMPARE(s.store.m_RunCounter, short(0));
+        QCOMPARE(s.store.RunCounter(), short(0));
         CDataFolder* run = s.store.CreateDataFolder();
         QCOMPARE(run->m_Key, 0);
         QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
@@ -363,7 +364,7 @@ private slots:
         // The history rebuilds on the notice: by then the crop is complete.
         QColor colourAtNotice;
         QObject::connect(&s.storeParts.hub, &CPradovalSignals::runSeriesChanged, [&] {
-            colourAtNotice = s.store.m_Branches.GetAt(s.store.GetNumDataBranches() - 1)->m_Color;
+            colourAtNotice = s.store.AllBranches().last()->m_Color;
         });
         const int crop = s.store.CropDataBranch(s.series, 2, 4);
         QCOMPARE(colourAtNotice, QColor(Qt::red));
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(s.store.CropDataBranch(s.series, 5, 2), -1);
         QCOMPARE(s.store.CropDataBranch(1234, 0, 5), -1);
         QCOMPARE(s.store.GetNumDataBranches(), 1);
-        QCOMPARE(s.store.m_NextKey.load(), 2);
+        QCOMPARE(s.store.NextKey(), 2);
     }
 
     void cropOfASeriesBeingFilledHasEqualLengths()
@@ -455,7 +456,7 @@ private slots:
         for (CDataFolder* f : store.AllFolders())
             keys.insert(f->m_Key);
         QCOMPARE(keys.size(), 6000);
-        QCOMPARE(store.m_NextKey.load(), 6000);
+        QCOMPARE(store.NextKey(), 6000);
     }
 
     // Photogate timing values of the sensor-link family go into the first
@@ -480,10 +481,11 @@ private slots:
     void runStartForgetsThePreviousCrossingValue()
     {
         TestStore storeParts;
-        storeParts.store.SetPreviousCrossingValue(812);
-        QCOMPARE(storeParts.store.PreviousCrossingValue(), short(812));
-        storeParts.store.InitBeforRun(nullptr);
-        QCOMPARE(storeParts.store.PreviousCrossingValue(), short(-1));
+        CRunRecorder& recorder = storeParts.store.Recorder();
+        recorder.SetPreviousCrossingValue(812);
+        QCOMPARE(recorder.PreviousCrossingValue(), short(812));
+        recorder.InitBeforRun(nullptr);
+        QCOMPARE(recorder.PreviousCrossingValue(), short(-1));
     }
 
     void closestFrameMember_data()

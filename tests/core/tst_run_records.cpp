@@ -500,7 +500,7 @@ private slots:
             CDataManager& store = storeParts.store;
             QCOMPARE(loadStore(store, hex("000C") + full.left(length)), QList<int> {DataRecordStreamEnded});
             QCOMPARE(store.GetNumDataBranches(), 0);
-            QCOMPARE(store.m_NextKey.load(), 0);
+            QCOMPARE(store.NextKey(), 0);
         }
     }
 
@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(loadStore(store, hex("000A") + full.left(cut)), QList<int> {DataRecordStreamEnded});
         QCOMPARE(store.GetNumDataFolders(), 1);
         QCOMPARE(store.GetDataFolder(6)->m_Name, QStringLiteral("Kept"));
-        QCOMPARE(store.m_NextKey.load(), 7);
+        QCOMPARE(store.NextKey(), 7);
     }
 
     void damagedSampleBlock_data()
@@ -672,7 +672,7 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, savedStore(source)), (QList<int> {0, 0, 0, 0}));
-        QCOMPARE(store.m_NextKey.load(), 4);
+        QCOMPARE(store.NextKey(), 4);
         QCOMPARE(store.CreateDataFolder()->m_Key, 4);
     }
 
@@ -681,7 +681,7 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, seriesRecord(7, {}) + seriesRecord(2, {})), (QList<int> {0, 0}));
-        QCOMPARE(store.m_NextKey.load(), 8);
+        QCOMPARE(store.NextKey(), 8);
     }
 
     void loadedKeysAreChecked_data()

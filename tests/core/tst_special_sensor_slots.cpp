@@ -85,7 +85,7 @@ private:
             &m_Logger, static_cast<short>(channel), 0, slot, raw, sample, aux, m, true, oneOff);
     }
 
-    CDataConversion& Conversion() { return m_Store->m_DataConversion; }
+    CDataConversion& Conversion() { return m_Store->Recorder().Conversion(); }
 
 private slots:
     void initTestCase() { m_Catalogue.LoadSensorInfo(); }
@@ -329,14 +329,14 @@ private slots:
     void distanceRunStartClearsTheStoresWorkData()
     {
         m_Logger.type = LoggerTypeCordax;
-        m_Store->m_Distance.m_DistanceValues[2][0].Add(1.5);
-        m_Store->m_Distance.m_DistancePosition[2][0] = 4;
-        m_Store->m_Distance.m_DistanceValues[3][0].Add(1.5);
+        m_Store->Recorder().Distance().m_DistanceValues[2][0].Add(1.5);
+        m_Store->Recorder().Distance().m_DistancePosition[2][0] = 4;
+        m_Store->Recorder().Distance().m_DistanceValues[3][0].Add(1.5);
         Convert(25, 0, 1.0, 0, false, 2);
-        QCOMPARE(m_Store->m_Distance.m_DistanceValues[2][0].GetSize(), 0);
-        QCOMPARE(m_Store->m_Distance.m_DistancePosition[2][0], 0);
-        QCOMPARE(m_Store->m_Distance.m_DistanceWindow[2], short(1));
-        QCOMPARE(m_Store->m_Distance.m_DistanceValues[3][0].GetSize(), 1);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[2][0].GetSize(), 0);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistancePosition[2][0], 0);
+        QCOMPARE(m_Store->Recorder().Distance().m_DistanceWindow[2], short(1));
+        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[3][0].GetSize(), 1);
         QCOMPARE(m_Logger.runState.positionTable[2][0], 0);
         Convert(25, 0, 1.1, 1, false, 2);
         QCOMPARE(m_Logger.runState.positionTable[2][0], 1);
@@ -463,7 +463,7 @@ private slots:
         m_Store->CalculateSondrelTimingValue(14, 1000000, 0, &m_Logger, valid);
         m_Store->CalculateSondrelTimingValue(14, 1030000, 1, &m_Logger, valid);
         QVERIFY(!valid);
-        QCOMPARE(m_Store->m_Timing.FirstGate(), -1);
+        QCOMPARE(m_Store->Recorder().Timing().FirstGate(), -1);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/TestLoggerPorts.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/cordax/CordaxRunTracker.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 #include "tests/core/AcquisitionDoubles.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -50,7 +52,7 @@ public:
 
     void CreateDataEntries(ILogger*, unsigned char kind) override
     {
-        store.CreateDataEntries(&logger, kind);
+        store.Recorder().CreateDataEntries(&logger, kind);
         // What the logger layer clears before a run's first frame.
         logger.runState = LoggerRunState();
     }
@@ -65,13 +67,13 @@ public:
         for (int i = 0; positions && i < count; ++i)
             if (positions[i] >= 32)
                 __builtin_trap();
-        store.ConvertAndStorePacket(&logger, values, samples, count, positions, download);
+        store.Recorder().ConvertAndStorePacket(&logger, values, samples, count, positions, download);
     }
     void ConvertAndStoreLastOnlineSamples(ILogger*, int sensors) override
     {
-        store.ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
+        store.Recorder().ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
     }
-    void InitBeforRun(ILogger*) override { store.InitBeforRun(&logger); }
+    void InitBeforRun(ILogger*) override { store.Recorder().InitBeforRun(&logger); }
     void StoreSnapshotReading(int position, int slot, double reading) override
     {
         if (position < 0 || position >= 32 || !CCordaxCatalogue::IsValidSlot(slot) || !std::isfinite(reading))
@@ -83,7 +85,7 @@ public:
         for (double v : {a, b, c, d, e})
             if (!std::isfinite(v))
                 __builtin_trap();
-        return store.CalculateTimingValue(kind, a, b, c, d, e, &logger);
+        return store.Recorder().CalculateTimingValue(kind, a, b, c, d, e, &logger);
     }
     bool AppendTimingValue(double, double) override { return true; }
 
@@ -97,6 +99,8 @@ struct Fixture {
     CSensorInfo catalogue;
     StoringHost* host;
     CCordaxProtocolHandler* handler;
+    // A fresh one for each input, in the state the input asks for.
+    std::unique_ptr<CCordaxRunTracker> tracker;
 
     Fixture()
     {
@@ -108,10 +112,11 @@ struct Fixture {
         handler = new CCordaxProtocolHandler(PortsOf(*host));
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
+        // Each stop request would pause before it is written to the (closed)
+        // port, and only slow the search down.
+        handler->SetStopDelay(0);
         // The conversion asks the logger for the zero the status reported.
-        host->logger.zeroOf = [this](int channel, int) {
-            return channel >= 0 && channel < Cordax::PortCount ? double(handler->m_ZeroConst[channel]) : 0.0;
-        };
+        host->logger.zeroOf = [this](int channel, int) { return double(tracker->ZeroConst(channel)); };
     }
 };
 
@@ -177,29 +182,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.ClearCyclicCBuffer();
     h.ResetReceiveState();
     h.ResetCmdRecivedEvent();
+    f->tracker = std::make_unique<CCordaxRunTracker>(h.Catalogue(), h, &host.logger, PortsOf(host));
+    CCordaxRunTracker& run = *f->tracker;
+    h.SetReplyHandler(&run);
     const int situation = data[0] & 3;
-    h.m_Running = situation == 1 || situation == 2;
-    h.m_RunCommandSent = h.m_Running.load();
-    h.m_ExperimentType = situation == 3 ? CCordaxProtocolHandler::TimingExperiment
-                                        : CCordaxProtocolHandler::SamplingExperiment;
-    h.m_RunStartMarker = situation == 2 ? -1 : 0;
-    h.m_SnapshotPending = (data[0] & 4) != 0;
-    h.m_AutoDetectMode = (data[0] & 8) != 0;
-    host.logger.autoDetect = h.m_AutoDetectMode;
-    h.m_StatusSeen = true;
-    h.m_ReceivedCount = 0;
-    // Each stop request pauses 100 ms before it is written to the (closed) port;
-    // counted as sent already, they would only slow the search down.
-    h.m_StopRequestCount = CCordaxProtocolHandler::MaxStopRequests;
-    h.m_ActiveCount = active;
+    h.SetAutoDetectMode((data[0] & 8) != 0);
+    host.logger.autoDetect = h.AutoDetectMode();
+    h.SetStatusSeen(true);
+    unsigned char positions[32] = {};
     for (int j = 0; j < 32; ++j)
-        h.m_ActiveIndex[j] = static_cast<unsigned char>(j < active ? j : 0);
-    if (situation == 1 || situation == 3) {
-        // A run already going: its data entry exists.
-        h.CreateDataEntry(0, situation == 3 ? CCordaxProtocolHandler::TimingExperiment
-                                            : CCordaxProtocolHandler::SamplingExperiment);
-        h.PreRunResetVaribles();
+        positions[j] = static_cast<unsigned char>(j < active ? j : 0);
+    run.SetActivePositions(positions, active);
+    if (situation == 1 || situation == 2) {
+        // A run already going (situation 2: asked for again, its first
+        // packet awaited): asked for, and started by a first, empty packet.
+        run.RunRequested(true);
+        run.RunAckHandler();
+        const unsigned char empty[Cordax::DataPacketPayloadLength] = {};
+        CordaxDataPacket first;
+        first.payload = empty;
+        first.rate = h.CurrentRateInfo();
+        run.DataPacketHandler(first);
+        if (situation == 2)
+            run.RunAckHandler();
+    } else if (situation == 3) {
+        run.TimingRunRequested(true);
     }
+    if (data[0] & 4)
+        run.SnapShotAckHandler();
 
     CommandParametersStruct current;
     current.command = Commands[data[0] >> 4];
@@ -213,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     h.WaitforCmdRecivedEvent(0);
     // What a status reports is bounded by the logger's ports whatever it says.
-    if (h.m_NumberOfSensors < 0 || h.m_NumberOfSensors > Cordax::PortCount)
+    if (run.NumberOfSensors() < 0 || run.NumberOfSensors() > Cordax::PortCount)
         __builtin_trap();
     return 0;
 }

@@ -78,13 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.ResetReceiveState();
     h.ResetLoggerInfo();
     f->recorder.Clear();
+    f->recorder.SetEntries({});
     const int situation = data[0] & 3;
-    h.m_snapshotPending = situation == 1;
-    h.m_downloading = situation == 2;
-    h.m_activeChannelCount = situation == 3 ? 0 : data[1] % 40;
+    f->recorder.AwaitSnapshot(situation == 1);
+    f->recorder.AwaitDownload(situation == 2, data[1] % 40);
+    unsigned char positions[32];
     for (int j = 0; j < 32; ++j)
-        h.m_activeListIndex[j] = static_cast<unsigned char>((data[2] + j) % 40);
-    h.m_downloadChannelCount = data[1] % 40;
+        positions[j] = static_cast<unsigned char>((data[2] + j) % 40);
+    f->recorder.SetRunChannels(positions, situation == 3 ? 0 : data[1] % 40);
     h.ResetCmdRecivedEvent(data[1]);
 
     const int chunk = 1 + data[3];
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The machine always ends waiting for no more than the ring can hand out.
     if (h.ReceiveThreshold() < 0 || h.ReceiveThreshold() >= CCyclicBuffer::ReadOutSize)
         __builtin_trap();
-    if (h.m_sensorEntryCount < 0 || h.m_sensorEntryCount > Sondrel::MaxSensorEntries)
+    const int entries = f->recorder.Entries().size();
+    if (entries < 0 || entries > Sondrel::MaxSensorEntries)
         __builtin_trap();
     return 0;
 }

@@ -307,7 +307,7 @@ private slots:
             QCOMPARE(Open(f, cutPath), int(CWorkspaceLoader::Damaged));
             QVERIFY2(f.shell.loader.Damage().size() == 1, cut.name);
             QCOMPARE(f.shell.prompts.messages.size(), 1);
-            QCOMPARE(f.store().m_Branches.GetSize(), 2);
+            QCOMPARE(f.store().GetNumDataBranches(), 2);
             const QList<CGraphWindow*> graphs = Graphs(f);
             QCOMPARE(graphs.size(), 1);
             CGraphWindow* opened = graphs.first();

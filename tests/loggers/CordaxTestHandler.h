@@ -1,13 +1,14 @@
 #pragma once
 
-// A sensor-link protocol handler as the logic manager keeps one: on a serial
-// port, with the host double and its set-up and signal hub in place of the
-// program's. Test fixtures build on it.
+// A sensor-link protocol handler and its run tracker as the family's manager
+// keeps them: on a serial port, with the host double and its set-up and signal
+// hub in place of the program's. Test fixtures build on it.
 
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/CordaxTestHost.h"
 #include "loggers/QuickTimings.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/cordax/CordaxRunTracker.h"
 
 #include <memory>
 
@@ -25,7 +26,9 @@ public:
         handler = std::make_unique<CCordaxProtocolHandler>(host.Ports());
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
-        handler->m_portName = port;
+        tracker = std::make_unique<CCordaxRunTracker>(handler->Catalogue(), *handler, nullptr, host.Ports());
+        handler->SetReplyHandler(tracker.get());
+        handler->SetPortName(port);
         // Each stop request sleeps this long on the caller's thread; a run
         // that ends while packets still come sends several.
         handler->SetStopDelay(QuickCordaxTimings().stopDelayMs);
@@ -38,6 +41,7 @@ public:
         if (!handler)
             return;
         handler->ClosePort();
+        tracker.reset();
         handler.reset();
     }
 
@@ -45,6 +49,7 @@ public:
     CPradovalSignals& hub = host.hub;
     CSetupInfo& setup = host.setup;
     std::unique_ptr<CCordaxProtocolHandler> handler;
+    std::unique_ptr<CCordaxRunTracker> tracker;
     CommandParametersStruct current;
     bool opened = false;
 };

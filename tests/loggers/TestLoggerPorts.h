@@ -30,6 +30,7 @@ public:
     CSettings& Settings() override { return settings; }
     IRfcommAccess& Rfcomm() override { return noBluetooth; }
     void ReportDeviceRemoved(const QextPortInfo&) override { }
+    void ReportRunEndedShort(const QString&) override { }
     void ReportPortOpenFailure(const PortOpenFailure&) override { }
     void WaitHere(int) override { }
     void StopSetupTimers(bool) override { }

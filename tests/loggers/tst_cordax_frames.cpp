@@ -3,6 +3,7 @@
 
 #include "TestMetaType.h"
 #include "loggers/CordaxTestCatalogue.h"
+#include "loggers/OverdueRun.h"
 #include "loggers/cordax/CordaxFrames.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
 
@@ -743,10 +744,10 @@ void TestCordaxFrames::aRunShortOfPacketsIsOverAfterSilencePastItsExpectedEnd()
     QFETCH(qint64, expectedMs);
     QFETCH(qint64, graceMs);
     QFETCH(bool, over);
-    const CordaxRunEnd end = CordaxExpectedRunEnd(samples, sampleSeconds, perPacket, 3, 500);
+    const RunEnd end = ExpectedRunEnd(samples, sampleSeconds, perPacket, 3, 500);
     QCOMPARE(end.expectedMs, expectedMs);
     QCOMPARE(end.graceMs, graceMs);
-    QCOMPARE(CordaxRunOverdue(end, sinceStartMs, sinceLastPacketMs), over);
+    QCOMPARE(RunOverdue(end, sinceStartMs, sinceLastPacketMs), over);
 }
 
 QTEST_APPLESS_MAIN(TestCordaxFrames)

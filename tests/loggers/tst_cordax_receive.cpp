@@ -97,16 +97,17 @@ public:
     void Connect(StatusFields status)
     {
         Feed(HandshakeFrame(4095, 2047));
-        handler->m_StatusSeen = true;
+        handler->SetStatusSeen(true);
         current = CommandParametersStruct();
         Feed(StatusFrame(status));
     }
     // A run of the positions 0..active-1: run request and its acknowledgement.
     void StartRun(int active)
     {
-        handler->m_ActiveCount = active;
+        unsigned char positions[32] = {};
         for (int i = 0; i < active && i < 32; ++i)
-            handler->m_ActiveIndex[i] = static_cast<unsigned char>(i);
+            positions[i] = static_cast<unsigned char>(i);
+        tracker->SetActivePositions(positions, active);
         Send(CMD_RUN);
         Feed(LoggerFrame(0x01));
     }
@@ -265,30 +266,35 @@ void TestCordaxReceive::runAcknowledgementReleasesOnlyARunCommand()
     link.current.command = CMD_RUN;
     link.Feed(Hex("3D3DB701"));
     QVERIFY(link.Acknowledged());
-    QCOMPARE(int(link.handler->m_RunStartMarker), -1);
+    QCOMPARE(int(link.tracker->RunStartMarker()), -1);
 
     link.current.command = CMD_STATUS;
     link.Feed(Hex("3DB701"));
     QVERIFY(!link.Acknowledged());
     // A stop acknowledgement while another command is current changes nothing.
-    link.handler->m_Running = true;
+    link.Connect(TwoSensors(100));
+    link.StartRun(2);
+    link.Feed(DataPacketFrame({1, 2}));
+    QVERIFY(link.tracker->IsRunning());
+    link.handler->ResetCmdRecivedEvent();
+    link.current.command = CMD_STATUS;
     link.Feed(Hex("3DB702"));
     QVERIFY(!link.Acknowledged());
-    QVERIFY(link.handler->m_Running);
+    QVERIFY(link.tracker->IsRunning());
 }
 
 void TestCordaxReceive::statusRepliesByCurrentCommand()
 {
     Link link;
     HubSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
-    link.handler->m_StatusSeen = true;
+    link.handler->SetStatusSeen(true);
 
     // While a run is asked for, the status is only passed on.
     link.current.command = CMD_RUN;
     link.Feed(StatusFrame(TwoSensors(100)));
     QCOMPARE(arrived.size(), 1);
     QCOMPARE(arrived.last().at(0).toInt(), 0);
-    QCOMPARE(int(link.handler->m_NumberOfSensors), 0);
+    QCOMPARE(link.tracker->NumberOfSensors(), 0);
     QVERIFY(!link.Acknowledged());
 
     // A status request takes the logger's state over and is acknowledged.
@@ -296,9 +302,11 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.Feed(StatusFrame(TwoSensors(100)));
     QCOMPARE(arrived.size(), 2);
     QCOMPARE(arrived.last().at(0).toInt(), 1);
-    QCOMPARE(int(link.handler->m_NumberOfSensors), 2);
-    QCOMPARE(int(link.handler->m_SensorSlot[1]), int(Light));
-    QCOMPARE(int(link.handler->m_NumberOfSamples), 100);
+    QCOMPARE(link.tracker->NumberOfSensors(), 2);
+    unsigned char slotList[Cordax::PortCount] = {};
+    QCOMPARE(link.tracker->SensorSlots(slotList), 2);
+    QCOMPARE(int(slotList[1]), int(Light));
+    QCOMPARE(link.tracker->NumberOfSamples(), 100);
     QCOMPARE(int(link.host.updateSetupCalls), 1);
     QVERIFY(link.Acknowledged());
 
@@ -309,15 +317,15 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.Feed(StatusFrame(status, 0x07));
     QVERIFY(link.Acknowledged());
     QCOMPARE(arrived.last().at(0).toInt(), 0);
-    QCOMPARE(int(link.handler->m_NumberOfSamples), 250);
-    QCOMPARE(int(link.handler->m_GateCount), 2);
+    QCOMPARE(link.tracker->NumberOfSamples(), 250);
+    QCOMPARE(link.handler->GateCount(), 2);
     QCOMPARE(int(link.host.updateSetupCalls), 1);
 
     // Set-up part 1's reply acknowledges part 1 only.
     link.current.command = CMD_SETUP_PART1;
     link.Feed(StatusFrame(TwoSensors(99), 0x06));
     QVERIFY(link.Acknowledged());
-    QCOMPARE(int(link.handler->m_NumberOfSamples), 250);
+    QCOMPARE(link.tracker->NumberOfSamples(), 250);
     link.Feed(StatusFrame(TwoSensors(99), 0x07));
     QVERIFY(!link.Acknowledged());
 }
@@ -326,12 +334,12 @@ void TestCordaxReceive::firstStatusAfterClearingOnlyTellsTheLoggerAnswers()
 {
     Link link;
     HubSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
-    link.handler->m_StatusSeen = false;
-    link.handler->m_AutoDetectMode = false;
+    link.handler->SetStatusSeen(false);
+    link.handler->SetAutoDetectMode(false);
     link.Feed(StatusFrame(TwoSensors(100)));
-    QVERIFY(link.handler->m_StatusSeen);
+    QVERIFY(link.handler->StatusSeen());
     QCOMPARE(arrived.size(), 0);
-    QCOMPARE(int(link.handler->m_NumberOfSensors), 0);
+    QCOMPARE(link.tracker->NumberOfSensors(), 0);
     QVERIFY(!link.Acknowledged());
 }
 
@@ -341,24 +349,24 @@ void TestCordaxReceive::handshakeConnectsTheLogger()
     HubSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
     HubSpy named(&link.hub, &CPradovalSignals::LoggerNameUpdate);
     HubSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
-    link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    link.handler->Detection().Set(CCordaxDetectionState::DetectionWaitHandshake);
     link.Feed(HandshakeFrame(3000, 1000));
 
-    QVERIFY(link.handler->m_Connected);
-    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionFound));
-    QCOMPARE(double(link.handler->m_LoggerType), 12.0);
-    QCOMPARE(link.handler->m_AdcGain, 1.024);
-    QCOMPARE(link.handler->m_AdcOffset, 1023.0);
-    QCOMPARE(link.handler->m_FirmwareVersion, 2.15);
-    QCOMPARE(int(link.handler->m_LoggerRateCode), 6);
-    QCOMPARE(int(link.handler->m_RunStartMarker), -1);
+    QVERIFY(link.handler->Connected());
+    QCOMPARE(int(link.handler->Detection().Get()), int(CCordaxDetectionState::DetectionFound));
+    QCOMPARE(double(link.handler->LoggerType()), 12.0);
+    QCOMPARE(link.handler->AdcGain(), 1.024);
+    QCOMPARE(link.handler->AdcOffset(), 1023.0);
+    QCOMPARE(link.handler->FirmwareVersion(), 2.15);
+    QCOMPARE(link.tracker->LoggerRateCode(), 6);
+    QCOMPARE(int(link.tracker->RunStartMarker()), -1);
     QCOMPARE(int(link.host.setTablesCalls), 1);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(named.size(), 1);
     QCOMPARE(named.first().at(0).toString(), QStringLiteral("TESKLink"));
     QCOMPARE(connected.first().at(0).toString(), QStringLiteral("TESKLink"));
-    QCOMPARE(int(link.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+    QCOMPARE(int(link.handler->ReceiveState()), int(CORDAX_WAIT_SYNC_1));
     QCOMPARE(link.handler->SomethingInCycliceBufferFunction(), false);
 
     // A second handshake while found does not end detection again.
@@ -371,12 +379,12 @@ void TestCordaxReceive::handshakeWithEqualReferenceReadingsIsRefused()
     Link link;
     HubSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
     HubSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
-    link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    link.handler->Detection().Set(CCordaxDetectionState::DetectionWaitHandshake);
     link.Feed(HandshakeFrame(2000, 2000));
-    QVERIFY(!link.handler->m_Connected);
-    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionWaitHandshake));
-    QCOMPARE(double(link.handler->m_LoggerType), 0.0);
-    QCOMPARE(link.handler->m_AdcGain, 0.0);
+    QVERIFY(!link.handler->Connected());
+    QCOMPARE(int(link.handler->Detection().Get()), int(CCordaxDetectionState::DetectionWaitHandshake));
+    QCOMPARE(double(link.handler->LoggerType()), 0.0);
+    QCOMPARE(link.handler->AdcGain(), 0.0);
     QCOMPARE(ended.size(), 0);
     QCOMPARE(connected.size(), 0);
     // The stream goes on: the next reply is found.
@@ -389,11 +397,11 @@ void TestCordaxReceive::bootLoaderHandshakeAsksForTheFirmwareCommand()
 {
     Link link;
     link.Feed(HandshakeFrame(3000, 1000, true));
-    QVERIFY(link.handler->m_BootLoaderMode);
-    QVERIFY(link.handler->m_Connected);
-    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionBootLoader));
+    QVERIFY(link.handler->BootLoaderMode());
+    QVERIFY(link.handler->Connected());
+    QCOMPARE(int(link.handler->Detection().Get()), int(CCordaxDetectionState::DetectionBootLoader));
     QCOMPARE(int(link.host.firmwareCommands), 1);
-    QCOMPARE(link.handler->m_AdcGain, 0.0); // no record was read
+    QCOMPARE(link.handler->AdcGain(), 0.0); // no record was read
 }
 
 void TestCordaxReceive::inputModeAcknowledgement()
@@ -406,7 +414,7 @@ void TestCordaxReceive::inputModeAcknowledgement()
     QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0A01").toHex(' '));
     link.Feed(Hex("3DB70A"));
     QVERIFY(link.Acknowledged());
-    QVERIFY(link.handler->m_AutoDetectMode);
+    QVERIFY(link.handler->AutoDetectMode());
 }
 
 void TestCordaxReceive::timedRunEndsByItselfWithEverySampleStored()
@@ -433,7 +441,7 @@ void TestCordaxReceive::timedRunEndsByItselfWithEverySampleStored()
         QCOMPARE(runs[0].activeCounts[i], 2);
     }
     QCOMPARE(newData.size(), 5);
-    QVERIFY(!link.handler->m_Running);
+    QVERIFY(!link.tracker->IsRunning());
     QCOMPARE(ended.size(), 1);
     QCOMPARE(int(link.host.flushes), 1);
     QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0200").toHex(' '));
@@ -453,11 +461,11 @@ void TestCordaxReceive::stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce()
     link.StartRun(2);
     for (int i = 0; i < 3; ++i)
         link.Feed(DataPacketFrame({10 + i, 20 + i}));
-    QVERIFY(link.handler->m_Running);
+    QVERIFY(link.tracker->IsRunning());
 
     link.Send(CMD_STOP);
     QCOMPARE(ended.size(), 1);
-    QVERIFY(!link.handler->m_Running);
+    QVERIFY(!link.tracker->IsRunning());
     link.Feed(Hex("3DB702"));
     QVERIFY(link.Acknowledged());
     QCOMPARE(ended.size(), 1);
@@ -489,7 +497,7 @@ void TestCordaxReceive::levelTriggerStartsStorageAtTheRightSample()
     link.Feed(DataPacketFrame({400, 1}));
     link.Feed(DataPacketFrame({500, 2}));
     QCOMPARE(link.host.Runs().size(), 0);
-    QVERIFY(!link.handler->m_Running);
+    QVERIFY(!link.tracker->IsRunning());
     link.Feed(DataPacketFrame({501, 3}));
     link.Feed(DataPacketFrame({450, 4}));
     link.Feed(DataPacketFrame({600, 5}));
@@ -500,7 +508,7 @@ void TestCordaxReceive::levelTriggerStartsStorageAtTheRightSample()
     QCOMPARE(runs[0].samples[0][0], 501.0);
     QCOMPARE(runs[0].samples[1][0], 450.0);
     QCOMPARE(runs[0].samples[2][0], 600.0);
-    QVERIFY(!link.handler->m_Running); // three samples: done
+    QVERIFY(!link.tracker->IsRunning()); // three samples: done
 }
 
 void TestCordaxReceive::relaySwitchedOnAndOffByLevel()
@@ -565,7 +573,7 @@ void TestCordaxReceive::timingRunAlwaysGetsItsOwnEntry()
     QCOMPARE(runs[1].timing.size(), 2);
     QCOMPARE(runs[1].timing[0], qMakePair(0.0, 0.5));
     QCOMPARE(runs[1].timing[1], qMakePair(1.0, 0.25));
-    QCOMPARE(int(link.handler->m_ExperimentType), 3);
+    QCOMPARE(link.tracker->ExperimentKind(), 3);
 }
 
 void TestCordaxReceive::snapshotFillsReadingsAndStoresNoSample()
@@ -577,18 +585,18 @@ void TestCordaxReceive::snapshotFillsReadingsAndStoresNoSample()
     QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0300").toHex(' '));
     link.Feed(LoggerFrame(0x03, QByteArray(29, '\0')));
     QVERIFY(link.Acknowledged());
-    QVERIFY(link.handler->m_SnapshotPending);
+    QVERIFY(link.tracker->SnapshotPending());
     link.Feed(DataPacketFrame({1234, 2345}));
 
-    QVERIFY(!link.handler->m_SnapshotPending);
+    QVERIFY(!link.tracker->SnapshotPending());
     QCOMPARE(snapshot.size(), 1);
     QCOMPARE(link.host.Runs().size(), 0);
-    QCOMPARE(link.handler->m_SnapshotReading[0], 1234);
-    QCOMPARE(link.handler->m_SnapshotReading[1], 2345);
+    QCOMPARE(link.tracker->SnapshotReading(0), 1234);
+    QCOMPARE(link.tracker->SnapshotReading(1), 2345);
     QCOMPARE(link.setup.GetLoggerStatus().m_SnapshotValues, (QList<int> {1234, 2345}));
     QCOMPARE(link.host.snapshotReadings.size(), 2);
     QCOMPARE(link.host.snapshotReadings[1].slot, int(Light));
-    QCOMPARE(int(link.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+    QCOMPARE(int(link.handler->ReceiveState()), int(CORDAX_WAIT_SYNC_1));
 }
 
 void TestCordaxReceive::manySamplesPerPacketAtTheMaximumRate()
@@ -615,7 +623,7 @@ void TestCordaxReceive::manySamplesPerPacketAtTheMaximumRate()
     QCOMPARE(runs[0].samples.size(), 20); // 13, then the 7 still wanted
     QCOMPARE(runs[0].samples[12][0], 112.0);
     QCOMPARE(runs[0].samples[19][0], 206.0);
-    QVERIFY(!link.handler->m_Running);
+    QVERIFY(!link.tracker->IsRunning());
 }
 
 void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
@@ -637,7 +645,7 @@ void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
     status.triggerChannel = 15;
     status.samples = 0xFFFF;
     link.Connect(status);
-    QCOMPARE(int(link.handler->m_NumberOfSensors), 8);
+    QCOMPARE(link.tracker->NumberOfSensors(), 8);
     link.StartRun(8);
     link.Feed(DataPacketFrame({0x7FFF, 0x7FFF}));
     QCOMPARE(link.host.Runs().size(), 1);
@@ -668,7 +676,7 @@ void TestCordaxReceive::firmwareStepsChangeTheCurrentCommand()
     QCOMPARE(int(link.current.firmwareStep), 2);
     QCOMPARE(int(link.current.firmwareOffset), 64);
     QCOMPARE(int(link.current.firmwareChunkSize), 0); // no image is ever sent
-    QVERIFY(link.handler->m_FirmwareBusy);
+    QVERIFY(link.handler->FirmwareBusy());
 
     link.current.firmwareChunkSize = 64;
     link.Feed(Hex("3DB7F2"));
@@ -698,7 +706,7 @@ void TestCordaxReceive::setUpRequestsReadTheSetUpModel()
         link.setup.m_TimingWidth = 2.0;
         link.setup.m_TimingDistance = 15.0;
     }
-    link.handler->m_AutoDetectMode = true;
+    link.handler->SetAutoDetectMode(true);
     CommandParametersStruct record;
     record.loggerRateCode = 10;
     record.numberOfSamples = 500;
@@ -717,10 +725,10 @@ void TestCordaxReceive::setUpRequestsReadTheSetUpModel()
             .toHex(' '));
     // The entry sent is the current one: two sensors at the maximum rate.
     QCOMPARE(int(link.handler->CurrentRateInfo().samplesPerPacket), 7);
-    QCOMPARE(int(link.handler->m_TimingKind), 11);
-    QCOMPARE(int(link.handler->m_GateCount), 2);
-    QCOMPARE(int(link.handler->m_FlagWidth), 2);
-    QCOMPARE(int(link.handler->m_GateDistance), 15);
+    QCOMPARE(int(link.handler->TimingKind()), 11);
+    QCOMPARE(link.handler->GateCount(), 2);
+    QCOMPARE(int(link.handler->FlagWidth()), 2);
+    QCOMPARE(int(link.handler->GateDistance()), 15);
 }
 
 void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
@@ -730,7 +738,7 @@ void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
     // address sanitizer to see any stray read).
     Link link;
     link.Feed(HandshakeFrame(4095, 2047));
-    link.handler->m_StatusSeen = true;
+    link.handler->SetStatusSeen(true);
     QRandomGenerator random(20240611);
     const unsigned char ops[]
         = {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x11, 0xF1, 0xF2, 0xF3, 0xF4};
@@ -743,7 +751,7 @@ void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
         link.current.command = commands[random.bounded(int(sizeof commands))];
         link.current.firmwareStep = static_cast<uint8_t>(random.bounded(4));
         link.Feed(bytes);
-        QVERIFY(int(link.handler->m_NumberOfSensors) <= 8);
+        QVERIFY(link.tracker->NumberOfSensors() <= 8);
         QVERIFY(link.host.StoredSampleCount() >= 0);
     }
     link.Feed(QByteArray(100, '\0'));

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(entered.count(), 1);
         QVERIFY(f.manager()->IsFirmwareBusy());
         // The timeout is started on the GUI thread, through its event queue.
-        QVERIFY(WaitUntil([&] { return f.logic->DeviceDetectionManager()->m_connectionTimer.isActive(); }));
+        QVERIFY(WaitUntil([&] { return f.logic->DeviceDetectionManager()->FirmwareTimeoutActive(); }));
 
         // The size, then three packets numbered 0, 1, 2 that make up the image.
         QCOMPARE(Frames(f.sim, Sondrel::OpBootloaderInfo).first(), QByteArray::fromHex("bc9e07f2000000000bb8"));
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return Said(messages, QStringLiteral("Update successful.")); }));
         QCOMPARE(progress.last().at(0).toInt(), 100);
         QVERIFY(!f.manager()->FirmwareUpdateFinished());
-        QVERIFY(!f.logic->DeviceDetectionManager()->m_connectionTimer.isActive());
+        QVERIFY(!f.logic->DeviceDetectionManager()->FirmwareTimeoutActive());
     }
 
     void anImageTheBootLoaderRejectsIsReportedAsFailed()
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(Said(messages, QStringLiteral("The logger did not accept the new firmware. The update failed.")));
         QVERIFY(!f.manager()->FirmwareUpdateFinished());
         QVERIFY(!f.manager()->IsFirmwareBusy());
-        QVERIFY(WaitUntil([&] { return !f.logic->DeviceDetectionManager()->m_connectionTimer.isActive(); }));
+        QVERIFY(WaitUntil([&] { return !f.logic->DeviceDetectionManager()->FirmwareTimeoutActive(); }));
 
         QVERIFY(WaitUntil([&] { return !f.manager()->IsConnected(); }));
         QVERIFY(f.Detect());
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !entered.isEmpty(); }));
         QVERIFY(f.PollStatus());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpBootloaderInfo), 0);
-        QVERIFY(!f.logic->DeviceDetectionManager()->m_connectionTimer.isActive());
+        QVERIFY(!f.logic->DeviceDetectionManager()->FirmwareTimeoutActive());
     }
 };
 

@@ -243,6 +243,7 @@ private slots:
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Firmware update."));
         QVERIFY(messages.first().at(1).toString().startsWith(QStringLiteral("There was a problem with the upgrade.")));
+        QVERIFY(messages.first().at(2).toBool()); // stays until closed with OK
         QVERIFY(!f.manager()->FirmwareUpdateFinished());
         QVERIFY(!f.manager()->IsFirmwareBusy());
     }

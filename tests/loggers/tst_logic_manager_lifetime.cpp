@@ -140,7 +140,7 @@ private slots:
 
         f.manager()->CloseLogger(true);
         QVERIFY(!f.manager()->IsRunning());
-        QVERIFY(!f.manager()->m_downloading);
+        QVERIFY(!f.manager()->IsDownloading());
 
         QVERIFY(f.Detect());
         f.hub.SignalUserStartedRun();

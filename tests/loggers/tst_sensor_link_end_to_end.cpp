@@ -121,6 +121,7 @@ private slots:
     void aStopMidRunKeepsEveryReceivedSample();
     void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd_data();
     void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd();
+    void aFrozenLoggersRunEndsPastItsExpectedEndAndTheUserIsToldOnce();
     void aLevelTriggerStartsStorageAtTheFirstSampleAboveIt();
     void theRelayIsSwitchedOnAndOffByLevel();
     void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
@@ -373,6 +374,42 @@ void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd(
     f.sim.DropPacket(0);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return ended.size() == 2 && f.StoredSamples(1, 0) == 20; }, 5000));
+}
+
+void TestSensorLinkEndToEnd::aFrozenLoggersRunEndsPastItsExpectedEndAndTheUserIsToldOnce()
+{
+    SensorLinkFixture f;
+    // As above: the run is expected to end 200 ms after its first packet and
+    // is given 150 ms of silence past that. The logger freezes after its
+    // fifth packet: still plugged in, it sends and answers nothing.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runEndMinSilenceMs = 150;
+    f.manager()->SetTimings(timings);
+    QVERIFY(f.Prepare(10, 20));
+    f.sim.SetFastStreaming(true);
+    f.sim.SilentAfterPackets(5);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
+    QCOMPARE(f.StoredSamples(0, 0), 5);
+    QCOMPARE(f.StoredSamples(0, 1), 5);
+
+    // The user hears which run ended short and what it kept; the logger is
+    // still shown connected, since all the program knows is that it stopped.
+    QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
+    const QString text = messages.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": 5.").arg(f.Run(0)->m_Name)), qPrintable(text));
+    QVERIFY(f.manager()->IsConnected());
+    QVERIFY(f.logic->IsLoggerConnected());
+    // Once: the logger answers again and a status poll goes and comes back
+    // without a second end or message.
+    f.sim.SetSilent(false);
+    QVERIFY(f.PollStatus());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(messages.size(), 1);
 }
 
 void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()

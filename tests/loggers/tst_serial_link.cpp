@@ -104,7 +104,7 @@ void TestSerialLink::peerBytesArriveInOrderThroughTheRingAcrossItsWrapPoint()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     auto link = std::make_unique<Link>();
-    link->m_portName = pty.slavePath();
+    link->SetPortName(pty.slavePath());
     QVERIFY(link->OpenPort(115200));
     // Start just before the end of the ring so the stream wraps early on.
     link->placeRingIndices(CCyclicBuffer::RingSize - 3000);
@@ -134,7 +134,7 @@ void TestSerialLink::receiveTakesNoMoreThanTheRingHoldsAndLosesNothing()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     auto link = std::make_unique<Link>();
-    link->m_portName = pty.slavePath();
+    link->SetPortName(pty.slavePath());
     QVERIFY(link->OpenPort(115200));
 
     // A stalled consumer: the ring has room for 1000 bytes only.
@@ -170,7 +170,7 @@ void TestSerialLink::unpluggedPortIsReportedByTheReceiveStep()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     auto link = std::make_unique<Link>();
-    link->m_portName = pty.slavePath();
+    link->SetPortName(pty.slavePath());
     QVERIFY(link->OpenPort(115200));
     QVERIFY(pty.write("abc"));
     QTRY_COMPARE(link->bytesAvailable(), qint64(3));

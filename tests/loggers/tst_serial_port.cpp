@@ -92,7 +92,7 @@ void TestSerialPort::openingSetsRawEightNoneOneAtTheRequestedSpeed()
     QVERIFY(pty.slaveAttributes(cooked));
 
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     expectOpenMessages(pty.slavePath());
     QVERIFY(port.OpenPort(baud));
     QCOMPARE(port.queryMode(), QextSerialPort::Polling);
@@ -122,7 +122,7 @@ void TestSerialPort::readWithNothingPendingReturnsAtOnce()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QVERIFY(port.OpenPort(115200));
     char buffer[64];
     QElapsedTimer timer;
@@ -136,7 +136,7 @@ void TestSerialPort::waitingForBytesEndsWhenTheyArriveOrTheTimeRunsOut()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QVERIFY(!port.waitForReadyRead(0)); // closed
     QVERIFY(port.OpenPort(115200));
 
@@ -174,7 +174,7 @@ void TestSerialPort::missingDeviceFailsWithItsMessageAndStaysClosed()
     QTemporaryDir dir;
     const QString missing = dir.path() + "/no-logger-here";
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = missing;
+    port.SetPortName(missing);
     QTest::ignoreMessage(QtDebugMsg, qPrintable("Openning port: " + missing));
     QTest::ignoreMessage(
         QtDebugMsg, qPrintable(QString("Failed open port: %1 Error: No such file or directory").arg(missing)));
@@ -239,7 +239,7 @@ void TestSerialPort::baudRatesOutsideTheFamilyListAreWarnedOrRefused()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QVERIFY(port.OpenPort(115200));
 
     if (!warning.isEmpty())
@@ -299,7 +299,7 @@ void TestSerialPort::bytesFlowBothWaysAndAreCounted()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QVERIFY(port.OpenPort(115200));
 
     const QByteArray reply = QByteArray::fromHex("3db70401020304");
@@ -321,7 +321,7 @@ void TestSerialPort::closedPortCountsNothingAndSendsNothing()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QCOMPARE(port.bytesAvailable(), qint64(0));
     const uchar hello[4] = {0xBC, 0x9E, 0x01, 0x04};
     QCOMPARE(port.SendToMulti(hello), 0);
@@ -362,7 +362,7 @@ void TestSerialPort::unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClos
         PseudoTerminal pty;
         QVERIFY(pty.isValid());
         CSerialPort port(m_NoBluetooth);
-        port.m_portName = pty.slavePath();
+        port.SetPortName(pty.slavePath());
         QVERIFY(port.OpenPort(115200));
         pty.closeMaster();
 
@@ -393,7 +393,7 @@ void TestSerialPort::rfcommPortTakesItsDescriptorFromBluetoothAndCloseReleasesAn
     const int descriptorsBefore = OpenDescriptorCount();
     {
         CSerialPort port(bluetooth);
-        port.m_portName = rfcommName;
+        port.SetPortName(rfcommName);
         QVERIFY(port.OpenPort(115200));
         QCOMPARE(bluetooth.opens.load(), 1);
         QVERIFY(pty.write("hello"));
@@ -422,7 +422,7 @@ void TestSerialPort::rfcommInCapitalsOrWithoutBluetoothOpensAsAnOrdinaryTerminal
     RfcommDouble bluetooth;
     {
         CSerialPort port(bluetooth);
-        port.m_portName = upper;
+        port.SetPortName(upper);
         QVERIFY(port.OpenPort(115200));
         QVERIFY(port.ClosePort());
         QCOMPARE(bluetooth.opens.load(), 0);
@@ -438,7 +438,7 @@ void TestSerialPort::framesFromTwoThreadsNeverInterleave()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     QVERIFY(port.OpenPort(115200));
 
     // Two writers (the transmit thread and a direct request) each send 200 frames
@@ -465,7 +465,7 @@ void TestSerialPort::aPortAnotherProgramHoldsIsRefusedAndAnOpenPortIsHeld()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     {
         HeldPort other(pty.slavePath());
         QVERIFY(other.IsHeld());
@@ -473,7 +473,7 @@ void TestSerialPort::aPortAnotherProgramHoldsIsRefusedAndAnOpenPortIsHeld()
         QVERIFY(!port.isOpen());
         QCOMPARE(port.lastOpenError(), EWOULDBLOCK);
         QCOMPARE(port.errorString(), QStringLiteral("Device is already locked"));
-        const PortOpenFailure failure = DescribePortOpenFailure(port.m_portName, port.lastOpenError());
+        const PortOpenFailure failure = DescribePortOpenFailure(port.PortName(), port.lastOpenError());
         QCOMPARE(failure.kind, PortOpenFailure::InUse);
         QCOMPARE(failure.port, pty.slavePath());
     }
@@ -490,7 +490,7 @@ void TestSerialPort::aPortTheUserMayNotOpenIsRefusedWithTheGroupToJoin()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     CSerialPort port(m_NoBluetooth);
-    port.m_portName = pty.slavePath();
+    port.SetPortName(pty.slavePath());
     PortOpenFailure failure;
     QString user;
     QString group;
@@ -499,7 +499,7 @@ void TestSerialPort::aPortTheUserMayNotOpenIsRefusedWithTheGroupToJoin()
         if (!forbidden.IsReady())
             QSKIP(qPrintable(forbidden.Problem()));
         QVERIFY(!port.OpenPort(115200));
-        failure = DescribePortOpenFailure(port.m_portName, port.lastOpenError());
+        failure = DescribePortOpenFailure(port.PortName(), port.lastOpenError());
         user = forbidden.User();
         group = forbidden.Group();
     }

@@ -8,7 +8,6 @@
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
 
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
@@ -35,7 +34,7 @@ struct Fixture {
         : protocol(new CSondrelProtocolHandler(recorder, recorder))
     {
         protocol->SetCatalogue(SondrelTestCatalogue());
-        protocol->m_portName = pty.slavePath();
+        protocol->SetPortName(pty.slavePath());
         protocol->OpenPort(115200);
     }
     ~Fixture() { protocol->ClosePort(); }
@@ -66,7 +65,7 @@ private slots:
     void downloadReplyWritesTheRecordedSampleCount();
     void stopEmptiesTheRingAndRestartsTheMachine();
     void firmwareTransferCountsBlocksAndCrc();
-    void resetKeepsFirmwareCountersAndModelFlags();
+    void resetKeepsTheModelFlag();
     void requestsOnAClosedPortSendNothing();
 };
 
@@ -95,26 +94,26 @@ void TestSondrelProtocol::runRequestFromTheSetUpGoesOutOnThePort()
     QVERIFY(!plan.offlineRun);
     // The receive side cuts packets by the run under way until the logger
     // acknowledges the request.
-    QCOMPARE(f.protocol->m_activeChannelCount, 0);
+    QCOMPARE(f.protocol->CurrentRunPlan().activeChannelCount, 0);
     QVERIFY(f.protocol->TakeRequestedRunPlan());
-    QCOMPARE(int(f.protocol->m_samplesPerPacket), 20);
-    QCOMPARE(f.protocol->m_expectedPackets, 50);
-    QCOMPARE(f.protocol->m_activeChannelCount, 2);
-    QCOMPARE(int(f.protocol->m_activeListIndex[1]), 2);
-    QCOMPARE(f.protocol->CurrentRunPlan().activeChannelCount, 2);
+    const SondrelRunPlan taken = f.protocol->CurrentRunPlan();
+    QCOMPARE(taken.samplesPerPacket, 20);
+    QCOMPARE(taken.expectedPackets, 50);
+    QCOMPARE(taken.activeChannelCount, 2);
+    QCOMPARE(int(taken.activeListIndex[1]), 2);
     // An acknowledgement with no request since the last one takes nothing.
     QVERIFY(!f.protocol->TakeRequestedRunPlan());
 
-    f.protocol->m_connectedViaBluetooth = true;
+    f.protocol->SetConnectedViaBluetooth(true);
     f.setup.m_RateCode = 14;
     f.setup.m_TriggerType = 0;
     f.protocol->RunReq(false);
     QCOMPARE(f.pty.read(23).mid(4, 5).toHex(' '), Hex("0000C350 01").toHex(' '));
     QVERIFY(f.protocol->RequestedRunPlan().offlineRun);
     QVERIFY(!f.protocol->RequestedRunPlan().newRun);
-    QVERIFY(!f.protocol->m_offlineRun);
+    QVERIFY(!f.protocol->CurrentRunPlan().offlineRun);
     QVERIFY(f.protocol->TakeRequestedRunPlan());
-    QVERIFY(f.protocol->m_offlineRun);
+    QVERIFY(f.protocol->CurrentRunPlan().offlineRun);
 }
 
 void TestSondrelProtocol::snapshotRangeAndSensorIdFromTheSetUp()
@@ -160,22 +159,23 @@ void TestSondrelProtocol::timingRequestPreparesATimingRun()
     QVERIFY(plan.timing);
     QCOMPARE(plan.activeChannelCount, 2);
     QVERIFY(f.protocol->TakeRequestedRunPlan());
-    QCOMPARE(f.protocol->m_activeChannelCount, 2);
+    QCOMPARE(f.protocol->CurrentRunPlan().activeChannelCount, 2);
 }
 
 void TestSondrelProtocol::helloReplySetsTheLowRateFlagOfTheSetUp()
 {
     Fixture f;
     const QByteArray lowRate = Hex("00 010001000200 00000007 0000 0000");
-    QVERIFY(f.protocol->HelloRes(Bytes(lowRate), lowRate.size()));
-    QVERIFY(f.protocol->m_lowRateModel);
+    SondrelHelloReply hello;
+    QVERIFY(f.protocol->HelloRes(Bytes(lowRate), lowRate.size(), hello));
+    QVERIFY(f.protocol->LowRateModel());
     QVERIFY(f.setup.m_LowRateModel);
     const QByteArray other = Hex("00 010001000300 00000007 0000 0000");
-    QVERIFY(f.protocol->HelloRes(Bytes(other), other.size()));
-    QVERIFY(!f.protocol->m_lowRateModel);
+    QVERIFY(f.protocol->HelloRes(Bytes(other), other.size(), hello));
+    QVERIFY(!f.protocol->LowRateModel());
     QVERIFY(!f.setup.m_LowRateModel);
     // A refused reply changes nothing.
-    QVERIFY(!f.protocol->HelloRes(Bytes(lowRate), 10));
+    QVERIFY(!f.protocol->HelloRes(Bytes(lowRate), 10, hello));
     QVERIFY(!f.setup.m_LowRateModel);
 }
 
@@ -183,28 +183,27 @@ void TestSondrelProtocol::statusReplyWritesTheSensorsGainsIntoTheSetUp()
 {
     Fixture f;
     const QByteArray payload = Hex("00 00 00000A 000000C8 40 00000000 02 01 0002 00 99 85 02 0C01 00 FF FF");
-    QVERIFY(f.protocol->StatusRes(Bytes(payload), payload.size()));
+    SondrelStatusReply status;
+    QVERIFY(f.protocol->StatusRes(Bytes(payload), payload.size(), status));
     QCOMPARE(f.setup.GetSensorCalibration(0).factor, 1.25f);
     QCOMPARE(f.setup.GetSensorCalibration(0).offset, -5.0f);
     QCOMPARE(f.setup.GetSensorCalibration(1).factor, 2.27f);
     QCOMPARE(f.setup.GetSensorCalibration(1).offset, -127.0f);
-    QCOMPARE(f.protocol->m_sensorEntryCount, 3);
-    QCOMPARE(int(f.protocol->m_battery), 0x40);
+    QCOMPARE(status.entries.size(), 3);
+    QCOMPARE(f.protocol->Battery(), 0x40);
 }
 
 void TestSondrelProtocol::downloadReplyWritesTheRecordedSampleCount()
 {
     Fixture f;
-    f.protocol->m_packetsReceived = 7;
     const QByteArray payload = Hex("00000009 000000FA 00 00000A 000000F0 02 0002 64 00 0003 64 00");
-    QVERIFY(f.protocol->DownloadDataRes(Bytes(payload), payload.size()));
+    SondrelDownloadReply download;
+    QVERIFY(f.protocol->DownloadDataRes(Bytes(payload), payload.size(), download));
     QCOMPARE(int(f.setup.m_DownloadSampleCount), 240);
-    QCOMPARE(f.protocol->m_downloadSampleCount, 250);
-    QCOMPARE(f.protocol->m_expectedPackets, 3);
-    QCOMPARE(f.protocol->m_packetsReceived, 0);
-    QCOMPARE(f.protocol->m_downloadChannelCount, 2);
-    QCOMPARE(f.protocol->m_sensorEntryCount, 2);
-    QCOMPARE(f.protocol->m_sensorEntries[1].slot, 73);
+    QCOMPARE(download.downloadSampleCount, 250);
+    QCOMPARE(download.expectedPackets, 3);
+    QCOMPARE(download.entries.size(), 2);
+    QCOMPARE(download.entries[1].slot, 73);
 }
 
 void TestSondrelProtocol::stopEmptiesTheRingAndRestartsTheMachine()
@@ -213,11 +212,11 @@ void TestSondrelProtocol::stopEmptiesTheRingAndRestartsTheMachine()
     const QByteArray pending = Hex("3DB71604 00 01 00");
     f.protocol->WriteCycliceBuffer(pending.size(), Bytes(pending));
     f.protocol->ProcessReceivedBytes();
-    QCOMPARE(int(f.protocol->m_receiveState), int(SONDREL_STATE_RESPOND_TO_STATUS));
+    QCOMPARE(int(f.protocol->ReceiveState()), int(SONDREL_STATE_RESPOND_TO_STATUS));
     f.protocol->StopReq();
     QCOMPARE(f.pty.read(4).toHex(' '), Hex("BC9E0102").toHex(' '));
     QCOMPARE(f.protocol->numAvailableBytes(), 0);
-    QCOMPARE(int(f.protocol->m_receiveState), int(SONDREL_STATE_SYNC_1));
+    QCOMPARE(int(f.protocol->ReceiveState()), int(SONDREL_STATE_SYNC_1));
     const QByteArray ack = Hex("3DB70102");
     f.protocol->SetReplyHandler(&f.recorder);
     f.protocol->WriteCycliceBuffer(ack.size(), Bytes(ack));
@@ -227,45 +226,29 @@ void TestSondrelProtocol::stopEmptiesTheRingAndRestartsTheMachine()
 
 void TestSondrelProtocol::firmwareTransferCountsBlocksAndCrc()
 {
+    // An image of 2049 bytes goes in three blocks; the check value of the
+    // blocks sent starts from 0 with each transfer.
     Fixture f;
-    QTemporaryFile image;
-    QVERIFY(image.open());
-    image.write(QByteArray(2049, 'x'));
-    image.flush();
-    f.recorder.m_firmwareFile = image.fileName();
-    f.protocol->m_bootCrc = 0x1111;
-    f.protocol->EnterBootloaderInfoModeReq();
+    f.protocol->EnterBootloaderInfoModeReq(2049);
     QCOMPARE(f.pty.read(10).toHex(' '), Hex("BC9E07 F2 0000 00000801").toHex(' '));
-    QCOMPARE(f.protocol->m_firmwareSize, 2049);
-    QCOMPARE(f.protocol->m_firmwareBlocks, 3);
-    QCOMPARE(int(f.protocol->m_bootBlock), 0);
+    QCOMPARE(FirmwareBlockCount(2049), 3);
     char digits[] = "123456789";
-    f.protocol->SendBootloaderDataPacketReq(digits, 9);
+    f.protocol->SendBootloaderDataPacketReq(0, digits, 9);
     QCOMPARE(f.pty.read(17).toHex(' '), Hex("BC9E00 F3 0000 0009 313233343536373839").toHex(' '));
-    f.protocol->LeaveBootloaderModeReq();
+    f.protocol->LeaveBootloaderModeReq(CalcBootloaderCRC(0, digits, 9));
     QCOMPARE(f.pty.read(6).toHex(' '), Hex("BC9E03 F4 FEE8").toHex(' '));
 }
 
-void TestSondrelProtocol::resetKeepsFirmwareCountersAndModelFlags()
+void TestSondrelProtocol::resetKeepsTheModelFlag()
 {
     Fixture f;
-    f.protocol->m_lowRateModel = true;
-    f.protocol->m_offlineRun = true;
-    f.protocol->m_firmwareBlocks = 4;
-    f.protocol->m_bootCrc = 0x1234;
-    f.protocol->m_sensorEntryCount = 3;
-    f.protocol->m_sensorEntries[2].slot = 73;
-    f.protocol->m_serialNumber = 5;
-    f.protocol->m_loggerType = 70.0;
+    const QByteArray lowRate = Hex("00 010001000200 00000005 0000 0000");
+    SondrelHelloReply hello;
+    QVERIFY(f.protocol->HelloRes(Bytes(lowRate), lowRate.size(), hello));
+    QCOMPARE(f.protocol->LastHello().serialNumber, 5);
     f.protocol->ResetLoggerInfo();
-    QVERIFY(f.protocol->m_lowRateModel);
-    QVERIFY(f.protocol->m_offlineRun);
-    QCOMPARE(f.protocol->m_firmwareBlocks, 4);
-    QCOMPARE(int(f.protocol->m_bootCrc), 0x1234);
-    QCOMPARE(f.protocol->m_sensorEntryCount, 0);
-    QCOMPARE(f.protocol->m_sensorEntries[2].slot, 0);
-    QCOMPARE(f.protocol->m_serialNumber, 0);
-    QCOMPARE(f.protocol->m_loggerType, 0.0);
+    QVERIFY(f.protocol->LowRateModel());
+    QCOMPARE(f.protocol->LastHello().serialNumber, 0);
 }
 
 void TestSondrelProtocol::requestsOnAClosedPortSendNothing()

@@ -37,21 +37,20 @@ struct Machine {
         handler->SetReplyHandler(&recorder);
         // Three sensors: a two-byte temperature on port 1, a four-byte count on
         // port 2 and a two-byte humidity on port 3; the run takes the first two.
-        handler->m_sensorEntries[0].port = 1;
-        handler->m_sensorEntries[0].slot = 72;
-        handler->m_sensorEntries[1].port = 2;
-        handler->m_sensorEntries[1].slot = 22;
-        handler->m_sensorEntries[2].port = 3;
-        handler->m_sensorEntries[2].slot = 73;
-        handler->m_sensorEntryCount = 3;
-        if (situation != NoRun) {
-            handler->m_activeChannelCount = 2;
-            handler->m_activeListIndex[0] = 0;
-            handler->m_activeListIndex[1] = 1;
-        }
-        handler->m_snapshotPending = situation == Snapshot;
-        handler->m_downloading = situation == Download;
-        handler->m_downloadChannelCount = 2;
+        SondrelSensorEntry temperature;
+        temperature.port = 1;
+        temperature.slot = 72;
+        SondrelSensorEntry count;
+        count.port = 2;
+        count.slot = 22;
+        SondrelSensorEntry humidity;
+        humidity.port = 3;
+        humidity.slot = 73;
+        recorder.SetEntries({temperature, count, humidity});
+        if (situation != NoRun)
+            recorder.SetRunChannels({0, 1});
+        recorder.AwaitSnapshot(situation == Snapshot);
+        recorder.AwaitDownload(situation == Download, 2);
     }
 
     // The receive thread's part: bytes into the ring, then the process-data
@@ -168,35 +167,36 @@ void TestSondrelReceiveMachine::eachReplyKindIsHandedOn()
     Machine whole;
     whole.Feed(bytes);
     QCOMPARE(whole.recorder.Events(), events);
-    QCOMPARE(int(whole.handler->m_receiveState), int(SONDREL_STATE_SYNC_1));
+    QCOMPARE(int(whole.handler->ReceiveState()), int(SONDREL_STATE_SYNC_1));
     QCOMPARE(whole.handler->ReceiveThreshold(), 1);
 
     // The same bytes arriving one read at a time.
     Machine pieces;
     pieces.FeedByteByByte(bytes);
     QCOMPARE(pieces.recorder.Events(), events);
-    QCOMPARE(int(pieces.handler->m_receiveState), int(SONDREL_STATE_SYNC_1));
+    QCOMPARE(int(pieces.handler->ReceiveState()), int(SONDREL_STATE_SYNC_1));
 }
 
 void TestSondrelReceiveMachine::repliesAreParsedIntoTheProtocol()
 {
     Machine m;
     m.Feed(Hex("3DB71008") + Hex(HelloPayload));
-    QCOMPARE(m.handler->m_serialNumber, 123456);
-    QCOMPARE(int(m.handler->m_helloInfo[5]), 6);
+    QCOMPARE(m.recorder.LastHello().serialNumber, 123456);
+    QCOMPARE(int(m.recorder.LastHello().info[5]), 6);
+    QCOMPARE(m.handler->LastHello().serialNumber, 123456);
     m.Feed(Hex("3DB71604") + Hex(StatusPayload));
-    QCOMPARE(int(m.handler->m_battery), 90);
-    QCOMPARE(m.handler->m_numberOfSamples, 500);
-    QCOMPARE(m.handler->m_sensorEntryCount, 1);
-    QCOMPARE(m.handler->m_sensorEntries[0].slot, 72);
-    QCOMPARE(m.handler->m_sensorEntries[0].gain, 1.25f);
+    QCOMPARE(m.handler->Battery(), 90);
+    QCOMPARE(m.recorder.LastStatus().numberOfSamples, 500);
+    QCOMPARE(m.recorder.LastStatus().entries.size(), 1);
+    QCOMPARE(m.recorder.LastStatus().entries[0].slot, 72);
+    QCOMPARE(m.recorder.LastStatus().entries[0].gain, 1.25f);
     // A refused status leaves the entries of the last good one.
     m.Feed(Hex("3DB71004 00 01 000006 000001F4 11 00000000 C8"));
-    QCOMPARE(int(m.handler->m_battery), 90);
-    QCOMPARE(m.handler->m_sensorEntryCount, 1);
+    QCOMPARE(m.handler->Battery(), 90);
+    QCOMPARE(m.recorder.Entries().size(), 1);
     m.Feed(Hex("3DB70709 00000100 0003"));
-    QCOMPARE(m.handler->m_packetSampleCounter, 256u);
-    QCOMPARE(int(m.handler->m_samplesPerPacket), 3);
+    QCOMPARE(m.recorder.LastHeader().sampleCounter, 256u);
+    QCOMPARE(int(m.recorder.LastHeader().samplesPerPacket), 3);
 }
 
 void TestSondrelReceiveMachine::packetsAreCutByEachChannelsWidth_data()
@@ -238,7 +238,7 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
 
     // Run positions that point past the entry table are refused too.
     Machine bad;
-    bad.handler->m_activeListIndex[1] = 40;
+    bad.recorder.SetRunChannels({0, 40});
     bad.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70101"));
     QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
 }
@@ -253,7 +253,7 @@ void TestSondrelReceiveMachine::aRunRequestTakesEffectAtItsAcknowledgement()
     // ...when the transmit thread builds the next run request, of the
     // temperature alone (a new run, or a resend after a lost acknowledgement).
     m.handler->RunReq();
-    QCOMPARE(m.handler->m_activeChannelCount, 2);
+    QCOMPARE(m.recorder.RunChannelCount(), 2);
     // The rest of that packet and one more of the old run arrive before the
     // logger acknowledges the request; the packets after it are the new run's.
     m.Feed(Hex("0C0D 0304 1A1B1C1D 3DB70709 00000002 0001 0506 2A2B2C2D"));
@@ -261,12 +261,12 @@ void TestSondrelReceiveMachine::aRunRequestTakesEffectAtItsAcknowledgement()
     QCOMPARE(m.recorder.Events(),
         (QStringList {"Header:0/2", "Data:01020a0b0c0d03041a1b1c1d", "Header:2/1", "Data:05062a2b2c2d", "RunAck",
             "Header:0/1", "Data:0708", "Header:1/1", "Data:0909"}));
-    QCOMPARE(m.handler->m_activeChannelCount, 1);
+    QCOMPARE(m.recorder.RunChannelCount(), 1);
     QCOMPARE(m.handler->CurrentRunPlan().activeChannelCount, 1);
     // A second acknowledgement of the same request changes nothing.
     m.Feed(Hex("3DB70101"));
-    QVERIFY(!m.handler->m_ackTookRunPlan);
-    QCOMPARE(m.handler->m_activeChannelCount, 1);
+    QVERIFY(!m.recorder.LastRunAck().tookPlan);
+    QCOMPARE(m.recorder.RunChannelCount(), 1);
 }
 
 void TestSondrelReceiveMachine::downloadRepliesWithAndWithoutTheExtraByte_data()
@@ -295,12 +295,12 @@ void TestSondrelReceiveMachine::downloadRepliesWithAndWithoutTheExtraByte()
         byteByByte ? m.FeedByteByByte(stream) : m.Feed(stream);
         QCOMPARE(m.recorder.Events(), (QStringList {"DownloadAck", "RunAck"}));
         QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
-        QCOMPARE(m.handler->m_downloadSampleCount, 250);
-        QCOMPARE(m.handler->m_downloadChannelCount, records);
+        QCOMPARE(m.recorder.LastDownload().downloadSampleCount, 250);
+        QCOMPARE(m.recorder.LastDownload().entries.size(), records);
         if (records == 2) {
-            QCOMPARE(m.handler->m_sensorEntries[1].slot, 73);
+            QCOMPARE(m.recorder.LastDownload().entries[1].slot, 73);
             // The last byte of the reply, its last record's offset, was read.
-            QCOMPARE(m.handler->m_sensorEntries[1].offset, -5.0f);
+            QCOMPARE(m.recorder.LastDownload().entries[1].offset, -5.0f);
         }
     }
 }
@@ -352,7 +352,7 @@ void TestSondrelReceiveMachine::theLoggersEndOfExperimentAsksForItsData()
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
     Machine m;
-    m.handler->m_portName = pty.slavePath();
+    m.handler->SetPortName(pty.slavePath());
     QVERIFY(m.handler->OpenPort(115200));
     m.Feed(Hex("3DB70116"));
     QCOMPARE(m.recorder.Events(), QStringList {"LoggerEndedExperiment"});

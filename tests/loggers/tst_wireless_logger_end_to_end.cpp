@@ -273,6 +273,69 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd_data()
+    {
+        QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1; 0 for none
+        QTest::addColumn<int>("silentAfter"); // packets before the logger answers nothing; 0 for never
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("told"); // the user hears that the run ended short
+        // Short by its last packet only: no news.
+        QTest::newRow("the last packet lost") << 20 << 0 << 38 << false;
+        QTest::newRow("the logger goes silent mid-run") << 0 << 5 << 10 << true;
+    }
+
+    void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd()
+    {
+        QFETCH(int, dropped);
+        QFETCH(int, silentAfter);
+        QFETCH(int, kept);
+        QFETCH(bool, told);
+        LogicManagerFixture f;
+        // 100 per second, 2 instants a packet, 20 packets: the run is expected
+        // to end 400 ms after its start; the silence it is given past that is
+        // 150 ms. The packets come back to back, so that none is due near that end.
+        QVERIFY(ConnectAndSelect(f, 10, 40));
+        SondrelTimings t = QuickTimings();
+        t.runEndMinSilenceMs = 150;
+        f.manager()->SetTimings(t);
+        f.sim.SetFastStreaming(true);
+        f.sim.DropPacket(dropped);
+        f.sim.SilentAfterPackets(silentAfter);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        // The logger is told to stop, as after a run that got all its samples.
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 1, 2000));
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), kept);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), kept);
+
+        // A run short by more than its last packet is told to the user, naming
+        // the run and what it kept; the logger stays connected, since all the
+        // program knows is that it stopped sending.
+        if (told)
+            QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
+        QVERIFY(f.manager()->IsConnected());
+        QVERIFY(f.logic->IsLoggerConnected());
+        // The logger answers again: a status poll goes and comes back, and
+        // neither the run's end nor the message came twice meanwhile.
+        f.sim.SetSilent(false);
+        QVERIFY(f.PollStatus());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 1);
+        QCOMPARE(messages.count(), told ? 1 : 0);
+        if (told) {
+            const QString text = messages.first().at(1).toString();
+            QVERIFY2(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)),
+                qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(kept)),
+                qPrintable(text));
+            QCOMPARE(messages.first().at(2).toBool(), true); // with OK
+        }
+    }
+
     void newDataNoticesAreCoalescedAndTheLastComesAfterTheLastSample()
     {
         LogicManagerFixture f;
@@ -367,7 +430,7 @@ private slots:
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
         // Acknowledged at once, first packet a second later: no run yet.
         QTest::qWait(400);
-        QVERIFY(f.manager()->m_packetsReceived == 0);
+        QVERIFY(f.manager()->PacketsReceived() == 0);
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
         QVERIFY(!f.manager()->IsRunning());
 
@@ -595,6 +658,9 @@ private slots:
         // The stop and its three resends go unanswered; after the last one's
         // wait the logger is lost: the run ends, the logger is closed.
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 5000));
+        // The simulator logs a frame when its thread reads it, which a loaded
+        // machine may do after the loss is announced.
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 4, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 4);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!f.manager()->IsConnected());
@@ -632,6 +698,7 @@ private slots:
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 2, 3000));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 8000));
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 8, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 8);
         QCOMPARE(lost.count(), 1);
     }

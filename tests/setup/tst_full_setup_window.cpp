@@ -133,12 +133,14 @@ private slots:
     {
         WirelessWindows f;
         f.sim.SetStoredRate(0, 10, 500); // ten samples a second, 500 samples
-        QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}}));
+        // Set before the logger is found: the controller's own first status
+        // poll may come at once, and it is the first choice.
         {
             CSetupInfo::Locker lock(&f.setup);
             f.setup.m_RateCode = 4;
             f.setup.m_NumberOfSamples = 1000;
         }
+        QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}}));
         QVERIFY(f.Poll());
         // The first rows are built, and with them the first rate and duration choice.
         const CCurrentLoggerStatus reported = f.setup.GetLoggerStatus();

@@ -27,26 +27,27 @@ public:
     explicit SimulatedLogger(Family family, const QByteArray& helloInfo = QByteArray())
         : m_Family(family)
     {
-        CSensorInfo catalogue;
-        catalogue.LoadSensorInfo();
-        const QString path = m_Dir.path() + QStringLiteral("/logger0");
         if (family == Wireless) {
-            CSondrelCatalogue sensors;
-            FillSondrelCatalogue(sensors, catalogue);
-            wireless.SetSensors({SimSensorFromCatalogue(sensors, 1, WirelessVoltage),
-                SimSensorFromCatalogue(sensors, 2, WirelessMicrophone)});
             if (!helloInfo.isEmpty())
                 wireless.SetHelloInfo(helloInfo);
-            m_Open = wireless.Open(path);
-            qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=0483:5740")).toLocal8Bit());
+            OpenWireless({WirelessVoltage, WirelessMicrophone});
         } else {
+            CSensorInfo catalogue;
+            catalogue.LoadSensorInfo();
             CCordaxCatalogue sensors;
             FillCordaxCatalogue(sensors, catalogue);
             sensorLink.SetSensors({SimCordaxSensorFromCatalogue(sensors, 0, SensorLinkVoltage),
                 SimCordaxSensorFromCatalogue(sensors, 1, SensorLinkLight)});
+            const QString path = m_Dir.path() + QStringLiteral("/logger0");
             m_Open = sensorLink.Open(path);
             qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=1F0C:1000")).toLocal8Bit());
         }
+    }
+    // A wireless logger with sensors of these catalogue slots on its ports 1, 2, ...
+    explicit SimulatedLogger(const QVector<int>& wirelessSlots)
+        : m_Family(Wireless)
+    {
+        OpenWireless(wirelessSlots);
     }
     ~SimulatedLogger()
     {
@@ -62,6 +63,21 @@ public:
     CCordaxSimulator sensorLink;
 
 private:
+    void OpenWireless(const QVector<int>& sensorSlots)
+    {
+        CSensorInfo catalogue;
+        catalogue.LoadSensorInfo();
+        CSondrelCatalogue sensors;
+        FillSondrelCatalogue(sensors, catalogue);
+        QVector<SimSensor> plugged;
+        for (int i = 0; i < sensorSlots.size(); ++i)
+            plugged.append(SimSensorFromCatalogue(sensors, i + 1, sensorSlots.at(i)));
+        wireless.SetSensors(plugged);
+        const QString path = m_Dir.path() + QStringLiteral("/logger0");
+        m_Open = wireless.Open(path);
+        qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=0483:5740")).toLocal8Bit());
+    }
+
     QTemporaryDir m_Dir;
     Family m_Family;
     bool m_Open = false;

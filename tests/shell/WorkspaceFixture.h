@@ -93,13 +93,13 @@ public:
     QString StoreText()
     {
         QString text;
-        for (CDataFolder* run : store().m_Folders.GetRange(0)) {
+        for (CDataFolder* run : store().AllFolders()) {
             text += QStringLiteral("run %1 %2:").arg(run->m_Key).arg(run->m_Name);
             for (int key : run->m_BranchKeys.GetRange(0))
                 text += QStringLiteral(" %1").arg(key);
             text += QLatin1Char('\n');
         }
-        for (CDataBranch* series : store().m_Branches.GetRange(0)) {
+        for (CDataBranch* series : store().AllBranches()) {
             QVector<double> x;
             QVector<double> y;
             series->CopySamples(0, -1, &x, &y);

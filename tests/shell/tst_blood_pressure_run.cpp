@@ -72,8 +72,11 @@ private slots:
             30000));
         QString text;
         for (const QList<QVariant>& message : messages.Rows())
-            if (message.at(0).toString() == QLatin1String("Blood Pressure"))
+            if (message.at(0).toString() == QLatin1String("Blood Pressure")) {
                 text = message.at(1).toString();
+                // A report to read, closed with its OK button.
+                QVERIFY(message.at(2).toBool());
+            }
         QVERIFY2(text.startsWith(QStringLiteral("Systolic Pressure  ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("[bpm]")), qPrintable(text));
         // The cuff alone: the cycle's end stopped the run.

@@ -20,6 +20,7 @@
 
 #include "ReadoutsOnTop.h"
 #include "ShellFixture.h"
+#include "SimulatedLogger.h"
 #include "TextFit.h"
 
 #include "ScriptedPrompts.h"
@@ -28,7 +29,6 @@
 #include "graph/GraphWindow.h"
 #include "graph/ValueMapping.h"
 #include "loggers/PortOpenFailure.h"
-#include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
 #include "setup/FullSetupTriggerColumn.h"
@@ -38,7 +38,6 @@
 #include "shell/ConnectionButton.h"
 #include "shell/LoggerPresence.h"
 #include "shell/ShellWindows.h"
-#include "tools/loggersim/SondrelSimulator.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"
 #include "views/TableModel.h"
@@ -77,37 +76,6 @@ namespace {
 constexpr int SurfaceTemperature = 101;
 constexpr int DropCounter = 109;
 constexpr int Spirometer = 108;
-
-// A wireless logger on a pseudo-terminal with those sensors, found by the
-// main window's own detection.
-class WalkLogger
-{
-public:
-    WalkLogger()
-    {
-        CSensorInfo catalogue;
-        catalogue.LoadSensorInfo();
-        CSondrelCatalogue sensors;
-        FillSondrelCatalogue(sensors, catalogue);
-        logger.SetSensors({SimSensorFromCatalogue(sensors, 1, SurfaceTemperature),
-            SimSensorFromCatalogue(sensors, 2, DropCounter), SimSensorFromCatalogue(sensors, 3, Spirometer)});
-        const QString path = m_Dir.path() + QStringLiteral("/logger0");
-        m_Open = logger.Open(path);
-        qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=0483:5740")).toLocal8Bit());
-    }
-    ~WalkLogger()
-    {
-        qunsetenv("VELMO_SERIAL_PORTS");
-        logger.Close();
-    }
-    bool IsOpen() const { return m_Open; }
-
-    CSondrelSimulator logger;
-
-private:
-    QTemporaryDir m_Dir;
-    bool m_Open = false;
-};
 
 // The program on a screen of 1600 by 1000, with its real windows.
 struct Walk {
@@ -654,7 +622,7 @@ class EveryWindowReadableTest : public QObject
     // The rows with a logger share one program and logger: its detection and
     // first status poll take seconds, and each row opens its window from
     // there as the user would, one after the other.
-    std::unique_ptr<WalkLogger> m_Logger;
+    std::unique_ptr<SimulatedLogger> m_Logger;
     std::unique_ptr<Walk> m_LoggerWalk;
 
 private slots:
@@ -680,7 +648,8 @@ private slots:
         const Row& r = Rows().at(row);
         std::unique_ptr<Walk> own;
         if (r.needsLogger && !m_LoggerWalk) {
-            m_Logger = std::make_unique<WalkLogger>();
+            // A wireless logger with those sensors, found by the main window's own detection.
+            m_Logger = std::make_unique<SimulatedLogger>(QVector<int> {SurfaceTemperature, DropCounter, Spirometer});
             QVERIFY(m_Logger->IsOpen());
             m_LoggerWalk = std::make_unique<Walk>();
             QVERIFY(m_LoggerWalk->LoggerFound());

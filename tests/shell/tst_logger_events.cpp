@@ -430,6 +430,7 @@ private slots:
         QVERIFY(!Progress(f)->isVisible());
         QVERIFY(f.wm().Logger().Detected());
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Firmware update"));
+        QVERIFY(messages.last().at(2).toBool()); // stays until closed with OK
     }
 
     void helpOpensThePageOfTheChosenLanguageOrTheEnglishOne_data()

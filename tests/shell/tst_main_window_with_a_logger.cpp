@@ -121,6 +121,25 @@ private slots:
             QVERIFY(action->isEnabled());
     }
 
+    // The run button still plays in the pause after a run; the run is over by then.
+    void closingInThePauseAfterARunClosesWithoutAskingAboutTheRun()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        // A pause long enough that the close surely falls into it.
+        CProgramTimings timings = QuickLoggers();
+        timings.run.endPauseMs = 60000;
+        ShellFixture f(nullptr, timings);
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f, 10, 20)); // 100 a second for 0.2 s: the run ends by itself
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunEndPause), 10000);
+        QVERIFY(f.run()->isPlaying());
+
+        QCOMPARE(ShellFixture::RunUntilExit([&] { f.window->close(); }), 0);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(!f.logic());
+    }
+
     void connectLooksForTheLoggerAgainOnlyWhenIdle()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};

@@ -175,7 +175,7 @@ private slots:
         distance->CopySamples(0, -1, &x, &y);
         QCOMPARE(x, (QVector<double> {0.0, 0.04, 0.08}));
         QCOMPARE(y, (QVector<double> {12.5, 13.0, 13.25}));
-        QCOMPARE(int(f.store().m_NextKey), 4);
+        QCOMPARE(f.store().NextKey(), 4);
 
         // Only the last run is plotted; both are in the history.
         QCOMPARE(GraphWindows(f.wm()), 1);
@@ -282,7 +282,7 @@ private slots:
         const QList<int> expected {int(UiRate100PerSecond), int(UiRate25PerSecond), int(UiRateManual)};
         auto codes = [&f] {
             QList<int> found;
-            for (const CDataBranch* series : f.store().m_Branches.GetRange(0))
+            for (const CDataBranch* series : f.store().AllBranches())
                 found << series->m_RateCode;
             return found;
         };

@@ -129,7 +129,7 @@ private slots:
         f.wm().OnSaveAs();
         const QByteArray saved = Read(path);
         const QString held = f.StoreText();
-        const int nextKey = f.store().m_NextKey;
+        const int nextKey = f.store().NextKey();
 
         // Another workspace, then the file again through Open.
         f.wm().OnNew();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QCOMPARE(f.saver().m_fileName, path);
         QVERIFY(!f.wm().hasDataToSave());
-        QCOMPARE(int(f.store().m_NextKey), nextKey);
+        QCOMPARE(f.store().NextKey(), nextKey);
 
         // Save writes back to it, without a dialog, the same bytes.
         QCOMPARE(f.wm().OnSave(), 0);
@@ -697,7 +697,7 @@ private slots:
         QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder), (QList<QMdiSubWindow*> {
             static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 0);
-        QCOMPARE(int(f.logic()->DataManager().m_NextKey), 0);
+        QCOMPARE(f.logic()->DataManager().NextKey(), 0);
         QVERIFY(!f.wm().m_pCurrentGraphWindow);
         QVERIFY(!f.wm().m_pNotesWindow);
 

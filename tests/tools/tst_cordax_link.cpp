@@ -96,7 +96,8 @@ public:
     // The manager's set-up: part 1 and part 2, the active positions kept.
     bool Setup(CommandParametersStruct record)
     {
-        handler->m_ActiveCount = setup.GetSensorListIndex(handler->m_ActiveIndex, 32);
+        unsigned char positions[32] = {};
+        tracker->SetActivePositions(positions, setup.GetSensorListIndex(positions, 32));
         record.command = CMD_SETUP_PART1;
         if (!Command(record))
             return false;
@@ -105,13 +106,13 @@ public:
     }
     bool Connect()
     {
-        handler->m_StatusSeen = false;
+        handler->SetStatusSeen(false);
         handler->DetectStringReq();
-        if (!PumpUntil([this] { return bool(handler->m_Connected); }, 1000))
+        if (!PumpUntil([this] { return handler->Connected(); }, 1000))
             return false;
         // The manager's status ticks: the first reply only says that the logger answers.
         handler->StatusReq();
-        if (!PumpUntil([this] { return bool(handler->m_StatusSeen); }, 1000))
+        if (!PumpUntil([this] { return handler->StatusSeen(); }, 1000))
             return false;
         return Command(CMD_STATUS);
     }
@@ -159,16 +160,16 @@ void TestCordaxLink::handshakeOnALaterDetectRequest()
     Host host(sim.PortPath());
     QVERIFY(host.opened);
     HubSpy ended(&host.hub, &CPradovalSignals::LoggerEndDetection);
-    host.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    host.handler->Detection().Set(CCordaxDetectionState::DetectionWaitHandshake);
     host.handler->DetectStringReq();
     host.PumpFor(200);
-    QVERIFY(!host.handler->m_Connected);
+    QVERIFY(!host.handler->Connected());
     sim.SetNoAck(0x08, false);
     host.handler->DetectStringReq();
-    QVERIFY(host.PumpUntil([&] { return bool(host.handler->m_Connected); }, 1000));
+    QVERIFY(host.PumpUntil([&] { return host.handler->Connected(); }, 1000));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(0).toBool(), true);
-    QCOMPARE(double(host.handler->m_LoggerType), 12.0);
+    QCOMPARE(double(host.handler->LoggerType()), 12.0);
     QCOMPARE(sim.CountFrames(0x08), 2);
 }
 
@@ -182,7 +183,7 @@ void TestCordaxLink::silentLoggerNeverConnects()
         host.handler->DetectStringReq();
         host.PumpFor(100);
     }
-    QVERIFY(!host.handler->m_Connected);
+    QVERIFY(!host.handler->Connected());
     QCOMPARE(sim.CountFrames(0x08), 3);
 }
 
@@ -194,13 +195,15 @@ void TestCordaxLink::statusFillsTheLoggerState()
     Host host(sim.PortPath());
     HubSpy arrived(&host.hub, &CPradovalSignals::LoggerStatusArrived);
     QVERIFY(host.Connect());
-    QCOMPARE(int(host.handler->m_NumberOfSensors), 2);
-    QCOMPARE(int(host.handler->m_SensorSlot[0]), int(Voltage25));
-    QCOMPARE(int(host.handler->m_SensorSlot[1]), int(Light));
-    QCOMPARE(int(host.handler->m_NumberOfSamples), 100);
-    QCOMPARE(int(host.handler->m_LoggerRateCode), 4);
-    QCOMPARE(host.handler->m_ZeroConst[0], 2048); // the logger's zero, near the default
-    QVERIFY(host.handler->m_AutoDetectMode);
+    QCOMPARE(host.tracker->NumberOfSensors(), 2);
+    unsigned char slotList[Cordax::PortCount] = {};
+    host.tracker->SensorSlots(slotList);
+    QCOMPARE(int(slotList[0]), int(Voltage25));
+    QCOMPARE(int(slotList[1]), int(Light));
+    QCOMPARE(host.tracker->NumberOfSamples(), 100);
+    QCOMPARE(host.tracker->LoggerRateCode(), 4);
+    QCOMPARE(host.tracker->ZeroConst(0), 2048); // the logger's zero, near the default
+    QVERIFY(host.handler->AutoDetectMode());
     QCOMPARE(int(host.host.updateSetupCalls), 1);
     QCOMPARE(arrived.size(), 1);
     QCOMPARE(arrived.first().at(0).toInt(), 1);
@@ -216,10 +219,10 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     HubSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20))); // 100 per second
-    QCOMPARE(int(host.handler->m_NumberOfSamples), 20);
+    QCOMPARE(host.tracker->NumberOfSamples(), 20);
     sim.SetFastStreaming(true); // the pace is not what is checked
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return !host.handler->m_Running && host.host.StoredSampleCount() > 0; }, 3000));
+    QVERIFY(host.PumpUntil([&] { return !host.tracker->IsRunning() && host.host.StoredSampleCount() > 0; }, 3000));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -251,7 +254,7 @@ void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
     QVERIFY(!sim.IsStreaming());
     QCOMPARE(host.host.StoredSampleCount(), sim.SentPacketCount());
     QCOMPARE(ended.size(), 1);
-    QVERIFY(!host.handler->m_Running);
+    QVERIFY(!host.tracker->IsRunning());
 }
 
 void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
@@ -269,12 +272,12 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     }
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20, 1, 0, 500)));
-    QCOMPARE(int(host.handler->m_TriggerType), 1);
+    QCOMPARE(host.tracker->TriggerType(), 1);
     // The trigger is found in the readings, not in their pace: the 71 packets
     // come back to back.
     sim.SetFastStreaming(true);
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.handler->m_Running; }, 5000));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.tracker->IsRunning(); }, 5000));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -296,16 +299,16 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     Host host(sim.PortPath());
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 10, 4, 1, 100)));
-    QCOMPARE(int(host.handler->m_TriggerType), 4);
-    QCOMPARE(int(host.handler->m_TriggerChannel), 1);
-    QCOMPARE(int(host.handler->m_TriggerLevel), 100);
+    QCOMPARE(host.tracker->TriggerType(), 4);
+    QCOMPARE(host.tracker->TriggerChannel(), 1);
+    QCOMPARE(host.tracker->TriggerLevel(), 100);
     // Set-up part 1 marked the relay output four ports after sensor 1.
     const QByteArray setup1 = FirstFrame(sim, 0x06);
     QVERIFY(!setup1.isEmpty());
     QCOMPARE(setup1.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
 
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.handler->m_Running; }, 3000));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.tracker->IsRunning(); }, 3000));
     // The simulator logs a frame before it acts on it: wait for the act.
     QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
     QVERIFY(!host.host.relayOn);
@@ -325,8 +328,8 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     }
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(6, 100, 0, 0, 0, true)));
-    QCOMPARE(int(host.handler->m_GateCount), 2);
-    QCOMPARE(int(host.handler->m_TimingKind), 11);
+    QCOMPARE(host.handler->GateCount(), 2);
+    QCOMPARE(int(host.handler->TimingKind()), 11);
 
     QVERIFY(host.Command(CMD_TIMING_RUN));
     QCOMPARE(host.host.Runs().size(), 1);
@@ -363,7 +366,7 @@ void TestCordaxLink::garbageAndACutPacketAreSurvived()
     // The cut packet swallowed the start of the next one; the rest came through.
     const int stored = host.host.StoredSampleCount();
     QVERIFY2(stored >= 7 && stored <= 9, qPrintable(QString::number(stored)));
-    QCOMPARE(int(host.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+    QCOMPARE(int(host.handler->ReceiveState()), int(CORDAX_WAIT_SYNC_1));
 }
 
 QTEST_GUILESS_MAIN(TestCordaxLink)

@@ -39,7 +39,7 @@ struct Host {
     {
         protocol->SetCatalogue(SondrelTestCatalogue());
         protocol->SetReplyHandler(&recorder);
-        protocol->m_portName = port;
+        protocol->SetPortName(port);
         if (!protocol->OpenPort(115200))
             return;
         receiver = std::thread([this] {
@@ -89,9 +89,9 @@ struct Host {
     {
         QList<CSesnorProperties*> sensors;
         CCurrentLoggerStatus status;
-        for (int i = 0; i < protocol->m_sensorEntryCount; ++i) {
-            sensors.append(SelectedSensor(protocol->m_sensorEntries[i].slot));
-            status.m_Channels.append({protocol->m_sensorEntries[i].port, protocol->m_sensorEntries[i].slot});
+        for (const SondrelSensorEntry& entry : recorder.Entries()) {
+            sensors.append(SelectedSensor(entry.slot));
+            status.m_Channels.append({entry.port, entry.slot});
         }
         setup.SetSelectedSensors(sensors);
         setup.SetLoggerStatusReport(status);
@@ -176,22 +176,23 @@ void TestSondrelHostAgainstSimulator::identificationStatusAndARun()
 
     QVERIFY(host.Command(Sondrel::OpHello, [&] { host.protocol->HelloReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("Hello"), 1));
-    QCOMPARE(host.protocol->m_serialNumber, 4242);
+    QCOMPARE(host.recorder.LastHello().serialNumber, 4242);
 
     QVERIFY(host.Command(Sondrel::OpStatus, [&] { host.protocol->StatusReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("Status"), 1));
-    QCOMPARE(host.protocol->m_sensorEntryCount, 4);
+    const QVector<SondrelSensorEntry> entries = host.recorder.LastStatus().entries;
+    QCOMPARE(entries.size(), 4);
     const int expectedSlots[] = {72, 80, 161, 162};
     const int ports[] = {1, 2, 3, 3};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(host.protocol->m_sensorEntries[i].slot, expectedSlots[i]);
-        QCOMPARE(host.protocol->m_sensorEntries[i].port, ports[i]);
+        QCOMPARE(entries[i].slot, expectedSlots[i]);
+        QCOMPARE(entries[i].port, ports[i]);
     }
 
     // 100 per second with four channels: one instant a packet, 20 packets.
     host.SelectEverySensor(10, 20);
     QVERIFY(host.Command(Sondrel::OpRun, [&] { host.protocol->RunReq(); }));
-    QCOMPARE(host.protocol->m_expectedPackets, 20);
+    QCOMPARE(host.recorder.LastRunAck().plan.expectedPackets, 20);
     QVERIFY(host.WaitFor(QStringLiteral("Data:"), 20));
     const QList<QByteArray> packets = host.recorder.Packets();
     QCOMPARE(packets.size(), 20);
@@ -212,7 +213,7 @@ void TestSondrelHostAgainstSimulator::snapshotOfEveryChannel()
     QVERIFY(host.WaitFor(QStringLiteral("Status"), 1));
     host.SelectEverySensor(0, 10);
     // The run handlers mark the snapshot pending when its acknowledgement comes.
-    host.protocol->m_snapshotPending = true;
+    host.recorder.AwaitSnapshot(true);
     QVERIFY(host.Command(Sondrel::OpSnapshot, [&] { host.protocol->SnapShotReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("Snapshot:"), 1));
     QCOMPARE(host.recorder.Packets().first().toHex(' '), Instant(4, 0).toHex(' '));
@@ -228,13 +229,14 @@ void TestSondrelHostAgainstSimulator::downloadCutsFourByteChannels()
     sim.AddStoredRun(run);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    host.protocol->m_downloading = true;
+    host.recorder.AwaitDownload(true, 2);
     QVERIFY(host.Command(Sondrel::OpDownload, [&] { host.protocol->DownloadDataReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("Data:"), 3));
-    QCOMPARE(host.protocol->m_expectedPackets, 3);
-    QCOMPARE(host.protocol->m_downloadChannelCount, 2);
-    QCOMPARE(host.protocol->m_sensorEntries[0].slot, 72);
-    QCOMPARE(host.protocol->m_sensorEntries[1].slot, 22);
+    const SondrelDownloadReply download = host.recorder.LastDownload();
+    QCOMPARE(download.expectedPackets, 3);
+    QCOMPARE(download.entries.size(), 2);
+    QCOMPARE(download.entries[0].slot, 72);
+    QCOMPARE(download.entries[1].slot, 22);
     const QList<QByteArray> packets = host.recorder.Packets();
     QCOMPARE(packets.size(), 3);
     QCOMPARE(packets[0].size(), 600);
@@ -256,7 +258,7 @@ void TestSondrelHostAgainstSimulator::onlyTheAnsweringReplyReleasesTheTransmitWa
     QVERIFY(host.WaitFor(QStringLiteral("Status"), 1));
     QVERIFY(host.Command(Sondrel::AckOpForCommand(CMD_KEEP_ALIVE), [&] { host.protocol->KeepAliveReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("KeepAliveReply"), 1));
-    QCOMPARE(int(host.protocol->m_battery), 90);
+    QCOMPARE(host.protocol->Battery(), 90);
     QVERIFY(host.Command(Sondrel::AckOpForCommand(CMD_SET_LEDS), [&] { host.protocol->SetLedsReq(); }));
 }
 
@@ -269,7 +271,7 @@ void TestSondrelHostAgainstSimulator::garbageBeforeRepliesIsHuntedOver()
     Host host(sim.PortPath());
     QVERIFY(host.Command(Sondrel::OpHello, [&] { host.protocol->HelloReq(); }));
     QVERIFY(host.Command(Sondrel::OpStatus, [&] { host.protocol->StatusReq(); }));
-    QCOMPARE(host.protocol->m_sensorEntryCount, 4);
+    QCOMPARE(host.recorder.LastStatus().entries.size(), 4);
 }
 
 void TestSondrelHostAgainstSimulator::aLostPacketLeavesTheRunShort()

@@ -17,7 +17,6 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphWindow.h"
-#include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
 #include "setup/FullSetupTriggerColumn.h"
@@ -27,8 +26,8 @@
 #include "setup/SetupWindow.h"
 #include "shell/HistoryWindow.h"
 #include "shell/ShellFixture.h"
+#include "shell/SimulatedLogger.h"
 #include "shell/ShellWindows.h"
-#include "tools/loggersim/SondrelSimulator.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
@@ -39,7 +38,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
@@ -153,36 +151,6 @@ QList<Shown> TextsOf(QWidget* window)
     return texts;
 }
 
-// A wireless logger on a pseudo-terminal with those sensors, found by the
-// program's own detection.
-class HebrewLogger
-{
-public:
-    HebrewLogger()
-    {
-        CSensorInfo catalogue;
-        catalogue.LoadSensorInfo();
-        CSondrelCatalogue sensors;
-        FillSondrelCatalogue(sensors, catalogue);
-        logger.SetSensors(
-            {SimSensorFromCatalogue(sensors, 1, SurfaceTemperature), SimSensorFromCatalogue(sensors, 2, Force)});
-        const QString path = m_Dir.path() + QStringLiteral("/logger0");
-        m_Open = logger.Open(path);
-        qputenv("VELMO_SERIAL_PORTS", (path + QStringLiteral("=0483:5740")).toLocal8Bit());
-    }
-    ~HebrewLogger()
-    {
-        qunsetenv("VELMO_SERIAL_PORTS");
-        logger.Close();
-    }
-    bool IsOpen() const { return m_Open; }
-
-    CSondrelSimulator logger;
-
-private:
-    QTemporaryDir m_Dir;
-    bool m_Open = false;
-};
 
 // The program in Hebrew, with its real windows.
 struct HebrewProgram {
@@ -225,7 +193,7 @@ class HebrewReadingOrderTest : public QObject
     Q_OBJECT
 
     std::vector<std::unique_ptr<QTranslator>> m_Translators;
-    std::unique_ptr<HebrewLogger> m_Logger;
+    std::unique_ptr<SimulatedLogger> m_Logger;
     std::unique_ptr<HebrewProgram> m_Program;
 
 private slots:
@@ -249,7 +217,8 @@ private slots:
             QCoreApplication::installTranslator(translator.get());
             m_Translators.push_back(std::move(translator));
         }
-        m_Logger = std::make_unique<HebrewLogger>();
+        // A wireless logger with those sensors, found by the program's own detection.
+        m_Logger = std::make_unique<SimulatedLogger>(QVector<int> {SurfaceTemperature, Force});
         QVERIFY(m_Logger->IsOpen());
         m_Program = std::make_unique<HebrewProgram>();
         QVERIFY(QTest::qWaitForWindowExposed(m_Program->shell.window));

@@ -1,0 +1,410 @@
+// What the sensor-link family does with each reply's record for its runs; see the header.
+
+#include "loggers/cordax/CordaxRunTracker.h"
+
+#include "core/PradovalSignals.h"
+#include "core/RateCodes.h"
+#include "core/Settings.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/cordax/CordaxSetupBridge.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A data packet holds at most this many samples (its count is a byte).
+constexpr int MaxSamplesPerPacket = 255;
+// Timing values below this mean "the event gives no value".
+constexpr double NoTimingValue = -1000.0;
+// Resets the data store's timing calculation.
+constexpr unsigned char ResetTimingKind = 255;
+
+} // namespace
+
+CCordaxRunTracker::CCordaxRunTracker(
+    const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests, ILogger* logger, const CLoggerPorts& ports)
+    : m_Catalogue(catalogue)
+    , m_Requests(requests)
+    , m_pLogger(logger)
+    , m_runData(ports.runData)
+    , m_commands(ports.commands)
+    , m_services(ports.services)
+{ }
+
+void CCordaxRunTracker::Trace(const char* text) const
+{
+    MyOutputDebugString(text, TraceCordaxHandler);
+}
+
+// ---------------------------------------------------------------- the logger's status
+
+int CCordaxRunTracker::SensorSlots(unsigned char* slotList) const
+{
+    const int count = std::clamp<int>(m_NumberOfSensors, 0, Cordax::PortCount);
+    std::memcpy(slotList, m_SensorSlot, size_t(count));
+    return count;
+}
+
+int CCordaxRunTracker::ZeroConst(int channel) const
+{
+    return channel >= 0 && channel < Cordax::PortCount ? m_ZeroConst[channel] : 0;
+}
+
+int CCordaxRunTracker::SnapshotReading(int position) const
+{
+    return position >= 0 && position < Cordax::PortCount ? m_SnapshotReading[position] : 0;
+}
+
+void CCordaxRunTracker::SetActivePositions(const unsigned char* positions, int count)
+{
+    count = std::clamp(count, 0, int(sizeof m_ActiveIndex));
+    std::memcpy(m_ActiveIndex, positions, size_t(count));
+    m_ActiveCount = count;
+}
+
+int CCordaxRunTracker::ActivePositions(unsigned char* positions) const
+{
+    const int count = std::clamp<int>(m_ActiveCount, 0, int(sizeof m_ActiveIndex));
+    std::memcpy(positions, m_ActiveIndex, size_t(count));
+    return count;
+}
+
+void CCordaxRunTracker::HandshakeHandler(const CordaxHandshake& handshake)
+{
+    m_AdcGain = handshake.adcGain;
+    m_AdcOffset = handshake.adcOffset;
+    m_TriggerType = Cordax::TriggerNone;
+    m_LoggerRateCode = 6; // 25 per second until a status says otherwise
+    m_RunStartMarker = -1;
+}
+
+void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
+{
+    std::memcpy(m_SensorSlot, status.sensorSlot, sizeof m_SensorSlot);
+    m_NumberOfSensors = status.numberOfSensors;
+    m_NumberOfSamples = status.numberOfSamples;
+    m_LoggerRateCode = status.loggerRateCode;
+    std::memcpy(m_ZeroConst, status.zeroConst, sizeof m_ZeroConst);
+    m_TriggerLevel = status.triggerLevel;
+    m_TriggerType = status.triggerType;
+    m_TriggerChannel = status.triggerChannel;
+}
+
+// ---------------------------------------------------------------- requests and acknowledgements
+
+void CCordaxRunTracker::RunRequested(bool firstSending)
+{
+    m_RunCommandSent = true;
+    if (firstSending)
+        m_EndAnnounced = false;
+}
+
+void CCordaxRunTracker::TimingRunRequested(bool firstSending)
+{
+    m_RunCommandSent = true;
+    // Every timing run gets its own data entry, made once, whatever the
+    // previous run left behind; a resend makes none.
+    if (firstSending)
+        CreateTimingData();
+}
+
+void CCordaxRunTracker::SampleRequested()
+{
+    m_RunCommandSent = true;
+}
+
+void CCordaxRunTracker::StopRequested()
+{
+    EndExperiment();
+}
+
+void CCordaxRunTracker::RunAckHandler()
+{
+    Trace("RunAckHandler");
+    m_RunStartMarker = -1;
+    m_StopRequestCount = 0;
+    m_EndAnnounced = false;
+    m_StorageClosed = false;
+    m_RunWatch.Stop();
+    PreRunResetVaribles();
+}
+
+void CCordaxRunTracker::TimingRunAckHandler()
+{
+    m_RunStartMarker = -1;
+}
+
+void CCordaxRunTracker::StopAckHandler()
+{
+    Trace("StopAckHandler");
+    // The end was announced when the stop went out; this only confirms it.
+    EndExperiment();
+}
+
+void CCordaxRunTracker::SnapShotAckHandler()
+{
+    m_SnapshotPending = true;
+}
+
+// ---------------------------------------------------------------- data packets
+
+bool CCordaxRunTracker::SampleLimitReached() const
+{
+    // 0 samples and the continuous count set no limit.
+    const int limit = m_NumberOfSamples;
+    const int received = m_ReceivedCount;
+    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && received >= limit);
+}
+
+void CCordaxRunTracker::StopWhenComplete()
+{
+    // Completion: the run has all its samples. Its end is announced once; the
+    // stop is asked for a few times, the logger may miss one.
+    if (!SampleLimitReached())
+        return;
+    m_Running = false;
+    if (m_RunCommandSent) {
+        m_StopRequestCount = 0;
+        EndExperiment();
+        m_RunCommandSent = false;
+    }
+    if (++m_StopRequestCount <= MaxStopRequests)
+        m_Requests.StopReq();
+}
+
+void CCordaxRunTracker::DataPacketHandler(const CordaxDataPacket& packet)
+{
+    m_RunWatch.PacketCame();
+    if (m_SnapshotPending) {
+        SnapShotDataPackHandler(packet);
+        return;
+    }
+    bool waitForTrigger = false;
+    DataPacketHandle(waitForTrigger, packet);
+    if (waitForTrigger)
+        return;
+    StopWhenComplete();
+}
+
+void CCordaxRunTracker::DataPacketLost()
+{
+    // The ring was emptied under the packet (a stop or a close): the run is over.
+    Trace("data packet lost - the run ends");
+    EndExperiment();
+    m_SnapshotPending = false;
+    StopWhenComplete();
+}
+
+void CCordaxRunTracker::TimingDataHandler(const CordaxTimingReport& report)
+{
+    // Timing values belong to a timing run's own series, never to a sampling run's.
+    if (report.read && m_ExperimentType == TimingExperiment) {
+        const CordaxTimingEvent& event = report.event;
+        const double value
+            = m_runData.CalculateTimingValue(report.timingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
+        if (value >= NoTimingValue && m_runData.AppendTimingValue(m_RunState.runStarted, value))
+            ++m_RunState.runStarted;
+    }
+    m_runData.NotifyNewData();
+}
+
+void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, bool preview, bool store)
+{
+    const int samples = CordaxSamplesPerPacket(m_LoggerRateCode, packet.rate);
+    if (samples <= 0 || samples > MaxSamplesPerPacket)
+        return;
+    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    int kinds[Cordax::PortCount] = {};
+    for (int j = 0; j < sensors; ++j)
+        kinds[j] = m_Catalogue.Slot(m_SensorSlot[j]).dataKind;
+    CordaxSample decoded[MaxSamplesPerPacket];
+    const int count = DecodeCordaxDataPacket(
+        packet.payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples, m_AdcGain, m_AdcOffset, decoded);
+
+    double* values = m_RunState.values;
+    const int activeCount = qBound(0, int(m_ActiveCount), 32);
+    double rows[MaxSamplesPerPacket * 32];
+    int stored = 0;
+    const int limit = m_NumberOfSamples;
+    for (int i = 0; i < count; ++i) {
+        if (limit != 0 && i + m_RunStartMarker >= limit)
+            break;
+        // The completion check after the packet sends the stop requests.
+        if (!preview && SampleLimitReached())
+            break;
+        for (int j = 0; j < sensors; ++j)
+            if (decoded[i].present & (1u << j))
+                values[j] = decoded[i].values[j];
+
+        if (m_TriggerType == Cordax::TriggerRelay && m_TriggerChannel <= 3) {
+            switch (CordaxRelayControl(m_commands.IsRelayOn(), values[m_TriggerChannel], m_TriggerLevel)) {
+            case CordaxRelayAction::TurnOff:
+                m_Requests.TurnOffControlRelayReq(m_TriggerChannel);
+                m_commands.SetRelayOn(false);
+                break;
+            case CordaxRelayAction::TurnOn:
+                m_Requests.TurnOnControlRelayReq(m_TriggerChannel);
+                m_commands.SetRelayOn(true);
+                break;
+            case CordaxRelayAction::None:
+                break;
+            }
+        }
+
+        if (store) {
+            std::copy(values, values + activeCount, rows + qint64(stored) * activeCount);
+            ++stored;
+            ++m_ReceivedCount;
+        }
+    }
+    // The packet's samples go to the store in one step.
+    if (stored > 0) {
+        m_runData.ConvertAndStore(m_pLogger, rows, stored, activeCount, m_ActiveIndex, false);
+        m_runData.NotifyNewData();
+    }
+}
+
+void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataPacket& packet)
+{
+    if (m_RunStartMarker < 0) {
+        const int type = m_TriggerType;
+        if ((type == Cordax::TriggerAbove || type == Cordax::TriggerBelow || type == Cordax::TriggerCrossing)
+            && m_TriggerChannel <= 7) {
+            ConvertLoggerDataSample(packet, true, false);
+            TriggerHandler(waitForTrigger);
+            if (waitForTrigger)
+                return;
+        }
+        // The run starts with this packet.
+        m_commands.SetRelayOn(false);
+        m_Running = true;
+        m_EndAnnounced = false;
+        m_StorageClosed = false;
+        CreateDataEntry(0, SamplingExperiment);
+        PreRunResetVaribles();
+        m_RunStartMarker = 0;
+        // Its length from here, for a run whose last packets never come.
+        const int rateCode = m_LoggerRateCode;
+        m_RunWatch.Start(m_NumberOfSamples,
+            GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
+                short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
+                .seconds,
+            CordaxSamplesPerPacket(rateCode, packet.rate));
+    }
+    ConvertLoggerDataSample(packet, false, true);
+}
+
+void CCordaxRunTracker::TriggerHandler(bool& waitForTrigger)
+{
+    {
+        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(m_services.SetupInfo());
+        // A set-up without a trigger sensor on an input has no trigger to wait
+        // for; its position must never index the values.
+        if (trigger.sensor < 0 || trigger.sensor >= Cordax::PortCount) {
+            waitForTrigger = false;
+            return;
+        }
+        m_TriggerChannel = static_cast<unsigned char>(trigger.sensor);
+        m_TriggerLevel = static_cast<int16_t>(trigger.rawLevel);
+    }
+    if (m_TriggerChannel >= Cordax::PortCount) {
+        waitForTrigger = false;
+        return;
+    }
+    const double value = m_RunState.values[m_TriggerChannel];
+    const short previous = m_runData.PreviousCrossingValue();
+    const CordaxTriggerCheck check = CheckCordaxTrigger(m_TriggerType, m_TriggerLevel, value, previous);
+    waitForTrigger = check.keepWaiting;
+    if (m_TriggerType == Cordax::TriggerCrossing) {
+        if (check.crossing && m_NumberOfSamples <= 0)
+            m_Requests.StopReq();
+        m_runData.SetPreviousCrossingValue(check.previous);
+    }
+}
+
+void CCordaxRunTracker::SnapShotDataPackHandler(const CordaxDataPacket& packet)
+{
+    Trace("SnapShotDataPackHandler");
+    m_SnapshotPending = false;
+    ConvertLoggerDataSample(packet, true, false);
+    QList<int> readings;
+    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    for (int i = 0; i < sensors; ++i) {
+        const int reading = CordaxAnalogValue(m_RunState.values[i], 1.0, 0.0);
+        m_SnapshotReading[i] = reading;
+        m_commands.StoreSnapshotReading(i, m_SensorSlot[i], reading);
+        readings.append(reading);
+    }
+    m_services.SetupInfo().SetSnapshotValues(readings);
+    m_services.Settings().SaveSettings();
+    m_services.Hub().SingnalLoggerSnapShotArrived();
+}
+
+// ---------------------------------------------------------------- run start and end
+
+void CCordaxRunTracker::CreateDataEntry(int, int experimentType)
+{
+    m_ExperimentType = experimentType;
+    m_runData.CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
+}
+
+void CCordaxRunTracker::CreateTimingData()
+{
+    Trace("CreateTimingData");
+    m_StorageClosed = false;
+    m_RunWatch.Stop();
+    m_RunStartMarker = 0;
+    m_Running = true;
+    m_EndAnnounced = false;
+    CreateDataEntry(1, TimingExperiment);
+    PreRunResetVaribles();
+    m_runData.CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
+}
+
+void CCordaxRunTracker::ExperimentEndHandler()
+{
+    Trace("ExperimentEndHandler");
+    m_SinceLastRunEnd.restart();
+    m_runData.ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
+}
+
+void CCordaxRunTracker::EndExperiment()
+{
+    m_Running = false;
+    if (m_EndAnnounced.exchange(true))
+        return;
+    ExperimentEndHandler();
+    m_runData.FlushNewDataNotice();
+    m_services.Hub().SignalLoggerExperimentEnd();
+}
+
+OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
+{
+    // Only a sampling run that has started and has a sample limit: manual
+    // sampling, the continuous count and timing runs end when the user says.
+    const int limit = m_NumberOfSamples;
+    if (!m_Running || m_StorageClosed || m_RunStartMarker < 0 || m_ExperimentType != SamplingExperiment
+        || m_LoggerRateCode == 0 || limit <= 0 || limit == Cordax::ContinuousSamples
+        || !m_RunWatch.Overdue(graceIntervals, minGraceMs))
+        return OverdueRunEnd::NotOverdue;
+    Trace("the run's last packets never came - the run ends");
+    m_StorageClosed = true;
+    m_RunCommandSent = false;
+    EndExperiment();
+    m_RunWatch.Stop();
+    // Packets that still come are answered with further stops (the completion check).
+    m_StopRequestCount = 1;
+    m_Requests.StopReq();
+    return m_RunWatch.ShortByMoreThanAPacket(m_ReceivedCount) ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
+}
+
+void CCordaxRunTracker::PreRunResetVaribles()
+{
+    std::memset(m_RunState.positionTable, 0, sizeof m_RunState.positionTable);
+    m_RunState.runStarted = 0; // the X of the next timing value
+    std::fill(std::begin(m_RunState.inputPosition), std::end(m_RunState.inputPosition), 0);
+    m_ReceivedCount = 0;
+    m_runData.InitBeforRun(m_pLogger);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// What the sensor-link family does with the records its receive side hands on,
+// for the runs the logger makes: a run starts at its first data packet (after
+// the trigger condition, where the logger reports one), its samples are
+// converted and stored, the relay output is switched by level, photogate timing
+// values are computed, snapshots fill the readings, and a run ends when it has
+// all its samples, when it is stopped, or when its last packets never come.
+// It keeps the logger's last status as its runs read it, and the run state
+// that ILogger::m_pRunState points to. Everything runs under the lock of the
+// receive steps (process-data thread, the transmit thread's requests and the
+// receive poll's overdue check); the questions about the run and the status
+// may come from any thread and read momentary values.
+
+#include "loggerapi/ILogger.h"
+#include "loggers/LoggerPorts.h"
+#include "loggers/OverdueRun.h"
+#include "loggers/cordax/CordaxCatalogue.h"
+#include "loggers/cordax/CordaxReplyHandler.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+
+class CCordaxRunTracker : public ICordaxReplyHandler
+{
+public:
+    // Experiment types (the data store's kinds of run entry).
+    enum ExperimentType : int { SamplingExperiment = 1, TimingExperiment = 3 };
+    // Stop requests the completion check sends at most, per run.
+    static constexpr int MaxStopRequests = 9;
+
+    // catalogue and requests are the family's frame layer's; logger is the
+    // family's face the run data store is told about (null where no store
+    // looks at it). Each outlives the tracker.
+    CCordaxRunTracker(
+        const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests, ILogger* logger, const CLoggerPorts& ports);
+    CCordaxRunTracker(const CCordaxRunTracker&) = delete;
+    CCordaxRunTracker& operator=(const CCordaxRunTracker&) = delete;
+
+    // --- The run
+    bool IsRunning() const { return m_Running; }
+    int ExperimentKind() const { return m_ExperimentType; }
+    LoggerRunState& RunState() { return m_RunState; }
+    // -1 while a run's first data packet is awaited, 0 from it on.
+    int RunStartMarker() const { return m_RunStartMarker; }
+    bool SnapshotPending() const { return m_SnapshotPending; }
+    int SnapshotReading(int position) const;
+    // Time since the last run ended; invalid until a run has ended.
+    const QElapsedTimer& SinceLastRunEnd() const { return m_SinceLastRunEnd; }
+
+    // --- The logger's last status, as the runs read it
+    int NumberOfSensors() const { return m_NumberOfSensors; }
+    // Writes the catalogue slot of each identified sensor; their count.
+    int SensorSlots(unsigned char* slotList) const;
+    int LoggerRateCode() const { return m_LoggerRateCode; } // 0: manual sampling
+    int NumberOfSamples() const { return m_NumberOfSamples; }
+    int ZeroConst(int channel) const;
+    int TriggerType() const { return m_TriggerType; }
+    int TriggerChannel() const { return m_TriggerChannel; }
+    int TriggerLevel() const { return m_TriggerLevel; }
+
+    // The set-up list positions taking part in the runs, kept when the set-up
+    // is queued (any thread).
+    void SetActivePositions(const unsigned char* positions, int count);
+    // Writes them; their count.
+    int ActivePositions(unsigned char* positions) const;
+
+    // The run flag goes down: the link closed, or a run is asked for anew.
+    void ForgetRunning() { m_Running = false; }
+    // A run with a sample limit whose last packets never came (a packet lost on
+    // the line leaves its count short for good, a frozen logger sends no
+    // more): once no packet has come for the grace past the run's expected end
+    // (COverdueRunWatch), the run ends as if complete and the logger is told to
+    // stop; later packets are not stored. A run that ends short by more than a
+    // packet is for the user to hear of.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+
+    // --- ICordaxReplyHandler
+    void HandshakeHandler(const CordaxHandshake& handshake) override;
+    void StatusHandler(const CordaxStatus& status) override;
+    void RunAckHandler() override;
+    void TimingRunAckHandler() override;
+    void StopAckHandler() override;
+    void SnapShotAckHandler() override;
+    void DataPacketHandler(const CordaxDataPacket& packet) override;
+    void DataPacketLost() override;
+    void TimingDataHandler(const CordaxTimingReport& report) override;
+    void RunRequested(bool firstSending) override;
+    void TimingRunRequested(bool firstSending) override;
+    void SampleRequested() override;
+    void StopRequested() override;
+
+    // --- The steps of a run
+    void CreateTimingData();
+    void ExperimentEndHandler();
+    // Ends the run once: clears the run flag and, unless this run's end was
+    // announced already, stores what the conversion holds and emits hub
+    // LoggerExperimentEnd.
+    void EndExperiment();
+    void PreRunResetVaribles();
+    void ConvertLoggerDataSample(const CordaxDataPacket& packet, bool preview, bool store);
+    void DataPacketHandle(bool& waitForTrigger, const CordaxDataPacket& packet);
+    void TriggerHandler(bool& waitForTrigger);
+    void SnapShotDataPackHandler(const CordaxDataPacket& packet);
+    void CreateDataEntry(int unused, int experimentType);
+
+private:
+    void Trace(const char* text) const;
+    // The run's sample limit has been reached (0 and the continuous count have none).
+    bool SampleLimitReached() const;
+    // Once the limit is reached: ends the run and asks the logger to stop.
+    void StopWhenComplete();
+
+    const CCordaxCatalogue& m_Catalogue;
+    ICordaxRunRequests& m_Requests;
+    ILogger* const m_pLogger;
+    ILoggerRunData& m_runData;
+    ILoggerCommands& m_commands;
+    ILoggerServices& m_services;
+
+    // The logger's last status (and the calibration of its last handshake).
+    std::atomic<int> m_NumberOfSensors {0}; // identified from port 0 on, at most 8
+    unsigned char m_SensorSlot[Cordax::PortCount] = {};
+    std::atomic<int> m_LoggerRateCode {0};
+    std::atomic<int> m_NumberOfSamples {0};
+    int m_ZeroConst[Cordax::PortCount] = {};
+    std::atomic<unsigned char> m_TriggerType {0};
+    std::atomic<unsigned char> m_TriggerChannel {0};
+    std::atomic<int16_t> m_TriggerLevel {0};
+    double m_AdcGain = 0.0;
+    double m_AdcOffset = 0.0;
+    // Set-up list positions taking part in the run.
+    std::atomic<int> m_ActiveCount {0};
+    unsigned char m_ActiveIndex[32] = {};
+
+    // The run.
+    std::atomic<bool> m_Running {false};
+    std::atomic<bool> m_SnapshotPending {false};
+    // A run, timing-run, snapshot or manual-sample request went out and its run
+    // has not been ended by the completion check.
+    std::atomic<bool> m_RunCommandSent {false};
+    // This run's end has been announced; cleared when a run is asked for or starts.
+    std::atomic<bool> m_EndAnnounced {false};
+    std::atomic<int> m_RunStartMarker {0};
+    std::atomic<int> m_ExperimentType {0};
+    LoggerRunState m_RunState; // ILogger::m_pRunState points here
+    int m_StopRequestCount = 0;
+    // Samples stored in this run. A count of its own: the data store advances the
+    // per-input positions itself, so counting in one of them would count twice.
+    int m_ReceivedCount = 0;
+    int m_SnapshotReading[Cordax::PortCount] = {};
+    // The run under way from its first packet, for EndOverdueRun.
+    COverdueRunWatch m_RunWatch;
+    // Storage of the run is over before its count is full (EndOverdueRun).
+    bool m_StorageClosed = false;
+    QElapsedTimer m_SinceLastRunEnd;
+};

@@ -1,0 +1,144 @@
+// The wireless run tracker as the receive state machine hands it the replies'
+// records: what it keeps of the logger's report and of the run under way, and
+// how that lays out the packets it expects.
+
+#include "core/AcquisitionDoubles.h"
+#include "loggers/SondrelTestCatalogue.h"
+#include "loggers/TestLoggerPorts.h"
+#include "loggers/sondrel/SondrelFirmwareTransfer.h"
+#include "loggers/sondrel/SondrelRunTracker.h"
+#include "loggers/sondrel/SondrelWatchdog.h"
+
+#include <QTest>
+
+#include <atomic>
+
+namespace {
+
+class NoBootLoader : public ISondrelBootLoaderRequests
+{
+public:
+    void EnterBootloaderInfoModeReq(qint32) override { }
+    void SendBootloaderDataPacketReq(quint16, const char*, int) override { }
+    void LeaveBootloaderModeReq(quint16) override { }
+};
+
+// The run data store as far as it sees the kinds of run entries it is asked for.
+class EntryKinds : public TestLoggerRunData
+{
+public:
+    void CreateDataEntries(ILogger*, unsigned char kind) override { kinds.append(kind); }
+    QVector<int> kinds;
+};
+
+SondrelSensorEntry Entry(int port, int slot)
+{
+    SondrelSensorEntry entry;
+    entry.port = port;
+    entry.slot = slot;
+    return entry;
+}
+
+// A two-byte temperature on port 1, a four-byte count on port 2, a two-byte
+// humidity on port 3.
+SondrelStatusReply ThreeSensors()
+{
+    SondrelStatusReply status;
+    status.entries = {Entry(1, 72), Entry(2, 22), Entry(3, 73)};
+    status.numberOfSamples = 500;
+    return status;
+}
+
+// A run of the first two sensors, acknowledged.
+SondrelRunAck RunOfTheFirstTwo(bool offline = false)
+{
+    SondrelRunAck ack;
+    ack.tookPlan = true;
+    ack.plan.activeChannelCount = 2;
+    ack.plan.activeListIndex[0] = 0;
+    ack.plan.activeListIndex[1] = 1;
+    ack.plan.offlineRun = offline;
+    return ack;
+}
+
+// A download of 250 samples of a temperature and a humidity.
+SondrelDownloadReply StoredRun()
+{
+    SondrelDownloadReply download;
+    download.downloadSampleCount = 250;
+    download.numberOfSamples = 250;
+    download.expectedPackets = 3;
+    download.entries = {Entry(0, 72), Entry(0, 73)};
+    return download;
+}
+
+struct Rig {
+    TestLoggerServices services;
+    TestLoggerCommands commands;
+    EntryKinds runData;
+    CTestLogger logger;
+    CSharedTimings<SondrelTimings> timings;
+    std::atomic<bool> exit {false};
+    CLinkWaits link {exit};
+    CSondrelWatchdog watchdog {timings, [] { return 1000; }, [] {}};
+    NoBootLoader bootLoader;
+    CSondrelFirmwareTransfer firmware {bootLoader, services, {[] {}, [] {}, [] {}}};
+    const CSondrelCatalogue catalogue = SondrelTestCatalogue();
+    CSondrelRunTracker tracker {catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog,
+        firmware, {[](bool) { return false; }, [] {}, [] { return false; }}};
+};
+
+} // namespace
+
+class TestSondrelRunTracker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aDownloadReplyRestartsThePacketCountAndCutsItsOwnChannels()
+    {
+        Rig rig;
+        rig.tracker.StatusHandler(ThreeSensors());
+        QCOMPARE(rig.tracker.NumberOfSensors(), 3);
+        rig.tracker.RunAckHandler(RunOfTheFirstTwo());
+        QCOMPARE(rig.tracker.PacketLayout().instantBytes, 2 + 4);
+        SondrelPacketHeader header;
+        header.samplesPerPacket = 1;
+        rig.tracker.DataPacketHeaderHandler(header);
+        QCOMPARE(rig.tracker.PacketsReceived(), 1);
+
+        rig.tracker.DownloadAckHandler(StoredRun());
+        QCOMPARE(rig.tracker.PacketsReceived(), 0);
+        QVERIFY(rig.tracker.IsDownloading());
+        QCOMPARE(rig.tracker.PacketLayout().instantBytes, 2 + 2);
+        QVERIFY(!rig.tracker.PacketLayout().snapshot);
+        unsigned char slotList[32] = {};
+        QCOMPARE(rig.tracker.SensorSlots(slotList), 2);
+        QCOMPARE(int(slotList[1]), 73);
+        QCOMPARE(rig.tracker.NumberOfSamples(), 250);
+    }
+
+    void aDetectionForgetsTheLoggersReportButNotTheRunsOfflineFlag()
+    {
+        Rig rig;
+        rig.tracker.StatusHandler(ThreeSensors());
+        rig.tracker.HelloHandler(SondrelHelloReply());
+        QCOMPARE(rig.tracker.ReportedType(), LoggerTypeSondrel);
+        // A run the logger records by itself, which opens its entry (kind 1)
+        // at its acknowledgement and ends.
+        rig.tracker.RunAckHandler(RunOfTheFirstTwo(true));
+        rig.tracker.ExperimentEndedHandler();
+        QCOMPARE(rig.runData.kinds, QVector<int> {1});
+
+        rig.tracker.ForgetLogger();
+        QCOMPARE(rig.tracker.NumberOfSensors(), 0);
+        QCOMPARE(rig.tracker.ReportedType(), 0.0);
+        QCOMPARE(rig.tracker.NumberOfSamples(), 0);
+        // Its download still goes into that run: no entry of its own (kind 2).
+        rig.tracker.DownloadAckHandler(StoredRun());
+        QCOMPARE(rig.runData.kinds, QVector<int> {1});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSondrelRunTracker)
+#include "tst_sondrel_run_tracker.moc"
