@@ -2,9 +2,10 @@
 
 // Draws a graph window: the frame (strips, plot area, scales and titles), the
 // plot lines or bars, and the tools' drawings on top (annotations, cursors,
-// prediction curves). Lays out the plot area as it draws, and keeps what the
-// last drawing left behind: the plot area, the bars, the columns of the time
-// plots and the frame a followed run's repaints take again.
+// prediction curves). The axes lay the plot area out as it draws; it keeps
+// what the last drawing left behind: the bars, the titles' places, the
+// columns of the time plots, the frame a followed run's repaints take again,
+// and the picture cursor and zoom drags are drawn over.
 //
 // The graph itself is read only; what a drawing found (the newest samples
 // leaving the ranges) is handed back for the window to rescale.
@@ -12,7 +13,6 @@
 #include "graph/GraphAxes.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphPlot.h"
-#include "graph/GraphToolContext.h"
 #include "graph/PlotLines.h"
 
 #include <QCoreApplication>
