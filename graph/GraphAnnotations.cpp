@@ -18,11 +18,11 @@ bool CGraphAnnotations::AddAnnotation(int plotIndex, int sample)
         return false;
     CAddAnnotationDialog dialog(&m_window);
     dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
-    if (m_prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
+    if (m_prompts.Exec(dialog) != QDialog::Accepted || dialog.AnnotationText().isEmpty())
         return false;
     CGraphTextAnnotation annotation;
     annotation.m_sampleIndex = sample;
-    annotation.m_text = dialog.m_annotationText;
+    annotation.m_text = dialog.AnnotationText();
     // Radians: the label sits up and to the right of its sample.
     annotation.m_angle = 45.0;
     annotation.m_distance = 60.0;
@@ -37,7 +37,7 @@ bool CGraphAnnotations::EditText(QString& text)
     dialog.SetEditText(text);
     if (m_prompts.Exec(dialog) != QDialog::Accepted)
         return false;
-    text = dialog.m_annotationText;
+    text = dialog.AnnotationText();
     return true;
 }
 
@@ -88,12 +88,15 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     painter->drawText(box, Qt::AlignCenter, a.m_text);
 
     // Hit-testing uses the label as last drawn.
-    if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
-        a.m_textRect = box;
-        m_graph.model.SetAnnotation(i, j, a);
+    if (j >= 0 && j < plot.GetNumAnnotations()) {
+        if (m_textRects.size() <= i)
+            m_textRects.resize(i + 1);
+        if (m_textRects[i].size() <= j)
+            m_textRects[i].resize(j + 1);
+        m_textRects[i][j] = box;
     }
     if (m_handles) {
-        const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
+        const QRect handle = Handle(box);
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
         painter->drawEllipse(handle);
@@ -117,7 +120,7 @@ void CGraphAnnotations::DrawAnnotations(QPainter* painter, bool handles)
 
 CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    m_selectedAnnotationPlot = m_graph.model.PtInAnnotation(point, m_selectedAnnotation);
+    m_selectedAnnotationPlot = PtInAnnotation(point, m_selectedAnnotation);
     if (m_selectedAnnotationPlot == -1) {
         m_pressPoint = m_lastMousePoint = point;
         return Press::Nothing;
@@ -134,11 +137,14 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
         m_selectedAnnotation = -1;
         return done;
     }
-    if (a.Handle().contains(point)) {
+    if (Handle(TextRect(m_selectedAnnotationPlot, m_selectedAnnotation)).contains(point)) {
         Press done = Press::Nothing;
         if (m_prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
             == QMessageBox::Yes) {
             m_graph.model.RemoveAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation);
+            QVector<QRect>& drawn = m_textRects[m_selectedAnnotationPlot];
+            if (m_selectedAnnotation < drawn.size())
+                drawn.removeAt(m_selectedAnnotation);
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
@@ -147,8 +153,7 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
         m_annotationDragging = false;
         return done;
     }
-    a.StartDrag();
-    m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
+    m_dragStart = a;
     m_annotationDragging = true;
     m_pressPoint = m_lastMousePoint = point;
     return Press::Nothing;
@@ -163,13 +168,17 @@ bool CGraphAnnotations::DoDragAnnotation(QPoint point)
     if (m_selectedAnnotation < 0 || m_selectedAnnotation >= plot.GetNumAnnotations())
         return false;
     CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
-    a.DragBy(SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex), point - m_pressPoint);
+    // The label moves as far as the mouse from where it lay at the press.
+    const QPoint sample = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
+    a.CentreAt(sample, m_dragStart.LabelCentre(sample) + (point - m_pressPoint));
     m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     return true;
 }
 
 void CGraphAnnotations::PlotRemoved(int index)
 {
+    if (index >= 0 && index < m_textRects.size())
+        m_textRects.removeAt(index);
     m_selectedAnnotationPlot = FollowRemoval(m_selectedAnnotationPlot, index);
     if (m_selectedAnnotationPlot == -1) {
         m_selectedAnnotation = -1;
@@ -180,4 +189,43 @@ void CGraphAnnotations::PlotRemoved(int index)
 void CGraphAnnotations::EndDrag()
 {
     m_annotationDragging = false;
+}
+
+QRect CGraphAnnotations::TextRect(int plotIndex, int index) const
+{
+    if (plotIndex < 0 || plotIndex >= m_textRects.size() || index < 0 || index >= m_textRects.at(plotIndex).size())
+        return QRect();
+    return m_textRects.at(plotIndex).at(index);
+}
+
+int CGraphAnnotations::PtInAnnotation(QPoint point, int& annotation) const
+{
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+        const CGraphPlot& plot = m_graph.model.Plots().at(i);
+        if (!plot.m_visible)
+            continue;
+        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
+            if (TextRect(i, j).contains(point)) {
+                annotation = j;
+                return i;
+            }
+        }
+    }
+    annotation = -1;
+    return -1;
+}
+
+QVector<QRect> CGraphAnnotations::DrawnTextRects() const
+{
+    QVector<QRect> drawn;
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i)
+        if (m_graph.model.Plots().at(i).m_visible)
+            for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
+                drawn << TextRect(i, j);
+    return drawn;
+}
+
+QRect CGraphAnnotations::Handle(const QRect& textRect)
+{
+    return QRect(textRect.topLeft(), textRect.topLeft() + QPoint(13, 13));
 }

@@ -4,8 +4,9 @@
 // a plot by a leader line, drawn clear of each other, picked, edited, removed
 // and dragged round their sample with the mouse.
 //
-// The annotations are the plots' (in the graph model); which one is picked and
-// whether it is being dragged is kept here.
+// The annotations are the plots' (in the graph model); where each label was
+// last drawn, which one is picked and how it lay when its drag began are kept
+// here.
 
 #include "graph/GraphToolContext.h"
 
@@ -63,16 +64,32 @@ public:
     int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
     // Plot index has left the plot list: a label picked on it is let go.
     void PlotRemoved(int index);
+    // The plot list was emptied: no label of the plots to come has been drawn.
+    void PlotsCleared() { m_textRects.clear(); }
+
+    // The text box of annotation index of plot index as last drawn; null
+    // until the label has been drawn.
+    QRect TextRect(int plotIndex, int index) const;
+    // The visible plot and its annotation whose label was last drawn over
+    // point; plot -1 and annotation -1 for none.
+    int PtInAnnotation(QPoint point, int& annotation) const;
+    // The text boxes of the visible plots' labels as last drawn (null for a
+    // label not drawn yet), for the cursors' read-outs to keep clear of.
+    QVector<QRect> DrawnTextRects() const;
     // The pixel of sample index of plot index on the graph's axes.
     QPoint SamplePixel(int plotIndex, int index) const;
 
 private:
     // Edits text in the dialog; false when the user cancels.
     bool EditText(QString& text);
+    // The label's remove handle at the top left corner of its text box.
+    static QRect Handle(const QRect& textRect);
 
     CGraphToolContext m_graph;
     QWidget& m_window;
     CPromptService& m_prompts;
+    // The text boxes as last drawn: by plot index, then annotation index.
+    QVector<QVector<QRect>> m_textRects;
     // Labels drawn in this paint, for the next label to keep clear of, and
     // whether they carry their handles.
     QVector<QRect> m_drawn;
@@ -80,6 +97,8 @@ private:
     int m_selectedAnnotation = -1;
     int m_selectedAnnotationPlot = -1;
     bool m_annotationDragging = false;
+    // The picked label as it lay at the press that began its drag.
+    CGraphTextAnnotation m_dragStart;
     // The press that picked the label, and the mouse's last place since.
     QPoint m_pressPoint;
     QPoint m_lastMousePoint;

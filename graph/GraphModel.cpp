@@ -82,23 +82,6 @@ void CGraphModel::RemoveAnnotation(int plotIndex, int index)
         m_plots[plotIndex].RemoveAnnotation(index);
 }
 
-int CGraphModel::PtInAnnotation(QPoint point, int& annotation) const
-{
-    for (int i = 0; i < m_plots.size(); ++i) {
-        const CGraphPlot& plot = m_plots.at(i);
-        if (!plot.m_visible)
-            continue;
-        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
-            if (plot.m_annotations.at(j).m_textRect.contains(point)) {
-                annotation = j;
-                return i;
-            }
-        }
-    }
-    annotation = -1;
-    return -1;
-}
-
 void CGraphModel::SetScalePlots(int left, int right)
 {
     m_leftScalePlot = left;

@@ -12,7 +12,6 @@
 #include "graph/GraphPlot.h"
 
 #include <QList>
-#include <QPoint>
 
 class CGraphModel
 {
@@ -48,9 +47,6 @@ public:
     void AddAnnotation(int plotIndex, const CGraphTextAnnotation& annotation);
     void SetAnnotation(int plotIndex, int index, const CGraphTextAnnotation& annotation);
     void RemoveAnnotation(int plotIndex, int index);
-    // The visible plot and its annotation whose label is drawn over point
-    // (the label's place as last drawn); plot -1 and annotation -1 for none.
-    int PtInAnnotation(QPoint point, int& annotation) const;
 
     // ---- The graph's kind: 1 time, 2 XY, 3 bar
     int GraphType() const { return m_graphType; }

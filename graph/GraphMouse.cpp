@@ -171,7 +171,7 @@ void CGraphMouse::Move(QPoint point)
             break;
         case 10: {
             int annotation = -1;
-            if (model.PtInAnnotation(point, annotation) != -1)
+            if (m_tools.annotations.PtInAnnotation(point, annotation) != -1)
                 widget.setCursor(Qt::OpenHandCursor);
             if (m_tools.annotations.SelectedAnnotationPlot() != -1 && m_tools.annotations.Dragging()
                 && m_tools.annotations.DoDragAnnotation(point))

@@ -329,7 +329,8 @@ void CGraphPainter::DrawLegend(QPainter* painter)
 
 void CGraphPainter::DrawCursors(QPainter* painter)
 {
-    m_readouts.DrawCursors(painter, m_legendRects.left, m_legendRects.right, m_window.GetTitleBarHeight());
+    m_readouts.DrawCursors(
+        painter, m_legendRects.left, m_legendRects.right, m_window.GetTitleBarHeight(), m_annotations.DrawnTextRects());
 }
 
 void CGraphPainter::KeepPicture(const QPixmap& picture)

@@ -90,18 +90,10 @@ QPoint CGraphTextAnnotation::LeaderEnd(QPoint sample) const
     return QPoint(int(std::trunc(sample.x() + s * r)), int(std::trunc(sample.y() - c * r)));
 }
 
-void CGraphTextAnnotation::StartDrag()
+void CGraphTextAnnotation::CentreAt(QPoint sample, QPoint centre)
 {
-    m_dragStartAngle = m_angle;
-    m_dragStartDistance = m_distance;
-}
-
-void CGraphTextAnnotation::DragBy(QPoint sample, QPoint moved)
-{
-    const int lx = int(std::trunc(sample.x() + m_dragStartDistance * std::sin(m_dragStartAngle)));
-    const int ly = int(std::trunc(sample.y() - m_dragStartDistance * std::cos(m_dragStartAngle)));
-    const int dx = lx + moved.x() - sample.x();
-    const int dy = ly + moved.y() - sample.y();
+    const int dx = centre.x() - sample.x();
+    const int dy = centre.y() - sample.y();
     m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
 }
@@ -304,7 +296,6 @@ int CGraphPlot::loadFromFile(QDataStream* stream)
         }
         case TagAnnotation: {
             CGraphTextAnnotation annotation;
-            annotation.m_textRect = QRect();
             const int result = annotation.loadFromFile(stream);
             if (result != RecordOk)
                 return result;

@@ -17,12 +17,6 @@ public:
     QString m_text;
     double m_angle = 0.0;
     double m_distance = 0.0;
-    // The text box as last drawn, for hitting the label with the mouse; null
-    // until the label has been drawn once.
-    QRect m_textRect;
-    // m_angle and m_distance when the user started moving the label.
-    double m_dragStartAngle = 0.0;
-    double m_dragStartDistance = 0.0;
 
     // Where the label's text is centred for a sample drawn at sample: at the
     // end of the leader line, m_distance pixels along m_angle.
@@ -30,12 +24,9 @@ public:
     // Where the leader line from sample ends: short of the label, and further
     // short below the sample, where the box hangs lower.
     QPoint LeaderEnd(QPoint sample) const;
-    // The remove handle at the label's top left corner, as last drawn.
-    QRect Handle() const { return QRect(m_textRect.topLeft(), m_textRect.topLeft() + QPoint(13, 13)); }
-    // The user starts moving the label; then moves it by moved pixels from
-    // where it was, round its sample drawn at sample.
-    void StartDrag();
-    void DragBy(QPoint sample, QPoint moved);
+    // Turns and stretches the leader line from sample so that the label is
+    // centred at centre.
+    void CentreAt(QPoint sample, QPoint centre);
 
     // The annotation's record of a graph block, tags 32 bits wide: the leading
     // tag (written by the plot) and the record up to its end tag. The reader is
@@ -74,7 +65,7 @@ public:
     void AddAnnotation(const CGraphTextAnnotation& annotation) { m_annotations.append(annotation); }
     // Out of range: nothing.
     void RemoveAnnotation(int index);
-    // Out of range: an empty label that has never been drawn.
+    // Out of range: an empty label.
     CGraphTextAnnotation GetAnnoation(int index) const;
 
     // The plot's record of a graph block, with its annotations. The reader is

@@ -83,10 +83,12 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
 
 } // namespace
 
-void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight)
+void CGraphReadouts::DrawCursors(
+    QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight, const QVector<QRect>& labels)
 {
     m_titles[0] = leftTitle;
     m_titles[1] = rightTitle;
+    m_labels = labels;
     m_titleBarHeight = titleBarHeight;
     m_boxes = Boxes();
     // Every line first, then the boxes: a cross-hair, tangent, shading or
@@ -297,12 +299,7 @@ void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const D
 
 QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
-    QVector<QRect> taken {m_boxes.first, m_boxes.area, m_titles[0], m_titles[1]};
-    for (const CGraphPlot& plot : m_graph.model.Plots())
-        if (plot.m_visible)
-            for (const CGraphTextAnnotation& a : plot.m_annotations)
-                taken << a.m_textRect;
-    return taken;
+    return QVector<QRect> {m_boxes.first, m_boxes.area, m_titles[0], m_titles[1]} + m_labels;
 }
 
 float CGraphReadouts::CalculateSlope(long i, int plotIndex) const

@@ -52,8 +52,10 @@ public:
 
     // Both cursors with their read-outs (the first one's box first), the
     // read-outs over every line of either cursor and clear of the scale
-    // titles drawn; the area box sits titleBarHeight below the plot area's top.
-    void DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight);
+    // titles and the annotations' labels drawn (labels, their text boxes); the
+    // area box sits titleBarHeight below the plot area's top.
+    void DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight,
+        const QVector<QRect>& labels);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
     // Marks the mid-points a derivative keeps on its source curve.
@@ -107,6 +109,7 @@ private:
     bool m_areaMode = false;
     // What the read-outs of the drawing under way keep clear of.
     QRect m_titles[2];
+    QVector<QRect> m_labels;
     int m_titleBarHeight = 0;
     QString m_firstText;
     QString m_secondText;

@@ -260,6 +260,7 @@ void CGraphWindow::changeEvent(QEvent* event)
 void CGraphWindow::ClearAllPlots()
 {
     m_model.ClearPlots();
+    m_annotations.PlotsCleared();
     m_cursors.RemoveAll();
     m_readouts.SetAreaMode(false);
 }

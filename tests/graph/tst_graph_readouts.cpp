@@ -145,8 +145,8 @@ private slots:
         QVector<QPair<QString, QRect>> drawn {{"first read-out", boxes.first}, {"second read-out", boxes.second},
             {"area", boxes.area}, {"left title", graph->Painter().DrawnLegendRects().left},
             {"right title", graph->Painter().DrawnLegendRects().right}};
-        for (const CGraphTextAnnotation& label : graph->GetPlot(0).m_annotations)
-            drawn.append({label.m_text, label.m_textRect});
+        for (int j = 0; j < graph->GetPlot(0).GetNumAnnotations(); ++j)
+            drawn.append({graph->GetPlot(0).GetAnnoation(j).m_text, graph->Annotations().TextRect(0, j)});
         for (int i = 0; i < drawn.size(); ++i)
             for (int j = i + 1; j < drawn.size(); ++j)
                 QVERIFY2(drawn[i].second.isNull() || !drawn[i].second.intersects(drawn[j].second),

@@ -168,7 +168,6 @@ private slots:
         CGraphPlot read;
         QCOMPARE(read.loadFromFile(&in), 0);
         QCOMPARE(PlotText(read), PlotText(plot));
-        QVERIFY(read.m_annotations.at(0).m_textRect.isNull());
     }
 
     void graphBlockBytesOfASmallGraph()
