@@ -42,8 +42,7 @@ class CGraphPlot
 public:
     CGraphPlot();
 
-    // Every field back to its default, except the annotations (and the drag
-    // start of a scale drag).
+    // Every field back to its default, except the annotations.
     void init();
     // As the X-axis record: the key, range, name, unit, autoscale flag and
     // colour of plot, the plot that serves as X axis.
@@ -91,7 +90,6 @@ public:
     bool m_visible; // drawn, auto-scaled and listed; false for the plot serving as X axis
     int m_rateCode; // UiRateCode of the series
     QList<CGraphTextAnnotation> m_annotations;
-    float m_dragMax = 0.0f; // Y maximum when the user started dragging this plot's scale
 };
 
 // A curve the user predicts by clicking points.
@@ -112,6 +110,7 @@ public:
     }
 
     CGraphPlot m_plot; // look and Y range
+    float m_dragMax = 0.0f; // the Y maximum when a drag of a Y scale began
     QList<float> m_xValues;
     QList<float> m_yValues; // NoSampleValue where no point was given
 };

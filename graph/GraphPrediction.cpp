@@ -28,7 +28,7 @@ void CGraphPrediction::AddPredictPlot()
     const CGraphPlot first = m_graph.model.Plot(0);
     curve.m_plot.m_min = m_graph.model.HasPlots() ? first.m_min : 0.0f;
     curve.m_plot.m_max = m_graph.model.HasPlots() ? first.m_max : 10.0f;
-    curve.m_plot.m_dragMax = curve.m_plot.m_max;
+    curve.m_dragMax = curve.m_plot.m_max;
     m_predictPlots.append(curve);
 }
 
@@ -91,14 +91,14 @@ bool CGraphPrediction::DoErasePredictPoint(QPoint point)
 void CGraphPrediction::StartScaleDrag()
 {
     for (CPredictPlot& curve : m_predictPlots)
-        curve.m_plot.m_dragMax = curve.m_plot.m_max;
+        curve.m_dragMax = curve.m_plot.m_max;
 }
 
 void CGraphPrediction::DragScale(float ratio)
 {
     for (CPredictPlot& curve : m_predictPlots)
         if (curve.Count() > 0)
-            curve.m_plot.m_max = ratio * curve.m_plot.m_dragMax;
+            curve.m_plot.m_max = ratio * curve.m_dragMax;
 }
 
 void CGraphPrediction::DrawPredictPlots(QPainter* painter)

@@ -376,7 +376,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     CGraphPaintState state = PaintState();
     // A repaint of the tool bar's buttons alone needs no plot line.
-    state.m_paintPlotLines = !m_toolBar.Strip().contains(event->rect());
+    state.paintPlotLines = !m_toolBar.Strip().contains(event->rect());
     QMdiSubWindow::paintEvent(event);
     // The requested mode waits for the next paint.
     if (isMinimized())
@@ -411,12 +411,12 @@ void CGraphWindow::SaveGraph()
 void CGraphWindow::mousePressEvent(QMouseEvent* event)
 {
     CPradovalWindow::mousePressEvent(event);
-    m_mouse.Press(event->localPos().toPoint(), false);
+    mousePress(event->localPos().toPoint(), false);
 }
 
 void CGraphWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_mouse.Press(event->localPos().toPoint(), true);
+    mousePress(event->localPos().toPoint(), true);
 }
 
 void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
@@ -550,7 +550,7 @@ void CGraphWindow::LoggerDownloadNewData(bool)
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
     StartAfresh();
-    CDataManager& store = m_series.Store();
+    CDataManager& store = *GetDataManager();
     if (store.GetNumDataFolders() == 0)
         return;
     for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(store.GetLastDataFolder(), true))
@@ -660,7 +660,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
             m_following.SetTimerGraph(true);
         }
         notifyHasNewDataToSave();
-        const CDataFolder* run = m_series.Store().GetDataFolder(series->m_OwnerKey);
+        const CDataFolder* run = GetDataManager()->GetDataFolder(series->m_OwnerKey);
         if (!videoAsked && run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty()) {
             videoAsked = true;
             WindowsManager().OpenVideoWindow(run->m_VideoFile, run->m_Key);
@@ -741,7 +741,7 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
     StartAfresh();
     m_following.SetTimerGraph(false);
 
-    for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(m_series.Store().GetDataFolder(folderKey), false))
+    for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(GetDataManager()->GetDataFolder(folderKey), false))
         AddPlot(plot);
     notifyHasNewDataToSave();
     BuildScaleCombos();
@@ -888,7 +888,7 @@ void CGraphWindow::TogglePredictMode()
 
 void CGraphWindow::OnExportGraph()
 {
-    m_exporter.ExportCsv(m_series.Store());
+    m_exporter.ExportCsv(*GetDataManager());
 }
 
 QPixmap CGraphWindow::GraphPicture()
@@ -917,7 +917,7 @@ void CGraphWindow::on_print(QPrinter* printer)
 
 void CGraphWindow::OnCrop()
 {
-    const CGraphPlot plot = m_exporter.Crop(m_series.Store());
+    const CGraphPlot plot = m_exporter.Crop(*GetDataManager());
     if (plot.m_key == -1)
         return;
     const int source = GetPlot(m_cursors.CursorPlot()).m_key;

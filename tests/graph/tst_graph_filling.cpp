@@ -193,7 +193,7 @@ private slots:
         graph->StartRunning();
         QCOMPARE(graph->Model().GraphType(), 2);
         QCOMPARE(graph->Model().XPlotIndex(), 1);
-        QCOMPARE(graph->Model().XKey(), keys[1]);
+        QCOMPARE(graph->GetXAxisKey(), keys[1]);
         QCOMPARE(graph->Model().XPlot().m_color, QColor(0, 150, 0));
         QCOMPARE(graph->Model().XPlot().m_min, -5.0f);
         QVERIFY(!graph->GetPlot(1).m_visible);
@@ -215,7 +215,7 @@ private slots:
         }
         const QList<int> manualKeys = MakeRun(f, manual);
         graph->StartRunning();
-        QCOMPARE(graph->Model().XKey(), manualKeys[2]);
+        QCOMPARE(graph->GetXAxisKey(), manualKeys[2]);
         QCOMPARE(graph->Model().XPlotIndex(), 2);
         QCOMPARE(graph->Model().GraphType(), 2);
         QVERIFY(graph->GetPlot(0).m_visible);
@@ -373,13 +373,13 @@ private slots:
         const int d = f.AddSeries({0, 1, 2, 3});
         QVERIFY(Drop(graph, Keys({c, d}), onXScale));
         QCOMPARE(graph->Model().GraphType(), 1);
-        QCOMPARE(graph->Model().XKey(), -1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
 
         // One: it becomes the X axis and is no longer drawn as a line.
         const int e = f.AddSeries({2, 4, 6, 8});
         QVERIFY(Drop(graph, Keys({e}), onXScale));
         QCOMPARE(graph->Model().GraphType(), 2);
-        QCOMPARE(graph->Model().XKey(), e);
+        QCOMPARE(graph->GetXAxisKey(), e);
         QCOMPARE(graph->Model().XPlotIndex(), 4);
         QVERIFY(!graph->GetPlot(4).m_visible);
         QCOMPARE(graph->Choosers().X()->currentIndex(), 5);
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
         QCOMPARE(graph->Model().GraphType(), 1);
         QCOMPARE(graph->Model().XPlotIndex(), -1);
-        QCOMPARE(graph->Model().XKey(), -1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
         QVERIFY(graph->GetPlot(0).m_visible);
         // Back on sample positions: 0 ... 3.
         QCOMPARE(graph->Model().XMin(), 0.0f);

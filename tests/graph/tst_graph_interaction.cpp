@@ -131,7 +131,7 @@ private slots:
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->Choosers().X()->activated(3);
         QCOMPARE(graph->Model().GraphType(), 2);
-        QCOMPARE(graph->Model().XKey(), c);
+        QCOMPARE(graph->GetXAxisKey(), c);
         QVERIFY(!graph->GetPlot(2).m_visible);
         QCOMPARE(Entries(graph->Choosers().Left()), three.mid(0, 2));
         QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")} + three);
@@ -143,7 +143,7 @@ private slots:
         // Back to time: C is drawn again, the X range follows the longest series.
         graph->Choosers().X()->activated(0);
         QCOMPARE(graph->Model().GraphType(), 1);
-        QCOMPARE(graph->Model().XKey(), -1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
         QVERIFY(graph->GetPlot(2).m_visible);
         QCOMPARE(graph->Model().XMin(), 0.0f);
         QCOMPARE(graph->Model().XMax(), 4.0f);
