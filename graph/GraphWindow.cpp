@@ -9,7 +9,6 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
-#include "graph/AddAnnotationDialog.h"
 #include "graph/GraphProperties.h"
 #include "graph/GraphWorkspace.h"
 #include "windowbase/MultiAction.h"
