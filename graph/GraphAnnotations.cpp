@@ -44,7 +44,7 @@ bool CGraphAnnotations::EditText(QString& text)
 QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 {
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
@@ -58,7 +58,7 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
 {
     CGraphPlot plot = m_graph.model.Plot(i);
-    if (plot.m_key == -1 || !m_graph.SeriesOfPlot(i))
+    if (plot.m_key == -1 || !m_graph.series.OfPlot(m_graph.model, i))
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
     const QPoint anchor = SamplePixel(i, a.m_sampleIndex);

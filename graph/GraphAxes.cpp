@@ -37,12 +37,6 @@ void CGraphAxes::LayOut(QPainter* painter, QRect& area, bool plotsChanging)
     m_plotRect = CalcInternalRect(painter, area);
 }
 
-CDataBranch* CGraphAxes::SeriesOfPlot(int plotIndex) const
-{
-    const int key = m_model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : m_series.Series(key);
-}
-
 int CGraphAxes::GetLeftMargin(QPainter* painter)
 {
     if (m_plotsChanging || m_model.LeftScalePlot() < 0 || !m_model.HasPlots())
@@ -103,7 +97,7 @@ int CGraphAxes::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotI
 {
     const CDataBranch* series = nullptr;
     if (plotIndex >= 0) {
-        series = SeriesOfPlot(plotIndex);
+        series = m_series.OfPlot(m_model, plotIndex);
         if (!series)
             return 0;
     }
@@ -197,8 +191,8 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
         ticks = ScaleTickRange {std::floor(m_model.XMin()), std::floor(m_model.XMax()), 1.0f, true};
     } else {
         const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.XMax()))
-                                  : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), std::trunc(m_model.XMax()),
-                                      0, 1.0f, std::trunc(m_model.XMax()));
+                                  : GetValueString(QTime(), CommonInterval(m_series.OfPlot(m_model, 0)),
+                                      std::trunc(m_model.XMax()), 0, 1.0f, std::trunc(m_model.XMax()));
         const int labelWidth = StringWidth(painter, widest) + (xy ? 25 : 40);
         const int limit = (m_plotRect.right() - m_plotRect.left()) / (labelWidth + 10) + 1;
         ticks = ScaleTicks(m_model.XMin(), m_model.XMax(), limit, false);
@@ -253,7 +247,7 @@ void CGraphAxes::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* 
         value = std::floor(value);
     const QString text = m_model.GraphType() == 2
         ? Double2String(value, 3, false, false)
-        : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), value, 0, 1.0f, value);
+        : GetValueString(QTime(), CommonInterval(m_series.OfPlot(m_model, 0)), value, 0, 1.0f, value);
     const int width = StringWidth(painter, text);
     // A bar's label sits under the bar, three quarters of a step right of its tick.
     const int left = bars ? int(std::trunc(x + 0.75 * *stepWidth - width / 2.0)) : x - width / 2;

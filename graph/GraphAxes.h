@@ -65,7 +65,6 @@ private:
     GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
     void DrawXScale(QPainter* painter, QRect& area);
     void DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect);
-    CDataBranch* SeriesOfPlot(int plotIndex) const;
 
     const CGraphModel& m_model;
     CGraphSeries& m_series;

@@ -52,7 +52,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
     int found = -1;
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         const CGraphPlot& plot = m_graph.model.Plots().at(i);
-        CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
+        CDataBranch* series = plot.m_visible ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
         if (!series)
             continue;
         const float tolerance = m_graph.model.GraphType() == 1 ? float(series->m_SampleInterval) : pixelSpan;
@@ -83,7 +83,7 @@ CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& 
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         const CGraphPlot& plot = m_graph.model.Plots().at(i);
-        CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
+        CDataBranch* series = plot.m_visible ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
@@ -120,7 +120,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
     };
 
     if (plotIndex != -1) {
-        CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+        CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
         // An empty series has no sample to carry a cursor.
         if (series && series->GetSampleCount() > 0 && m_graph.model.Plots().at(plotIndex).m_visible) {
             m_cursorPlot = plotIndex;
@@ -132,7 +132,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
         return;
     }
     if (useLeftPlot) {
-        CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.LeftScalePlot());
+        CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_graph.model.LeftScalePlot());
         if (series && series->GetSampleCount() > 0) {
             m_cursorPlot = m_graph.model.LeftScalePlot();
             int i = 0;
@@ -163,7 +163,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
     const CGraphPlot plot
         = m_graph.model.GraphType() == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
-        CDataBranch* series = m_graph.SeriesOfPlot(found);
+        CDataBranch* series = m_graph.series.OfPlot(m_graph.model, found);
         if (series && series->GetSampleCount() > 0) {
             m_cursorPlot = found;
             if (m_graph.model.GraphType() == 2) {
@@ -193,7 +193,7 @@ void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
 {
     if (m_graph.model.GraphType() == 3)
         return;
-    CDataBranch* series = m_cursorPlot == -1 ? nullptr : m_graph.SeriesOfPlot(m_cursorPlot);
+    CDataBranch* series = m_cursorPlot == -1 ? nullptr : m_graph.series.OfPlot(m_graph.model, m_cursorPlot);
     if (remove || m_cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
         m_cursor2Plot = -1;
         m_cursorSampleDistance = 0;
@@ -265,7 +265,7 @@ bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2
     if (m_graph.model.GraphType() == 3 || plotIndex < 0 || plotIndex >= m_graph.model.PlotCount()
         || !m_graph.model.Plots().at(plotIndex).m_visible)
         return false;
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series || series->GetSampleCount() == 0)
         return false;
     const CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
@@ -293,7 +293,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
     if (m_graph.model.GraphType() != 2) {
-        const CDataBranch* current = m_graph.SeriesOfPlot(m_cursorPlot);
+        const CDataBranch* current = m_graph.series.OfPlot(m_graph.model, m_cursorPlot);
         const float x = m_graph.XValue(point.x());
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
@@ -308,7 +308,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
         if (m_cursor2Plot != -1)
             SelectCursor2Plot(nullptr, false);
     }
-    CDataBranch* series = m_graph.SeriesOfPlot(m_cursorPlot);
+    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursorPlot);
     if (!series || series->GetSampleCount() == 0)
         return false;
     const CGraphPlot plot = m_graph.model.Plot(m_cursorPlot);

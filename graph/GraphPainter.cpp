@@ -33,12 +33,6 @@ CGraphPainter::CGraphPainter(Parts parts)
     , m_prediction(parts.prediction)
 { }
 
-CDataBranch* CGraphPainter::SeriesOfPlot(int plotIndex) const
-{
-    const int key = m_model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : m_series.Series(key);
-}
-
 PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState& state)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -252,7 +246,7 @@ void AddRequests(PlotLineRequests& into, const PlotLineRequests& more)
 void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long, long last)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
     if (!series)
         return;
     m_bars.clear();
@@ -272,7 +266,7 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
 void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
     const CDataBranch* xSeries = m_series.Series(m_model.XKey());
     if (!series || !xSeries)
         return;

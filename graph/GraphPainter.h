@@ -93,7 +93,6 @@ public:
     void KeepPicture(const QPixmap& picture);
 
 private:
-    CDataBranch* SeriesOfPlot(int plotIndex) const;
     // The window's drawing area (above the tool-bar strip), and its whole.
     QRect DrawingArea() const;
     QRect WholeArea() const;

@@ -67,7 +67,7 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
         return false;
     const float d = m_graph.XValue(point.x()) - m_graph.XValue(m_lastMousePoint.x());
     if (m_graph.model.GraphType() == 3) {
-        const CDataBranch* series = m_graph.SeriesOfPlot(0);
+        const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, 0);
         if (series) {
             // The bars stay within the series.
             const GraphAxes::Range range = GraphAxes::PannedBarRange(
@@ -131,7 +131,7 @@ void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
     if (plotIndex < 0 || plotIndex >= m_graph.model.PlotCount() || plots.contains(plotIndex))
         return;
     plots.insert(plotIndex);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
     // A fitted curve is rescaled through the series it was fitted to.
@@ -170,7 +170,7 @@ bool CGraphRangeDrags::DoDragScale(QPoint point)
     }
     if (m_draggedScale != 1 && m_draggedScale != 2)
         return false;
-    const CDataBranch* series = m_graph.SeriesOfPlot(m_draggedScalePlot);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_draggedScalePlot);
     if (yr == 1.0f || !series)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
@@ -209,7 +209,7 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& v
     // A linked plot no longer follows its data.
     m_graph.model.SetRange(
         plotIndex, plot.m_min, GraphAxes::DraggedMax(plot.m_min, m_dragMaxima.value(plotIndex), yRatio), false);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))

@@ -83,8 +83,8 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
 
 } // namespace
 
-void CGraphReadouts::DrawCursors(
-    QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight, const QVector<QRect>& labels)
+void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight,
+    const QVector<QRect>& labels)
 {
     m_titles[0] = leftTitle;
     m_titles[1] = rightTitle;
@@ -120,7 +120,7 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
     if (m_cursors.CursorPlot() == -1)
         return {};
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
-    CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.CursorPlot());
+    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.CursorPlot());
     painter->save();
     const QPoint at(m_graph.XPixel(m_cursors.CursorX()), m_graph.YPixel(plot, m_cursors.CursorY()));
     m_cursors.SetDrawnAt(1, at);
@@ -185,7 +185,7 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
     if (m_cursors.Cursor2Plot() == -1)
         return {};
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
-    CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.Cursor2Plot());
+    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.Cursor2Plot());
     painter->save();
     const QPoint at(m_graph.XPixel(m_cursors.Cursor2X()), m_graph.YPixel(plot, m_cursors.Cursor2Y()));
     m_cursors.SetDrawnAt(2, at);
@@ -304,13 +304,13 @@ QVector<QRect> CGraphReadouts::TakenBoxes() const
 
 float CGraphReadouts::CalculateSlope(long i, int plotIndex) const
 {
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     return series ? CursorSamples::Slope(*series, i) : float(NoSampleValue);
 }
 
 double CGraphReadouts::GetArea(int plotIndex, long start, long end)
 {
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return 0.0;
     ValidateStartEndIndexes(start, end, series->GetSampleCount());
@@ -341,7 +341,7 @@ void CGraphReadouts::SetAreaMode(bool on)
 QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
 {
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     const double first = series ? series->GetYSample(0) : 0.0;
     const int y = m_graph.YPixel(plot, float(first));
     return QRect(QPoint(m_graph.plotArea.left() + 3, y - 16), QPoint(m_graph.plotArea.left() + 16, y - 3));

@@ -15,6 +15,12 @@ CDataBranch* CGraphSeries::Series(int key) const
     return m_store->GetDataBranch(key);
 }
 
+CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
+{
+    const int key = model.Plot(plotIndex).m_key;
+    return key == -1 ? nullptr : Series(key);
+}
+
 const CSeriesSummary* CGraphSeries::Summary(const CDataBranch* series)
 {
     if (!series)

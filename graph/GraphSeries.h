@@ -26,6 +26,9 @@ public:
     CDataManager& Store() const { return *m_store; }
     // The series of key; null when it is gone.
     CDataBranch* Series(int key) const;
+    // The series plot index of model shows; null outside the list or when
+    // the series is gone.
+    CDataBranch* OfPlot(const CGraphModel& model, int plotIndex) const;
 
     // The summary of series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);

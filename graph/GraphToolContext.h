@@ -20,13 +20,6 @@ struct CGraphToolContext {
     // The series the graph shows, with their summaries.
     CGraphSeries& series;
 
-    // The series of plot index; null outside the list or when gone.
-    CDataBranch* SeriesOfPlot(int plotIndex) const
-    {
-        const int key = model.Plot(plotIndex).m_key;
-        return key == -1 ? nullptr : series.Series(key);
-    }
-
     // The pixel column of X value x on the graph's X range, the pixel row of
     // Y value y on plot's Y range, and back.
     int XPixel(float x) const { return ValueMapping::RealXToPtX(x, model.XMin(), model.XMax(), plotArea); }

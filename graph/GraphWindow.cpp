@@ -264,12 +264,6 @@ void CGraphWindow::ClearAllPlots()
     m_readouts.SetAreaMode(false);
 }
 
-CDataBranch* CGraphWindow::GetDataBranch(int index) const
-{
-    const int key = GetPlot(index).m_key;
-    return key == -1 ? nullptr : m_series.Series(key);
-}
-
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 {
     return CGraphAxes::CommonInterval(GetDataBranch(0));

@@ -120,8 +120,6 @@ public:
     // --- The plot list
     // No plots: a time graph without cursors or area read-out.
     void ClearAllPlots();
-    // The series of plot index; null outside the list or when the series is gone.
-    CDataBranch* GetDataBranch(int index) const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
     // Appends one plot per key that names a series, with a range still to find.
@@ -168,6 +166,8 @@ public:
     CDataManager* GetDataManager() const { return &m_series.Store(); }
     void AddPlot(const CGraphPlot& plot) { m_model.AddPlot(plot); }
     CGraphPlot GetPlot(int index) const { return m_model.Plot(index); }
+    // The series of plot index; null outside the list or when the series is gone.
+    CDataBranch* GetDataBranch(int index) const { return m_series.OfPlot(m_model, index); }
     void UpdatePlot(const CGraphPlot& plot, int index) { m_model.UpdatePlot(plot, index); }
     int GetPlotIndexByKey(int key) const { return m_model.IndexOfKey(key); }
     int GetNumPlots() const { return m_model.PlotCount(); }
