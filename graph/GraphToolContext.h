@@ -10,8 +10,6 @@
 
 #include <QRect>
 
-class CDataBranch;
-
 struct CGraphToolContext {
     // What the graph shows.
     CGraphModel& model;
