@@ -72,14 +72,14 @@ void TimingWizard::init()
     connect(button(BackButton), &QAbstractButton::clicked, this, &TimingWizard::onBack);
     connect(button(CancelButton), &QAbstractButton::clicked, this, &TimingWizard::onCancel);
     connect(button(FinishButton), &QAbstractButton::clicked, this, &TimingWizard::onFinish);
-    connect(&m_measurementGroup, QOverload<int>::of(&QButtonGroup::buttonReleased), this, &TimingWizard::timingType);
-    connect(&m_methodGroup, QOverload<int>::of(&QButtonGroup::buttonReleased), this, &TimingWizard::timingMethod);
+    connect(&m_measurementGroup, &QButtonGroup::idReleased, this, &TimingWizard::timingType);
+    connect(&m_methodGroup, &QButtonGroup::idReleased, this, &TimingWizard::timingMethod);
     setButtonText(NextButton, tr("Next"));
     setButtonText(BackButton, tr("Back"));
     setButtonText(CancelButton, tr("Cancel"));
     setButtonText(FinishButton, tr("Finish"));
     m_ui->timeRadioButton->setChecked(true);
-    emit m_measurementGroup.buttonReleased(0);
+    emit m_measurementGroup.idReleased(0);
 }
 
 void TimingWizard::timingType(int id)
@@ -105,7 +105,7 @@ void TimingWizard::onNext()
     setWindowTitle(tr("Timing Wizard : Step 2 of 2 - Method"));
     if (QAbstractButton* method = m_methodGroup.button(m_measurement)) {
         method->setChecked(true);
-        emit m_methodGroup.buttonReleased(m_measurement);
+        emit m_methodGroup.idReleased(m_measurement);
     }
 }
 

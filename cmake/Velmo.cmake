@@ -11,6 +11,34 @@ set(VELMO_WARNINGS -Wall -Wextra)
 option(VELMO_UNITY_BUILD "Compile the libraries' sources and the tests in batches" OFF)
 set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled in one batch")
 
+# The Designer forms' headers (ui_<form>.h), each made by uic in a build step of
+# its own into one folder that every target includes. As the declared output of
+# that step, a header made again after its form is edited makes the build tool
+# compile again, in the same build, every object that includes it; the
+# automatic uic wrote the headers unseen by it, and took a second build.
+set(VELMO_FORMS_INCLUDE ${CMAKE_BINARY_DIR}/forms/include)
+file(GLOB velmo_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/forms/*.ui)
+set(velmo_form_headers "")
+foreach(form ${velmo_forms})
+  get_filename_component(name ${form} NAME_WE)
+  set(header ${VELMO_FORMS_INCLUDE}/ui_${name}.h)
+  add_custom_command(OUTPUT ${header} COMMAND Qt5::uic -o ${header} ${form} DEPENDS ${form} Qt5::uic
+    COMMENT "Form header ui_${name}.h" VERBATIM)
+  list(APPEND velmo_form_headers ${header})
+endforeach()
+# Every library waits for the headers before it compiles (and so does every
+# program that links one), so a cold build finds them.
+add_custom_target(velmo_forms DEPENDS ${velmo_form_headers})
+include_directories(${VELMO_FORMS_INCLUDE})
+# A build folder made when the automatic uic made the headers still holds its
+# copies, which come first on the include path: they go, so the objects that
+# included them are compiled again with the forms' own.
+file(GLOB velmo_stale_form_headers ${CMAKE_BINARY_DIR}/*/*_autogen/include/ui_*.h
+  ${CMAKE_BINARY_DIR}/*/*/*_autogen/include/ui_*.h)
+if(velmo_stale_form_headers)
+  file(REMOVE ${velmo_stale_form_headers})
+endif()
+
 # velmo_library(<name> [DEPS <targets>...])
 # Builds the static library velmo_<name> from every source of the calling folder
 # (sub-folders included, except those that build a library of their own), so
@@ -26,7 +54,8 @@ function(velmo_library name)
     list(FILTER sources EXCLUDE REGEX "^${subdir}/")
   endforeach()
   add_library(velmo_${name} STATIC ${sources})
-  # When a file joins or leaves the library (a new form or Q_OBJECT header), the
+  add_dependencies(velmo_${name} velmo_forms)
+  # When a file joins or leaves the library (a new Q_OBJECT header), the
   # Qt code generators must run again; an incremental Ninja build would keep
   # their stamp and miss the new file, so the stamp goes with the old list.
   string(REPLACE ";" "\n" source_lines "${sources}\n")
@@ -140,8 +169,13 @@ set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0 $<$<OR:$<CONFIG:Debug>,$<CONFIG:Rel
 
 # The fontconfig set-ups (tests/fonts) under which the test programs that draw
 # run: every family a Debian desktop may show the program's "Helvetica" and
-# sans-serif texts in, the first for the program's own test entry.
+# sans-serif texts in, the first for the program's own test entry; and the
+# family each set-up makes Qt draw with, which each run checks as it starts
+# (tests/TestProgramChecks.cpp).
 set(VELMO_TEST_FONTS dejavu nimbus liberation)
+set(VELMO_TEST_FONT_dejavu "DejaVu Sans")
+set(VELMO_TEST_FONT_nimbus "Nimbus Sans")
+set(VELMO_TEST_FONT_liberation "Liberation Sans")
 
 # What every test runs with: no screen, no system bus (no Bluetooth service),
 # only the logger stand-in's serial ports, and the sanitizers' options.
@@ -150,6 +184,10 @@ set(VELMO_TEST_ENV
   "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus"
   "VELMO_SERIAL_PORTS_ONLY=1"
   ${VELMO_SANITIZER_ENV})
+
+# The test folders whose tests run the program's worker threads, which the
+# ThreadSanitizer build runs (label "threads", target thread_tests; README).
+set(VELMO_THREAD_TEST_FOLDERS core loggers sharing video)
 
 # Test programs in batches: in a batched build (VELMO_UNITY_BUILD) the tests
 # of a folder are compiled this many to a program, one compiler run per
@@ -201,14 +239,19 @@ function(velmo_tests)
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     velmo_test_command(command ${folder} ${base})
+    list(GET command 0 program)
+    set_property(GLOBAL APPEND PROPERTY VELMO_TEST_PROGRAMS_${folder} ${program})
     add_test(NAME ${folder}/${base} COMMAND ${command})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${VELMO_TEST_ENV}" TIMEOUT 300)
+    if(folder IN_LIST VELMO_THREAD_TEST_FOLDERS)
+      set_tests_properties(${folder}/${base} PROPERTIES LABELS threads)
+    endif()
     file(READ ${src} code)
     if(code MATCHES "(^|\n)// Font-dependent: ")
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES
-        ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
+        ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf;VELMO_TEST_FONT_FAMILY=${VELMO_TEST_FONT_${first}}")
       # At the end of the folder's list, so that a run the folder registers
       # itself under the same name is not made twice.
       cmake_language(EVAL CODE "cmake_language(DEFER CALL velmo_test_font_runs ${folder} ${base})")
@@ -234,25 +277,21 @@ function(velmo_test_command var folder base)
   endif()
 endfunction()
 
-# velmo_forms_only(<target> <source>): of Qt's code generators, a program of
-# one source without a Q_OBJECT class of its own needs at most the form
-# compiler, when the source looks into a form (includes its generated header);
-# the automatic moc's scan and its empty collection file are left out.
+# velmo_forms_only(<target> <source>): a program of one source without a
+# Q_OBJECT class of its own needs none of Qt's automatic code generators (the
+# forms' headers it may include have build steps of their own): the automatic
+# moc's scan and its empty collection file are left out.
 function(velmo_forms_only target src)
-  file(READ ${src} code)
-  if(code MATCHES "#include \"ui_")
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-  else()
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endfunction()
 
-# The settings every test program shares.
+# The settings every test program shares, and the checks each makes of its own
+# set-up as it starts (velmo_test_checks, tests/TestProgramChecks.cpp).
 function(velmo_test_target target deps)
   target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
     ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${deps} ${VELMO_TEST_QT})
+  target_link_libraries(${target} PRIVATE ${deps} ${VELMO_TEST_QT} velmo_test_checks)
 endfunction()
 
 # One test's program (velmo_tests).
@@ -281,7 +320,6 @@ function(velmo_test_batch_program target folder sources deps)
   set(entries "")
   set(moc_dirs "")
   set(mocs "")
-  set(forms OFF)
   set(index 0)
   foreach(src ${sources})
     get_filename_component(base ${src} NAME_WE)
@@ -291,9 +329,6 @@ function(velmo_test_batch_program target folder sources deps)
     foreach(line ${lines})
       if(NOT line MATCHES "\\.moc\"" AND NOT line IN_LIST includes)
         list(APPEND includes "${line}")
-      endif()
-      if(line MATCHES "#include \"ui_")
-        set(forms ON)
       endif()
     endforeach()
     set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc/${base})
@@ -320,7 +355,7 @@ ${entries}        });
 }
 " @ONLY)
   add_executable(${target} ${batch_source} ${mocs})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC ${forms} AUTORCC OFF)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   velmo_test_target(${target} "${deps}")
   # The tests' files are included, so the compiler takes them for headers and
   # warns of their classes' file-local members, which are file-local on
@@ -340,7 +375,7 @@ function(velmo_test_font_runs folder base)
       add_test(NAME ${name} COMMAND ${command})
     endif()
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf"
+      ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf;VELMO_TEST_FONT_FAMILY=${VELMO_TEST_FONT_${family}}"
       LABELS fonts TIMEOUT 300)
   endforeach()
 endfunction()

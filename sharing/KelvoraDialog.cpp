@@ -13,6 +13,9 @@ KelvoraDialog::KelvoraDialog(XMLRPC& engine, QWidget* parent)
 {
     ui->setupUi(this);
     ui->StatusLabel->hide();
+    // The picture takes the height that name and buttons leave in the fixed
+    // dialog, which a font with taller lines makes less than AvatarSide.
+    ui->avatarLabel->setSizePolicy(ui->avatarLabel->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
 }
 
 KelvoraDialog::~KelvoraDialog()
@@ -133,7 +136,8 @@ void KelvoraDialog::ShowAvatar()
         ui->avatarLabel->setPixmap(QPixmap());
         return;
     }
-    const QSize room(width() - 2 * AvatarMargin, AvatarSide);
+    layout()->activate();
+    const QSize room = ui->avatarLabel->contentsRect().size().boundedTo(QSize(width() - 2 * AvatarMargin, AvatarSide));
     const QPixmap shown = picture.width() > room.width() || picture.height() > room.height()
         ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         : picture;

@@ -3,7 +3,9 @@
 // The largest single allocation the process makes while a probe watches:
 // malloc, calloc and realloc (operator new and Qt's containers go through them)
 // are seen on their way to the C library, or through the sanitizer's hooks in
-// a sanitizer build. Include in one source file of a test program only.
+// a sanitizer build (AddressSanitizer's or ThreadSanitizer's, whose allocators
+// stand in for the C library's). Include in one source file of a test program
+// only.
 
 #include <atomic>
 #include <cstddef>
@@ -23,11 +25,11 @@ inline void Note(std::size_t bytes)
 } // namespace AllocationProbeState
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define VELMO_PROBE_WITH_SANITIZER 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VELMO_PROBE_WITH_SANITIZER 1
 #endif
 

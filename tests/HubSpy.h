@@ -93,6 +93,9 @@ private:
     struct Records {
         QMutex mutex;
         QList<QList<QVariant>> rows;
+        // Whoever lets the records go last (the spy, or Qt ending the
+        // connection) takes the lock once, after the last emission's record.
+        ~Records() { QMutexLocker lock(&mutex); }
     };
     std::shared_ptr<Records> m_records;
     QMetaObject::Connection m_connection;

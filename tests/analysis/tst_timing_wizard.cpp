@@ -135,8 +135,8 @@ void TimingWizardTest::eachMethodShowsItsPicture()
     f.Open();
     const QImage stopwatch(QStringLiteral(":/images/TimingWizard/timming-wizard1.png"));
     QVERIFY(!stopwatch.isNull());
-    QCOMPARE(f.Find<QLabel>("TimingWizardMainIconLabel")->pixmap()->toImage(), stopwatch.convertToFormat(
-        f.Find<QLabel>("TimingWizardMainIconLabel")->pixmap()->toImage().format()));
+    const QImage main = f.Find<QLabel>("TimingWizardMainIconLabel")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(main, stopwatch.convertToFormat(main.format()));
     const struct {
         const char* measurement;
         const char* method;
@@ -150,7 +150,7 @@ void TimingWizardTest::eachMethodShowsItsPicture()
         f.Method(m.method);
         const QImage expected(QStringLiteral(":/images/TimingWizard/timming-wizard%1.png").arg(m.picture));
         QVERIFY(!expected.isNull());
-        const QImage shown = f.Find<QLabel>("TimingTypeIconLable")->pixmap()->toImage();
+        const QImage shown = f.Find<QLabel>("TimingTypeIconLable")->pixmap(Qt::ReturnByValue).toImage();
         QVERIFY2(shown == expected.convertToFormat(shown.format()), m.method);
     }
 }

@@ -25,13 +25,12 @@
 #include "tests/core/AcquisitionDoubles.h"
 #include "tests/core/TestStore.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -95,12 +94,18 @@ public:
     CTestLogger logger;
 };
 
+// The run tracker of one input, destroyed as what it is (the tracker's own
+// class has virtual functions and no virtual destructor).
+struct InputTracker final : CCordaxRunTracker {
+    using CCordaxRunTracker::CCordaxRunTracker;
+};
+
 struct Fixture {
     CSensorInfo catalogue;
     StoringHost* host;
     CCordaxProtocolHandler* handler;
     // A fresh one for each input, in the state the input asks for.
-    std::unique_ptr<CCordaxRunTracker> tracker;
+    std::optional<InputTracker> tracker;
 
     Fixture()
     {
@@ -117,26 +122,40 @@ struct Fixture {
         handler->SetStopDelay(0);
         // The conversion asks the logger for the zero the status reported.
         host->logger.zeroOf = [this](int channel, int) { return double(tracker->ZeroConst(channel)); };
+        host->logger.intervalOf = [](short rate, short n) {
+            return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax);
+        };
     }
+
+    // The set-up's sensors (header bytes 4..12) the last input asked for: the
+    // receive path only reads them, so they are set again only when an input
+    // asks for others.
+    QByteArray sensorBytes;
 };
 
 // The set-up of eight sensors of the sensor-link block (slots below 71), with
-// these measurements active (measurement 0 always).
+// these measurements active (measurement 0 always). A sensor whose slot stays
+// keeps its records, only its measurements' flags set again.
 void SetUpSensors(CSetupInfo& setup, const CSensorInfo& catalogue, const uint8_t* slotBytes, uint8_t active)
 {
-    QList<CSesnorProperties*> sensors;
+    QList<CSesnorProperties*> sensors = setup.m_SelectedSensorList;
     for (int i = 0; i < SetupSensors; ++i) {
-        auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = i;
-        sensor->m_SensorSlot = slotBytes[i] % 71;
-        QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
-            auto* ms = new CMeasurementSetup;
-            ms->active = m == 0 || ((active >> m) & 1);
-            measurements.append(ms);
+        const int slot = slotBytes[i] % 71;
+        if (i == sensors.size() || sensors[i]->m_SensorSlot != slot) {
+            auto* sensor = new CSesnorProperties;
+            sensor->m_Channel = i;
+            sensor->m_SensorSlot = slot;
+            QList<CMeasurementSetup*> measurements;
+            for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+                measurements.append(new CMeasurementSetup);
+            sensor->SetMeasurements(measurements);
+            if (i == sensors.size())
+                sensors.append(sensor);
+            else
+                sensors[i] = sensor;
         }
-        sensor->SetMeasurements(measurements);
-        sensors.append(sensor);
+        for (int m = 0; m < sensors[i]->GetNumMeasurements(); ++m)
+            sensors[i]->GetMeasurement(m)->active = m == 0 || ((active >> m) & 1);
     }
     setup.SetSelectedSensors(sensors);
 }
@@ -148,12 +167,14 @@ const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_M
 
 } // namespace
 
+// Every handshake and snapshot saves the settings file, which took most of the
+// search's time and is no part of the receive path (the settings' own tests
+// write it): the logger layer's calls come here instead (a link-time wrap, see
+// CMakeLists.txt).
+extern "C" void __wrap__ZN9CSettings12SaveSettingsEv(CSettings*) { }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // A handshake saves the settings, which syncs them to disk; in memory the
-    // search runs many times faster.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
     // The catalogue's icons are pixmaps.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
@@ -169,10 +190,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int length = int(size - HeaderBytes);
 
     StoringHost& host = *f->host;
-    host.store.ClearAllData();
-    SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
+    // The runs an input made go; an input that made none leaves nothing to clear.
+    if (host.store.GetNumDataFolders() > 0 || host.store.GetNumDataBranches() > 0)
+        host.store.ClearAllData();
+    const QByteArray sensorBytes(reinterpret_cast<const char*>(data + 4), SetupSensors + 1);
+    if (sensorBytes != f->sensorBytes) {
+        SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
+        f->sensorBytes = sensorBytes;
+    }
     host.setup.m_RateCode = data[3] % 18;
-    host.logger.intervalOf = [](short rate, short n) { return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax); };
     const int active = (data[1] & 0x0F) % (SetupSensors + 1);
     host.logger.activeList.clear();
     for (int j = 0; j < active; ++j)
@@ -182,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.ClearCyclicCBuffer();
     h.ResetReceiveState();
     h.ResetCmdRecivedEvent();
-    f->tracker = std::make_unique<CCordaxRunTracker>(h.Catalogue(), h, &host.logger, PortsOf(host));
+    f->tracker.emplace(h.Catalogue(), h, &host.logger, PortsOf(host));
     CCordaxRunTracker& run = *f->tracker;
     h.SetReplyHandler(&run);
     const int situation = data[0] & 3;

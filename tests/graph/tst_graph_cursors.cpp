@@ -116,7 +116,6 @@ private slots:
         QFETCH(float, x);
         QFETCH(int, index);
         GraphFixture f;
-        CGraphWindow* graph = f.graph();
         const int key = f.AddSeries({0, 10, 20, 30, 40}, 10.0);
         int found = -7;
         const float y = CursorSamples::FindMatchingTimeY(*f.store().GetDataBranch(key), x, found, 0);

@@ -59,7 +59,12 @@ bool DrawnWhole(CConnectionButton& button, QString* why)
                 top = qMin(top, y);
                 bottom = qMax(bottom, y);
             }
-    const int end = 3 + QFontMetrics(button.font(), &button).horizontalAdvance(button.Text());
+    // Where the ink of the text ends: its advance, less the room the font's
+    // last letter leaves after its ink (five pixels for Nimbus Sans' "1").
+    const QFontMetrics metrics(button.font(), &button);
+    const QString text = button.Text();
+    const int bearing = text.isEmpty() ? 0 : qMax(0, metrics.rightBearing(text.back()));
+    const int end = 3 + metrics.horizontalAdvance(text) - bearing;
     *why = QStringLiteral("\"%1\": ink from row %2 to %3 of %4, to x %5 for %6")
                .arg(button.Text())
                .arg(top)

@@ -228,7 +228,8 @@ QStringList Inspect(QWidget& window, const QString& row)
     // Rows that the logger's late reports rebuild are laid out on the events
     // that follow: a fault that lasts is one, a passing one is not.
     QStringList faults = TextFit::TextFaults(&window);
-    QTest::qWaitFor(
+    // The faults left when the wait ends are the answer, not whether it ended early.
+    (void)QTest::qWaitFor(
         [&] {
             settle();
             faults = TextFit::TextFaults(&window);

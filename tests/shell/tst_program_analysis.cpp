@@ -91,8 +91,8 @@ private slots:
         QString maximum;
         prompts.dialogHandler = [&](QDialog& dialog) {
             auto* count = dialog.findChild<QLabel*>(QStringLiteral("samplesLabel"));
-            // The figures come from the thread pool.
-            QTest::qWaitFor([&] { return count->text() == QLatin1String("4"); }, 5000);
+            // The figures come from the thread pool; the test compares them below.
+            (void)QTest::qWaitFor([&] { return count->text() == QLatin1String("4"); }, 5000);
             samples = count->text();
             maximum = dialog.findChild<QLabel*>(QStringLiteral("maxLabel"))->text();
             dialog.findChild<QPushButton*>(QStringLiteral("closeButton"))->click();

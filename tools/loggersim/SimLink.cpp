@@ -317,7 +317,10 @@ bool CSimLink::InjectBytes(const QByteArray& bytes)
 QVector<SimFrameRecord> CSimLink::ReceivedFrames() const
 {
     QMutexLocker lock(&d->mutex);
-    return d->log;
+    // A copy of its own: one sharing the log's memory would have the link's
+    // thread append in place once the caller let it go, ordered by no more
+    // than Qt's unsynchronised look at how many share it.
+    return QVector<SimFrameRecord>(d->log.cbegin(), d->log.cend());
 }
 
 int CSimLink::CountFrames(unsigned char op) const
