@@ -163,7 +163,7 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
-    return {true, at, plot.m_color};
+    return {true, at, plot.m_color, {}};
 }
 
 void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
@@ -242,7 +242,7 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
     else
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
-    return {true, at, plot.m_color};
+    return {true, at, plot.m_color, {}};
 }
 
 void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
