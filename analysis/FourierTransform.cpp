@@ -1,5 +1,7 @@
 #include "analysis/FourierTransform.h"
 
+#include "core/MemoryPages.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <cmath>
@@ -17,7 +19,8 @@ namespace {
 // for a prime length (its tables are built then), so a user who transforms
 // the same range again, or a few ranges of one length, pays for it once; and
 // arrays kept from transform to transform are not faulted in afresh each
-// time (those above KeptArrayValues are let go after the transform). FFTW's
+// time (those above KeptArrayValues are let go after the transform; fresh
+// ones get their pages at once, huge where the system has them). FFTW's
 // planner is not thread-safe, and a plan must not be destroyed while it runs,
 // so one lock covers the cache and the transform.
 class PlanCache
@@ -30,35 +33,49 @@ public:
         ReleaseArrays();
     }
 
-    // The amplitudes of y[0 ... n - 1] into amplitudes; false when FFTW cannot
-    // have its arrays or plan the transform.
-    bool Spectrum(const double* y, int n, double* amplitudes)
+    // The amplitudes of the n values fill writes into the input, handed to
+    // put a piece at a time; false when FFTW cannot have its arrays or plan
+    // the transform.
+    bool Spectrum(int n, const std::function<void(double*)>& fill, const std::function<void(const double*, int)>& put)
     {
         QMutexLocker lock(&m_Lock);
         if (!Arrays(n))
             return false;
-        std::memcpy(m_In, y, size_t(n) * sizeof(double));
         fftw_plan plan = Find(n);
         if (!plan) {
             // Estimated, not measured: measuring would take seconds and
             // overwrite the arrays. Planning leaves the input alone.
             plan = fftw_plan_dft_r2c_1d(n, m_In, m_Out, FFTW_ESTIMATE);
-            if (!plan)
+            if (!plan) {
+                if (n > KeptArrayValues)
+                    ReleaseArrays();
                 return false;
+            }
             m_Plans.emplace_front(n, plan);
             if (m_Plans.size() > KeptPlans) {
                 fftw_destroy_plan(m_Plans.back().second);
                 m_Plans.pop_back();
             }
         }
+        fill(m_In);
         // Arrays from fftw_malloc share the alignment the plan was made for.
         fftw_execute_dft_r2c(plan, m_In, m_Out);
         const int m = (n - 1) / 2 + 1;
         const double scale = 2.0 / n;
         const fftw_complex* out = m_Out;
+        // Handed over a block at a time from the stack.
+        constexpr int Block = 1024;
+        double amplitudes[Block];
         amplitudes[0] = std::hypot(out[0][0], out[0][1]) / n;
-        for (int k = 1; k < m; ++k)
-            amplitudes[k] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+        int filled = 1;
+        for (int k = 1; k < m; ++k) {
+            if (filled == Block) {
+                put(amplitudes, filled);
+                filled = 0;
+            }
+            amplitudes[filled++] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+        }
+        put(amplitudes, filled);
         if (n > KeptArrayValues)
             ReleaseArrays();
         return true;
@@ -74,8 +91,14 @@ private:
         m_In = fftw_alloc_real(size_t(n));
         m_Out = fftw_alloc_complex(size_t(n / 2 + 1));
         m_Length = n;
-        if (m_In && m_Out)
+        if (m_In && m_Out) {
+            for (const auto& array : {std::make_pair(static_cast<void*>(m_In), size_t(n) * sizeof(double)),
+                     std::make_pair(static_cast<void*>(m_Out), size_t(n / 2 + 1) * sizeof(fftw_complex))}) {
+                MemoryPages::PreferHugePages(array.first, array.second);
+                MemoryPages::Prefault(array.first, array.second);
+            }
             return true;
+        }
         ReleaseArrays();
         return false;
     }
@@ -122,14 +145,27 @@ QVector<double> AmplitudeSpectrum(const double* y, int n)
     if (n < 1 || !y)
         return amplitudes;
     amplitudes.resize((n - 1) / 2 + 1);
-    if (!Plans().Spectrum(y, n, amplitudes.data()))
+    if (!AmplitudeSpectrum(y, n, amplitudes.data()))
         amplitudes.clear();
     return amplitudes;
 }
 
 bool AmplitudeSpectrum(const double* y, int n, double* amplitudes)
 {
-    return n >= 1 && y && amplitudes && Plans().Spectrum(y, n, amplitudes);
+    if (n < 1 || !y || !amplitudes)
+        return false;
+    return Plans().Spectrum(
+        n, [&](double* input) { std::memcpy(input, y, size_t(n) * sizeof(double)); },
+        [&](const double* values, int count) {
+            std::memcpy(amplitudes, values, size_t(count) * sizeof(double));
+            amplitudes += count;
+        });
+}
+
+bool AmplitudeSpectrum(int n, const std::function<void(double* input)>& fill,
+    const std::function<void(const double* amplitudes, int count)>& put)
+{
+    return n >= 1 && Plans().Spectrum(n, fill, put);
 }
 
 } // namespace AnalysisMath

@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 // The amplitude spectrum of evenly spaced samples, by FFTW (any length: a
 // prime length costs about as much as a power of two nearby).
 namespace AnalysisMath {
@@ -17,5 +19,12 @@ QVector<double> AmplitudeSpectrum(const double* y, int n);
 // The same into amplitudes[0 ... (n - 1) / 2], the caller's room; false (and
 // nothing written) when the memory for the transform cannot be had.
 bool AmplitudeSpectrum(const double* y, int n, double* amplitudes);
+// The same for n values that fill writes into the transform's own input
+// (room for n values), the amplitudes handed to put(amplitudes, count) a
+// piece at a time, in order: a caller that reads its values from a series
+// and writes the amplitudes into another needs no full-length array of its
+// own. False (fill and put not called) when the memory cannot be had.
+bool AmplitudeSpectrum(int n, const std::function<void(double* input)>& fill,
+    const std::function<void(const double* amplitudes, int count)>& put);
 
 } // namespace AnalysisMath

@@ -44,8 +44,8 @@ struct CFunctionsParts {
 // - Each source is read once, in bulk; the result is created only once all its
 //   values are known.
 //
-// GUI thread, but for the statistics computed from their copy, which may run
-// anywhere. Between calls the library keeps only its working buffers
+// GUI thread, but for the statistics computed from their source, which may
+// run anywhere. Between calls the library keeps only its working buffers
 // (CWorkingBuffers; and FFTW its plans for the lengths transformed last).
 // Results are created through CFunctionResults, derivatives and integrals by
 // CDerivativeIntegral, curve fits by CCurveFitter,
@@ -238,13 +238,14 @@ public:
     QString SeriesName(int key) const;
 
     // Statistics of the range of series key. The statistics dialog takes the
-    // samples on the GUI thread (StatisticsSamples, which also stops the
-    // wireless logger's keep-alive watchdog for a non-empty series) and
-    // computes on the thread pool from that copy alone (the static form), so
-    // nothing it reads can be deleted under it. The third form does both on
-    // the calling thread. A key that names no series gives all zeros.
-    CStatisticsSamples StatisticsSamples(int key, long start, long end);
-    static CStatisticsInfo FunctionStatistics(const CStatisticsSamples& samples);
+    // range on the GUI thread (StatisticsSource, which also stops the
+    // wireless logger's keep-alive watchdog for a non-empty series) and reads
+    // and computes it on the thread pool (the static form), revoking the
+    // reading before the series can be deleted (see CStatisticsSource). The
+    // third form does both on the calling thread. A key that names no series
+    // gives all zeros.
+    CStatisticsSource StatisticsSource(int key, long start, long end);
+    static CStatisticsInfo FunctionStatistics(const CStatisticsSource& source);
     CStatisticsInfo FunctionStatistics(int key, long start, long end);
 
     // Pairing and sorting of plain arrays.

@@ -4,14 +4,89 @@
 #include "analysis/Functions.h"
 
 #include "analysis/FourierTransform.h"
+#include "analysis/LongWork.h"
+#include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 
 #include <cmath>
+#include <cstring>
 
 using AnalysisMath::Failure;
+
+namespace {
+
+// Ranges from this many samples on are transformed on the thread pool, the
+// window going on meanwhile: a million samples take a tenth of a second.
+constexpr int LongRange = 1 << 20;
+
+// The spectrum and frequency values of a range, computed straight into the
+// storage of the two series they become: the range's present values are
+// read once from the series' storage into the transform's input, and the
+// amplitudes and frequencies are written where the results keep them. May
+// run on another thread: it reads the source through a reader made before,
+// and nothing else of the store.
+struct FourierWork {
+    CSamplesReader samples;
+    SeriesPieces::SampleRange range;
+    double interval = 0.0;
+
+    Failure failure = Failure::None;
+    int n = 0; // values transformed: the range's present samples
+    CNewSamples frequencies;
+    CNewSamples amplitudes;
+
+    void Run()
+    {
+        // A missing sample takes no part.
+        samples.VisitY(range.start, range.count, [&](const double* y, int length, int) {
+            for (int j = 0; j < length; ++j)
+                n += y[j] != NoSampleValue;
+        });
+        // Two points are no spectrum: the mean and nothing else.
+        if (n < 3) {
+            failure = Failure::TooFewSamples;
+            return;
+        }
+        if (!(interval > 0.0) || !std::isfinite(interval)) {
+            failure = Failure::NoSampleInterval;
+            return;
+        }
+        const int bins = (n - 1) / 2 + 1;
+        if (!amplitudes.Reserve(bins, false) || !frequencies.Reserve(n, false)) {
+            failure = Failure::NoMemory;
+            return;
+        }
+        CColumnWriter spectrum(amplitudes.Y());
+        const bool transformed = AnalysisMath::AmplitudeSpectrum(
+            n,
+            [&](double* input) {
+                samples.VisitY(range.start, range.count, [&](const double* y, int length, int) {
+                    if (!SeriesPieces::HasMissingValue(y, length)) {
+                        std::memcpy(input, y, size_t(length) * sizeof(double));
+                        input += length;
+                        return;
+                    }
+                    for (int j = 0; j < length; ++j)
+                        if (y[j] != NoSampleValue)
+                            *input++ = y[j];
+                });
+            },
+            [&](const double* values, int count) { spectrum.Put(values, count); });
+        if (!transformed) {
+            failure = Failure::NoMemory;
+            return;
+        }
+        const double df = 1.0 / (n * interval);
+        CColumnWriter frequency(frequencies.Y());
+        for (int j = 0; j < n; ++j)
+            frequency.Put(j * df);
+    }
+};
+
+} // namespace
 
 CDataBranch* CFunctions::FunctionFourier(
     CDataBranch* source, long start, long end, const QString& name, const QString& unitText, CDataBranch** frequencyOut)
@@ -19,44 +94,42 @@ CDataBranch* CFunctions::FunctionFourier(
     Q_UNUSED(unitText); // both series carry units of their own
     if (!source)
         return nullptr;
-    CWorkingBuffers::TrimOnReturn trim {m_Buffers};
-    CWorkingBuffers& b = m_Buffers;
-    const int n = CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
-    // Two points are no spectrum: the mean and nothing else.
-    if (n < 3) {
-        m_Results.Report(Failure::TooFewSamples);
-        return nullptr;
+    FourierWork work;
+    work.range = SeriesPieces::RangeOf(*source, start, end);
+    work.interval = source->m_SampleInterval;
+    work.samples = source->Reader();
+    if (work.range.count >= LongRange) {
+        // The functions dialog's name of the function says what is being done.
+        LongWork::RunResponsively(
+            QCoreApplication::translate("FunctionsDialog", "Fourier Transform"), [&] { work.Run(); });
+    } else {
+        work.Run();
     }
-    const double dt = source->m_SampleInterval;
-    if (!(dt > 0.0) || !std::isfinite(dt)) {
-        m_Results.Report(Failure::NoSampleInterval);
-        return nullptr;
-    }
-    const int bins = (n - 1) / 2 + 1;
-    b.outY.resize(bins);
-    if (!AnalysisMath::AmplitudeSpectrum(b.y.constData(), n, b.outY.data())) {
-        m_Results.Report(Failure::NoMemory);
+    if (work.failure != Failure::None) {
+        m_Results.Report(work.failure);
         return nullptr;
     }
 
     // Point j of both series sits at the X of the series' j-th sample.
-    source->CopySamples(0, n, &b.x2, nullptr);
-    const double df = 1.0 / (n * dt);
-    b.outX.resize(n);
-    double* frequencies = b.outX.data();
-    for (int j = 0; j < n; ++j)
-        frequencies[j] = j * df;
+    const int n = work.n;
+    const int bins = (n - 1) / 2 + 1;
+    if (!SeriesPieces::TakeSourceX(*source, 0, n, &work.frequencies)
+        || !SeriesPieces::TakeSourceX(*source, 0, bins, &work.amplitudes)) {
+        m_Results.Report(Failure::NoMemory);
+        return nullptr;
+    }
+    const double dt = work.interval;
     const QString title
         = QStringLiteral("%1(0 - %2%3) %4 %5")
               .arg(tr("Frequency"), Double2String(1.0 / (2.0 * dt), 3, false, false), tr("Hz"), tr("for"), name);
-    CDataBranch* frequency = AddFunctionBranch(source->m_Key, b.x2.constData(), frequencies, n, title, title, dt,
-        tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
+    CDataBranch* frequency = AddFunctionBranch(
+        source->m_Key, &work.frequencies, n, title, title, dt, tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
     if (!frequency) {
         m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
-    CDataBranch* amplitudes = AddFunctionBranch(source->m_Key, b.x2.constData(), b.outY.constData(), bins, name, name,
-        dt, source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
+    CDataBranch* amplitudes = AddFunctionBranch(
+        source->m_Key, &work.amplitudes, bins, name, name, dt, source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
     if (!amplitudes) {
         // Both series or neither.
         m_Parts.store.DeleteDataBranch(frequency->m_Key);

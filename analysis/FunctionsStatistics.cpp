@@ -1,7 +1,9 @@
-// The statistics of the function library: the range is copied on the calling
-// (GUI) thread and computed from the copy, on the thread pool when the
-// statistics dialog asks. The numbers are in Statistics.
+// The statistics of the function library: the range is looked up on the
+// calling (GUI) thread and read and computed where the statistics dialog
+// asks, on the thread pool. The numbers are in Statistics.
 #include "analysis/Functions.h"
+
+#include "analysis/SeriesPieces.h"
 
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
@@ -23,27 +25,27 @@ QString CFunctions::SeriesName(int key) const
     return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->m_Name, run->m_Name);
 }
 
-CStatisticsSamples CFunctions::StatisticsSamples(int key, long start, long end)
+CStatisticsSource CFunctions::StatisticsSource(int key, long start, long end)
 {
-    CStatisticsSamples samples;
     const CDataBranch* series = m_Parts.store.GetDataBranch(key);
     if (!series || series->GetSampleCount() == 0)
-        return samples;
+        return CStatisticsSource();
     MyOutputDebugString("Start calculate statistics", TraceGui);
     // A long computation must not let the wireless logger's watchdog give up on it.
     m_Parts.hub.SignalUserStopKeepAliveTimer();
-    CWorkingBuffers::ReadRange(*series, start, end, &samples.x, &samples.y);
-    samples.interval = series->m_SampleInterval;
-    samples.unit = series->m_Unit;
-    return samples;
+    const SeriesPieces::SampleRange range = SeriesPieces::RangeOf(*series, start, end);
+    CStatisticsSource source(*series, range.start, range.count);
+    source.interval = series->m_SampleInterval;
+    source.unit = series->m_Unit;
+    return source;
 }
 
-CStatisticsInfo CFunctions::FunctionStatistics(const CStatisticsSamples& samples)
+CStatisticsInfo CFunctions::FunctionStatistics(const CStatisticsSource& source)
 {
-    return AnalysisMath::Statistics(samples.x, samples.y, samples.interval);
+    return AnalysisMath::Statistics(source);
 }
 
 CStatisticsInfo CFunctions::FunctionStatistics(int key, long start, long end)
 {
-    return FunctionStatistics(StatisticsSamples(key, start, end));
+    return FunctionStatistics(StatisticsSource(key, start, end));
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/SeriesSamples.h"
+
 #include <QMetaType>
+#include <QMutex>
 #include <QString>
 #include <QVector>
+
+#include <functional>
+#include <memory>
+
+class CDataBranch;
 
 // The statistics of a range of samples, as the statistics dialog shows them;
 // a plain value that travels back from the thread pool. Values are in the
@@ -25,14 +33,40 @@ struct CStatisticsInfo {
 };
 Q_DECLARE_METATYPE(CStatisticsInfo)
 
-// What the statistics are computed from: a copy of the range's samples, taken
-// on the GUI thread so that the computation never reads a series the user may
-// delete meanwhile.
-struct CStatisticsSamples {
-    QVector<double> x; // X values (sample numbers), missing samples dropped
-    QVector<double> y;
+// What the statistics of a range are computed from: the range of a series,
+// read where the series keeps it, a piece at a time, by the computation (on
+// the thread pool when the statistics dialog asks), while the reading is
+// allowed. The one who asked revokes that before the series can go (the
+// dialog, when it closes): a computation still reading stops at its next
+// piece and gives all zeros, and Revoke waits for no more than the piece
+// being read. Copies share the one permission.
+class CStatisticsSource
+{
+public:
+    // No samples: all zeros.
+    CStatisticsSource();
+    // Samples start ... start + count - 1 of series, as it holds them now (GUI thread).
+    CStatisticsSource(const CDataBranch& series, int start, int count);
+
     double interval = 0.0; // seconds per X step; 0 for samples taken by hand
     QString unit; // the series' unit, its prefix included
+
+    int Count() const { return m_Count; }
+    // Stops the reading for good. Any thread.
+    void Revoke() const;
+    // Calls visit(x, y, n) for the samples in order, a piece at a time, while
+    // the reading is allowed; false when it was revoked first.
+    bool Read(const std::function<void(const double* x, const double* y, int n)>& visit) const;
+
+private:
+    struct Permit {
+        QMutex lock;
+        bool revoked = false;
+    };
+    CSamplesReader m_Samples;
+    int m_Start = 0;
+    int m_Count = 0;
+    std::shared_ptr<Permit> m_Permit;
 };
 
 namespace AnalysisMath {
@@ -40,5 +74,9 @@ namespace AnalysisMath {
 // The statistics of the samples (x, y); all zero for no sample. The area is
 // the trapezoidal rule of SeriesCalculus over the samples' times. Any thread.
 CStatisticsInfo Statistics(const QVector<double>& x, QVector<double> y, double interval);
+// The same of a source's samples, missing ones dropped: read once, the
+// values kept for the median's selection in memory of the computation's
+// own. All zero when the reading was revoked. Any thread.
+CStatisticsInfo Statistics(const CStatisticsSource& source);
 
 } // namespace AnalysisMath

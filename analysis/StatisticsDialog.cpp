@@ -29,9 +29,12 @@ StatisticsDialog::StatisticsDialog(CFunctions& functions, QWidget* parent)
     m_ui->progressBar->setMaximum(0);
 }
 
-// The watcher lets go of a computation still running without waiting for it:
-// it works on its own copy of the samples.
-StatisticsDialog::~StatisticsDialog() = default;
+// The watcher lets go of a computation still running without waiting for
+// it; the series it reads may go once the reading is revoked.
+StatisticsDialog::~StatisticsDialog()
+{
+    m_Source.Revoke();
+}
 
 void StatisticsDialog::init(int key, int start, int end, double multiplier, const QString& unit)
 {
@@ -42,11 +45,11 @@ void StatisticsDialog::init(int key, int start, int end, double multiplier, cons
     // The title says which series the figures describe.
     const QString name = m_Functions.SeriesName(key);
     setWindowTitle(name.isEmpty() ? tr("Statistics") : tr("Statistics - %1").arg(name));
-    CStatisticsSamples samples = m_Functions.StatisticsSamples(key, start, end);
+    m_Source = m_Functions.StatisticsSource(key, start, end);
     m_Multiplier = multiplier;
-    m_Unit = unit.isEmpty() ? samples.unit : unit;
-    m_Watcher.setFuture(
-        QtConcurrent::run([samples = std::move(samples)]() { return CFunctions::FunctionStatistics(samples); }));
+    m_Unit = unit.isEmpty() ? m_Source.unit : unit;
+    const CStatisticsSource source = m_Source;
+    m_Watcher.setFuture(QtConcurrent::run([source]() { return CFunctions::FunctionStatistics(source); }));
 }
 
 void StatisticsDialog::ResultReady()

@@ -15,11 +15,12 @@ class StatisticsDialog;
 
 // The statistics of the range between the graph's cursors on the selected
 // plot: average, median, standard deviation, minimum, maximum, sum, area,
-// number of samples and rate. The samples are copied when the dialog starts
-// and computed on the thread pool behind a busy bar; Close ends the dialog at
-// any time, and a computation still running then finishes on its own copy
-// with nobody waiting for it. The caller runs the dialog modally
-// (CPromptService::Exec); it ends with 0.
+// number of samples and rate. The samples are read and computed on the
+// thread pool behind a busy bar, the window going on meanwhile; Close ends
+// the dialog at any time: it revokes the reading, waiting for a piece being
+// read at most, so the series may be deleted at once, and a computation
+// still running ends with nobody waiting for it. The caller runs the dialog
+// modally (CPromptService::Exec); it ends with 0.
 class StatisticsDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     CFunctions& m_Functions;
     std::unique_ptr<Ui::StatisticsDialog> m_ui;
     QFutureWatcher<CStatisticsInfo> m_Watcher;
+    CStatisticsSource m_Source; // the reading the computation does
     double m_Multiplier = 1.0;
     QString m_Unit;
 };

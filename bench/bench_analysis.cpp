@@ -5,7 +5,10 @@
 // timed in turn with it in the same run. The X-Y pairing and sorting of
 // 10,000,000 pairs beside std::stable_sort of their indexes by X value.
 // Averaging of 1,000,000 samples with windows from 3 to 100,001 samples beside
-// a plain running-sum average of the same window. Then the online functions
+// a plain running-sum average of the same window. Then the growth of four
+// functions (add, averaging, derivative, linear fit) from 10,000,000 to
+// 20,000,000 samples, beside the growth of a plain loop adding two arrays
+// into a fresh output: linear work takes twice as long at twice the length. Then the online functions
 // during a live run of the simulated wireless logger: 4 series streamed back
 // to back at 100,000 samples per second, once without online functions (the
 // baseline) and once with 4 of them (linear, integral, derivative, and the
@@ -15,7 +18,8 @@
 // slowest).
 // Goals: each function under 100 ms and within 3x its plain loop; SortXY of
 // 10,000,000 pairs within 2x the stable sort of indexes; averaging within 3x
-// the running sum whatever the width; with online functions the run keeps its
+// the running sum whatever the width; no function more than 2.5x as long at
+// twice the length; with online functions the run keeps its
 // pace (every series at 100,000 samples per second or more) and the worst GUI
 // latency stays under 50 ms.
 //
@@ -531,6 +535,92 @@ int main(int argc, char** argv)
         std::printf("  %5.2fx %s (%d samples)\n", figures.median / baseline.median,
             figures.median <= 3.0 * baseline.median ? "met" : "MISSED", produced);
     }
+
+    // Growth from 10,000,000 to 20,000,000 samples: each function from the
+    // stored series to its result series, 3 runs at each length.
+    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of 3 (goal: each at most "
+                "2.5x as long at twice the length):\n");
+    struct Grown {
+        const char* name;
+        std::function<CDataBranch*(int first, int second)> run;
+    };
+    const QVector<Grown> grown {
+        {"Add",
+            [&](int a, int b) {
+                return functions.QuickFunctions(
+                    FunctionIdAdd, a, false, -1, -1, b, false, -1, 1, 1, 0, QStringLiteral("R"), QString(), 2);
+            }},
+        {"Averaging, width 41",
+            [&](int a, int) {
+                return functions.CalculateArraysAverage(store.GetDataBranch(a), 41, -1, -1, QStringLiteral("A"));
+            }},
+        {"Derivative",
+            [&](int a, int) {
+                return functions.QuickFunctions(
+                    FunctionIdDerivative, a, false, -1, -1, -1, false, -1, 0, 0, 0, QStringLiteral("R"), QString(), 2);
+            }},
+        {"Linear fit",
+            [&](int a, int) {
+                return functions.QuickFunctions(
+                    FunctionIdLinearFit, a, false, -1, -1, -1, false, -1, 1, 1, 0, QString(), QString(), 2);
+            }},
+    };
+    const int lengths[] = {10000000, 20000000};
+    std::vector<std::vector<double>> growthTimes(size_t(grown.size() + 1));
+    RepeatFigures growth[2][8];
+    for (int l = 0; l < 2; ++l) {
+        const int n = lengths[l];
+        const int a = AddSignal(store, n, 2.0, 11);
+        const int b = AddSignal(store, n, 3.0, 12);
+        // The plain loop: two arrays added into a fresh output.
+        QVector<double> plainA;
+        QVector<double> plainB;
+        store.GetDataBranch(a)->CopySamples(0, -1, nullptr, &plainA);
+        store.GetDataBranch(b)->CopySamples(0, -1, nullptr, &plainB);
+        for (auto& times : growthTimes)
+            times.clear();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            {
+                std::vector<double> sum(static_cast<size_t>(n));
+                const double* x = plainA.constData();
+                const double* y = plainB.constData();
+                for (size_t i = 0; i < size_t(n); ++i)
+                    sum[i] = x[i] + y[i];
+                volatile double keep = sum[size_t(n) / 2];
+                Q_UNUSED(keep);
+            }
+            growthTimes[0].push_back(Milliseconds(timer));
+            for (int g = 0; g < grown.size(); ++g) {
+                timer.start();
+                CDataBranch* result = grown.at(g).run(a, b);
+                growthTimes[size_t(g) + 1].push_back(Milliseconds(timer));
+                if (result)
+                    store.DeleteDataBranch(result->m_Key);
+            }
+        }
+        for (size_t g = 0; g < growthTimes.size(); ++g)
+            growth[l][g] = FiguresOf(growthTimes[g]);
+        store.DeleteDataBranch(a);
+        store.DeleteDataBranch(b);
+    }
+    int growthGoals = 0;
+    for (int g = 0; g <= grown.size(); ++g) {
+        const char* name = g == 0 ? "plain loop: two arrays added" : grown.at(g - 1).name;
+        const double ratio = growth[1][g].median / growth[0][g].median;
+        std::printf("  %-30s 1e7 ", name);
+        PrintFigures(growth[0][g]);
+        std::printf("  2e7 ");
+        PrintFigures(growth[1][g]);
+        if (g == 0) {
+            std::printf("  %5.2fx (baseline)\n", ratio);
+            continue;
+        }
+        growthGoals += ratio <= 2.5 ? 1 : 0;
+        std::printf("  %5.2fx %s\n", ratio, ratio <= 2.5 ? "met" : "MISSED");
+    }
+    std::printf("  goals met by %d of %d functions\n", growthGoals, grown.size());
 
     // Online functions during a live run.
     std::printf("\nLive run: %d series at 100,000 samples per second, %d instants each, simulator streaming back to "

@@ -7,6 +7,10 @@
 //   output allocated beforehand. Goal: the median within 1.5x. The whole
 //   function, from the stored series to its two result series, is printed
 //   beside the same baseline.
+// - The whole function on 10,000,000 and 20,000,000 samples (3 runs each)
+//   beside FFTW with fresh buffers: its input and output arrays allocated,
+//   the plan made (estimated), the samples copied in, the execute and the
+//   magnitudes into a fresh output, all freed after. Goal: within 2x.
 // - Each curve fit of a stored series of 10,000,000 samples, from reading the
 //   range to the fitted curve series, beside a plain normal-equations pass of
 //   the same model over the same values in plain arrays (the sums, the
@@ -17,6 +21,7 @@
 #include "analysis/FourierTransform.h"
 #include "analysis/Functions.h"
 #include "bench/BenchSupport.h"
+#include "core/MemoryPages.h"
 #include "tests/ScriptedPrompts.h"
 #include "tests/core/TestStore.h"
 
@@ -89,6 +94,58 @@ private:
     std::vector<double> m_Amplitudes;
     fftw_plan m_Plan;
 };
+
+// FFTW with fresh buffers: everything the transform needs made for it and
+// let go after, as numpy's FFT does.
+void FreshSpectrum(const double* y, int n)
+{
+    double* in = fftw_alloc_real(size_t(n));
+    fftw_complex* out = fftw_alloc_complex(size_t(n / 2 + 1));
+    const fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+    std::memcpy(in, y, size_t(n) * sizeof(double));
+    fftw_execute(plan);
+    const int m = (n - 1) / 2 + 1;
+    std::vector<double> amplitudes(static_cast<size_t>(m));
+    amplitudes[0] = std::hypot(out[0][0], out[0][1]) / n;
+    const double scale = 2.0 / n;
+    for (int k = 1; k < m; ++k)
+        amplitudes[size_t(k)] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+    fftw_destroy_plan(plan);
+    fftw_free(out);
+    fftw_free(in);
+}
+
+void LongFourier(int n, CFunctions& functions, CDataManager& store)
+{
+    const QVector<double> y = Signal(n, quint32(n));
+    const int key = store.CreateDataBranch(SpecialSensorNone, 1.0 / 44100.0, 0, 0, -1);
+    CDataBranch* series = store.GetDataBranch(key);
+    series->AppendSamples(0.0, 1.0, y.constData(), n);
+    std::vector<double> freshTimes;
+    std::vector<double> wholeTimes;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        FreshSpectrum(y.constData(), n);
+        freshTimes.push_back(Milliseconds(timer));
+        CDataBranch* frequency = nullptr;
+        timer.start();
+        CDataBranch* result = functions.FunctionFourier(series, -1, -1, QStringLiteral("FFT"), QString(), &frequency);
+        wholeTimes.push_back(Milliseconds(timer));
+        if (result)
+            store.DeleteDataBranch(result->m_Key);
+        if (frequency)
+            store.DeleteDataBranch(frequency->m_Key);
+    }
+    store.DeleteDataBranch(key);
+    const RepeatFigures fresh = FiguresOf(freshTimes);
+    const RepeatFigures whole = FiguresOf(wholeTimes);
+    std::printf("  %9d samples\n    FFTW with fresh buffers      ", n);
+    PrintFigures(fresh);
+    std::printf("\n    stored series to two series  ");
+    PrintFigures(whole);
+    std::printf("  %5.2fx %s\n", whole.median / fresh.median, whole.median <= 2.0 * fresh.median ? "met" : "MISSED");
+}
 
 void Fourier(int n, CFunctions& functions, CDataManager& store)
 {
@@ -247,6 +304,10 @@ int main(int argc, char** argv)
         Runs);
     Fourier(1 << 20, functions, store);
     Fourier(1000003, functions, store);
+    std::printf("Fourier transform of long series, median (fastest - slowest) of 3 (goal: the whole function within 2x "
+                "FFTW with fresh buffers):\n");
+    LongFourier(10000000, functions, store);
+    LongFourier(20000000, functions, store);
 
     // A stored series of 10,000,000 samples at 1 kHz starting at 10:00 (X from
     // 36,000,000): a slow rise with a ripple, positive throughout, so every
@@ -328,23 +389,72 @@ int main(int argc, char** argv)
         std::printf("      %s\n", qPrintable(equation));
     }
 
-    std::printf("Statistics of %d samples, best of 3 (goal: under 1 s):\n", FitSamples);
-    double copy = 1e300;
-    double compute = 1e300;
+    // numpy is no dependency of the program: the baseline is plain C++ doing
+    // what numpy does for the same figures (np.median copies the range and
+    // selects in the copy, into memory it asks huge pages for as numpy asks
+    // for arrays of 4 MB and more; mean, std, min, max and trapz are passes
+    // over it).
+    std::printf(
+        "Statistics of %d samples, median (fastest - slowest) of 3 (goals: within 2x plain C++ doing numpy's same "
+        "work, a copy of the range, std::nth_element for the median, mean, standard deviation, min, max and "
+        "the trapezoid area; the GUI thread's part under 100 ms):\n",
+        FitSamples);
+    std::vector<double> guiTimes;
+    std::vector<double> statisticsTimes;
+    std::vector<double> plainStatisticsTimes;
     CStatisticsInfo info;
+    double plainMedian = 0.0;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const CStatisticsSamples samples = functions.StatisticsSamples(key, -1, -1);
-        copy = std::min(copy, Milliseconds(timer));
+        {
+            const int n = int(plainY.size());
+            const size_t bytes = size_t(n) * sizeof(double);
+            double* copy = static_cast<double*>(std::malloc(bytes));
+            MemoryPages::PreferHugePages(copy, bytes);
+            std::memcpy(copy, plainY.data(), bytes);
+            double sum = 0.0;
+            double low = copy[0];
+            double high = copy[0];
+            for (int i = 0; i < n; ++i) {
+                sum += copy[i];
+                low = std::min(low, copy[i]);
+                high = std::max(high, copy[i]);
+            }
+            const double mean = sum / n;
+            double squares = 0.0;
+            for (int i = 0; i < n; ++i)
+                squares += (copy[i] - mean) * (copy[i] - mean);
+            double area = 0.0;
+            for (int i = 1; i < n; ++i)
+                area += (plainX[size_t(i)] - plainX[size_t(i - 1)]) * (copy[i - 1] + copy[i]) * 0.5;
+            std::nth_element(copy, copy + n / 2, copy + n);
+            plainMedian = (copy[n / 2] + *std::max_element(copy, copy + n / 2)) / 2.0;
+            volatile double keep = squares + area + low + high;
+            Q_UNUSED(keep);
+            std::free(copy);
+        }
+        plainStatisticsTimes.push_back(Milliseconds(timer));
+        // What the dialog does on the GUI thread, then on the thread pool.
         timer.start();
-        info = CFunctions::FunctionStatistics(samples);
-        compute = std::min(compute, Milliseconds(timer));
+        const CStatisticsSource source = functions.StatisticsSource(key, -1, -1);
+        guiTimes.push_back(Milliseconds(timer));
+        info = CFunctions::FunctionStatistics(source);
+        statisticsTimes.push_back(Milliseconds(timer));
     }
-    std::printf("  copy of the range (GUI thread) %7.1f ms, computation (thread pool) %7.1f ms, together %7.1f ms\n",
-        copy, compute, copy + compute);
-    std::printf("  mean %.9g, median %.9g, standard deviation %.9g, area %.9g, %d samples\n", info.mean, info.median,
-        info.standardDeviation, info.area, info.count);
+    const RepeatFigures statistics = FiguresOf(statisticsTimes);
+    const RepeatFigures plainStatistics = FiguresOf(plainStatisticsTimes);
+    const RepeatFigures gui = FiguresOf(guiTimes);
+    std::printf("  plain C++, numpy's same work   ");
+    PrintFigures(plainStatistics);
+    std::printf("\n  the statistics, key to figures ");
+    PrintFigures(statistics);
+    std::printf("  %5.2fx %s\n  of which the GUI thread's part ", statistics.median / plainStatistics.median,
+        statistics.median <= 2.0 * plainStatistics.median ? "met" : "MISSED");
+    PrintFigures(gui);
+    std::printf("  %s\n", gui.slowest < 100.0 ? "met" : "MISSED");
+    std::printf("  mean %.9g, median %.9g (plain %.9g), standard deviation %.9g, area %.9g, %d samples\n", info.mean,
+        info.median, plainMedian, info.standardDeviation, info.area, info.count);
 
     if (!prompts.messages.isEmpty())
         std::printf("  unexpected message: %s\n", qPrintable(prompts.messages.first().text));

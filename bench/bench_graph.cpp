@@ -27,6 +27,12 @@
 // beside the number formatter the export used to use (Double2String with five
 // decimals) on the same values as a baseline.
 //
+// With VELMO_PICTURES naming a folder, the plot line and the whole window of
+// each repaint case are written there; with VELMO_EARLIER_PICTURES naming a
+// folder that an earlier build wrote them to, each is compared with its
+// earlier self pixel for pixel: a change of the drawing's speed keeps its
+// pictures.
+//
 // Goals: the 10,000,000-sample repaints within 2x the 10,000-sample ones of
 // the same wave; the noisy XY repaint under 30 ms; the worst GUI latency of
 // every live run under 20 ms with every series at 100,000 samples per second
@@ -54,6 +60,7 @@
 #include "windowbase/WindowsManagerInterface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -168,6 +175,31 @@ QByteArray Spread(const Timing& t)
         + QByteArray::number(t.worst, 'f', 2) + ")";
 }
 
+struct PixelsApart {
+    qint64 differing = 0; // pixels
+    int largest = 0; // the largest difference of a colour channel, of 255
+};
+
+PixelsApart Compare(const QImage& one, const QImage& other)
+{
+    PixelsApart apart;
+    if (one.size() != other.size()) {
+        apart.differing = qint64(one.width()) * one.height();
+        apart.largest = 255;
+        return apart;
+    }
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const int channel = std::max(
+                {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            apart.largest = std::max(apart.largest, channel);
+            apart.differing += channel > 0;
+        }
+    return apart;
+}
+
 // Widens the window until its plot area is `width` pixels wide.
 void SetPlotWidth(CGraphWindow* graph, int width)
 {
@@ -264,7 +296,11 @@ int main(int argc, char** argv)
             {"time 50 Hz", 10000, Dense50Hz}, {"time 50 Hz", 10000000, Dense50Hz}, {"XY", 1000000, Smooth},
             {"XY noisy", 1000000, Noisy}};
         double repaint[4][2] = {}; // median repaint by wave, of 10,000 and 10,000,000 samples
+        const QString pictureFolder = qEnvironmentVariable("VELMO_PICTURES");
+        const QString earlierFolder = qEnvironmentVariable("VELMO_EARLIER_PICTURES");
+        bool picturesKept = true;
         Timing xyNoisy;
+        Timing xyNoisyLine;
         Timing xyNoisyBefore;
         for (const Case& c : cases) {
             const qint64 n = c.samples;
@@ -340,26 +376,43 @@ int main(int argc, char** argv)
                 painter.setClipRect(frame.rect);
                 drawLine(painter, k == 1);
             }
-            int largest = 0;
-            qint64 differing = 0;
-            for (int y = 0; y < pictures[0].height(); ++y)
-                for (int x = 0; x < pictures[0].width(); ++x) {
-                    const QRgb a = pictures[0].pixel(x, y);
-                    const QRgb b = pictures[1].pixel(x, y);
-                    const int apart = std::max(
-                        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                    largest = std::max(largest, apart);
-                    differing += apart > 0;
-                }
+            const PixelsApart apart = Compare(pictures[0], pictures[1]);
             std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %-30s  %lld px, at most %d/255\n", c.name,
                 static_cast<long long>(n), shown, Spread(repaintTime).constData(), Spread(lineOnly).constData(),
-                Spread(everySample).constData(), static_cast<long long>(differing), largest);
+                Spread(everySample).constData(), static_cast<long long>(apart.differing), apart.largest);
+            // The plot line and the whole window as drawn now, beside those of
+            // an earlier build of the program when a folder of them is named.
+            const QByteArray picture = QByteArray(c.name).replace(' ', '-') + '-' + QByteArray::number(n);
+            // On white: the window's drawing leaves the corners of its frame alone.
+            QImage window(graph->size(), QImage::Format_ARGB32_Premultiplied);
+            window.fill(Qt::white);
+            Repaint(graph, window);
+            const QImage drawn[2] = {pictures[0], window};
+            const char* const kinds[2] = {"line", "window"};
+            for (int k = 0; k < 2; ++k) {
+                const QString file
+                    = QStringLiteral("%1-%2.png").arg(QString::fromLatin1(picture), QLatin1String(kinds[k]));
+                if (!pictureFolder.isEmpty())
+                    drawn[k].save(QDir(pictureFolder).filePath(file));
+                if (earlierFolder.isEmpty())
+                    continue;
+                const QImage earlier(QDir(earlierFolder).filePath(file));
+                if (earlier.isNull()) {
+                    std::printf("      %s: no earlier picture\n", kinds[k]);
+                    continue;
+                }
+                const PixelsApart same = Compare(drawn[k], earlier.convertToFormat(drawn[k].format()));
+                std::printf("      %-6s against the earlier build's: %lld px apart, at most %d/255\n", kinds[k],
+                    static_cast<long long>(same.differing), same.largest);
+                picturesKept = picturesKept && same.differing == 0;
+            }
             if (n == 10000)
                 repaint[c.wave][0] = repaintTime.median;
             if (n == 10000000)
                 repaint[c.wave][1] = repaintTime.median;
             if (c.wave == Noisy) {
                 xyNoisy = repaintTime;
+                xyNoisyLine = lineOnly;
                 xyNoisyBefore = everySample;
             }
             graph->ClearAllPlots();
@@ -372,8 +425,17 @@ int main(int argc, char** argv)
             repaint[Slow][1] / repaint[Slow][0]);
         std::printf("  10,000,000 / 10,000 samples, 50 Hz:      %.2f x   (goal: <= 2 x)\n",
             repaint[Dense50Hz][1] / repaint[Dense50Hz][0]);
-        std::printf("  XY noisy repaint %.2f ms, the drawing as before %.2f ms: %.1f x faster   (goal: < 30 ms)\n",
-            xyNoisy.median, xyNoisyBefore.median, xyNoisyBefore.median / xyNoisy.median);
+        // A repaint of the unchanged graph draws the strokes its plot kept;
+        // the plot line alone is a drawing that reads every sample, as the
+        // first one after a change of the plot, its series or the ranges.
+        const bool xyMet = xyNoisy.worst < 30.0 && xyNoisyLine.worst < 30.0;
+        std::printf("  XY noisy repaint %.2f ms, slowest %.2f ms; drawn reading every sample %.2f ms, slowest %.2f ms; "
+                    "the drawing as before %.2f ms   (goal: < 30 ms every repaint: %s)\n",
+            xyNoisy.median, xyNoisy.worst, xyNoisyLine.median, xyNoisyLine.worst, xyNoisyBefore.median,
+            xyMet ? "met" : "MISSED");
+        if (!earlierFolder.isEmpty())
+            std::printf(
+                "  every picture the same as the earlier build's, pixel for pixel: %s\n", picturesKept ? "yes" : "NO");
     }
 
     // --- Export, copy and print of 10,000,000 samples a plot

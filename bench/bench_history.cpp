@@ -3,10 +3,11 @@
 // the same run:
 //
 // - open: a workspace of n series (runs of 8 series of 16 samples each) opened
-//   from its file, the history tree rebuilt and drawn, for n = 1000 and 8000;
-//   baseline: a plain QTreeView over a QStandardItemModel of the same rows,
-//   built, laid out and drawn. Linear work shows as the same time per series
-//   at both sizes; the goal is 8000 series open in under 2 s.
+//   from its file, the history tree rebuilt and drawn, for n = 1000, 8000 and
+//   80,000; baseline: a plain QTreeView over a QStandardItemModel of the same
+//   rows, built, laid out and drawn. Linear work shows as the same time per
+//   series at every size: the goals are 8000 series open in under 2 s, and
+//   the time per series of 8000 (and 80,000) within 5 x that of 1000.
 // - run start and end: the time the GUI thread takes for a run's start and end
 //   notices (a new run of 4 series listed, every row locked, then unlocked)
 //   with 10 and with 568 runs held. Independent of the runs held shows as the
@@ -26,10 +27,10 @@
 #include "shell/ProgramParts.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
-#include "windowbase/MultiLanguage.h"
-#include "windowbase/PromptService.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,9 +132,12 @@ int main(int argc, char** argv)
     WaitUntil([&] { return history->isVisible() && wm.CurrentGraph(); }, 5000);
     Settle();
 
-    std::printf("Opening a workspace: runs of %d series of %d samples\n", SeriesPerRun, Samples);
-    std::printf("%8s %12s %14s %12s %14s\n", "series", "open (s)", "per series", "plain (s)", "per series");
-    for (int series : {1000, 8000}) {
+    std::printf(
+        "Opening a workspace: runs of %d series of %d samples, median of %d rounds\n", SeriesPerRun, Samples, Rounds);
+    std::printf("%8s %12s %14s %12s %14s %22s\n", "series", "open (s)", "per series", "plain (s)", "per series",
+        "per series / at 1000");
+    double perSeriesAt1000 = 0.0;
+    for (int series : {1000, 8000, 80000}) {
         wm.EmptyWorkspace();
         for (int r = 0; r < series / SeriesPerRun; ++r)
             AddRun(store, SeriesPerRun);
@@ -157,8 +161,17 @@ int main(int argc, char** argv)
             }
             plain.push_back(PlainTree(series));
         }
-        std::printf("%8d %12.3f %11.1f us %12.3f %11.1f us\n", series, Best(open), Best(open) / series * 1e6,
-            Best(plain), Best(plain) / series * 1e6);
+        // Medians of the rounds, the spread of the opens beside them.
+        const RepeatFigures opened = FiguresOf(open);
+        const RepeatFigures tree = FiguresOf(plain);
+        const double perSeries = opened.median / series;
+        if (series == 1000)
+            perSeriesAt1000 = perSeries;
+        std::printf("%8d %12.3f %11.1f us %12.3f %11.1f us %20.2f x%s   (opens %.3f - %.3f s)\n", series, opened.median,
+            perSeries * 1e6, tree.median, tree.median / series * 1e6, perSeries / perSeriesAt1000,
+            series == 1000 ? ""
+                           : (perSeries <= 5.0 * perSeriesAt1000 ? "  (goal <= 5 x: met)" : "  (goal <= 5 x: MISSED)"),
+            opened.fastest, opened.slowest);
     }
 
     std::printf("\nA run's start and end with runs held (4 series each)\n");

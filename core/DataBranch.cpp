@@ -39,17 +39,6 @@ enum BranchTag : qint16 {
 // A sample block: 1000, count, 1001, then exactly count values.
 enum SampleBlockTag : qint16 { SampleBlockStart = 1000, SampleBlockValues = 1001 };
 
-// True when `count` values of `size` bytes can still come from the stream, so
-// room for them may be taken at once. A count from the file is never trusted
-// beyond what the stream still holds.
-bool countFitsStream(const QDataStream* stream, qint32 count, int size)
-{
-    const QIODevice* device = stream->device();
-    if (!device || device->isSequential())
-        return false;
-    return qint64(count) * size <= device->bytesAvailable();
-}
-
 // Values of a block pass in batches of this many: a value at a time through
 // the stream would cost more than the disk.
 constexpr int BlockBatch = 8192;
@@ -97,9 +86,8 @@ template <typename Fetch> void writeDoubleBlock(QDataStream* stream, int count, 
 
 void writeBlock(QDataStream* stream, const double* values, int count)
 {
-    writeDoubleBlock(stream, count, [values](int first, int n, double* out) {
-        std::memcpy(out, values + first, size_t(n) * sizeof(double));
-    });
+    writeDoubleBlock(stream, count,
+        [values](int first, int n, double* out) { std::memcpy(out, values + first, size_t(n) * sizeof(double)); });
 }
 
 // Reads the block header; on success `count` holds the number of values that follow.
@@ -174,7 +162,7 @@ struct ColumnBeingRead {
     int read(QDataStream* stream)
     {
         return readDoubleBlock(stream, [this](const double* batch, int n) {
-            if (full || n > INT_MAX - size || !values.reserve(size + n)) {
+            if (full || n > INT_MAX - size || !values.reserve(size + n, true)) {
                 full = true;
                 return;
             }
@@ -190,8 +178,11 @@ int readIntBlock(QDataStream* stream, QVector<int>& list)
     const int header = readBlockHeader(stream, count);
     if (header != DataRecordOk || count <= 0)
         return header;
-    if (countFitsStream(stream, count, int(sizeof(qint32))))
-        list.reserve(list.size() + count);
+    // Room for a count from the file is taken only up to a small bound (the
+    // file may hold fewer values than it says), without asking the file for
+    // its size: the list grows as the values arrive beyond it.
+    constexpr qint32 ReservedValues = 4096;
+    list.reserve(list.size() + qMin(count, ReservedValues));
     for (qint32 i = 0; i < count; ++i) {
         qint32 value = 0;
         *stream >> value;

@@ -34,6 +34,40 @@ bool isValidKey(int key)
     return key >= 0 && key < INT_MAX;
 }
 
+// Indexes an item by key unless one listed before it holds that key.
+template <typename T> void IndexFirst(QHash<int, T*>& index, int key, T* item)
+{
+    auto found = index.find(key);
+    if (found == index.end())
+        index.insert(key, item);
+}
+
+// Takes item out of a list and out of its key's index (under the list's
+// mutex); another item of the same key, next in list order, is indexed
+// instead.
+template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& index, const T* item)
+{
+    int position = -1;
+    T* next = nullptr;
+    for (int i = 0; i < list.size(); ++i) {
+        T* listed = list.at(i);
+        if (listed == item && position < 0)
+            position = i;
+        else if (listed && listed->m_Key == item->m_Key && !next)
+            next = listed;
+    }
+    if (position < 0)
+        return;
+    list.remove(position, 1);
+    auto indexed = index.find(item->m_Key);
+    if (indexed != index.end() && indexed.value() == item) {
+        if (next)
+            indexed.value() = next;
+        else
+            index.erase(indexed);
+    }
+}
+
 // Takes the first occurrence of key out of a key list, under its mutex.
 void removeFirstKey(CSafeArray<int>& keys, int key)
 {
@@ -86,6 +120,7 @@ CDataFolder* CDataManager::NewFolder(int* key)
     QMutexLocker lock(&m_Folders.m_Mutex);
     folder->m_Name = run + QStringLiteral(" %1").arg(m_Folders.m_List.size() + 1);
     m_Folders.m_List.append(folder);
+    IndexFirst(m_FolderByKey, folder->m_Key, folder);
     return folder;
 }
 
@@ -112,26 +147,68 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
     branch->m_OwnerKey = ownerKey;
     branch->m_Color = GetNextGlobalColor();
     const int key = branch->m_Key;
-    m_Branches.Add(branch);
+    ListBranch(branch);
     return key;
 }
 
 CDataBranch* CDataManager::GetDataBranch(int key) const
 {
     QMutexLocker lock(&m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_Branches.m_List)
-        if (branch && branch->m_Key == key)
-            return branch;
-    return nullptr;
+    return m_BranchByKey.value(key, nullptr);
 }
 
 CDataFolder* CDataManager::GetDataFolder(int key) const
 {
     QMutexLocker lock(&m_Folders.m_Mutex);
-    for (CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == key)
-            return folder;
-    return nullptr;
+    return m_FolderByKey.value(key, nullptr);
+}
+
+void CDataManager::ListBranch(CDataBranch* branch)
+{
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    m_Branches.m_List.append(branch);
+    IndexFirst(m_BranchByKey, branch->m_Key, branch);
+}
+
+void CDataManager::UnlistFolder(const CDataFolder* folder)
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    UnlistItem(m_Folders.m_List, m_FolderByKey, folder);
+}
+
+void CDataManager::ReindexFolder(CDataFolder* folder, int listedKey)
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    if (folder->m_Key == listedKey)
+        return;
+    auto indexed = m_FolderByKey.find(listedKey);
+    if (indexed != m_FolderByKey.end() && indexed.value() == folder) {
+        // The next run of the old key in list order, if any, takes its place.
+        CDataFolder* next = nullptr;
+        for (CDataFolder* listed : m_Folders.m_List)
+            if (listed != folder && listed && listed->m_Key == listedKey) {
+                next = listed;
+                break;
+            }
+        if (next)
+            indexed.value() = next;
+        else
+            m_FolderByKey.erase(indexed);
+    }
+    // Indexed under its new key unless a run listed before it holds that key.
+    auto taken = m_FolderByKey.find(folder->m_Key);
+    if (taken == m_FolderByKey.end()) {
+        m_FolderByKey.insert(folder->m_Key, folder);
+        return;
+    }
+    for (CDataFolder* listed : m_Folders.m_List) {
+        if (listed == taken.value())
+            return;
+        if (listed == folder) {
+            taken.value() = folder;
+            return;
+        }
+    }
 }
 
 CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
@@ -271,12 +348,8 @@ void CDataManager::DeleteDataBranch(int key)
 void CDataManager::RemoveBranchFromDataList(int key)
 {
     QMutexLocker lock(&m_Branches.m_Mutex);
-    for (int i = 0; i < m_Branches.m_List.size(); ++i) {
-        if (m_Branches.m_List.at(i)->m_Key == key) {
-            m_Branches.m_List.remove(i, 1);
-            return;
-        }
-    }
+    if (const CDataBranch* branch = m_BranchByKey.value(key, nullptr))
+        UnlistItem(m_Branches.m_List, m_BranchByKey, branch);
 }
 
 void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
@@ -315,33 +388,38 @@ void CDataManager::DeleteDataFolder(int key)
 
 void CDataManager::RemoveFolder(CDataFolder* folder)
 {
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        const int position = m_Folders.m_List.indexOf(folder);
-        if (position >= 0)
-            m_Folders.m_List.remove(position, 1);
-    }
+    UnlistFolder(folder);
     delete folder;
 }
 
 void CDataManager::ClearAllData()
 {
-    for (int n = m_Folders.GetSize(); n > 0 && m_Folders.GetSize() > 0; --n)
-        DeleteDataFolder(m_Folders.GetAt(0)->m_Key);
-    // Series outside every run (a crop of a derived series) go too: the key
-    // counter restarts at 0, and a series left behind would share a key with the
-    // next run.
-    QVector<CDataBranch*> rest;
+    // Every run and every series goes, those outside every run (a crop of a
+    // derived series) too: the key counter restarts at 0, and a series left
+    // behind would share a key with the next run. All are unlisted at once:
+    // unlinking each from the others would walk the lists once per series.
+    QVector<CDataFolder*> folders;
+    {
+        QMutexLocker lock(&m_Folders.m_Mutex);
+        folders = QVector<CDataFolder*>(m_Folders.m_List.begin(), m_Folders.m_List.end());
+        m_Folders.m_List.clear();
+        m_FolderByKey.clear();
+    }
+    QVector<CDataBranch*> branches;
     {
         QMutexLocker lock(&m_Branches.m_Mutex);
-        rest = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
+        branches = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
         m_Branches.m_List.clear();
+        m_BranchByKey.clear();
     }
-    for (const CDataBranch* branch : rest) {
+    // Unlisted first, so no acquisition or online function reaches one any
+    // longer when it is deleted.
+    for (const CDataBranch* branch : qAsConst(branches)) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
         m_Recorder.ForgetSeries(branch);
     }
-    qDeleteAll(rest);
+    qDeleteAll(branches);
+    qDeleteAll(folders);
     m_RunCounter = 0;
     m_NextKey = 0;
 }
@@ -438,10 +516,8 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
     if (GetDataBranch(key))
         return true;
     QMutexLocker lock(&m_Folders.m_Mutex);
-    for (const CDataFolder* folder : m_Folders.m_List)
-        if (folder != except && folder->m_Key == key)
-            return true;
-    return false;
+    const CDataFolder* folder = m_FolderByKey.value(key, nullptr);
+    return folder && folder != except;
 }
 
 // A loaded series must have a key of its own, and its children must not lead back
@@ -469,9 +545,11 @@ bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
 int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile)
 {
     CDataFolder* folder = CreateDataFolder();
+    const int listedKey = folder->m_Key;
     const int result = folder->LoadFromFile(stream, 0, workspaceFile);
     const int key = folder->m_Key;
     AdvanceKeyCounter(key);
+    ReindexFolder(folder, listedKey);
     // A run that takes another run's or series' key would make lookups ambiguous.
     if (!isValidKey(key) || IsKeyTaken(key, folder)) {
         RemoveFolder(folder);
@@ -493,7 +571,7 @@ int CDataManager::LoadBranchFromFile(QDataStream* stream)
         return result;
     }
     AdvanceKeyCounter(branch->m_Key);
-    m_Branches.Add(branch);
+    ListBranch(branch);
     return DataRecordOk;
 }
 
@@ -527,20 +605,15 @@ int CDataManager::AddRunSeries(int runKey, int kind, double interval, int listIn
 void CDataManager::AddRunSeriesKey(int folderKey, int key)
 {
     QMutexLocker lock(&m_Folders.m_Mutex);
-    for (CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey) {
-            folder->AddBranchKey(key);
-            return;
-        }
+    if (CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr))
+        folder->AddBranchKey(key);
 }
 
 bool CDataManager::RunHasSeries(int folderKey) const
 {
     QMutexLocker lock(&m_Folders.m_Mutex);
-    for (const CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey)
-            return folder->GetNumberBranches() > 0;
-    return false;
+    const CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr);
+    return folder && folder->GetNumberBranches() > 0;
 }
 
 void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
@@ -620,13 +693,10 @@ bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
     if (key < 0)
         return false;
     QMutexLocker lock(&m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_Branches.m_List) {
-        if (branch && branch->m_Key == key) {
-            branch->AddSample(x, y);
-            return true;
-        }
-    }
-    return false;
+    CDataBranch* branch = m_BranchByKey.value(key, nullptr);
+    if (branch)
+        branch->AddSample(x, y);
+    return branch != nullptr;
 }
 
 void CDataManager::RequestManualSample()

@@ -8,6 +8,7 @@
 #include "core/SafeArray.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -167,6 +168,14 @@ private:
     COnLineFunctionTable m_OnLineFunctions;
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
+
+    // The series and runs by key, for lookups in constant time (a workspace
+    // of thousands of series looks every key up as it loads): the first of
+    // its list with that key, as a scan in list order would find it. Kept
+    // under the lists' own locks.
+    QHash<int, CDataBranch*> m_BranchByKey; // under m_Branches.m_Mutex
+    QHash<int, CDataFolder*> m_FolderByKey; // under m_Folders.m_Mutex
+
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;
     // Lives on the GUI thread; work queued to it from the data thread runs there,
@@ -194,6 +203,13 @@ private:
 
     void AdvanceKeyCounter(int loadedKey);
     bool IsKeyTaken(int key, const CDataFolder* except) const;
+
+    // Lists a series last and indexes it by its key (under its list's lock);
+    // unlists a run, its key's index following.
+    void ListBranch(CDataBranch* branch);
+    void UnlistFolder(const CDataFolder* folder);
+    // A run's key changed while it was listed (a run record was read into it).
+    void ReindexFolder(CDataFolder* folder, int listedKey);
     bool AcceptsLoadedBranch(const CDataBranch* branch) const;
     void RemoveFolder(CDataFolder* folder);
 };

@@ -1,5 +1,6 @@
 #include "core/SeriesSamples.h"
 
+#include "core/MemoryPages.h"
 #include "core/SafeArray.h"
 
 #include <climits>
@@ -43,30 +44,21 @@ inline double progressionAt(double first, double step, int i)
 
 // Sizes a copy's buffer to n values. Most of the time a copy of millions of
 // samples takes is spent faulting in the fresh buffer one page at a time, so a
-// large buffer is allocated afresh and the kernel puts its pages in with a few
-// calls (kernels without the call fault them in as before). Huge pages would be
-// faster still, but their first use can stall on a compaction of memory for far
-// longer than the copy takes.
+// large buffer is allocated afresh and the kernel puts its pages in at once,
+// as huge pages where it has them (a copy is made on the GUI thread or a
+// function's, never the appender's, which a huge page's making could stall).
 void sizeCopy(QVector<double>* values, int n)
 {
-#ifdef MADV_POPULATE_WRITE
     if (values->capacity() < n && size_t(n) * sizeof(double) >= FullChunkBytes) {
         // A buffer kept from copy to copy of a growing series gets room to grow:
         // freeing a large one holds the same kernel lock as mapping a chunk.
         const int headroom = values->capacity() > 0 ? qMin(n / 16, INT_MAX - n) : 0;
         *values = QVector<double>();
         values->reserve(n + headroom);
-        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-        const quintptr start = quintptr(values->constData());
-        const quintptr end = start + quintptr(values->capacity()) * sizeof(double);
-        const quintptr first = (start + page - 1) & ~(page - 1);
-        const quintptr last = end & ~(page - 1);
-        // In slices: the call holds the process's memory-map lock, which an
-        // appender taking a new chunk needs.
-        for (quintptr slice = first; slice < last; slice += FullChunkBytes)
-            madvise(reinterpret_cast<void*>(slice), qMin<quintptr>(FullChunkBytes, last - slice), MADV_POPULATE_WRITE);
+        const size_t bytes = size_t(values->capacity()) * sizeof(double);
+        MemoryPages::PreferHugePages(values->data(), bytes);
+        MemoryPages::Prefault(values->data(), bytes);
     }
-#endif
     values->resize(n);
 }
 
@@ -126,8 +118,10 @@ namespace {
 // series made, deleted and made again (an analysis redone with other
 // coefficients) would otherwise pay it every time, also for the growing
 // chunks that the allocator hands back to the system between two results.
-// Kept: up to 32 full chunks (64 MiB) and 4 of each growing size from 64 KiB
-// (8 MiB); smaller chunks come warm from the allocator anyway.
+// Kept: full chunks up to 1/128 of the memory the machine has, from 32
+// (64 MiB) to 96 (192 MiB: a result of 20 million samples made again), and 4
+// of each growing size from 64 KiB (8 MiB); smaller chunks come warm from the
+// allocator anyway.
 class SpareChunks
 {
 public:
@@ -152,22 +146,28 @@ public:
     }
 
 private:
-    static constexpr int KeptFull = 32;
+    static constexpr int FewestKeptFull = 32;
+    static constexpr int MostKeptFull = 96;
     static constexpr int KeptGrowing = 4;
     struct Pool {
         int limit;
         int count;
-        double* chunks[KeptFull];
+        double* chunks[MostKeptFull];
     };
-    Pool& poolOf(int chunk)
+    Pool& poolOf(int chunk) { return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full; }
+    static int keptFull()
     {
-        return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full;
+        qint64 bytes = 0;
+#ifdef Q_OS_LINUX
+        bytes = qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
+#endif
+        return int(qBound(qint64(FewestKeptFull), bytes / 128 / qint64(FullChunkBytes), qint64(MostKeptFull)));
     }
 
     std::mutex m_Lock;
-    Pool m_Full {KeptFull, 0, {}};
-    Pool m_Growing[GrowingChunks - FirstKept] = {{KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}},
-        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
+    Pool m_Full {keptFull(), 0, {}};
+    Pool m_Growing[GrowingChunks - FirstKept] = {
+        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
 };
 
 SpareChunks& Spares()
@@ -179,24 +179,38 @@ SpareChunks& Spares()
 
 } // namespace
 
-double* CSampleColumn::allocateChunk(int chunk)
+double* CSampleColumn::allocateChunk(int chunk, bool whole)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
     if (SpareChunks::kept(chunk)) {
         if (double* spare = Spares().take(qMin(chunk, GrowingChunks)))
             return spare;
     }
+    double* values = nullptr;
 #ifdef Q_OS_LINUX
     // A mapping of its own, given back whole when the series goes (or kept
-    // as a spare). Pages are faulted in as values arrive: one system call per
-    // chunk, and no huge page whose first touch could stall the appender for
-    // a compaction of memory.
+    // as a spare). For appends, pages are faulted in as values arrive: one
+    // system call per chunk, and no huge page whose first touch could stall
+    // the appender for a compaction of memory.
+    // A full chunk written at once lies on a huge page of its own: a plain
+    // mapping seldom starts on a boundary, and then no huge page fits in it.
+    if (bytes >= FullChunkBytes && whole)
+        return static_cast<double*>(MemoryPages::MapPrefaulted(bytes, true));
     if (bytes >= FullChunkBytes) {
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return block == MAP_FAILED ? nullptr : static_cast<double*>(block);
-    }
+        values = block == MAP_FAILED ? nullptr : static_cast<double*>(block);
+    } else
 #endif
-    return static_cast<double*>(std::malloc(bytes));
+    {
+        values = static_cast<double*>(std::malloc(bytes));
+    }
+    // Room written at once gets its pages in one call, huge where it can: a
+    // result of 20 million values would otherwise take 40,000 faults.
+    if (values && whole) {
+        MemoryPages::PreferHugePages(values, bytes);
+        MemoryPages::Prefault(values, bytes);
+    }
+    return values;
 }
 
 void CSampleColumn::freeChunk(double* values, int chunk)
@@ -214,9 +228,9 @@ void CSampleColumn::freeChunk(double* values, int chunk)
     std::free(values);
 }
 
-bool CSampleColumn::addChunk()
+bool CSampleColumn::addChunk(bool whole)
 {
-    double* values = allocateChunk(m_Chunks);
+    double* values = allocateChunk(m_Chunks, whole);
     if (!values)
         return false;
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
@@ -242,10 +256,10 @@ bool CSampleColumn::addChunk()
     return true;
 }
 
-bool CSampleColumn::reserve(int count)
+bool CSampleColumn::reserve(int count, bool whole)
 {
     while (m_Capacity < count)
-        if (!addChunk())
+        if (!addChunk(whole))
             return false;
     return true;
 }
@@ -323,7 +337,7 @@ void CSampleColumn::read(int first, int n, double* out) const
 
 bool CNewSamples::Reserve(int count, bool explicitX)
 {
-    if (!m_Y.reserve(count) || (explicitX && !m_X.reserve(count))) {
+    if (!m_Y.reserve(count, true) || (explicitX && !m_X.reserve(count, true))) {
         m_X.release();
         m_Y.release();
         return false;

@@ -29,8 +29,11 @@ public:
     // Writer side.
     int capacity() const { return m_Capacity; }
     // Room for positions 0 ... count - 1; false when the memory cannot be had
-    // (chunks already taken stay for the next try).
-    bool reserve(int count);
+    // (chunks already taken stay for the next try). whole: the room is about
+    // to be written all at once (a function's result, a record being read),
+    // not appended to as samples arrive: fresh chunks then come with their
+    // pages put in, as huge pages where the system has them.
+    bool reserve(int count, bool whole = false);
     // Writes n values from position first, inside the reserved room.
     void write(int first, const double* values, int n);
     // Writes n values of a progression: position first + j gets at(first + j).
@@ -87,9 +90,9 @@ private:
     static int chunkSize(int chunk);
     static qint64 chunkStart(int chunk);
     static void locate(int i, int* chunk, int* offset);
-    static double* allocateChunk(int chunk);
+    static double* allocateChunk(int chunk, bool whole);
     static void freeChunk(double* values, int chunk);
-    bool addChunk();
+    bool addChunk(bool whole);
 
     std::atomic<Directory*> m_Directory {nullptr};
     int m_Chunks = 0; // chunks allocated
@@ -170,8 +173,8 @@ private:
 class CNewSamples
 {
 public:
-    // Room for count samples: Y always, X only when it is to be stored
-    // (explicitX). False when the memory cannot be had.
+    // Room for count samples, about to be written whole: Y always, X only
+    // when it is to be stored (explicitX). False when the memory cannot be had.
     bool Reserve(int count, bool explicitX);
     CSampleColumn& X() { return m_X; }
     CSampleColumn& Y() { return m_Y; }

@@ -13,6 +13,10 @@ class QWidget;
 // every label) costs more than the lines. So such a repaint copies the frame
 // when it was drawn from the same state, told by a key of everything the
 // frame is drawn from, and draws it afresh otherwise.
+//
+// The image's memory is taken as huge pages put in at once, and kept from
+// run to run while the window keeps its size: megabytes of fresh 4 KiB pages
+// written one at a time would stall a run's first repaint.
 class CGraphFrameCache
 {
 public:
@@ -25,7 +29,8 @@ public:
     QImage& Start(const QByteArray& key, const QWidget& window);
     // Copies the part rect (in the window's pixels) of the frame onto painter.
     void DrawOn(QPainter& painter, const QRect& rect) const;
-    // Lets the image go (when the run ends).
+    // Forgets the frame (when the run ends); its image's memory stays for
+    // the next run.
     void Clear();
     // Gives image the logical resolution of window: fonts take their pixel
     // size from the resolution of what they are drawn on.

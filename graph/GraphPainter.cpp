@@ -212,6 +212,14 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
+    // And the paths of plots no longer drawn as XY plots.
+    for (auto it = m_plotPaths.begin(); it != m_plotPaths.end();) {
+        const int key = it.key();
+        const bool drawn = m_model.GraphType() == 2
+            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
+                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
+        it = drawn ? std::next(it) : m_plotPaths.erase(it);
+    }
 }
 
 namespace {
@@ -258,7 +266,8 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
-        : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
+        : DrawTimePlotByColumn(
+            *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key], &m_lineBuffers);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
@@ -272,8 +281,8 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests
-        = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
+    const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
+        DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.m_key]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }

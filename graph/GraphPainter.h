@@ -128,6 +128,8 @@ private:
     LegendRects m_legendRects;
     QPixmap m_graphPixmap;
     QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
+    QHash<int, PlotPathMemo> m_plotPaths; // of the XY plots drawn, by key
+    PlotLineBuffers m_lineBuffers; // the room every plot line is drawn in
     CGraphFrameCache m_frame; // while a run is followed
     QRect m_framePlotRect; // the plot area the frame was drawn with
 };

@@ -41,64 +41,112 @@ bool Missing(double y)
     return y == NoSampleValue;
 }
 
-// The pixels that filled rectangles cover, column by column: which slanted
-// segments they hide wholly.
-class CCoveredPixels
-{
-public:
-    CCoveredPixels(int firstColumn, int columns)
-        : m_First(firstColumn)
-        , m_Rows(size_t(std::max(columns, 0)))
-    { }
+} // namespace
 
-    void Add(const QRect& rect)
-    {
-        const int left = std::max(rect.left(), m_First);
-        const int right = std::min(rect.right(), m_First + int(m_Rows.size()) - 1);
-        for (int x = left; x <= right; ++x)
-            m_Rows[size_t(x - m_First)].push_back({rect.top(), rect.bottom()});
-    }
-
-    // Joins each column's row ranges that overlap or touch; before any Uncovered.
-    void Merge()
-    {
-        for (std::vector<Range>& ranges : m_Rows) {
-            if (ranges.size() < 2)
-                continue;
-            std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.top < b.top; });
-            size_t kept = 0;
-            for (size_t i = 1; i < ranges.size(); ++i) {
-                if (ranges[i].top <= ranges[kept].bottom + 1)
-                    ranges[kept].bottom = std::max(ranges[kept].bottom, ranges[i].bottom);
-                else
-                    ranges[++kept] = ranges[i];
-            }
-            ranges.resize(kept + 1);
-        }
-    }
-
+struct PlotLineBuffers::Room {
     struct Range {
         int top;
         int bottom;
     };
+    QVector<QRect> runs; // rectangles to fill
+    QVector<QLine> slanted; // segments to draw where they show
+    // The row ranges the rectangles cover, column after column: column c's
+    // are ranges[first[c]] ... ranges[first[c] + count[c] - 1].
+    std::vector<Range> ranges;
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<Range> rows; // the rows of one segment that can show
+};
+
+PlotLineBuffers::PlotLineBuffers()
+    : m_Room(new Room)
+{ }
+
+PlotLineBuffers::~PlotLineBuffers() = default;
+
+namespace {
+
+using Range = PlotLineBuffers::Room::Range;
+
+// Sorts ranges by their top row and joins those that overlap or touch; the
+// number left.
+int JoinRanges(Range* ranges, int n)
+{
+    if (n < 2)
+        return n;
+    std::sort(ranges, ranges + n, [](const Range& a, const Range& b) { return a.top < b.top; });
+    int kept = 0;
+    for (int i = 1; i < n; ++i) {
+        if (ranges[i].top <= ranges[kept].bottom + 1)
+            ranges[kept].bottom = std::max(ranges[kept].bottom, ranges[i].bottom);
+        else
+            ranges[++kept] = ranges[i];
+    }
+    return kept + 1;
+}
+
+// The pixels that filled rectangles cover, column by column: which slanted
+// segments they hide wholly. Kept in the buffers' room, one array for all
+// columns.
+class CCoveredPixels
+{
+public:
+    CCoveredPixels(int firstColumn, int columns, PlotLineBuffers::Room& room)
+        : m_First(firstColumn)
+        , m_Columns(std::max(columns, 0))
+        , m_Room(room)
+    { }
+
+    // Takes the pixels of the rectangles; before any Uncovered.
+    void Cover(const QVector<QRect>& rects)
+    {
+        std::vector<int>& first = m_Room.first;
+        std::vector<int>& count = m_Room.count;
+        count.assign(size_t(m_Columns), 0);
+        auto columnsOf = [this](const QRect& rect, int* left, int* right) {
+            *left = std::max(rect.left(), m_First) - m_First;
+            *right = std::min(rect.right(), m_First + m_Columns - 1) - m_First;
+        };
+        int left = 0;
+        int right = 0;
+        for (const QRect& rect : rects) {
+            columnsOf(rect, &left, &right);
+            for (int x = left; x <= right; ++x)
+                ++count[size_t(x)];
+        }
+        first.resize(size_t(m_Columns) + 1);
+        first[0] = 0;
+        for (int x = 0; x < m_Columns; ++x)
+            first[size_t(x) + 1] = first[size_t(x)] + count[size_t(x)];
+        m_Room.ranges.resize(size_t(first[size_t(m_Columns)]));
+        std::fill(count.begin(), count.end(), 0);
+        // In the rectangles' order, as each column's ranges were gathered.
+        for (const QRect& rect : rects) {
+            columnsOf(rect, &left, &right);
+            for (int x = left; x <= right; ++x)
+                m_Room.ranges[size_t(first[size_t(x)] + count[size_t(x)]++)] = {rect.top(), rect.bottom()};
+        }
+        for (int x = 0; x < m_Columns; ++x)
+            count[size_t(x)] = JoinRanges(m_Room.ranges.data() + first[size_t(x)], count[size_t(x)]);
+    }
 
     // The rows of top ... bottom where some pixel of columns left ... right is
     // not covered, as ranges from top to bottom, into rows (cleared first).
     void Uncovered(int left, int right, int top, int bottom, std::vector<Range>* rows) const
     {
         rows->clear();
-        if (left < m_First || right >= m_First + int(m_Rows.size())) {
+        if (left < m_First || right >= m_First + m_Columns) {
             rows->push_back({top, bottom});
             return;
         }
         for (int x = left; x <= right; ++x) {
-            const std::vector<Range>& ranges = m_Rows[size_t(x - m_First)];
-            auto range = std::upper_bound(
-                ranges.begin(), ranges.end(), top, [](int row, const Range& r) { return row < r.top; });
-            if (range != ranges.begin() && std::prev(range)->bottom >= top)
+            const Range* begin = m_Room.ranges.data() + m_Room.first[size_t(x - m_First)];
+            const Range* end = begin + m_Room.count[size_t(x - m_First)];
+            const Range* range = std::upper_bound(begin, end, top, [](int row, const Range& r) { return row < r.top; });
+            if (range != begin && std::prev(range)->bottom >= top)
                 --range;
             int row = top; // the first row not yet known to be covered
-            for (; row <= bottom && range != ranges.end(); ++range) {
+            for (; row <= bottom && range != end; ++range) {
                 if (range->top > row)
                     rows->push_back({row, std::min(range->top - 1, bottom)});
                 row = std::max(row, range->bottom + 1);
@@ -106,23 +154,13 @@ public:
             if (row <= bottom)
                 rows->push_back({row, bottom});
         }
-        if (rows->size() < 2)
-            return;
-        std::sort(rows->begin(), rows->end(), [](const Range& a, const Range& b) { return a.top < b.top; });
-        size_t kept = 0;
-        for (size_t i = 1; i < rows->size(); ++i) {
-            Range& last = (*rows)[kept];
-            if ((*rows)[i].top <= last.bottom + 1)
-                last.bottom = std::max(last.bottom, (*rows)[i].bottom);
-            else
-                (*rows)[++kept] = (*rows)[i];
-        }
-        rows->resize(kept + 1);
+        rows->resize(size_t(JoinRanges(rows->data(), int(rows->size()))));
     }
 
 private:
     int m_First;
-    std::vector<std::vector<Range>> m_Rows;
+    int m_Columns;
+    PlotLineBuffers::Room& m_Room;
 };
 
 // How strokes along the pixel grid are drawn.
@@ -158,7 +196,7 @@ class CStroker
 {
 public:
     CStroker(QPainter& painter, const PlotLineFrame& frame, const PlotLineLook& look, bool dashed, double xTrigger,
-        GridStrokes grid)
+        GridStrokes grid, PlotLineBuffers::Room& room)
         : m_Painter(painter)
         , m_Frame(frame)
         , m_Color(look.color)
@@ -168,8 +206,12 @@ public:
         , m_Dots(look.lineStyle == 2 || look.lineStyle == 3)
         , m_Filled(grid == GridStrokes::Filled && !dashed && look.color.alpha() == 255 && WholePixels(painter))
         , m_XTrigger(frame.rect.left() + xTrigger * (frame.rect.right() - frame.rect.left()))
-        , m_Covered(frame.rect.left() - OffAreaMargin, m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0)
+        , m_Room(room)
+        , m_Covered(
+              frame.rect.left() - OffAreaMargin, m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0, room)
     {
+        m_Room.runs.clear();
+        m_Room.slanted.clear();
         m_Painter.setBrush(look.color);
         UsePen(m_SegmentPen, SegmentPen);
     }
@@ -190,14 +232,15 @@ public:
         m_Painter.drawLine(x, columnMin, x, columnMax);
     }
 
-    // A segment to (x, y) and, by the line style, its dot.
-    void Segment(int fromX, int fromY, int x, int y)
+    // A segment to (x, y) and, by the line style, its dot. Inline: a dense
+    // plot draws one per sample, most of them joined to the run before.
+    Q_ALWAYS_INLINE void Segment(int fromX, int fromY, int x, int y)
     {
         if (m_Lines) {
             if (m_Filled && (fromX == x || fromY == y)) {
                 Run(fromX, fromY, x, y);
             } else if (m_Filled && !m_Dots) {
-                m_Slanted.append(QLine(fromX, fromY, x, y));
+                m_Room.slanted.append(QLine(fromX, fromY, x, y));
             } else {
                 UsePen(m_SegmentPen, SegmentPen);
                 m_Painter.drawLine(fromX, fromY, x, y);
@@ -226,6 +269,26 @@ public:
 
     PlotLineRequests requests;
 
+    // True when every stroke is gathered to be drawn at the end (filled
+    // along the grid, slanted ones where they show), none drawn at once.
+    bool GathersAll() const { return m_Filled && m_Lines && !m_Dots; }
+    // The strokes gathered so far, the open run closed.
+    void Gathered(QVector<QRect>* runs, QVector<QLine>* slanted)
+    {
+        if (m_RunOpen)
+            CloseRun();
+        m_RunOpen = false;
+        *runs = m_Room.runs;
+        *slanted = m_Room.slanted;
+    }
+    // Strokes gathered by an earlier drawing instead, drawn at the end.
+    void Take(const QVector<QRect>& runs, const QVector<QLine>& slanted)
+    {
+        m_RunOpen = false;
+        m_Room.runs = runs;
+        m_Room.slanted = slanted;
+    }
+
 private:
     enum PenInUse { NoPen, SegmentPen, DotPen };
     void UsePen(const QPen& pen, PenInUse which)
@@ -237,25 +300,39 @@ private:
     }
 
     // A stroke along a row or a column, from (x0, y0) to (x1, y1): joined to
-    // the run before when it goes on from its end along the same line.
-    void Run(int x0, int y0, int x1, int y1)
+    // the run before when it goes on from its end along the same line. The
+    // run is kept as its edges (a dense plot adds a stroke per sample), and
+    // becomes a rectangle when the next one starts.
+    Q_ALWAYS_INLINE void Run(int x0, int y0, int x1, int y1)
     {
         const bool vertical = x0 == x1;
         const bool continues = m_RunOpen && x0 == m_RunEndX && y0 == m_RunEndY
-            && ((vertical && m_Run.left() == x0 - 1 && m_Run.width() == 2)
-                || (y0 == y1 && m_Run.top() == y0 - 1 && m_Run.height() == 2));
-        const QRect covered(
-            QPoint(std::min(x0, x1) - 1, std::min(y0, y1) - 1), QPoint(std::max(x0, x1), std::max(y0, y1)));
+            && ((vertical && m_RunLeft == x0 - 1 && m_RunRight == x0)
+                || (y0 == y1 && m_RunTop == y0 - 1 && m_RunBottom == y0));
+        const int left = std::min(x0, x1) - 1;
+        const int top = std::min(y0, y1) - 1;
+        const int right = std::max(x0, x1);
+        const int bottom = std::max(y0, y1);
         if (continues) {
-            m_Run = m_Run.united(covered);
+            m_RunLeft = std::min(m_RunLeft, left);
+            m_RunTop = std::min(m_RunTop, top);
+            m_RunRight = std::max(m_RunRight, right);
+            m_RunBottom = std::max(m_RunBottom, bottom);
         } else {
             if (m_RunOpen)
-                m_Runs.append(m_Run);
-            m_Run = covered;
+                CloseRun();
+            m_RunLeft = left;
+            m_RunTop = top;
+            m_RunRight = right;
+            m_RunBottom = bottom;
             m_RunOpen = true;
         }
         m_RunEndX = x1;
         m_RunEndY = y1;
+    }
+    Q_NEVER_INLINE void CloseRun()
+    {
+        m_Room.runs.append(QRect(QPoint(m_RunLeft, m_RunTop), QPoint(m_RunRight, m_RunBottom)));
     }
 
     // The pixels a 2-pixel line with square caps could touch: its extent and,
@@ -284,9 +361,7 @@ private:
     // instead of all of them, which is most of the cost of a dense plot.
     void DrawSlanted()
     {
-        for (const QRect& run : qAsConst(m_Runs))
-            m_Covered.Add(run);
-        m_Covered.Merge();
+        m_Covered.Cover(m_Room.runs);
         // The clip the plot is drawn in, which each segment's clip stays inside;
         // any other shape than a rectangle draws whole segments.
         const bool hadClip = m_Painter.hasClipping();
@@ -296,9 +371,9 @@ private:
             = hadClip ? clip.boundingRect() : QRect(QPoint(-PixelLimit, -PixelLimit), QPoint(PixelLimit, PixelLimit));
         UsePen(m_SegmentPen, SegmentPen);
         m_Painter.save();
-        std::vector<CCoveredPixels::Range> rows;
+        std::vector<Range>& rows = m_Room.rows;
         bool clipped = false;
-        for (const QLine& line : qAsConst(m_Slanted)) {
+        for (const QLine& line : qAsConst(m_Room.slanted)) {
             const QRect reach = Reach(line);
             m_Covered.Uncovered(reach.left(), reach.right(), reach.top(), reach.bottom(), &rows);
             if (rows.empty())
@@ -334,25 +409,25 @@ private:
         }
         // The pen set before save() is the segment pen still.
         m_Painter.restore();
-        m_Slanted.clear();
+        m_Room.slanted.clear();
     }
 
     void FillRuns()
     {
         if (m_RunOpen)
-            m_Runs.append(m_Run);
+            CloseRun();
         m_RunOpen = false;
-        if (!m_Slanted.isEmpty())
+        if (!m_Room.slanted.isEmpty())
             DrawSlanted();
-        if (m_Runs.isEmpty())
+        if (m_Room.runs.isEmpty())
             return;
         m_Painter.save();
         m_Painter.setRenderHint(QPainter::Antialiasing, false);
         m_Painter.setPen(Qt::NoPen);
         m_Painter.setBrush(m_Color);
-        m_Painter.drawRects(m_Runs.constData(), m_Runs.size());
+        m_Painter.drawRects(m_Room.runs.constData(), m_Room.runs.size());
         m_Painter.restore();
-        m_Runs.clear();
+        m_Room.runs.clear();
     }
 
     QPainter& m_Painter;
@@ -365,13 +440,31 @@ private:
     const bool m_Filled;
     const double m_XTrigger;
     PenInUse m_InUse = NoPen;
+    PlotLineBuffers::Room& m_Room;
     CCoveredPixels m_Covered;
-    QVector<QRect> m_Runs;
-    QVector<QLine> m_Slanted;
-    QRect m_Run;
+    // The open run's edges, and where its last stroke ended.
     bool m_RunOpen = false;
+    int m_RunLeft = 0;
+    int m_RunTop = 0;
+    int m_RunRight = 0;
+    int m_RunBottom = 0;
     int m_RunEndX = 0;
     int m_RunEndY = 0;
+};
+
+// The buffers a drawing works in: the caller's, or its own.
+class CRoom
+{
+public:
+    explicit CRoom(PlotLineBuffers* buffers)
+        : m_Own(buffers ? nullptr : new PlotLineBuffers)
+        , m_Buffers(buffers ? buffers : m_Own.get())
+    { }
+    PlotLineBuffers::Room& operator*() { return m_Buffers->room(); }
+
+private:
+    std::unique_ptr<PlotLineBuffers> m_Own;
+    PlotLineBuffers* m_Buffers;
 };
 
 // Time plots ask for a wider X range once the newest sample passes 70 % of the
@@ -389,6 +482,8 @@ public:
     { }
     int Column(double x) const { return m_X.Map(float(x)); }
     int Row(double y) const { return m_Y.Map(float(y)); }
+    void Columns(const double* x, int n, int* columns) const { m_X.MapMany(x, n, columns); }
+    void Rows(const double* y, int n, int* rows) const { m_Y.MapMany(y, n, rows); }
 
 private:
     ValueMapping::CAxis m_X;
@@ -426,9 +521,10 @@ bool RowsLeaveArea(const CSeriesSummary::YFigures& figures, const CFrameMapping&
 namespace {
 
 PlotLineRequests DrawTimeBySample(QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame,
-    const PlotLineLook& look, GridStrokes grid)
+    const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers)
 {
-    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, grid);
+    CRoom room(buffers);
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, grid, *room);
     const CFrameMapping map(frame);
     const int n = std::min(count, series.GetSampleCount());
     QVector<double> xs;
@@ -476,16 +572,17 @@ PlotLineRequests DrawTimeBySample(QPainter& painter, const CDataBranch& series, 
 PlotLineRequests DrawTimePlotBySample(
     QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
 {
-    return DrawTimeBySample(painter, series, count, frame, look, GridStrokes::Lines);
+    return DrawTimeBySample(painter, series, count, frame, look, GridStrokes::Lines, nullptr);
 }
 
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo)
+    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo, PlotLineBuffers* buffers)
 {
     const int n = std::min(count, summary.Count());
     if (!summary.XAscending())
-        return DrawTimeBySample(painter, series, n, frame, look, GridStrokes::Filled);
-    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, GridStrokes::Filled);
+        return DrawTimeBySample(painter, series, n, frame, look, GridStrokes::Filled, buffers);
+    CRoom room(buffers);
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, GridStrokes::Filled, *room);
     const CFrameMapping map(frame);
     // The many single samples the column search looks at are read without a
     // lock each; the reader holds at least the n samples summarised.
@@ -743,10 +840,12 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 namespace {
 
 PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid)
+    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers,
+    PlotPathMemo* memo)
 {
+    CRoom room(buffers);
     // An XY plot is never dashed.
-    CStroker stroker(painter, frame, look, false, TimeXTrigger, grid);
+    CStroker stroker(painter, frame, look, false, TimeXTrigger, grid, *room);
     const CFrameMapping map(frame);
     // Every sample is looked at: read in place, without a lock or a copy each.
     const CSamplesReader samples = series.Reader();
@@ -755,6 +854,34 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     const int xCount = xSamples.Count();
     if (n <= 0 || xCount <= 0)
         return stroker.requests;
+
+    // The drawing a memo holds: kept strokes of the same samples in the same frame and look.
+    const bool memorable = memo && stroker.GathersAll() && !frame.watchRescale;
+    PlotPathMemo key;
+    if (memorable) {
+        key.valid = true;
+        key.rect = frame.rect;
+        key.xMin = frame.xMin;
+        key.xMax = frame.xMax;
+        key.yMin = frame.yMin;
+        key.yMax = frame.yMax;
+        key.color = look.color.rgba();
+        key.lineStyle = look.lineStyle;
+        key.version = series.GetVersion();
+        key.xVersion = xSeries.GetVersion();
+        key.count = n;
+        key.xCount = xCount;
+        const bool held = memo->valid && memo->rect == key.rect && memo->xMin == key.xMin && memo->xMax == key.xMax
+            && memo->yMin == key.yMin && memo->yMax == key.yMax && memo->color == key.color
+            && memo->lineStyle == key.lineStyle && memo->version == key.version && memo->xVersion == key.xVersion
+            && memo->count == key.count && memo->xCount == key.xCount;
+        if (held) {
+            stroker.Take(memo->runs, memo->slanted);
+            return memo->requests;
+        }
+    }
+    if (memo)
+        memo->valid = false;
     // Sample i takes the X series' value at i + X[0] of its own series; past the
     // X series' end, its last value.
     const double offset = samples.X(0);
@@ -771,12 +898,8 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     bool started = false;
     int lastX = 0;
     int lastY = 0;
-    // The point of a value and its X value, joined to the one before.
-    auto point = [&](double xValue, double y) {
-        if (Missing(xValue))
-            return;
-        const int x = map.Column(xValue);
-        const int row = map.Row(y);
+    // The point at column x and row, joined to the one before.
+    auto pointAt = [&](int x, int row) {
         if (!started) {
             started = true;
             lastX = x;
@@ -791,6 +914,15 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
         lastX = x;
         lastY = row;
     };
+    // The point of a value and its X value.
+    auto point = [&](double xValue, double y) {
+        if (!Missing(xValue))
+            pointAt(map.Column(xValue), map.Row(y));
+    };
+    // Pixels of a block of samples, mapped together.
+    constexpr int Block = 256;
+    int columns[Block];
+    int rows[Block];
     samples.VisitY(0, n, [&](const double* ys, int length, int first) {
         // Mostly sample i takes X value i: then both are read a piece at a
         // time, where they are stored, instead of an X value at a time.
@@ -798,9 +930,14 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
         if (whole && offset == 0 && first < xCount) {
             xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
                 const double* y = ys + (at - first);
-                for (int k = 0; k < m; ++k)
-                    if (!Missing(y[k]))
-                        point(xs[k], y[k]);
+                for (int done = 0; done < m; done += Block) {
+                    const int block = std::min(Block, m - done);
+                    map.Columns(xs + done, block, columns);
+                    map.Rows(y + done, block, rows);
+                    for (int k = 0; k < block; ++k)
+                        if (!Missing(y[done + k]) && !Missing(xs[done + k]))
+                            pointAt(columns[k], rows[k]);
+                }
                 j = at - first + m;
             });
         }
@@ -817,21 +954,26 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
             point(xValue, ys[j]);
         }
     });
+    if (memorable) {
+        key.requests = stroker.requests;
+        stroker.Gathered(&key.runs, &key.slanted);
+        *memo = std::move(key);
+    }
     return stroker.requests;
 }
 
 } // namespace
 
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look)
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled);
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled, buffers, memo);
 }
 
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines);
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
 }
 
 void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)

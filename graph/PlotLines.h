@@ -4,9 +4,12 @@
 #include "graph/SeriesSummary.h"
 
 #include <QColor>
+#include <QLine>
 #include <QList>
 #include <QRect>
 #include <QVector>
+
+#include <memory>
 
 class CDataBranch;
 class QPainter;
@@ -32,6 +35,27 @@ class QPainter;
 //
 // While the graph follows a run (or a video playback) the drawing also notes
 // when the newest samples leave the visible ranges: the rescale requests.
+
+// Room the drawings work in: the strokes gathered before they are filled and
+// the pixels they cover, column by column. A caller that draws again and
+// again (the graph window, every 50 ms while a run is followed) keeps one and
+// hands it to every drawing, which then allocates nothing once the room has
+// grown to what a plot needs; without one, a drawing takes its own. Nothing
+// in it is read from one drawing to the next.
+class PlotLineBuffers
+{
+public:
+    PlotLineBuffers();
+    ~PlotLineBuffers();
+    PlotLineBuffers(const PlotLineBuffers&) = delete;
+    PlotLineBuffers& operator=(const PlotLineBuffers&) = delete;
+
+    struct Room;
+    Room& room() { return *m_Room; }
+
+private:
+    std::unique_ptr<Room> m_Room;
+};
 
 // The place and ranges a plot is drawn with.
 struct PlotLineFrame {
@@ -89,7 +113,8 @@ struct PlotColumnMemo {
 // this draws sample by sample. With a memo, the columns it holds for this
 // frame are taken from it and the finished ones found now are added to it.
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo = nullptr);
+    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo = nullptr,
+    PlotLineBuffers* buffers = nullptr);
 
 // The bar plot: the bar of sample i fills the right half of its slot between
 // sample numbers i and i + 1, from its value to zero. Appends every bar that can
@@ -97,9 +122,37 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
 PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary, int count,
     const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars);
 
+// What an XY plot's drawing found, kept for the next drawing of the same
+// samples: the strokes along the pixel grid and the slanted segments between
+// them. A graph repaints for many reasons that leave a plot as it was (a
+// cursor, a tool, the window uncovered), and an XY plot of a million samples
+// reads them all to find its strokes: a drawing that finds the same frame,
+// look, series and counts draws the kept strokes instead, the same picture.
+// Anything else draws afresh (and keeps what it finds), as does a followed
+// run, a dashed, dotted or translucent plot, or a painter that scales.
+struct PlotPathMemo {
+    bool valid = false;
+    QRect rect;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    QRgb color = 0;
+    int lineStyle = 0;
+    quint64 version = 0; // of the series
+    quint64 xVersion = 0; // of the X series
+    int count = 0; // samples drawn
+    int xCount = 0; // of the X series
+    QVector<QRect> runs;
+    QVector<QLine> slanted;
+    PlotLineRequests requests;
+};
+
 // The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
+// With a memo, it is drawn from it when it holds this drawing.
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look);
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr,
+    PlotPathMemo* memo = nullptr);
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);

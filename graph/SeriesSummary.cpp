@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -26,32 +29,72 @@ bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
     return true;
 }
 
+size_t CSeriesSummary::CLevel::ChunkBytes(int chunk)
+{
+    return size_t(ChunkSize(chunk)) * sizeof(Block);
+}
+
+int CSeriesSummary::CLevel::ChunkStart(int chunk)
+{
+    if (chunk < GrowingChunks)
+        return ((1 << chunk) - 1) << FirstShift;
+    return GrowingBlocks + ((chunk - GrowingChunks) << FullShift);
+}
+
 CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(const CLevel& other)
 {
     if (this == &other)
         return *this;
-    std::vector<std::unique_ptr<Block[]>> chunks;
-    chunks.reserve(other.m_Chunks.size());
-    for (const std::unique_ptr<Block[]>& chunk : other.m_Chunks) {
-        chunks.emplace_back(new Block[ChunkSize]);
-        std::copy(chunk.get(), chunk.get() + ChunkSize, chunks.back().get());
+    Clear();
+    Grow(other.m_Size);
+    // Blocks are plain values: each chunk's part below the size is copied whole.
+    for (int chunk = 0; chunk < int(m_Chunks.size()); ++chunk) {
+        const int first = ChunkStart(chunk);
+        if (first >= m_Size)
+            break;
+        const int n = std::min(ChunkSize(chunk), m_Size - first);
+        std::memcpy(
+            static_cast<void*>(m_Chunks[size_t(chunk)]), other.m_Chunks[size_t(chunk)], size_t(n) * sizeof(Block));
     }
-    m_Chunks = std::move(chunks);
-    m_Size = other.m_Size;
+    return *this;
+}
+
+CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(CLevel&& other) noexcept
+{
+    if (this != &other) {
+        Clear();
+        m_Chunks = std::move(other.m_Chunks);
+        m_Size = other.m_Size;
+        m_Capacity = other.m_Capacity;
+        other.m_Chunks.clear();
+        other.m_Size = other.m_Capacity = 0;
+    }
     return *this;
 }
 
 void CSeriesSummary::CLevel::Grow(int size)
 {
-    while (qint64(m_Chunks.size()) << ChunkShift < size)
-        m_Chunks.emplace_back(new Block[ChunkSize]);
+    while (m_Capacity < size) {
+        const int chunk = int(m_Chunks.size());
+        // Not written here: a page of it comes in when a block on it is made.
+        auto* blocks = static_cast<Block*>(std::malloc(ChunkBytes(chunk)));
+        if (!blocks)
+            throw std::bad_alloc();
+        m_Chunks.push_back(blocks);
+        m_Capacity += ChunkSize(chunk);
+    }
+    for (int i = m_Size; i < size; ++i)
+        new (&(*this)[i]) Block();
     m_Size = std::max(m_Size, size);
 }
 
 void CSeriesSummary::CLevel::Clear()
 {
+    for (Block* blocks : m_Chunks)
+        std::free(blocks);
     m_Chunks.clear();
     m_Size = 0;
+    m_Capacity = 0;
 }
 
 namespace {

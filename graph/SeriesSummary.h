@@ -5,7 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
-#include <memory>
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 // What a graph keeps of one series so that neither a redraw nor a rescale has to
@@ -126,29 +127,66 @@ private:
     struct Block {
         YFigures figures;
     };
+    static_assert(std::is_trivially_copyable<Block>::value && std::is_trivially_destructible<Block>::value,
+        "blocks live in raw memory, copied whole");
 
-    // The blocks of one level, in chunks of fixed size that never move.
+    // The blocks of one level, in chunks that never move: 256 blocks, then
+    // twice as many in each next chunk up to 65,536 (1.25 MiB), then chunks of
+    // that size. A series of millions of samples takes a dozen allocations,
+    // not one every 8,192 samples, and a chunk's memory is touched only as its
+    // blocks are made, when the series reaches them: its pages come in spread
+    // over the run, not all at once.
     class CLevel
     {
     public:
         CLevel() = default;
+        ~CLevel() { Clear(); }
         CLevel(const CLevel& other) { *this = other; }
         CLevel& operator=(const CLevel& other);
-        CLevel(CLevel&&) noexcept = default;
-        CLevel& operator=(CLevel&&) noexcept = default;
+        CLevel(CLevel&& other) noexcept { *this = std::move(other); }
+        CLevel& operator=(CLevel&& other) noexcept;
 
         int Size() const { return m_Size; }
-        Block& operator[](int i) { return m_Chunks[size_t(i >> ChunkShift)][i & (ChunkSize - 1)]; }
-        const Block& operator[](int i) const { return m_Chunks[size_t(i >> ChunkShift)][i & (ChunkSize - 1)]; }
+        Block& operator[](int i)
+        {
+            int chunk = 0;
+            const int offset = Locate(i, &chunk);
+            return m_Chunks[size_t(chunk)][offset];
+        }
+        const Block& operator[](int i) const
+        {
+            int chunk = 0;
+            const int offset = Locate(i, &chunk);
+            return m_Chunks[size_t(chunk)][offset];
+        }
         // Makes blocks up to size - 1 exist, new ones empty.
         void Grow(int size);
         void Clear();
 
     private:
-        static constexpr int ChunkShift = 8; // 256 blocks, 5 KiB
-        static constexpr int ChunkSize = 1 << ChunkShift;
-        std::vector<std::unique_ptr<Block[]>> m_Chunks;
+        static constexpr int FirstShift = 8; // 256 blocks
+        static constexpr int GrowingChunks = 9; // 256 ... 65,536 blocks
+        static constexpr int GrowingBlocks = ((1 << GrowingChunks) - 1) << FirstShift;
+        static constexpr int FullShift = FirstShift + GrowingChunks - 1;
+        static int ChunkSize(int chunk) { return 1 << (FirstShift + std::min(chunk, GrowingChunks - 1)); }
+        static int ChunkStart(int chunk);
+        static size_t ChunkBytes(int chunk);
+        // The chunk of block i, and its offset there.
+        static int Locate(int i, int* chunk)
+        {
+            if (i < GrowingBlocks) {
+                const unsigned q = (unsigned(i) >> FirstShift) + 1;
+                *chunk = 31 - __builtin_clz(q);
+                return i - (((1 << *chunk) - 1) << FirstShift);
+            }
+            const int j = i - GrowingBlocks;
+            *chunk = GrowingChunks + (j >> FullShift);
+            return j & ((1 << FullShift) - 1);
+        }
+
+        std::vector<Block*> m_Chunks; // raw memory, blocks below m_Size constructed
         int m_Size = 0;
+        int m_Capacity = 0; // blocks the chunks hold
     };
 
     void Reset();

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The graph's one mapping between values and pixels of a plot area (the plot
 // area's first and last column and row are its edges). Pixel results are
 // truncated toward zero and kept within -32000 ... 32000, a painter's safe
@@ -52,6 +56,45 @@ public:
         if (!std::isfinite(exact))
             return -PixelLimit;
         return Clamp(m_Rows ? m_Edge - std::trunc(exact) : std::trunc(m_Edge + exact));
+    }
+
+    // Maps values[0 ... n - 1], each taken in single precision, into
+    // pixels[0 ... n - 1]: what Map gives each. Two at a time where the
+    // processor can, for the drawings that map every sample.
+    void MapMany(const double* values, int n, int* pixels) const
+    {
+        int j = 0;
+#ifdef __SSE2__
+        // The quick case of Map, for offsets far inside an int; the others go to Map.
+        const __m128d min = _mm_set1_pd(double(m_Min));
+        const __m128d scale = _mm_set1_pd(m_Scale);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d inside = _mm_set1_pd(1e9);
+        const __m128d nearWhole = _mm_set1_pd(1e-6);
+        const __m128d farFromWhole = _mm_set1_pd(1.0 - 1e-6);
+        const __m128d edge = _mm_set1_pd(double(m_Edge));
+        const __m128d lowest = _mm_set1_pd(-double(PixelLimit));
+        const __m128d highest = _mm_set1_pd(double(PixelLimit));
+        for (; j + 2 <= n; j += 2) {
+            const __m128d value = _mm_cvtps_pd(_mm_cvtpd_ps(_mm_loadu_pd(values + j)));
+            const __m128d offset = _mm_mul_pd(_mm_sub_pd(value, min), scale);
+            // False for a value that is not finite: the comparison of a NaN fails.
+            __m128d quick = _mm_cmplt_pd(_mm_and_pd(offset, magnitude), inside);
+            const __m128d safe = _mm_and_pd(offset, quick);
+            const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(safe));
+            const __m128d fraction = _mm_and_pd(_mm_sub_pd(safe, whole), magnitude);
+            quick = _mm_and_pd(
+                quick, _mm_and_pd(_mm_cmpgt_pd(fraction, nearWhole), _mm_cmplt_pd(fraction, farFromWhole)));
+            // Clamped before the truncation: the same whole pixel as after it.
+            const __m128d pixel = m_Rows ? _mm_sub_pd(edge, whole) : _mm_add_pd(edge, safe);
+            const __m128i result = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(pixel, lowest), highest));
+            const int lanes = _mm_movemask_pd(quick);
+            pixels[j] = lanes & 1 ? _mm_cvtsi128_si32(result) : Map(float(values[j]));
+            pixels[j + 1] = lanes & 2 ? _mm_cvtsi128_si32(_mm_srli_si128(result, 4)) : Map(float(values[j + 1]));
+        }
+#endif
+        for (; j < n; ++j)
+            pixels[j] = Map(float(values[j]));
     }
 
 private:

@@ -306,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="27"/>
+        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>Centrum połączeń</translation>
     </message>
@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="370"/>
+        <location filename="../core/DataManager.cpp" line="448"/>
         <source>crop of </source>
         <translation>wycinek </translation>
     </message>
@@ -983,18 +983,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>Częstotliwość</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>dla</translation>
     </message>
@@ -1019,7 +1019,7 @@
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1124,23 +1124,23 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="132"/>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
-        <location filename="../graph/GraphReadouts.cpp" line="208"/>
+        <location filename="../graph/GraphReadouts.cpp" line="164"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="246"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Nr próbki</translation>
@@ -1177,22 +1177,22 @@
         <translation>Czy na pewno usunąć tę krzywą?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="152"/>
         <source> Slope = </source>
         <translation> Nachylenie = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
         <source>Area = </source>
         <translation>Pole = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -3248,7 +3248,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="535"/>
+        <location filename="../views/TableWindow.cpp" line="558"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -3279,7 +3279,7 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="757"/>
+        <location filename="../views/TableWindow.cpp" line="780"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
@@ -3289,12 +3289,12 @@
         <translation>Usunąć kolumnę?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="653"/>
+        <location filename="../views/TableWindow.cpp" line="676"/>
         <source>Change Column Font</source>
         <translation>Zmień czcionkę kolumny</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="654"/>
+        <location filename="../views/TableWindow.cpp" line="677"/>
         <source>Remove Column</source>
         <translation>Usuń kolumnę</translation>
     </message>
@@ -3527,7 +3527,7 @@
         <translation>%1 można otworzyć po zakończeniu pomiaru.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3540,7 +3540,7 @@ Aby to naprawić, dodaj swoje konto „%2” do grupy „%3”, do której nale�
 następnie wyloguj się, zaloguj ponownie i wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="90"/>
+        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3549,7 +3549,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a potem wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="99"/>
+        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>Nie wykryto rejestratora</translation>
     </message>
@@ -3561,12 +3561,12 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Pobieranie...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="144"/>
+        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="145"/>
+        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>Aktualizacja zakończona.</translation>
     </message>
@@ -3605,8 +3605,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
-        <translation>Niestety Twoja wersja Velmo nie obsługuje tego pliku.<byte value="xd"/>
- Zaktualizuj Velmo do najnowszej wersji i spróbuj ponownie</translation>
+        <translation>Niestety Twoja wersja Velmo nie obsługuje tego pliku.</translation>
     </message>
 </context>
 <context>
@@ -4230,7 +4229,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>Czekaj</translation>
     </message>
@@ -4246,12 +4245,12 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4337,445 +4336,446 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>Wartość bezwzględna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Add</source>
         <translation>Dodawanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>Arcus cosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>Arcus sinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>Cosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>Przyrost Y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 minus pierwsza wartość próbki</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>Pochodna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>Dzielenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>Obwiednia (dolna)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Dolna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>Obwiednia (górna)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Górna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>Wykładnicza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Transformata Fouriera</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>Dyskretna transformata Fouriera G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
         <source>Frequency</source>
         <translation>Częstotliwość</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Oblicz częstotliwość G1 (co najmniej A wartości na okres)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
         <source>Integral</source>
         <translation>Całka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * suma G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>Energia kinetyczna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>Liniowa</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>Mnożenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Kwadratowa (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>Odwrotność (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>Sinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>Kwadrat (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>Odejmowanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>Tangens</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>Ciśnienie krwi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Oblicz: ciśnienie skurczowe, rozkurczowe, MAP i tętno z G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>input</source>
         <translation>wejście</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
         <source>input:</source>
         <translation>wejście:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Invalid input</source>
         <translation>Nieprawidłowe dane</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Dozwolone &apos;0&apos;-&apos;9&apos;, &apos;.&apos; i &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
         <source>Div</source>
         <translation>Dziel</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
         <source>LowerEnvelope</source>
         <translation>DolnaObwiednia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>UpperEnvelope</source>
         <translation>GórnaObwiednia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>Mul</source>
         <translation>Mnóż</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
         <source>Sub</source>
         <translation>Odejm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
         <source>Blood pressure</source>
         <translation>Ciśnienie krwi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
         <source>Online function</source>
         <translation>Funkcja online</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Podczas pomiaru nie można dodawać funkcji online.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Funkcja online bierze wszystkie źródła z wejść: wybierz wejście dla każdego źródła.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Tej funkcji nie da się obliczać podczas pomiaru: zastosuj ją do zapisanego pomiaru.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Wyświetlasz już największą dozwoloną liczbę 10 funkcji online!</translation>
     </message>
@@ -4875,38 +4875,38 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <name>MainWindow</name>
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
-        <location filename="../shell/MainWindow.cpp" line="32"/>
+        <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="213"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="216"/>
         <source>Basic Tools</source>
         <translation>Narzędzia</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="214"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="217"/>
         <source>Work Space</source>
         <translation>Okna</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="215"/>
+        <location filename="../shell/MainWindow.cpp" line="50"/>
+        <location filename="../shell/MainWindow.cpp" line="218"/>
         <source>Analysis</source>
         <translation>Analiza</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="126"/>
+        <location filename="../shell/MainWindow.cpp" line="55"/>
+        <location filename="../shell/MainWindow.cpp" line="129"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="159"/>
+        <location filename="../shell/MainWindow.cpp" line="162"/>
         <source>Experiment Mode</source>
         <translation>Tryb pomiaru</translation>
     </message>
@@ -5120,17 +5120,17 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="243"/>
+        <location filename="../shell/MainWindow.cpp" line="249"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="31"/>
+        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="260"/>
+        <location filename="../shell/MainWindow.cpp" line="266"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Rejestrator mierzy. Zatrzymać pomiar?</translation>
     </message>
@@ -5140,7 +5140,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Zapisać zmiany?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="295"/>
+        <location filename="../shell/MainWindow.cpp" line="301"/>
         <source>Video tracking is in progress.</source>
         <translation>Trwa śledzenie obiektu na wideo.</translation>
     </message>
@@ -5272,7 +5272,7 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="83"/>
+        <location filename="../core/DataManager.cpp" line="117"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Pomiar</translation>
@@ -6141,7 +6141,7 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>Statystyka</translation>
     </message>
@@ -6209,22 +6209,22 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>Statystyka - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (populacja: dzielone przez n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>Próbki na sekundę</translation>
     </message>
@@ -6572,12 +6572,12 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="43"/>
+        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="276"/>
+        <location filename="../shell/NotesWindow.cpp" line="292"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="27"/>
+        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>Pripojenia</translation>
     </message>
@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="370"/>
+        <location filename="../core/DataManager.cpp" line="448"/>
         <source>crop of </source>
         <translation>výrez z </translation>
     </message>
@@ -983,18 +983,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>Frekvencia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>pre</translation>
     </message>
@@ -1019,7 +1019,7 @@
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1124,23 +1124,23 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="132"/>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
-        <location filename="../graph/GraphReadouts.cpp" line="208"/>
+        <location filename="../graph/GraphReadouts.cpp" line="164"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="246"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Vzorky</translation>
@@ -1177,22 +1177,22 @@
         <translation>Naozaj chcete odstrániť túto krivku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="152"/>
         <source> Slope = </source>
         <translation> Smernica = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
         <source>Area = </source>
         <translation>Plocha = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -3248,7 +3248,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="535"/>
+        <location filename="../views/TableWindow.cpp" line="558"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
@@ -3279,7 +3279,7 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="757"/>
+        <location filename="../views/TableWindow.cpp" line="780"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
@@ -3289,12 +3289,12 @@
         <translation>Odstrániť stĺpec?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="653"/>
+        <location filename="../views/TableWindow.cpp" line="676"/>
         <source>Change Column Font</source>
         <translation>Zmeniť písmo stĺpca</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="654"/>
+        <location filename="../views/TableWindow.cpp" line="677"/>
         <source>Remove Column</source>
         <translation>Odstrániť stĺpec</translation>
     </message>
@@ -3527,7 +3527,7 @@
         <translation>%1 sa dá otvoriť, až keď sa meranie skončí.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3540,7 +3540,7 @@ Riešenie: pridajte svoj používateľský účet „%2“ do skupiny „%3“, 
 potom sa odhláste, znova prihláste a v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="90"/>
+        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3549,7 +3549,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) a potom v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="99"/>
+        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>Nenašiel sa žiadny záznamník</translation>
     </message>
@@ -3561,12 +3561,12 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Sťahuje sa...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="144"/>
+        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="145"/>
+        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
@@ -4229,7 +4229,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>Čakajte</translation>
     </message>
@@ -4245,12 +4245,12 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4336,445 +4336,446 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>Absolútna hodnota</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Add</source>
         <translation>Sčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>Arkuskosínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>Arkussínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>Kosínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>Delta y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 mínus prvá vzorka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>Derivácia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>Delenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>Obálka (dolná)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Dolná obálka G1 s toleranciou A hodnôt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>Obálka (horná)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Horná obálka G1 s toleranciou A hodnôt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>Exp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Fourierova transformácia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>Diskrétna Fourierova transformácia G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
         <source>Frequency</source>
         <translation>Frekvencia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Vypočíta frekvenciu G1 (najmenej A hodnôt v perióde)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * súčet G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>Kinetická energia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>Lineárna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>Násobenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Kvadratická (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>Prevrátená hodnota (1/x)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>Sínus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>Druhá mocnina (x²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>Druhá odmocnina</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>Odčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>Tangens</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argument v radiánoch</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Vypočíta z G1: systolický a diastolický tlak, STK a tep</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>input</source>
         <translation>vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
         <source>input:</source>
         <translation>vstup:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Invalid input</source>
         <translation>Neplatný vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Povolené sú &apos;0&apos;-&apos;9&apos;, &apos;.&apos; a &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
         <source>Div</source>
         <translation>Delenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
         <source>LowerEnvelope</source>
         <translation>DolnáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>UpperEnvelope</source>
         <translation>HornáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>Mul</source>
         <translation>Násobenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
         <source>Sub</source>
         <translation>Odčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
         <source>Blood pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
         <source>Online function</source>
         <translation>Priebežná funkcia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Počas merania sa nedajú pridávať priebežné funkcie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Priebežná funkcia berie všetky zdroje zo vstupov: každému zdroju zvoľte vstup.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Túto funkciu nemožno počítať počas merania: použite ju na uložené meranie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Už sa zobrazuje najviac povolených 10 priebežných funkcií!</translation>
     </message>
@@ -4874,38 +4875,38 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <name>MainWindow</name>
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
-        <location filename="../shell/MainWindow.cpp" line="32"/>
+        <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="213"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="216"/>
         <source>Basic Tools</source>
         <translation>Nástroje</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="214"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="217"/>
         <source>Work Space</source>
         <translation>Prac. priestor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="215"/>
+        <location filename="../shell/MainWindow.cpp" line="50"/>
+        <location filename="../shell/MainWindow.cpp" line="218"/>
         <source>Analysis</source>
         <translation>Analýza</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="126"/>
+        <location filename="../shell/MainWindow.cpp" line="55"/>
+        <location filename="../shell/MainWindow.cpp" line="129"/>
         <source>Exit</source>
         <translation>Koniec</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="159"/>
+        <location filename="../shell/MainWindow.cpp" line="162"/>
         <source>Experiment Mode</source>
         <translation>Režim merania</translation>
     </message>
@@ -5119,17 +5120,17 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="243"/>
+        <location filename="../shell/MainWindow.cpp" line="249"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="31"/>
+        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="260"/>
+        <location filename="../shell/MainWindow.cpp" line="266"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Záznamník meria. Chcete meranie zastaviť?</translation>
     </message>
@@ -5139,7 +5140,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="295"/>
+        <location filename="../shell/MainWindow.cpp" line="301"/>
         <source>Video tracking is in progress.</source>
         <translation>Sledovanie videa ešte prebieha.</translation>
     </message>
@@ -5271,7 +5272,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="83"/>
+        <location filename="../core/DataManager.cpp" line="117"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Meranie</translation>
@@ -6140,7 +6141,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>Štatistika</translation>
     </message>
@@ -6208,22 +6209,22 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Zavrieť</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>Štatistika - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (základný súbor: delené n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>Vzorky za sekundu</translation>
     </message>
@@ -6571,12 +6572,12 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>P</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="43"/>
+        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>Poznámky</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="276"/>
+        <location filename="../shell/NotesWindow.cpp" line="292"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>

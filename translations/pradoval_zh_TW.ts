@@ -306,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="27"/>
+        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>連線中心</translation>
     </message>
@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="370"/>
+        <location filename="../core/DataManager.cpp" line="448"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
@@ -971,18 +971,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>頻率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>來自</translation>
     </message>
@@ -1007,7 +1007,7 @@
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1112,23 +1112,23 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="132"/>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
-        <location filename="../graph/GraphReadouts.cpp" line="208"/>
+        <location filename="../graph/GraphReadouts.cpp" line="164"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="246"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="147"/>
+        <location filename="../graph/GraphPainter.cpp" line="150"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>取樣點序號</translation>
@@ -1165,22 +1165,22 @@
         <translation>確定要刪除這條曲線嗎？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="152"/>
         <source> Slope = </source>
         <translation> 斜率 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
         <source>Area = </source>
         <translation>面積 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -3234,7 +3234,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="535"/>
+        <location filename="../views/TableWindow.cpp" line="558"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>
@@ -3265,7 +3265,7 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="757"/>
+        <location filename="../views/TableWindow.cpp" line="780"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
@@ -3275,12 +3275,12 @@
         <translation>刪除此欄？</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="653"/>
+        <location filename="../views/TableWindow.cpp" line="676"/>
         <source>Change Column Font</source>
         <translation>變更欄字型</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="654"/>
+        <location filename="../views/TableWindow.cpp" line="677"/>
         <source>Remove Column</source>
         <translation>刪除欄</translation>
     </message>
@@ -3513,7 +3513,7 @@
         <translation>測量結束後才能開啟%1。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3526,7 +3526,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 然後登出再重新登入，並在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="90"/>
+        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3535,7 +3535,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 請關閉那個程式（例如終端機程式或另一個 Velmo），然後在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="99"/>
+        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>未偵測到資料擷取器</translation>
     </message>
@@ -3547,12 +3547,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>正在下載...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="144"/>
+        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="145"/>
+        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
@@ -4215,7 +4215,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>請稍候</translation>
     </message>
@@ -4231,12 +4231,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>取消歸零</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>不適用</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4322,445 +4322,446 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>絕對值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Add</source>
         <translation>加</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>反餘弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>反正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>餘弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 減去第一個取樣點的值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>導數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>包絡線（下）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>G1 的下包絡線（容許 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>包絡線（上）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>G1 的上包絡線（容許 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>指數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>傅立葉轉換</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>G1 的離散傅立葉轉換</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
         <source>Frequency</source>
         <translation>頻率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>計算 G1 的頻率（每個週期至少 A 個值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * G1 * dt 之和)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>動能</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>線性</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>二次函數 (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>倒數 (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>平方 (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>平方根</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>減</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>正切</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C)，引數為弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>血壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>由 G1 計算：收縮壓、舒張壓、MAP 和心率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>input</source>
         <translation>輸入端</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
         <source>input:</source>
         <translation>輸入端：</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Invalid input</source>
         <translation>輸入無效</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>只能輸入 &apos;0&apos;-&apos;9&apos;、&apos;.&apos;、&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>DeltaY</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
         <source>Div</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
         <source>LowerEnvelope</source>
         <translation>下包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>UpperEnvelope</source>
         <translation>上包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>Mul</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
         <source>Sub</source>
         <translation>減</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
         <source>Blood pressure</source>
         <translation>血壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
         <source>Online function</source>
         <translation>即時函數</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>測量進行中不能新增即時函數。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>即時函數的所有資料來源都來自輸入端：請為每個資料來源選擇一個輸入端。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>此函數不能在測量過程中計算：請將它套用於已儲存的測量。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>已顯示 10 個即時函數，已達上限！</translation>
     </message>
@@ -4860,38 +4861,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     <name>MainWindow</name>
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
-        <location filename="../shell/MainWindow.cpp" line="32"/>
+        <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="213"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="216"/>
         <source>Basic Tools</source>
         <translation>基本工具</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="214"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="217"/>
         <source>Work Space</source>
         <translation>工作區</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="215"/>
+        <location filename="../shell/MainWindow.cpp" line="50"/>
+        <location filename="../shell/MainWindow.cpp" line="218"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="126"/>
+        <location filename="../shell/MainWindow.cpp" line="55"/>
+        <location filename="../shell/MainWindow.cpp" line="129"/>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="159"/>
+        <location filename="../shell/MainWindow.cpp" line="162"/>
         <source>Experiment Mode</source>
         <translation>實驗模式</translation>
     </message>
@@ -5105,17 +5106,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="243"/>
+        <location filename="../shell/MainWindow.cpp" line="249"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="31"/>
+        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="260"/>
+        <location filename="../shell/MainWindow.cpp" line="266"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>資料擷取器正在測量，要停止嗎？</translation>
     </message>
@@ -5125,7 +5126,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要儲存變更嗎？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="295"/>
+        <location filename="../shell/MainWindow.cpp" line="301"/>
         <source>Video tracking is in progress.</source>
         <translation>正在進行影片追蹤。</translation>
     </message>
@@ -5257,7 +5258,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="83"/>
+        <location filename="../core/DataManager.cpp" line="117"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>測量</translation>
@@ -6126,7 +6127,7 @@ Keep the logger plugged in until the update has finished.</source>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -6194,22 +6195,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>統計 - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1（母體：除以 n）</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>取樣點/秒</translation>
     </message>
@@ -6557,12 +6558,12 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="43"/>
+        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>筆記</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="276"/>
+        <location filename="../shell/NotesWindow.cpp" line="292"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>

@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void rangeOfALongerSeriesIsTransformedAlone();
     void rangesWithoutASpectrumAreRefused_data();
     void rangesWithoutASpectrumAreRefused();
+    void longRangesGiveTheSpectrumOfTheirPresentValues_data();
+    void longRangesGiveTheSpectrumOfTheirPresentValues();
 };
 
 void FourierTransformTest::spectraOfSmallSignals_data()
@@ -220,6 +223,60 @@ void FourierTransformTest::rangesWithoutASpectrumAreRefused()
     QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(f.prompts.messages.first().title, QString());
     QTEST(f.prompts.messages.first().text, "text");
+}
+
+void FourierTransformTest::longRangesGiveTheSpectrumOfTheirPresentValues_data()
+{
+    QTest::addColumn<bool>("storedX");
+    QTest::addColumn<QVector<int>>("missing");
+    // Samples missing either side of the storage's piece ends (262,128 is the
+    // end of its last growing piece, then a piece every 262,144).
+    const QVector<int> ends {15, 16, 262127, 262128, 524271, 524272, 786416, 1048559, 1048560, 1100000};
+    QTest::newRow("missing samples at the pieces' ends, X a progression") << false << ends;
+    QTest::newRow("missing samples, X stored") << true << ends;
+}
+
+// A range long enough to be transformed on the thread pool (2^20 samples and
+// more) is read where the series keeps it, piece by piece: the spectrum is
+// that of its present values, bit for bit, and both series sit at the X of
+// the series' first samples.
+void FourierTransformTest::longRangesGiveTheSpectrumOfTheirPresentValues()
+{
+    QFETCH(bool, storedX);
+    QFETCH(QVector<int>, missing);
+    const int count = (1 << 20) + (1 << 16);
+    V y(count);
+    V x(count);
+    for (int i = 0; i < count; ++i) {
+        y[i] = std::sin(0.013 * i) + 0.3 * std::cos(0.71 * i) + 1e-3 * (i % 97);
+        x[i] = storedX ? i * 0.5 + (i % 3) * 0.125 : double(i);
+    }
+    for (int i : missing)
+        y[i] = Gap;
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries(y, 0.001, x);
+    QCOMPARE(source->HasImplicitX(), !storedX);
+    CDataBranch* frequency = nullptr;
+    const CDataBranch* spectrum = f.functions.FunctionFourier(source, -1, -1, "S", "", &frequency);
+    QVERIFY(spectrum);
+    QVERIFY(frequency);
+
+    V present;
+    for (double v : y)
+        if (v != Gap)
+            present.append(v);
+    const int n = present.size();
+    const V expected = AnalysisMath::AmplitudeSpectrum(present.constData(), n);
+    const V amplitudes = AnalysisFixture::Ys(spectrum);
+    QCOMPARE(amplitudes.size(), expected.size());
+    QVERIFY(std::memcmp(amplitudes.constData(), expected.constData(), size_t(expected.size()) * sizeof(double)) == 0);
+    const V frequencies = AnalysisFixture::Ys(frequency);
+    QCOMPARE(frequencies.size(), n);
+    const double df = 1.0 / (n * 0.001);
+    for (int j : {0, 1, 262143, 262144, n - 1})
+        QCOMPARE(frequencies.at(j), j * df);
+    QCOMPARE(AnalysisFixture::Xs(frequency), x.mid(0, n));
+    QCOMPARE(AnalysisFixture::Xs(spectrum), x.mid(0, expected.size()));
 }
 
 QTEST_GUILESS_MAIN(FourierTransformTest)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -48,6 +49,9 @@ private slots:
     void samplesTakenByHandShowNoRateAndNoArea();
     void closingEndsTheDialogAtOnce();
     void computationOutlivingItsDialogIsHarmless();
+    void longRangesGiveTheFiguresOfTheirPresentSamples_data();
+    void longRangesGiveTheFiguresOfTheirPresentSamples();
+    void theRangeIsReadByTheComputationNotWhenTheDialogStarts();
 };
 
 void StatisticsTest::figuresOfSmallTables_data()
@@ -243,6 +247,74 @@ void StatisticsTest::computationOutlivingItsDialogIsHarmless()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents(); // a late result has nowhere to go
     QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void StatisticsTest::longRangesGiveTheFiguresOfTheirPresentSamples_data()
+{
+    QTest::addColumn<bool>("storedX");
+    QTest::addColumn<QVector<int>>("missing");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // Samples missing either side of the storage's piece ends (262,128 ends
+    // its last growing piece) and of the pieces the computation reads (4096).
+    const QVector<int> ends {0, 4095, 4096, 262127, 262128, 300000, 524271, 524272, 599999};
+    QTest::newRow("whole series, X a progression") << false << QVector<int> {} << -1 << -1;
+    QTest::newRow("missing samples at the pieces' ends") << false << ends << -1 << -1;
+    QTest::newRow("missing samples, X stored") << true << ends << -1 << -1;
+    QTest::newRow("a range starting inside a piece") << true << ends << 262000 << 590000;
+}
+
+// The figures of a long range, read where the series keeps it a piece at a
+// time, are those of the range's present samples copied out, bit for bit.
+void StatisticsTest::longRangesGiveTheFiguresOfTheirPresentSamples()
+{
+    QFETCH(bool, storedX);
+    QFETCH(QVector<int>, missing);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const int count = 600000;
+    V y(count);
+    V x(count);
+    for (int i = 0; i < count; ++i) {
+        y[i] = 1e6 + std::sin(0.001 * i) * 50.0 + (i % 101) * 0.37;
+        x[i] = storedX ? i * 2.0 + (i % 5) * 0.25 : double(i);
+    }
+    for (int i : missing)
+        y[i] = Gap;
+    AnalysisFixture f;
+    const CDataBranch* series = f.AddSeries(y, 0.002, x);
+    const CStatisticsInfo info = f.functions.FunctionStatistics(series->m_Key, start, end);
+
+    const int from = start < 0 ? 0 : start;
+    const int to = end < 0 ? count - 1 : end;
+    V xs;
+    V ys;
+    for (int i = from; i <= to; ++i)
+        if (y.at(i) != Gap) {
+            xs.append(x.at(i));
+            ys.append(y.at(i));
+        }
+    const CStatisticsInfo copied = AnalysisMath::Statistics(xs, ys, 0.002);
+    QCOMPARE(info.count, ys.size());
+    const V figures {
+        info.sum, info.mean, info.median, info.min, info.max, info.standardDeviation, info.area, info.rate};
+    const V expected {copied.sum, copied.mean, copied.median, copied.min, copied.max, copied.standardDeviation,
+        copied.area, copied.rate};
+    QVERIFY(std::memcmp(figures.constData(), expected.constData(), size_t(figures.size()) * sizeof(double)) == 0);
+}
+
+// The dialog takes no copy of the range when it starts (the GUI thread would
+// wait on it): the computation reads the samples as they are when it runs,
+// and a reading revoked before gives nothing.
+void StatisticsTest::theRangeIsReadByTheComputationNotWhenTheDialogStarts()
+{
+    AnalysisFixture f;
+    CDataBranch* series = f.AddSeries({1, 2, 3, 4}, 0.5);
+    const CStatisticsSource source = f.functions.StatisticsSource(series->m_Key, -1, -1);
+    QVERIFY(series->SetYSample(3, 8.0));
+    QCOMPARE(CFunctions::FunctionStatistics(source).max, 8.0);
+    source.Revoke();
+    QCOMPARE(CFunctions::FunctionStatistics(source).count, 0);
 }
 
 QTEST_MAIN(StatisticsTest)

@@ -4,6 +4,8 @@
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
+#include <QDataStream>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -285,6 +287,97 @@ private slots:
         for (CDataBranch* b : s.store.AllBranches())
             keys.insert(b->m_Key);
         QCOMPARE(keys.size(), s.store.GetNumDataBranches());
+    }
+
+    // Runs and series are looked up by key in an index of their own: every
+    // lookup finds what a scan of the lists finds (the first listed with the
+    // key, null for none), whatever came and went before it: runs and series
+    // made, derived, cropped and deleted, run and series records read with
+    // new, taken and repeated keys, and the store emptied.
+    void lookupsByKeyFindWhatTheListsHold()
+    {
+        TestStore parts;
+        CDataManager& store = parts.store;
+        QRandomGenerator random(41);
+        auto anyRun = [&]() -> CDataFolder* {
+            const QVector<CDataFolder*> runs = store.AllFolders();
+            return runs.isEmpty() ? nullptr : runs.at(random.bounded(runs.size()));
+        };
+        auto anySeries = [&]() -> CDataBranch* {
+            const QVector<CDataBranch*> series = store.AllBranches();
+            return series.isEmpty() ? nullptr : series.at(random.bounded(series.size()));
+        };
+        // A run or series record of that key, read as a workspace reads it.
+        auto load = [&](bool run, int key) {
+            QByteArray bytes;
+            {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                if (run) {
+                    CDataFolder record;
+                    record.m_Key = key;
+                    record.SaveToFile(&out);
+                } else {
+                    CDataBranch record;
+                    record.m_Key = key;
+                    const double y = 1.0;
+                    record.AppendSamples(0.0, 1.0, &y, 1);
+                    record.SaveToFile(&out);
+                }
+            }
+            QDataStream in(bytes);
+            return run ? store.LoadFolderFromFile(&in, QString()) : store.LoadBranchFromFile(&in);
+        };
+        int largest = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int what = random.bounded(100);
+            if (what < 15) {
+                store.CreateDataFolder();
+            } else if (what < 40) {
+                if (CDataFolder* run = anyRun())
+                    run->AddBranchKey(store.CreateDataBranch(-1, 0.1, 0, 0, run->m_Key));
+            } else if (what < 50) {
+                if (CDataBranch* source = anySeries()) {
+                    const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source->m_Key);
+                    store.AddChildBranch(derived, source->m_Key);
+                }
+            } else if (what < 55) {
+                if (CDataBranch* source = anySeries())
+                    store.CropDataBranch(source->m_Key, 0, 1);
+            } else if (what < 65) {
+                if (CDataBranch* series = anySeries())
+                    store.DeleteDataBranch(series->m_Key);
+            } else if (what < 72) {
+                if (CDataFolder* run = anyRun())
+                    store.DeleteDataFolder(run->m_Key);
+            } else if (what < 95) {
+                // New keys, keys in use and keys used before, for runs and series.
+                load(random.bounded(2) == 0, random.bounded(largest + 6));
+            } else if (what < 97) {
+                store.ClearAllData();
+            }
+            largest = qMax(largest, store.NextKey());
+
+            const QVector<CDataBranch*> series = store.AllBranches();
+            const QVector<CDataFolder*> runs = store.AllFolders();
+            for (int key = -1; key <= largest + 2; ++key) {
+                CDataBranch* listedSeries = nullptr;
+                for (CDataBranch* b : series)
+                    if (b->m_Key == key) {
+                        listedSeries = b;
+                        break;
+                    }
+                CDataFolder* listedRun = nullptr;
+                for (CDataFolder* f : runs)
+                    if (f->m_Key == key) {
+                        listedRun = f;
+                        break;
+                    }
+                QVERIFY2(store.GetDataBranch(key) == listedSeries,
+                    qPrintable(QStringLiteral("step %1: series %2").arg(step).arg(key)));
+                QVERIFY2(store.GetDataFolder(key) == listedRun,
+                    qPrintable(QStringLiteral("step %1: run %2").arg(step).arg(key)));
+            }
+        }
     }
 
     void cropKeepsTheChosenSamples_data()

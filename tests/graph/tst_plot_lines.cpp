@@ -696,6 +696,143 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Drawings that share their room (as the graph window's do) draw what
+    // drawings with rooms of their own draw, whatever was drawn in it before:
+    // plots of every kind one after another, each against its own picture.
+    void drawingsThatShareTheirRoomDrawWhatTheirOwnWouldDraw()
+    {
+        const int n = 40000;
+        QVector<double> bandX(n), bandY(n), dense(n);
+        QRandomGenerator random(17);
+        for (int i = 0; i < n; ++i) {
+            bandX[i] = 3.0 * std::cos(2.0 * M_PI * 3.0 * i / n);
+            bandY[i] = 3.0 * std::sin(2.0 * M_PI * 2.0 * i / n) + 0.5 * std::sin(i * 0.37);
+            dense[i] = 3.0 * std::sin(2.0 * M_PI * i / 8.0) + random.bounded(0.4) - 0.2;
+        }
+        QVector<double> gaps = Wave(n, 8);
+        for (int i = 1000; i < 9000; ++i)
+            gaps[i] = NoSampleValue;
+        const CDataBranch& band = Series(bandY);
+        const CDataBranch& bandAxis = Series(bandX);
+        const CDataBranch& denseSeries = Series(dense);
+        const CDataBranch& gapSeries = Series(gaps);
+        const PlotLineFrame wide = Frame(QRect(40, 30, 600, 330), 0.0f, float(n - 1), -4.0f, 4.0f, true);
+        const PlotLineFrame xy = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f);
+        const PlotLineFrame narrow = Frame(QRect(100, 60, 300, 200), 2000.0f, 12000.0f, -2.0f, 2.0f);
+        struct Plot {
+            const char* name;
+            std::function<void(QPainter&, PlotLineBuffers*)> draw;
+        };
+        const QVector<Plot> plots {
+            {"a dense time plot",
+                [&](QPainter& p, PlotLineBuffers* b) {
+                    CSeriesSummary summary;
+                    summary.Update(denseSeries);
+                    DrawTimePlotByColumn(p, denseSeries, summary, n, wide, PlotLineLook {Red, 0}, nullptr, b);
+                }},
+            {"a noisy XY plot",
+                [&](QPainter& p, PlotLineBuffers* b) {
+                    DrawXYPlot(p, band, bandAxis, n, xy, PlotLineLook {Red, 0}, b);
+                }},
+            {"a time plot with a gap in a smaller area",
+                [&](QPainter& p, PlotLineBuffers* b) {
+                    CSeriesSummary summary;
+                    summary.Update(gapSeries);
+                    DrawTimePlotByColumn(p, gapSeries, summary, n, narrow, PlotLineLook {Red, 0}, nullptr, b);
+                }},
+            {"an XY plot with dots",
+                [&](QPainter& p, PlotLineBuffers* b) {
+                    DrawXYPlot(p, band, bandAxis, n / 4, xy, PlotLineLook {Red, 2}, b);
+                }},
+            {"the dense time plot again",
+                [&](QPainter& p, PlotLineBuffers* b) {
+                    CSeriesSummary summary;
+                    summary.Update(denseSeries);
+                    DrawTimePlotByColumn(p, denseSeries, summary, n / 2, wide, PlotLineLook {Red, 0}, nullptr, b);
+                }},
+        };
+        PlotLineBuffers shared;
+        for (const Plot& plot : plots) {
+            const QImage sharing = Picture(QSize(700, 400), wide.rect, [&](QPainter& p) { plot.draw(p, &shared); });
+            const QImage own = Picture(QSize(700, 400), wide.rect, [&](QPainter& p) { plot.draw(p, nullptr); });
+            QVERIFY2(
+                sharing == own, qPrintable(QString::fromLatin1(plot.name) + ": " + PictureDifference(sharing, own)));
+        }
+    }
+
+    // An XY plot drawn again from the strokes it kept is the picture a fresh
+    // drawing gives, and it is drawn afresh whenever its samples, its X
+    // series, its frame or its look change, or a run is followed.
+    void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing_data()
+    {
+        QTest::addColumn<QString>("change"); // between the second and the third drawing
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a sample is edited") << "edit";
+        QTest::newRow("an X value is edited") << "edit x";
+        QTest::newRow("samples arrive") << "grow";
+        QTest::newRow("fewer samples are drawn") << "fewer";
+        QTest::newRow("the Y range") << "y range";
+        QTest::newRow("the area") << "area";
+        QTest::newRow("the colour") << "colour";
+        QTest::newRow("another X series") << "x series";
+        QTest::newRow("a run is followed") << "watch";
+    }
+    void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing()
+    {
+        QFETCH(QString, change);
+        const int n = 30000;
+        QVector<double> xs(n), ys(n), others(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = 3.0 * std::cos(2.0 * M_PI * 3.0 * i / n);
+            ys[i] = 3.0 * std::sin(2.0 * M_PI * 2.0 * i / n) + 0.5 * std::sin(i * 0.37);
+            others[i] = 3.0 * std::sin(2.0 * M_PI * i / n);
+        }
+        CDataBranch& series = Series(ys);
+        CDataBranch* xSeries = &Series(xs);
+        CDataBranch& otherX = Series(others);
+        PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f);
+        PlotLineLook look {Red, 0};
+        // Drawn short of the series at first: the samples that arrive then show.
+        int count = 2 * n / 3;
+        PlotPathMemo memo;
+        PlotLineBuffers buffers;
+        for (int step = 0; step < 3; ++step) {
+            if (step == 2) {
+                if (change == "edit")
+                    QVERIFY(series.SetYSample(500, 3.9));
+                else if (change == "edit x")
+                    QVERIFY(xSeries->SetYSample(500, -3.2));
+                else if (change == "grow")
+                    count = n;
+                else if (change == "fewer")
+                    count = n / 2;
+                else if (change == "y range")
+                    frame.yMax = 5.0f;
+                else if (change == "area")
+                    frame.rect.setRight(frame.rect.right() - 7);
+                else if (change == "colour")
+                    look.color = QColor(30, 30, 200);
+                else if (change == "x series")
+                    xSeries = &otherX;
+                else if (change == "watch")
+                    frame.watchRescale = true;
+            }
+            PlotLineRequests kept;
+            PlotLineRequests fresh;
+            const QImage withMemo = Picture(QSize(700, 400), frame.rect, [&](QPainter& painter) {
+                kept = DrawXYPlot(painter, series, *xSeries, count, frame, look, &buffers, &memo);
+            });
+            const QImage drawn = Picture(QSize(700, 400), frame.rect,
+                [&](QPainter& painter) { fresh = DrawXYPlot(painter, series, *xSeries, count, frame, look); });
+            QVERIFY2(withMemo == drawn,
+                qPrintable(QStringLiteral("step %1: ").arg(step) + PictureDifference(withMemo, drawn)));
+            QCOMPARE(kept.x, fresh.x);
+            QCOMPARE(kept.y, fresh.y);
+            // Kept for the next drawing, unless a run is followed.
+            QCOMPARE(memo.valid, !frame.watchRescale);
+        }
+    }
+
     void anXYPlotPastItsXSeriesUsesTheLastX()
     {
         const CDataBranch& series = Series(QVector<double> {1, 2, 3, 4});
@@ -858,6 +995,48 @@ private slots:
                     QStringLiteral("%1 ... %2: %3, not %4").arg(range.first).arg(range.second).arg(drawn, expected)));
             QCOMPARE(summary.FirstValid(series, range.first, range.second), e.first);
             QCOMPARE(summary.LastValid(series, range.first, range.second), e.last);
+        }
+    }
+
+    // A long series' blocks lie in chunks that grow up to a size and then
+    // keep it: figures, first and last valid samples and a copy of the
+    // summary stay right across chunks' ends, the last growing one's (block
+    // 130,816, sample 4,186,112) and the first full one's included.
+    void aLongSummaryAgreesAcrossItsChunks()
+    {
+        const int n = 6400000;
+        const int boundary = 4186112;
+        QVector<double> y(n, 1.0);
+        // Spikes either side of chunk ends, and a missing stretch across the last growing one.
+        const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {boundary - 1, 20.0},
+            {boundary, -20.0}, {boundary + 32 * 65536 - 1, 30.0}, {boundary + 32 * 65536, -30.0}, {n - 1, 40.0}};
+        QVERIFY(boundary + 32 * 65536 < n);
+        for (const auto& spike : spikes)
+            y[spike.first] = spike.second;
+        for (int i = boundary - 5000; i < boundary + 5000; ++i)
+            if (i != boundary - 1 && i != boundary)
+                y[i] = NoSampleValue;
+        const CDataBranch& series = Series(y);
+        CSeriesSummary summary;
+        summary.Update(series);
+        CSeriesSummary copy;
+        copy = summary;
+        for (const CSeriesSummary* s : {&summary, &copy}) {
+            QCOMPARE(s->AllY().min, -30.0f);
+            QCOMPARE(s->AllY().max, 40.0f);
+            QCOMPARE(s->AllY().valid, n - 9998);
+            for (const auto& spike : spikes) {
+                const CSeriesSummary::YFigures around = s->Y(series, spike.first - 3, spike.first + 1);
+                QCOMPARE(spike.second < 0 ? around.min : around.max, float(spike.second));
+            }
+            const CSeriesSummary::YFigures across = s->Y(series, boundary - 5000, boundary + 5000);
+            QCOMPARE(across.valid, 2);
+            QCOMPARE(across.min, -20.0f);
+            QCOMPARE(across.max, 20.0f);
+            QCOMPARE(s->FirstValid(series, boundary - 4000, n), boundary - 1);
+            QCOMPARE(s->LastValid(series, 0, boundary + 4000), boundary);
+            QCOMPARE(s->FirstValid(series, boundary + 1, n), boundary + 5000);
+            QCOMPARE(s->LastValid(series, 0, boundary - 1), boundary - 5001);
         }
     }
 

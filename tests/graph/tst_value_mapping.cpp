@@ -1,8 +1,9 @@
 // The graph's mapping between values and pixels, and where scale ticks go.
 
+#include "core/GlobalConstants.h"
 #include "graph/GraphAxesLayout.h"
-#include "graph/ValueMapping.h"
 #include "graph/ScaleTicks.h"
+#include "graph/ValueMapping.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -79,6 +80,39 @@ private slots:
                 = i % 5 == 0 ? onEdge : float(min - 0.2 * (max - min) + random.bounded(1.4) * (max - min));
             QCOMPARE(ValueMapping::RealXToPtX(value, min, max, rect), exactX(value, min, max, rect));
             QCOMPARE(ValueMapping::RealYToPtY(value, min, max, rect), exactY(value, min, max, rect));
+        }
+    }
+
+    // Many values mapped at once (the drawings map every sample so) give
+    // what each gives alone: ordinary values, values on a pixel's edge, far
+    // outside, huge, missing, not numbers and infinities, on both axes,
+    // with ranges of every kind and counts odd and even.
+    void manyValuesMapAsEachMapsAlone()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        const QRect rect(QPoint(17, 3), QPoint(1016, 603));
+        const QVector<QPair<float, float>> ranges {
+            {-3.0f, 3.0f}, {0.0f, 999.0f}, {-1e-3f, 2e-3f}, {5.0f, 5.0f}, {10.0f, -10.0f}, {-1e30f, 1e30f}};
+        QRandomGenerator random(31);
+        for (const auto& range : ranges) {
+            const ValueMapping::CAxis axes[2] = {ValueMapping::XAxis(range.first, range.second, rect),
+                ValueMapping::YAxis(range.first, range.second, rect)};
+            QVector<double> values {0.0, -0.0, 3.0, -3.0, 1.5, 1e9, -1e9, 1e39, -1e39, 1e300, nan, infinity, -infinity,
+                NoSampleValue, 2.9999999994670414, 998.9999999, 4e-324};
+            const double span = double(range.second) - double(range.first);
+            for (int pixel = 0; pixel < 1000; pixel += 37)
+                values.append(double(float(range.first + (long double)pixel / 999 * span)));
+            for (int i = 0; i < 3000; ++i)
+                values.append(range.first + (random.bounded(1.6) - 0.3) * span);
+            for (const ValueMapping::CAxis& axis : axes)
+                for (int count : {values.size(), values.size() - 1, 1, 0}) {
+                    QVector<int> pixels(count + 1, 12345);
+                    axis.MapMany(values.constData(), count, pixels.data());
+                    for (int i = 0; i < count; ++i)
+                        QCOMPARE(pixels.at(i), axis.Map(float(values.at(i))));
+                    QCOMPARE(pixels.at(count), 12345); // nothing written past them
+                }
         }
     }
 
