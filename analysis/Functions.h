@@ -75,20 +75,6 @@ public:
     // shading uses the same normalisation.
     static void ValidateStartEndIndexes(long& start, long& end, long count);
 
-    // Creates a result series under parentKey with the pairs (x[i], y[i]) (the
-    // longer list's surplus dropped) and returns it; null when its samples
-    // cannot be stored. Kind 20481 (a fitted curve) is also listed among the
-    // parent's fitted curves.
-    CDataBranch* AddFunctionBranch(int parentKey, const QVector<double>& x, const QVector<double>& y,
-        const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
-        int kind);
-    CDataBranch* AddFunctionBranch(int parentKey, const double* x, const double* y, int count, const QString& name,
-        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
-    // The same with the first count samples computed straight into samples
-    // (its columns are taken over).
-    CDataBranch* AddFunctionBranch(int parentKey, CNewSamples* samples, int count, const QString& name,
-        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
-
     // target := every value of source times the series' sample interval: the
     // times of samples whose X values source holds.
     static void CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target);
@@ -134,21 +120,6 @@ public:
         double A, double B, long start, long end, const QString& name, const QString& unit);
     CDataBranch* FunctionDiv2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
         double A, double B, long start, long end, const QString& name, const QString& unit);
-
-    // Derivative at every sample's X: over time (xSeries null), or dy/dx
-    // against the X-axis series, paired by sample number. An empty name gives
-    // the name d(source) / dt (or / dx) and the unit U1/s (or U1/Ux); another
-    // name leaves the unit empty. Marks the result's mid-points when it is
-    // against an X-axis series or the source was sampled by hand.
-    CDataBranch* FunctionDerivative(
-        CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries);
-
-    // Integral by the trapezoidal rule: A at the first sample plus B times the
-    // area so far, over time, or over the X-axis series' values paired by
-    // sample number and taken in sample order.
-    CDataBranch* FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B);
-    CDataBranch* FunctionIntegral(
-        CDataBranch* source, bool g1IsTime, CDataBranch* xSeries, long start, long end, double A, double B);
 
     // Lower (upper false) or upper envelope through the range's true valleys or
     // peaks at least A samples apart.
@@ -203,12 +174,6 @@ public:
     // (back (width - 1) / 2 values before it, width / 2 after it, cut at the
     // ends of values), 0 when the window holds nothing.
     static double FunctionAverage(const QVector<double>& values, long position, long width);
-    // The moving average of series over start ... end (normalised, so the two
-    // cursors in either order or one cursor alone, the whole series), a window
-    // of width samples (at most half the series) at each sample, as a new
-    // series under it; missing samples take part in no mean. O(n) whatever
-    // the width. An empty name gives Avg(series). Null after "Too few samples.".
-    CDataBranch* CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name);
 
     // Photogate timing: the results of the method kind (units digit: 0 time,
     // 1 velocity, 2 acceleration; tens digit: 0 at one gate, 1 between two
@@ -267,6 +232,44 @@ public:
     // Compares two doubles for qsort: -1, 0 or 1; a NaN is greater than any
     // number and equal to another NaN, so the order is total.
     static int cmp(const void* first, const void* second);
+
+    // --- The design's names: forwards only, to the result store, the calculus
+    // and the averager
+    // Creates a result series under parentKey with the pairs (x[i], y[i]) (the
+    // longer list's surplus dropped) and returns it; null when its samples
+    // cannot be stored. Kind 20481 (a fitted curve) is also listed among the
+    // parent's fitted curves.
+    CDataBranch* AddFunctionBranch(int parentKey, const QVector<double>& x, const QVector<double>& y,
+        const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
+        int kind);
+    CDataBranch* AddFunctionBranch(int parentKey, const double* x, const double* y, int count, const QString& name,
+        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
+    // The same with the first count samples computed straight into samples
+    // (its columns are taken over).
+    CDataBranch* AddFunctionBranch(int parentKey, CNewSamples* samples, int count, const QString& name,
+        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
+
+    // Derivative at every sample's X: over time (xSeries null), or dy/dx
+    // against the X-axis series, paired by sample number. An empty name gives
+    // the name d(source) / dt (or / dx) and the unit U1/s (or U1/Ux); another
+    // name leaves the unit empty. Marks the result's mid-points when it is
+    // against an X-axis series or the source was sampled by hand.
+    CDataBranch* FunctionDerivative(
+        CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries);
+
+    // Integral by the trapezoidal rule: A at the first sample plus B times the
+    // area so far, over time, or over the X-axis series' values paired by
+    // sample number and taken in sample order.
+    CDataBranch* FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B);
+    CDataBranch* FunctionIntegral(
+        CDataBranch* source, bool g1IsTime, CDataBranch* xSeries, long start, long end, double A, double B);
+
+    // The moving average of series over start ... end (normalised, so the two
+    // cursors in either order or one cursor alone, the whole series), a window
+    // of width samples (at most half the series) at each sample, as a new
+    // series under it; missing samples take part in no mean. O(n) whatever
+    // the width. An empty name gives Avg(series). Null after "Too few samples.".
+    CDataBranch* CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name);
 
 private:
     CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,

@@ -256,7 +256,7 @@ void FunctionsDialog::initG1AndG2()
         if (!series)
             continue;
         const CDataFolder* run = m_Parts.store.GetDataFolder(getFolderKey(key));
-        const QString runName = run ? run->m_Name : QString();
+        const QString runName = run ? run->Name() : QString();
         if (timeRows)
             add({StoredTime, key, -1, -1, -1}, QStringLiteral("%1(%2): %3").arg(runName, series->m_Name, tr("Time")));
         add({StoredSeries, key, -1, -1, -1}, QStringLiteral("%1: %2").arg(runName, series->m_Name));

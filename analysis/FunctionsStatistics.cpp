@@ -19,10 +19,10 @@ QString CFunctions::SeriesName(int key) const
     if (!series)
         return QString();
     const CDataFolder* run = m_Parts.store.GetDataFolderByBranch(key);
-    if (!run || run->m_Name.isEmpty())
+    if (!run || run->Name().isEmpty())
         return series->m_Name;
     //: A series named with its run: "Voltage (Run 2)".
-    return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->m_Name, run->m_Name);
+    return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->m_Name, run->Name());
 }
 
 CStatisticsSource CFunctions::StatisticsSource(int key, long start, long end)

@@ -245,7 +245,7 @@ LiveRun RunLive(int instants, bool withFunctions)
     result.worstLatencyMs = probe.WorstMs();
 
     if (CDataFolder* run = store.GetLastDataFolder()) {
-        for (int key : run->m_BranchKeys.GetRange(0)) {
+        for (int key : run->BranchKeys().GetRange(0)) {
             const CDataBranch* series = store.GetDataBranch(key);
             if (!series)
                 continue;

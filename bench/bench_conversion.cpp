@@ -49,7 +49,8 @@ int main(int argc, char** argv)
     CTestStoreHost host;
     const CRunDataParts parts {catalogue, calibration, setup, hub};
 
-    CDataConversion conversion(parts, nullptr, {}, {});
+    CNoBloodPressureSeries noCycles;
+    CDataConversion conversion(parts, nullptr, noCycles, {});
     conversion.m_RunInterval = ExperimentInterval {0.001, 1.0, 0};
     conversion.InitBeforRun(&logger);
 

@@ -49,35 +49,41 @@ class ExplicitSeries
 public:
     void AddSample(double x, double y)
     {
-        CBriefLock lockX(m_X.m_Mutex);
-        CBriefLock lockY(m_Y.m_Mutex);
-        if (m_X.m_List.ensureRoom(1) && m_Y.m_List.ensureRoom(1)) {
-            m_X.m_List.append(x);
-            m_Y.m_List.append(y);
-        }
+        m_X.WithList([&](CArrayList<double>& xs) {
+            m_Y.WithList([&](CArrayList<double>& ys) {
+                if (xs.ensureRoom(1) && ys.ensureRoom(1)) {
+                    xs.append(x);
+                    ys.append(y);
+                }
+            });
+        });
     }
     int CopySamples(int first, int count, QVector<double>* x, QVector<double>* y) const
     {
-        CBriefLock lockX(m_X.m_Mutex);
-        CBriefLock lockY(m_Y.m_Mutex);
-        const int size = qMin(m_X.m_List.size(), m_Y.m_List.size());
-        int n = 0;
-        if (first >= 0 && first < size)
-            n = count < 0 || count > size - first ? size - first : count;
-        x->resize(n);
-        y->resize(n);
-        if (n > 0) {
-            std::memcpy(x->data(), m_X.m_List.constData() + first, size_t(n) * sizeof(double));
-            std::memcpy(y->data(), m_Y.m_List.constData() + first, size_t(n) * sizeof(double));
-        }
-        return n;
+        return m_X.WithList([&](const CArrayList<double>& xs) {
+            return m_Y.WithList([&](const CArrayList<double>& ys) {
+                const int size = qMin(xs.size(), ys.size());
+                int n = 0;
+                if (first >= 0 && first < size)
+                    n = count < 0 || count > size - first ? size - first : count;
+                x->resize(n);
+                y->resize(n);
+                if (n > 0) {
+                    std::memcpy(x->data(), xs.constData() + first, size_t(n) * sizeof(double));
+                    std::memcpy(y->data(), ys.constData() + first, size_t(n) * sizeof(double));
+                }
+                return n;
+            });
+        });
     }
     int GetSampleCount() const { return m_Y.GetSize(); }
     qint64 GetSampleBytes() const
     {
-        CBriefLock lockX(m_X.m_Mutex);
-        CBriefLock lockY(m_Y.m_Mutex);
-        return (qint64(m_X.m_List.capacity()) + m_Y.m_List.capacity()) * qint64(sizeof(double));
+        return m_X.WithList([&](const CArrayList<double>& xs) {
+            return m_Y.WithList([&](const CArrayList<double>& ys) {
+                return (qint64(xs.capacity()) + ys.capacity()) * qint64(sizeof(double));
+            });
+        });
     }
 
 private:

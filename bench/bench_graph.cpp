@@ -579,7 +579,7 @@ int main(int argc, char** argv)
             qint64 stored = 0;
             CDataFolder* run = store.GetLastDataFolder();
             if (run)
-                for (int key : run->m_BranchKeys.GetRange(0))
+                for (int key : run->BranchKeys().GetRange(0))
                     if (const CDataBranch* series = store.GetDataBranch(key))
                         stored += series->GetSampleCount();
             const QByteArray name
@@ -606,7 +606,7 @@ int main(int argc, char** argv)
             // The next run starts from an empty store, as the first did.
             graph->ClearAllPlots();
             if (run)
-                store.DeleteDataFolder(run->m_Key);
+                store.DeleteDataFolder(run->Key());
         }
         std::sort(worst.begin(), worst.end());
         std::sort(worstCpu.begin(), worstCpu.end());

@@ -72,7 +72,7 @@ int AddRun(CDataManager& store, int series)
     CDataFolder* run = store.CreateDataFolder();
     double y[Samples];
     for (int s = 0; s < series; ++s) {
-        const int key = store.CreateDataBranch(-1, 0.01, -1, -1, run->m_Key);
+        const int key = store.CreateDataBranch(-1, 0.01, -1, -1, run->Key());
         CDataBranch* branch = store.GetDataBranch(key);
         branch->m_Name = QStringLiteral("Voltage %1").arg(s);
         branch->m_Unit = QStringLiteral("mV");
@@ -81,7 +81,7 @@ int AddRun(CDataManager& store, int series)
         branch->AppendSamples(0.0, 1.0, y, Samples);
         run->AddBranchKey(key);
     }
-    return run->m_Key;
+    return run->Key();
 }
 
 // The anchor: a plain tree of the same rows, built, shown and drawn.
@@ -125,8 +125,8 @@ int main(int argc, char** argv)
     program.Start();
     window.show();
     CWindowsManager& wm = window.WindowsManager();
-    CDataManager& store = window.LogicManager()->DataManager();
-    auto* history = static_cast<CHistoryWindow*>(wm.m_pHistoryWindow.data());
+    CDataManager& store = window.Loggers().Logic()->DataManager();
+    auto* history = static_cast<CHistoryWindow*>(wm.HistoryWindow());
     // The windows are arranged, and the history hears the run notices, once
     // the program has started.
     WaitUntil([&] { return history->isVisible() && wm.CurrentGraph(); }, 5000);
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         std::vector<double> open, plain;
         for (int round = 0; round < Rounds; ++round) {
             // Nothing unsaved: the open asks no question.
-            wm.Files().m_bHasDataToSave = false;
+            wm.onNoMoredataToSave();
             const auto start = Clock::now();
             const int result = wm.openFile(path);
             Settle();

@@ -85,7 +85,7 @@ qint64 ResidentBytes()
 
 int AddSeries(TestStore& s, CDataFolder* run, int n)
 {
-    const int key = s.store.CreateDataBranch(88, 0.001, 0, 0, run->m_Key);
+    const int key = s.store.CreateDataBranch(88, 0.001, 0, 0, run->Key());
     run->AddBranchKey(key);
     CDataBranch* series = s.store.GetDataBranch(key);
     std::vector<double> chunk;

@@ -150,13 +150,13 @@ int main(int argc, char** argv)
             timer.start();
             CDataFolder* run = logic->DataManager().GetLastDataFolder();
             for (int c = 0; run && c < Channels && c < run->GetNumberBranches(); ++c)
-                if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(c)))
+                if (CDataBranch* series = logic->DataManager().GetDataBranch(run->BranchKeys().GetAt(c)))
                     seen[c] += series->CopySamples(seen[c], -1, &newX[c], &newY[c]);
             f.worstNoticeReadUs = qMax(f.worstNoticeReadUs, timer.nsecsElapsed() / 1000);
             // A whole series is copied on a pool thread, as a window does for a
             // full redraw: the GUI thread only starts it and goes on.
             if (run && sinceWholeCopy.elapsed() >= wholeCopyPeriodMs && wholeCopy.isFinished()) {
-                const int key = run->m_BranchKeys.GetAt(0);
+                const int key = run->BranchKeys().GetAt(0);
                 wholeCopy = QtConcurrent::run([&, key] {
                     QElapsedTimer copyTimer;
                     copyTimer.start();
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
         f.sent = (sim.SentInstantCount() - sentBefore) * Channels;
         CDataFolder* run = logic->DataManager().GetLastDataFolder();
         for (int c = 0; run && c < Channels && c < run->GetNumberBranches(); ++c) {
-            CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(c));
+            CDataBranch* series = logic->DataManager().GetDataBranch(run->BranchKeys().GetAt(c));
             if (!series)
                 continue;
             QVector<double> x, y;

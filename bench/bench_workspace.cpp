@@ -98,7 +98,7 @@ void Fill(CDataManager& store)
     for (int r = 0; r < Runs; ++r) {
         CDataFolder* run = store.CreateDataFolder();
         for (int s = 0; s < SeriesPerRun; ++s) {
-            const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->m_Key);
+            const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->Key());
             CDataBranch* series = store.GetDataBranch(key);
             series->m_Name = QStringLiteral("Voltage %1").arg(s);
             series->m_Unit = QStringLiteral("mV");
@@ -177,7 +177,7 @@ double LongestWaitForEvents(CWorkspaceLoader& loader, CWindowsManager& wm, const
     });
     ticks.start(10);
     QFile file(path);
-    loader.m_windowsManager = &wm;
+    loader.SetWorkspace(wm);
     last = Clock::now();
     loader.loadWorkspaceFromPvwFileParam(file);
     return std::max(longest, SecondsSince(last));
@@ -205,7 +205,7 @@ int main(int argc, char** argv)
     window.resize(1280, 800);
     window.show();
     CWindowsManager& wm = window.WindowsManager();
-    CDataManager& store = window.LogicManager()->DataManager();
+    CDataManager& store = window.Loggers().Logic()->DataManager();
 
     Fill(store);
     if (auto* notes = dynamic_cast<cnoteswindow*>(wm.ShowNotesWindow()))
@@ -238,7 +238,7 @@ int main(int argc, char** argv)
         baseKb = StatusKb("VmRSS:");
         const bool peakKnown = ResetPeak();
         QFile file(path);
-        loader.m_windowsManager = &wm;
+        loader.SetWorkspace(wm);
         start = Clock::now();
         const int result = loader.loadWorkspaceFromPvwFileParam(file);
         open.push_back(SecondsSince(start));

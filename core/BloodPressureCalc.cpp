@@ -5,9 +5,9 @@
 #include <QMetaObject>
 #include <QObject>
 
-CBloodPressureCalc::CBloodPressureCalc(QObject* guiContext, Hooks hooks)
+CBloodPressureCalc::CBloodPressureCalc(QObject* guiContext, Host& host)
     : m_GuiContext(guiContext)
-    , m_Hooks(std::move(hooks))
+    , m_Host(host)
 { }
 
 void CBloodPressureCalc::ResetRun()
@@ -34,7 +34,7 @@ void CBloodPressureCalc::CalculateBloodPressureInfo(
 
     // The cycle is complete.
     m_CuffInflated[channel] = false;
-    const int key = m_Hooks.currentSeriesKey ? m_Hooks.currentSeriesKey(channel) : -1;
+    const int key = m_Host.CurrentPressureSeriesKey(channel);
     m_Ended.push_back({activeSensorCount == 1, key, logger});
 }
 
@@ -49,16 +49,15 @@ void CBloodPressureCalc::HandOverEndedCycles()
         MyOutputDebugString("Blood pressure cycle ended without a GUI context", TraceDataManager);
         return;
     }
-    const auto stopRun = m_Hooks.stopRun;
-    const auto analyse = m_Hooks.analyseSeries;
+    Host* host = &m_Host;
     for (const EndedCycle& cycle : ended)
         QMetaObject::invokeMethod(
             context,
-            [cycle, stopRun, analyse]() {
-                if (cycle.stop && stopRun)
-                    stopRun(cycle.logger);
-                if (cycle.seriesKey >= 0 && analyse)
-                    analyse(cycle.seriesKey);
+            [cycle, host]() {
+                if (cycle.stop)
+                    host->StopRunAfterCycle(cycle.logger);
+                if (cycle.seriesKey >= 0)
+                    host->AnalyseCycleSeries(cycle.seriesKey);
             },
             Qt::QueuedConnection);
 }

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class ILogger;
@@ -24,21 +23,27 @@ public:
     static constexpr double InflatedPressure = 170.0; // mmHg
     static constexpr double DeflatedPressure = 50.0; // mmHg
 
-    struct Hooks {
-        // Data thread, at the end of a cycle: the key of the current run's pressure
-        // series of the channel, or -1 when there is none.
-        std::function<int(int channel)> currentSeriesKey;
-        // GUI thread: send the stop command to the logger (the logic manager's
-        // SendStopCmd(logger, true)).
-        std::function<void(ILogger* logger)> stopRun;
-        // GUI thread: look the series up by key; when it still exists and holds at
-        // least one value, run the blood-pressure analysis on it.
-        std::function<void(int seriesKey)> analyseSeries;
+    // What a finished cycle asks of the run data store, which implements it.
+    class Host
+    {
+    public:
+        // Data thread, at the end of a cycle: the key of the current run's
+        // pressure series of the channel, or -1 when there is none.
+        virtual int CurrentPressureSeriesKey(int channel) = 0;
+        // GUI thread: send the stop command to the logger.
+        virtual void StopRunAfterCycle(ILogger* logger) = 0;
+        // GUI thread: look the series up by key; when it still exists and holds
+        // at least one value, run the blood-pressure analysis on it.
+        virtual void AnalyseCycleSeries(int seriesKey) = 0;
+
+    protected:
+        ~Host() = default;
     };
 
     // guiContext is an object living on the GUI thread; the end-of-cycle work is
-    // queued to it, and dropped if it is gone by then.
-    CBloodPressureCalc(QObject* guiContext, Hooks hooks);
+    // queued to it, and dropped if it is gone by then. host outlives this and
+    // the work it queued.
+    CBloodPressureCalc(QObject* guiContext, Host& host);
 
     // The per-run reset: every cuff flag cleared.
     void ResetRun();
@@ -65,5 +70,5 @@ private:
     std::array<bool, ChannelCount> m_CuffInflated {};
     std::vector<EndedCycle> m_Ended; // data thread only
     QPointer<QObject> m_GuiContext;
-    Hooks m_Hooks;
+    Host& m_Host;
 };

@@ -146,10 +146,7 @@ template <typename Store> int readDoubleBlock(QDataStream* stream, const Store& 
 
 int readDoubleBlock(QDataStream* stream, CSafeArray<double>& array)
 {
-    return readDoubleBlock(stream, [&array](const double* values, int n) {
-        QMutexLocker lock(&array.m_Mutex);
-        array.m_List.append(values, n);
-    });
+    return readDoubleBlock(stream, [&array](const double* values, int n) { array.Append(values, n); });
 }
 
 // One column of a series record being read. The values are kept apart until

@@ -75,11 +75,11 @@ struct CDataConversion::RuleContext {
 };
 
 CDataConversion::CDataConversion(const CRunDataParts& parts, QObject* guiContext,
-    CBloodPressureCalc::Hooks bloodPressure, CDistanceCalc::WorkDataReset distanceReset)
+    CBloodPressureCalc::Host& bloodPressure, CDistanceCalc::WorkDataReset distanceReset)
     : m_Chemistry(parts.setup, [this] { return ActiveLoggerRunning(); })
     , m_Calibrations(parts)
     , m_Distance(std::move(distanceReset))
-    , m_BloodPressure(guiContext, std::move(bloodPressure))
+    , m_BloodPressure(guiContext, bloodPressure)
     // An LED decision is kept whole in the set-up model, where the logger stack
     // reads it when it sends the LED command; the hub then announces it.
     , m_Led([this](const CLedRequest& request) {

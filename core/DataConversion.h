@@ -34,9 +34,9 @@ class CDataConversion
 {
 public:
     // The end of a blood-pressure cuff cycle is queued to guiContext and handed to
-    // the store through bloodPressure; distanceReset empties the store's distance
+    // the store through bloodPressure (which outlives this); distanceReset empties the store's distance
     // work data at a distance channel's first sample (see the calculators).
-    CDataConversion(const CRunDataParts& parts, QObject* guiContext, CBloodPressureCalc::Hooks bloodPressure,
+    CDataConversion(const CRunDataParts& parts, QObject* guiContext, CBloodPressureCalc::Host& bloodPressure,
         CDistanceCalc::WorkDataReset distanceReset);
     ~CDataConversion();
     CDataConversion(const CDataConversion&) = delete;

@@ -39,6 +39,25 @@ public:
     int SaveToFile(QDataStream* stream) const;
     int LoadFromFile(QDataStream* stream, int keyOffset, const QString& workspaceFile);
 
+    // The keys of its series, in the order the series joined the run.
+    const CSafeArray<int>& BranchKeys() const { return m_BranchKeys; }
+    // Takes the first occurrence of key out of the run's keys.
+    void RemoveKey(int key);
+    // (video position, sample index), positions ascending; GUI thread only.
+    const QList<QPair<int, int>>& VideoFrames() const { return m_VideoFrames; }
+    int PlaybackIndex() const { return m_PlaybackIndex; }
+    const QString& Name() const { return m_Name; }
+    void SetName(const QString& name) { m_Name = name; }
+    int Key() const { return m_Key; }
+    void SetKey(int key) { m_Key = key; }
+    // The run was made by a video analysis.
+    bool IsVideoAnalysis() const { return m_IsVideoAnalysis; }
+    void SetVideoAnalysis(bool analysis) { m_IsVideoAnalysis = analysis; }
+    // The video recorded with the run; empty when there is none.
+    const QString& VideoFile() const { return m_VideoFile; }
+    void SetVideoFile(const QString& file) { m_VideoFile = file; }
+
+private:
     int m_PlaybackIndex = 0; // position in m_VideoFrames during playback
     CSafeArray<int> m_BranchKeys; // in the order the series joined the run
     QList<QPair<int, int>> m_VideoFrames; // (video position, sample index), positions ascending; GUI thread only

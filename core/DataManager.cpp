@@ -45,6 +45,16 @@ template <typename T> void IndexFirst(QHash<int, T*>& index, int key, T* item)
 // Takes item out of a list and out of its key's index (under the list's
 // mutex); another item of the same key, next in list order, is indexed
 // instead.
+int KeyOf(const CDataBranch* branch)
+{
+    return branch->m_Key;
+}
+
+int KeyOf(const CDataFolder* folder)
+{
+    return folder->Key();
+}
+
 template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& index, const T* item)
 {
     int position = -1;
@@ -53,13 +63,13 @@ template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& inde
         T* listed = list.at(i);
         if (listed == item && position < 0)
             position = i;
-        else if (listed && listed->m_Key == item->m_Key && !next)
+        else if (listed && KeyOf(listed) == KeyOf(item) && !next)
             next = listed;
     }
     if (position < 0)
         return;
     list.remove(position, 1);
-    auto indexed = index.find(item->m_Key);
+    auto indexed = index.find(KeyOf(item));
     if (indexed != index.end() && indexed.value() == item) {
         if (next)
             indexed.value() = next;
@@ -71,10 +81,11 @@ template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& inde
 // Takes the first occurrence of key out of a key list, under its mutex.
 void removeFirstKey(CSafeArray<int>& keys, int key)
 {
-    QMutexLocker lock(&keys.m_Mutex);
-    const int position = keys.m_List.indexOf(key);
-    if (position >= 0)
-        keys.m_List.remove(position, 1);
+    keys.WithList([key](CArrayList<int>& list) {
+        const int position = list.indexOf(key);
+        if (position >= 0)
+            list.remove(position, 1);
+    });
 }
 
 } // namespace
@@ -111,16 +122,17 @@ CDataFolder* CDataManager::CreateDataFolder()
 CDataFolder* CDataManager::NewFolder(int* key)
 {
     auto* folder = new CDataFolder;
-    folder->m_Key = m_NextKey.fetch_add(1);
+    folder->SetKey(m_NextKey.fetch_add(1));
     if (key)
-        *key = folder->m_Key;
+        *key = folder->Key();
     const QString run = QObject::tr("Run", "Expriement Folder Name");
     // Named before it is listed, so no reader sees it unnamed. N counts the runs
     // held, so a name can repeat after runs were deleted.
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    folder->m_Name = run + QStringLiteral(" %1").arg(m_Folders.m_List.size() + 1);
-    m_Folders.m_List.append(folder);
-    IndexFirst(m_FolderByKey, folder->m_Key, folder);
+    m_Folders.WithList([&](CArrayList<CDataFolder*>& folders) {
+        folder->SetName(run + QStringLiteral(" %1").arg(folders.size() + 1));
+        folders.append(folder);
+        IndexFirst(m_FolderByKey, folder->Key(), folder);
+    });
     return folder;
 }
 
@@ -153,62 +165,65 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
 
 CDataBranch* CDataManager::GetDataBranch(int key) const
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    return m_BranchByKey.value(key, nullptr);
+    // The index is kept under the list's lock.
+    return m_Branches.WithList(
+        [this, key](const CArrayList<CDataBranch*>&) { return m_BranchByKey.value(key, nullptr); });
 }
 
 CDataFolder* CDataManager::GetDataFolder(int key) const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    return m_FolderByKey.value(key, nullptr);
+    return m_Folders.WithList(
+        [this, key](const CArrayList<CDataFolder*>&) { return m_FolderByKey.value(key, nullptr); });
 }
 
 void CDataManager::ListBranch(CDataBranch* branch)
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    m_Branches.m_List.append(branch);
-    IndexFirst(m_BranchByKey, branch->m_Key, branch);
+    m_Branches.WithList([this, branch](CArrayList<CDataBranch*>& branches) {
+        branches.append(branch);
+        IndexFirst(m_BranchByKey, branch->m_Key, branch);
+    });
 }
 
 void CDataManager::UnlistFolder(const CDataFolder* folder)
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    UnlistItem(m_Folders.m_List, m_FolderByKey, folder);
+    m_Folders.WithList(
+        [this, folder](CArrayList<CDataFolder*>& folders) { UnlistItem(folders, m_FolderByKey, folder); });
 }
 
 void CDataManager::ReindexFolder(CDataFolder* folder, int listedKey)
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    if (folder->m_Key == listedKey)
-        return;
-    auto indexed = m_FolderByKey.find(listedKey);
-    if (indexed != m_FolderByKey.end() && indexed.value() == folder) {
-        // The next run of the old key in list order, if any, takes its place.
-        CDataFolder* next = nullptr;
-        for (CDataFolder* listed : m_Folders.m_List)
-            if (listed != folder && listed && listed->m_Key == listedKey) {
-                next = listed;
-                break;
-            }
-        if (next)
-            indexed.value() = next;
-        else
-            m_FolderByKey.erase(indexed);
-    }
-    // Indexed under its new key unless a run listed before it holds that key.
-    auto taken = m_FolderByKey.find(folder->m_Key);
-    if (taken == m_FolderByKey.end()) {
-        m_FolderByKey.insert(folder->m_Key, folder);
-        return;
-    }
-    for (CDataFolder* listed : m_Folders.m_List) {
-        if (listed == taken.value())
+    m_Folders.WithList([this, folder, listedKey](const CArrayList<CDataFolder*>& folders) {
+        if (folder->Key() == listedKey)
             return;
-        if (listed == folder) {
-            taken.value() = folder;
+        auto indexed = m_FolderByKey.find(listedKey);
+        if (indexed != m_FolderByKey.end() && indexed.value() == folder) {
+            // The next run of the old key in list order, if any, takes its place.
+            CDataFolder* next = nullptr;
+            for (CDataFolder* listed : folders)
+                if (listed != folder && listed && listed->Key() == listedKey) {
+                    next = listed;
+                    break;
+                }
+            if (next)
+                indexed.value() = next;
+            else
+                m_FolderByKey.erase(indexed);
+        }
+        // Indexed under its new key unless a run listed before it holds that key.
+        auto taken = m_FolderByKey.find(folder->Key());
+        if (taken == m_FolderByKey.end()) {
+            m_FolderByKey.insert(folder->Key(), folder);
             return;
         }
-    }
+        for (CDataFolder* listed : folders) {
+            if (listed == taken.value())
+                return;
+            if (listed == folder) {
+                taken.value() = folder;
+                return;
+            }
+        }
+    });
 }
 
 CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
@@ -218,8 +233,9 @@ CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
 
 CDataFolder* CDataManager::GetLastDataFolder() const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+    return m_Folders.WithList([](const CArrayList<CDataFolder*>& folders) {
+        return folders.isEmpty() ? nullptr : folders.at(folders.size() - 1);
+    });
 }
 
 CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
@@ -227,7 +243,7 @@ CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
     const CDataFolder* folder = GetLastDataFolder();
     if (!folder)
         return nullptr;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         CDataBranch* branch = GetDataBranch(key);
         if (branch && branch->m_Kind == kind)
             return branch;
@@ -242,21 +258,20 @@ CDataBranch* CDataManager::GetXManualBranch() const
 
 CDataFolder* CDataManager::GetDataFolderByBranch(int key) const
 {
-    for (CDataFolder* folder : m_Folders.GetRange(0)) {
-        QMutexLocker lock(&folder->m_BranchKeys.m_Mutex);
-        if (folder->m_BranchKeys.m_List.indexOf(key) >= 0)
+    for (CDataFolder* folder : m_Folders.GetRange(0))
+        if (folder->BranchKeys().WithList([key](const CArrayList<int>& keys) { return keys.indexOf(key) >= 0; }))
             return folder;
-    }
     return nullptr;
 }
 
 int CDataManager::GetBranchPostion(int key) const
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (int i = 0; i < m_Branches.m_List.size(); ++i)
-        if (m_Branches.m_List.at(i)->m_Key == key)
-            return i;
-    return -1;
+    return m_Branches.WithList([key](const CArrayList<CDataBranch*>& branches) {
+        for (int i = 0; i < branches.size(); ++i)
+            if (branches.at(i)->m_Key == key)
+                return i;
+        return -1;
+    });
 }
 
 int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
@@ -264,7 +279,7 @@ int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
     if (!folder)
         return -1;
     int largest = -1;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         if (const CDataBranch* branch = GetDataBranch(key))
             largest = qMax(largest, branch->GetLastXSample());
     }
@@ -313,7 +328,7 @@ void CDataManager::GetAllFolderAssociatedKeys(int folderKey, QList<int>& keys) c
     const CDataFolder* folder = GetDataFolder(folderKey);
     if (!folder)
         return;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         CDataBranch* branch = GetDataBranch(key);
         if (!branch)
             continue;
@@ -347,9 +362,10 @@ void CDataManager::DeleteDataBranch(int key)
 
 void CDataManager::RemoveBranchFromDataList(int key)
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    if (const CDataBranch* branch = m_BranchByKey.value(key, nullptr))
-        UnlistItem(m_Branches.m_List, m_BranchByKey, branch);
+    m_Branches.WithList([this, key](CArrayList<CDataBranch*>& branches) {
+        if (const CDataBranch* branch = m_BranchByKey.value(key, nullptr))
+            UnlistItem(branches, m_BranchByKey, branch);
+    });
 }
 
 void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
@@ -357,7 +373,7 @@ void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
     if (folderKey < 0 || key < 0)
         return;
     if (CDataFolder* folder = GetDataFolder(folderKey))
-        removeFirstKey(folder->m_BranchKeys, key);
+        folder->RemoveKey(key);
 }
 
 void CDataManager::RemoveBranchFromBranchList(int branchKey, int key)
@@ -379,7 +395,7 @@ void CDataManager::DeleteDataFolder(int key)
     // another owner (or none) stays; it is taken out here, so the loop always ends
     // and every series the run lists is deleted.
     for (int size = folder->GetNumberBranches(); size > 0; size = folder->GetNumberBranches()) {
-        DeleteDataBranch(folder->m_BranchKeys.GetAt(0));
+        DeleteDataBranch(folder->BranchKeys().GetAt(0));
         if (folder->GetNumberBranches() == size)
             folder->RemoveBranchKey(0);
     }
@@ -398,23 +414,21 @@ void CDataManager::ClearAllData()
     // derived series) too: the key counter restarts at 0, and a series left
     // behind would share a key with the next run. All are unlisted at once:
     // unlinking each from the others would walk the lists once per series.
-    QVector<CDataFolder*> folders;
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        folders = QVector<CDataFolder*>(m_Folders.m_List.begin(), m_Folders.m_List.end());
-        m_Folders.m_List.clear();
+    const QVector<CDataFolder*> folders = m_Folders.WithList([this](CArrayList<CDataFolder*>& listed) {
+        QVector<CDataFolder*> taken(listed.begin(), listed.end());
+        listed.clear();
         m_FolderByKey.clear();
-    }
-    QVector<CDataBranch*> branches;
-    {
-        QMutexLocker lock(&m_Branches.m_Mutex);
-        branches = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
-        m_Branches.m_List.clear();
+        return taken;
+    });
+    const QVector<CDataBranch*> branches = m_Branches.WithList([this](CArrayList<CDataBranch*>& listed) {
+        QVector<CDataBranch*> taken(listed.begin(), listed.end());
+        listed.clear();
         m_BranchByKey.clear();
-    }
+        return taken;
+    });
     // Unlisted first, so no acquisition or online function reaches one any
     // longer when it is deleted.
-    for (const CDataBranch* branch : qAsConst(branches)) {
+    for (const CDataBranch* branch : branches) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
         m_Recorder.ForgetSeries(branch);
     }
@@ -455,7 +469,7 @@ int CDataManager::CropDataBranch(int key, int from, int to)
     // The history hears of the crop once it is complete.
     if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
         folder->AddBranchKey(cropKey);
-        emit m_Parts.hub.runSeriesChanged(folder->m_Key);
+        emit m_Parts.hub.runSeriesChanged(folder->Key());
     }
     return cropKey;
 }
@@ -515,8 +529,7 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
 {
     if (GetDataBranch(key))
         return true;
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    const CDataFolder* folder = m_FolderByKey.value(key, nullptr);
+    const CDataFolder* folder = GetDataFolder(key);
     return folder && folder != except;
 }
 
@@ -545,9 +558,9 @@ bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
 int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile)
 {
     CDataFolder* folder = CreateDataFolder();
-    const int listedKey = folder->m_Key;
+    const int listedKey = folder->Key();
     const int result = folder->LoadFromFile(stream, 0, workspaceFile);
-    const int key = folder->m_Key;
+    const int key = folder->Key();
     AdvanceKeyCounter(key);
     ReindexFolder(folder, listedKey);
     // A run that takes another run's or series' key would make lookups ambiguous.
@@ -555,7 +568,7 @@ int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspa
         RemoveFolder(folder);
         return DataRecordBadKeys;
     }
-    if (folder->m_IsVideoAnalysis)
+    if (folder->IsVideoAnalysis())
         emit m_Parts.hub.videoAnalysisRunLoaded();
     return result;
 }
@@ -604,16 +617,18 @@ int CDataManager::AddRunSeries(int runKey, int kind, double interval, int listIn
 
 void CDataManager::AddRunSeriesKey(int folderKey, int key)
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    if (CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr))
-        folder->AddBranchKey(key);
+    m_Folders.WithList([this, folderKey, key](const CArrayList<CDataFolder*>&) {
+        if (CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr))
+            folder->AddBranchKey(key);
+    });
 }
 
 bool CDataManager::RunHasSeries(int folderKey) const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    const CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr);
-    return folder && folder->GetNumberBranches() > 0;
+    return m_Folders.WithList([this, folderKey](const CArrayList<CDataFolder*>&) {
+        const CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr);
+        return folder && folder->GetNumberBranches() > 0;
+    });
 }
 
 void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
@@ -634,10 +649,10 @@ void CDataManager::StoreDataSample(ILogger* logger, double value, int position, 
     Q_UNUSED(auxiliary);
     if (!logger || !logger->m_pRunState || position < 0)
         return;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    if (position >= m_Branches.m_List.size() || !m_Branches.m_List[position])
-        return;
-    m_Branches.m_List[position]->AddSample(logger->m_pRunState->frameCount, value);
+    m_Branches.WithList([logger, position, value](CArrayList<CDataBranch*>& branches) {
+        if (position < branches.size() && branches[position])
+            branches[position]->AddSample(logger->m_pRunState->frameCount, value);
+    });
 }
 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
@@ -682,21 +697,21 @@ double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFl
 bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
 {
     int key = -1;
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        if (!m_Folders.m_List.isEmpty()) {
-            const CDataFolder* folder = m_Folders.m_List.at(m_Folders.m_List.size() - 1);
-            if (folder && folder->m_BranchKeys.GetSize() > 0)
-                key = folder->m_BranchKeys.GetAt(0);
+    m_Folders.WithList([&key](const CArrayList<CDataFolder*>& folders) {
+        if (!folders.isEmpty()) {
+            const CDataFolder* folder = folders.at(folders.size() - 1);
+            if (folder && folder->BranchKeys().GetSize() > 0)
+                key = folder->BranchKeys().GetAt(0);
         }
-    }
+    });
     if (key < 0)
         return false;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    CDataBranch* branch = m_BranchByKey.value(key, nullptr);
-    if (branch)
-        branch->AddSample(x, y);
-    return branch != nullptr;
+    return m_Branches.WithList([this, key, x, y](const CArrayList<CDataBranch*>&) {
+        CDataBranch* branch = m_BranchByKey.value(key, nullptr);
+        if (branch)
+            branch->AddSample(x, y);
+        return branch != nullptr;
+    });
 }
 
 void CDataManager::RequestManualSample()

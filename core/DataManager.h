@@ -173,8 +173,8 @@ private:
     // of thousands of series looks every key up as it loads): the first of
     // its list with that key, as a scan in list order would find it. Kept
     // under the lists' own locks.
-    QHash<int, CDataBranch*> m_BranchByKey; // under m_Branches.m_Mutex
-    QHash<int, CDataFolder*> m_FolderByKey; // under m_Folders.m_Mutex
+    QHash<int, CDataBranch*> m_BranchByKey; // under m_Branches' lock (in its WithList)
+    QHash<int, CDataFolder*> m_FolderByKey; // under m_Folders' lock (in its WithList)
 
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;

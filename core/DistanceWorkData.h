@@ -19,6 +19,14 @@ public:
     // the input's smoothing window. Out-of-range indexes are ignored.
     void Reset(int input, int measurement);
 
+    // The list and conversion position of (input, measurement slot), and the
+    // input's smoothing window; the indexes are the caller's to check.
+    CSafeArray<double>& Values(int input, int measurement) { return m_DistanceValues[input][measurement]; }
+    int Position(int input, int measurement) const { return m_DistancePosition[input][measurement]; }
+    void SetPosition(int input, int measurement, int position) { m_DistancePosition[input][measurement] = position; }
+    short Window(int input) const { return m_DistanceWindow[input]; }
+
+private:
     CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
     int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
     short m_DistanceWindow[AcquisitionInputs] = {};

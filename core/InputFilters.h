@@ -22,9 +22,8 @@ public:
     // Every run starts with no reading taken.
     void ResetRun();
 
-    CButterWorthFilter m_LowPassFilters[ConversionChannels];
-
 private:
+    CButterWorthFilter m_LowPassFilters[ConversionChannels];
     // Sample -1: none since the last reset or design.
     struct LastReading {
         long sample = -1;

@@ -73,24 +73,20 @@ CRunRecorder::CRunRecorder(const CRunDataParts& parts, IRunSeriesStore& store, C
     , m_Store(store)
     , m_Functions(functions)
     , m_Host(host)
-    , m_DataConversion(parts, guiContext, BloodPressureHooks(),
-          [this](int input, int measurement) { m_Distance.Reset(input, measurement); })
+    , m_DataConversion(
+          parts, guiContext, *this, [this](int input, int measurement) { m_Distance.Reset(input, measurement); })
 { }
 
-CBloodPressureCalc::Hooks CRunRecorder::BloodPressureHooks()
+void CRunRecorder::StopRunAfterCycle(ILogger* logger)
 {
-    // The end of a cuff cycle: the data thread only names the run's pressure
-    // series; stopping the run and the analysis happen on the GUI thread, where a
-    // series can only be deleted, so a key that still resolves stays valid there.
-    CBloodPressureCalc::Hooks hooks;
-    hooks.currentSeriesKey = [this](int input) { return m_Targets.CurrentSeriesKey(input); };
-    hooks.stopRun = [this](ILogger* logger) { m_Host.SendStopCmd(logger, true); };
-    hooks.analyseSeries = [this](int key) {
-        CDataBranch* series = m_Store.Series(key);
-        if (series && series->m_YArray.GetSize() > 0)
-            emit m_Parts.hub.bloodPressureCycleEnded(key);
-    };
-    return hooks;
+    m_Host.SendStopCmd(logger, true);
+}
+
+void CRunRecorder::AnalyseCycleSeries(int seriesKey)
+{
+    CDataBranch* series = m_Store.Series(seriesKey);
+    if (series && series->m_YArray.GetSize() > 0)
+        emit m_Parts.hub.bloodPressureCycleEnded(seriesKey);
 }
 
 void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)

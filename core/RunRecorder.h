@@ -27,7 +27,7 @@ enum DataEntryMode : unsigned char { DataEntryLive = 1, DataEntryDownload = 2, D
 // distance work data and the photogate timing state it keeps. Runs on the
 // logger's process-data thread while the GUI thread reads (and may delete or
 // crop) the same runs and series; see CDataManager for the operations.
-class CRunRecorder
+class CRunRecorder : private CBloodPressureCalc::Host
 {
     // The texts keep the run data store's translation context.
     Q_DECLARE_TR_FUNCTIONS(CDataManager)
@@ -68,7 +68,14 @@ public:
     CTimingValueCalc& Timing() { return m_Timing; }
 
 private:
-    CBloodPressureCalc::Hooks BloodPressureHooks();
+    // --- The end of a blood-pressure cuff cycle: the data thread only names the
+    // run's pressure series; stopping the run and the analysis happen on the GUI
+    // thread, where a series can only be deleted, so a key that still resolves
+    // stays valid there.
+    int CurrentPressureSeriesKey(int channel) override { return m_Targets.CurrentSeriesKey(channel); }
+    void StopRunAfterCycle(ILogger* logger) override;
+    void AnalyseCycleSeries(int seriesKey) override;
+
     // Calls visit(list position, catalogue slot, catalogue entry, measurement) for
     // each active measurement of the logger's active sensors, in order, until it
     // returns false.

@@ -274,12 +274,9 @@ private:
 
 // A list guarded by its own mutex: the container of all run data, shared by the
 // logger's process-data thread (which appends) and the GUI thread (which reads,
-// edits and removes). Every operation holds the mutex for its own duration only.
-//
-// Both members are public: an owner that needs several reads as one step locks
-// m_Mutex itself, reads m_List directly, and calls no operation of this array
-// until it has unlocked (the mutex is not recursive). Pointer arrays do not own
-// their pointees.
+// edits and removes). Every operation holds the mutex for its own duration only;
+// an owner that needs several reads or edits as one step does them in WithList.
+// Pointer arrays do not own their pointees.
 template <typename T> class CSafeArray
 {
 public:
@@ -327,6 +324,45 @@ public:
         m_List.clear();
     }
 
+    // Appends count values as one step; lacking memory, none.
+    void Append(const T* values, int count)
+    {
+        CBriefLock lock(m_Mutex);
+        m_List.append(values, count);
+    }
+
+    // The whole list as one step, and back: a copy of it, and the list
+    // replaced by one.
+    CArrayList<T> List() const
+    {
+        CBriefLock lock(m_Mutex);
+        return m_List;
+    }
+    void SetList(const CArrayList<T>& list)
+    {
+        CBriefLock lock(m_Mutex);
+        m_List = list;
+    }
+    // Runs work on the list under the mutex, as one step, and gives what it
+    // returns; the work calls no operation of this array (the mutex is not
+    // recursive) and nothing that waits.
+    template <typename Work> auto WithList(Work&& work) -> decltype(work(std::declval<CArrayList<T>&>()))
+    {
+        CBriefLock lock(m_Mutex);
+        return work(m_List);
+    }
+    template <typename Work> auto WithList(Work&& work) const -> decltype(work(std::declval<const CArrayList<T>&>()))
+    {
+        CBriefLock lock(m_Mutex);
+        return work(m_List);
+    }
+    // The values the list has room for without growing.
+    int Capacity() const
+    {
+        CBriefLock lock(m_Mutex);
+        return m_List.capacity();
+    }
+
     // Copies up to `count` values from `first` (all to the end when count is
     // negative) under one lock, so a reader that walks a whole list holds the
     // mutex once and works on the copy. Clipped to the list; empty when first
@@ -360,9 +396,6 @@ public:
         return copy;
     }
 
-    CArrayList<T> m_List;
-    mutable QMutex m_Mutex;
-
 private:
     int available(int first, int count) const
     {
@@ -371,4 +404,7 @@ private:
         const int rest = m_List.size() - first;
         return count < 0 || count > rest ? rest : count;
     }
+
+    CArrayList<T> m_List;
+    mutable QMutex m_Mutex;
 };

@@ -22,7 +22,7 @@ private:
 };
 
 // A thread with its own event loop that runs one registered callback, either once
-// per request (m_SingleCall) or repeatedly with m_Period ms between calls until
+// per request (SetSingleCall) or repeatedly with m_Period ms between calls until
 // StopWork. Every background loop of the logger stacks and the upload client is
 // one of these. The owner must call Exit() and wait() before destroying it.
 class CThreadWorker : public QThread
@@ -41,8 +41,9 @@ public:
     bool IsWorking() const;
     void Exit();
 
-    // Chosen by the owner right after construction; never changed by the worker.
-    std::atomic<bool> m_SingleCall {false};
+    // Once per request rather than repeatedly: chosen by the owner right after
+    // construction; never changed by the worker.
+    void SetSingleCall(bool single) { m_SingleCall = single; }
 
 signals:
     void StartWorkingSignal();
@@ -55,6 +56,7 @@ private:
     friend class ObjWorker;
     void WorkToDo();
 
+    std::atomic<bool> m_SingleCall {false};
     Callback m_Callback = nullptr;
     void* m_UserData = nullptr;
     std::atomic<int> m_Period {0};

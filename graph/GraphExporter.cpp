@@ -175,7 +175,7 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
         return plot;
     plot.m_key = key;
     const CDataFolder* run = data.GetDataFolder(crop->m_OwnerKey);
-    plot.m_name = (run ? run->m_Name : QString()) + QLatin1Char('-') + crop->m_Name;
+    plot.m_name = (run ? run->Name() : QString()) + QLatin1Char('-') + crop->m_Name;
     plot.m_min = source.m_min;
     plot.m_max = source.m_max;
     plot.m_color = crop->m_Color;

@@ -64,7 +64,7 @@ CGraphPlot CGraphFilling::PlotOfSeries(int key, const CDataBranch& series) const
 QList<CGraphPlot> CGraphFilling::PlainPlotsOfRun(const CDataFolder* run, bool withRateCode) const
 {
     QList<CGraphPlot> plots;
-    const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+    const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
         const CDataBranch* series = m_series.Series(key);
         if (!series)
@@ -84,7 +84,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
     if (store.GetNumDataFolders() <= 0)
         return filled;
     const CDataFolder* run = store.GetLastDataFolder();
-    const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+    const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
         CDataBranch* series = m_series.Series(key);
         if (!series)
@@ -111,7 +111,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
             // Without the set-up's record the series keeps its own name,
             // colour and an automatic range.
             if (hasRecord) {
-                plot.m_name = run->m_Name + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
+                plot.m_name = run->Name() + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
                 plot.m_min = float(record.scaleMin);
                 plot.m_max = float(record.scaleMax);
                 if (record.color.isValid()) {

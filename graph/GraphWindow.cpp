@@ -654,9 +654,9 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         }
         notifyHasNewDataToSave();
         const CDataFolder* run = GetDataManager()->GetDataFolder(series->m_OwnerKey);
-        if (!videoAsked && run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty()) {
+        if (!videoAsked && run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty()) {
             videoAsked = true;
-            WindowsManager().OpenVideoWindow(run->m_VideoFile, run->m_Key);
+            WindowsManager().OpenVideoWindow(run->VideoFile(), run->Key());
         }
     }
     if (added == 0)

@@ -79,9 +79,9 @@ QString CDeviceDetectionManager::KeptSamplesText() const
     if (!run)
         return tr("No samples had arrived.");
     const CDataBranch* series
-        = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
+        = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
     const int samples = series ? series->m_YArray.GetSize() : 0;
-    return tr("Samples kept in \"%1\": %n.", nullptr, samples).arg(run->m_Name);
+    return tr("Samples kept in \"%1\": %n.", nullptr, samples).arg(run->Name());
 }
 
 void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port, bool wasRunning)

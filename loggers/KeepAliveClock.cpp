@@ -4,10 +4,9 @@
 
 #include <QThread>
 
-CKeepAliveClock::CKeepAliveClock(std::function<void()> send, std::function<void()> lost, QObject* parent)
+CKeepAliveClock::CKeepAliveClock(Host& host, QObject* parent)
     : QObject(parent)
-    , m_send(std::move(send))
-    , m_lost(std::move(lost))
+    , m_host(host)
 {
     m_clock.start();
 }
@@ -33,9 +32,9 @@ void CKeepAliveClock::Tick()
     const qint64 silence = m_clock.elapsed() - m_lastKeepAliveReply.load();
     qCDebug(lcLoggers) << "keep-alive tick, silent for" << silence << "ms";
     if (silence <= silenceMs) {
-        m_send();
+        m_host.SendKeepAlive();
         return;
     }
     m_keepAliveTimer.stop();
-    m_lost();
+    m_host.KeepAliveSilenceLost();
 }

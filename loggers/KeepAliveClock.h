@@ -10,14 +10,25 @@
 #include <QTimer>
 
 #include <atomic>
-#include <functional>
 
 class CKeepAliveClock : public QObject
 {
 public:
-    // send: one keep-alive request; lost: the logger stayed silent too long
-    // (the clock has stopped). Both are called on the GUI thread.
-    CKeepAliveClock(std::function<void()> send, std::function<void()> lost, QObject* parent = nullptr);
+    // What the clock asks of its owner, which implements it; both on the GUI thread.
+    class Host
+    {
+    public:
+        // One keep-alive request.
+        virtual void SendKeepAlive() = 0;
+        // The logger stayed silent too long (the clock has stopped).
+        virtual void KeepAliveSilenceLost() = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    // host outlives the clock.
+    explicit CKeepAliveClock(Host& host, QObject* parent = nullptr);
 
     // Milliseconds between keep-alive requests, and the longest silence allowed.
     int intervalMs = 1000;
@@ -36,8 +47,7 @@ public:
     const QTimer& Timer() const { return m_keepAliveTimer; }
 
 private:
-    const std::function<void()> m_send;
-    const std::function<void()> m_lost;
+    Host& m_host;
     QTimer m_keepAliveTimer;
     QElapsedTimer m_clock; // monotonic time base of the replies
     std::atomic<qint64> m_lastKeepAliveReply {0};

@@ -25,7 +25,7 @@ CLoggerServices::CLoggerServices(Parts parts)
 
 void CLoggerServices::ReportDeviceRemoved(const QextPortInfo& info)
 {
-    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    CDeviceDetectionManager* detection = m_parts.owner.HotPlug();
     if (!detection)
         return;
     // Always through the GUI thread's event queue, also when called there, so
@@ -36,7 +36,7 @@ void CLoggerServices::ReportDeviceRemoved(const QextPortInfo& info)
 
 void CLoggerServices::ReportRunEndedShort(const QString& port)
 {
-    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    CDeviceDetectionManager* detection = m_parts.owner.HotPlug();
     if (!detection)
         return;
     // Told from the GUI thread, after the samples stored before it.
@@ -76,14 +76,14 @@ void CLoggerServices::StopSetupTimers(bool stop)
 
 void CLoggerServices::StartFirmwareTimeout()
 {
-    if (CDeviceDetectionManager* detection = m_parts.hotPlug())
+    if (CDeviceDetectionManager* detection = m_parts.owner.HotPlug())
         QMetaObject::invokeMethod(
             detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
 }
 
 void CLoggerServices::StopFirmwareTimeout()
 {
-    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    CDeviceDetectionManager* detection = m_parts.owner.HotPlug();
     if (!detection)
         return;
     if (OnGuiThread())

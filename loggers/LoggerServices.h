@@ -11,7 +11,6 @@
 #include "loggers/bluetooth/ShutdownWaits.h"
 
 #include <QObject>
-#include <functional>
 
 class CDeviceDetectionManager;
 class ILogicManagerHost;
@@ -19,16 +18,27 @@ class ILogicManagerHost;
 class CLoggerServices : public QObject, public ILoggerServices
 {
 public:
-    // Each part outlives this. hotPlug: the hot-plug manager once it is built
-    // (null before); firmwareImage: the image of the update the user confirmed.
+    // What the services ask of the logic manager, which implements it.
+    class Owner
+    {
+    public:
+        // The hot-plug manager once it is built (null before).
+        virtual CDeviceDetectionManager* HotPlug() = 0;
+        // The image of the update the user confirmed (empty without one).
+        virtual QString ConfirmedFirmwareImage() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    // Each part outlives this.
     struct Parts {
         CPradovalSignals& hub;
         CSetupInfo& setup;
         CSettings& settings;
         IRfcommAccess& rfcomm;
         ILogicManagerHost& host;
-        std::function<CDeviceDetectionManager*()> hotPlug;
-        std::function<QString()> firmwareImage;
+        Owner& owner;
     };
 
     explicit CLoggerServices(Parts parts);
@@ -46,7 +56,7 @@ public:
     void StopSetupTimers(bool stop) override;
     void StartFirmwareTimeout() override;
     void StopFirmwareTimeout() override;
-    QString FirmwareFileName() override { return m_parts.firmwareImage(); }
+    QString FirmwareFileName() override { return m_parts.owner.ConfirmedFirmwareImage(); }
     QString PortFriendlyName() override;
 
     // Why the last detection could not open a logger's port.

@@ -32,9 +32,7 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     , m_parts(parts)
     , m_sensorLinkFactory(std::move(sensorLink))
     , m_dataManager(CRunDataParts {m_sensorInfo, m_sensorsCalibration, parts.setup, parts.hub}, *this)
-    , m_services(CLoggerServices::Parts {parts.hub, parts.setup, m_settings, parts.rfcomm, parts.host,
-          [this] { return m_pDeviceDetectionManager; },
-          [this] { return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString(); }})
+    , m_services(CLoggerServices::Parts {parts.hub, parts.setup, m_settings, parts.rfcomm, parts.host, *this})
     , m_commands(parts.setup, parts.host, m_keepAlive, [this] { return m_pSondrelManager; })
 {
     ConnectHub();
@@ -334,6 +332,11 @@ bool CLogicManager::CloseLostLoggers()
     if (closed)
         m_parts.setup.ClearLoggerChannels();
     return closed;
+}
+
+QString CLogicManager::ConfirmedFirmwareImage()
+{
+    return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString();
 }
 
 void CLogicManager::OnLoggerLost()

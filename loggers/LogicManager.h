@@ -81,7 +81,11 @@ struct CLogicManagerParts {
     IRfcommAccess& rfcomm;
 };
 
-class CLogicManager : public QObject, private IDataStoreHost, private IHotPlugHost
+class CLogicManager : public QObject,
+                      private IDataStoreHost,
+                      private IHotPlugHost,
+                      private CLoggerServices::Owner,
+                      private CKeepAliveClock::Host
 {
     Q_OBJECT
 
@@ -199,8 +203,13 @@ private:
     int StartLoggerEnumeration();
     // The first entry of the logger table that is connected, or null.
     ILogger* FirstConnectedLogger() const;
+    // --- CLoggerServices::Owner
+    CDeviceDetectionManager* HotPlug() override { return m_pDeviceDetectionManager; }
+    QString ConfirmedFirmwareImage() override;
+    // --- CKeepAliveClock::Host
+    void SendKeepAlive() override;
     // The keep-alive clock found the logger silent too long.
-    void KeepAliveSilenceLost();
+    void KeepAliveSilenceLost() override;
     // Closes every connected logger without a goodbye, ends its run for the
     // windows and empties the set-up's channel list; true when one was connected.
     bool CloseLostLoggers();
@@ -224,8 +233,7 @@ private:
     // Entry 0 the wireless family, 1 the sensor-link family, 2 and 3 unused.
     ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
     ILogger* m_pActiveLogger = nullptr; // GUI thread
-    CKeepAliveClock m_keepAlive {
-        [this] { m_commands.SendKeepAliveCmd(m_pActiveLogger, true); }, [this] { KeepAliveSilenceLost(); }};
+    CKeepAliveClock m_keepAlive {*this};
     QTimer m_exitTimer;
 
     QFutureWatcher<int> m_enumerationWatcher;

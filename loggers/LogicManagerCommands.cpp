@@ -171,6 +171,11 @@ void CLogicManager::timingRunSendKeepAlive()
     m_keepAlive.Tick();
 }
 
+void CLogicManager::SendKeepAlive()
+{
+    m_commands.SendKeepAliveCmd(m_pActiveLogger, true);
+}
+
 void CLogicManager::KeepAliveSilenceLost()
 {
     // The logic layer closes the silent logger before the windows hear of the

@@ -8,7 +8,7 @@ CTickLoop::CTickLoop(std::function<void()> tick)
 {
     // The loop runs by itself until exit, waiting on its condition, so a start
     // given while a tick is under way is never lost: the worker is started once.
-    m_worker.m_SingleCall = true;
+    m_worker.SetSingleCall(true);
     m_worker.InitProc(&CTickLoop::ThreadProc, this);
     m_worker.StartWork(0);
 }

@@ -10,7 +10,7 @@ CTransmitQueue::CTransmitQueue(const std::atomic<bool>& exit, CLinkWaits& link)
 {
     // The loop runs by itself until exit, so the thread is started once and
     // then waits for commands.
-    m_txWorker.m_SingleCall = true;
+    m_txWorker.SetSingleCall(true);
     m_txWorker.InitProc(&CTransmitQueue::TxThreadProc, this);
 }
 

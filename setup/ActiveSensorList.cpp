@@ -52,8 +52,7 @@ CMeasurementSetup* CActiveSensorList::MeasurementAt(int channel, int measurement
     return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
-QList<CMeasurementSetup*> CActiveSensorList::MeasurementsOf(
-    int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const
+QList<CMeasurementSetup*> CActiveSensorList::MeasurementsOf(int slot, QColor shown, int plotStyle) const
 {
     QList<CMeasurementSetup*> measurements;
     if (!IsSlot(slot))
@@ -63,8 +62,8 @@ QList<CMeasurementSetup*> CActiveSensorList::MeasurementsOf(
     for (int i = 0; i < count; ++i) {
         const CSensorMeasuremntInfo& info = sensor.m_Measurements[i];
         auto* m = new CMeasurementSetup;
-        m->active = active(i);
-        m->color = color();
+        m->active = false;
+        m->color = shown.isValid() ? shown : GetNextGlobalColor();
         m->plotStyle = plotStyle;
         m->scaleType = 0;
         m->scaleMin = info.m_Min;
@@ -100,8 +99,10 @@ void CActiveSensorList::Add(int slot, int channel, int port)
     entry->m_Channel = channel;
     entry->m_IsAdapter = writable;
     // The records belong to the new entry itself, whatever the list held before.
-    entry->SetMeasurements(MeasurementsOf(
-        slot, active, [] { return GetNextGlobalColor(); }, 0));
+    QList<CMeasurementSetup*> measurements = MeasurementsOf(slot, QColor(), 0);
+    for (int i = 0; i < measurements.size(); ++i)
+        measurements[i]->active = active(i);
+    entry->SetMeasurements(measurements);
 
     CSetupInfo::Locker lock(&m_Setup);
     QList<CSesnorProperties*> list = m_Setup.m_SelectedSensorList;
@@ -116,9 +117,9 @@ void CActiveSensorList::Replace(int slot, int channel, QColor shown, int plotSty
         return;
     const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
     const bool writable = sensor.m_InputKind == AdapterInput;
-    QList<CMeasurementSetup*> measurements = MeasurementsOf(
-        slot, [&](int i) { return !writable && sensor.m_Measurements[i].m_ActiveByDefault; },
-        [&] { return shown.isValid() ? shown : GetNextGlobalColor(); }, plotStyle);
+    QList<CMeasurementSetup*> measurements = MeasurementsOf(slot, shown, plotStyle);
+    for (int i = 0; i < measurements.size(); ++i)
+        measurements[i]->active = !writable && sensor.m_Measurements[i].m_ActiveByDefault;
 
     CSetupInfo::Locker lock(&m_Setup);
     entry->m_SensorSlot = slot;

@@ -4,8 +4,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 class CMeasurementSetup;
 class CSensorInfo;
 class CSesnorProperties;
@@ -43,9 +41,9 @@ public:
     void Replace(int slot, int channel, QColor shown, int plotStyle);
 
 private:
-    // New measurement records of a catalogue slot; `active` gives each one's flag.
-    QList<CMeasurementSetup*> MeasurementsOf(
-        int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const;
+    // New measurement records of a catalogue slot, none of them active yet, each
+    // in the colour shown, or where that is invalid in the next colour of its own.
+    QList<CMeasurementSetup*> MeasurementsOf(int slot, QColor shown, int plotStyle) const;
 
     CSetupInfo& m_Setup;
     const CSensorInfo& m_Catalogue;

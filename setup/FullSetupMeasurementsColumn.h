@@ -38,7 +38,6 @@ public:
     // A separator row after each measurement row; once, after the last addMeasurement.
     void addSeperators();
     void removeAllRows();
-    void clearMeasurements() { removeAllRows(); }
     QList<bool> getSelectedMeasurementsList() const { return m_selected; }
     // Shortly after, measurement 0's check box shows checked (reported to nobody).
     void CheckFirstMeasurement();
@@ -56,6 +55,9 @@ public:
     // As wide as NeededWidth, so that a table sizing its columns to their
     // contents gives the cell its room.
     QSize sizeHint() const override;
+
+    // --- The design's names: forwards only
+    void clearMeasurements() { removeAllRows(); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -37,6 +37,8 @@ CFullSetupRows::CFullSetupRows(
     QTableWidget& table, CSetupWindow& controller, CPradovalSignals& hub, CPromptService& prompts, QObject& owner)
     : m_table(table)
     , m_setupWindow(controller)
+    , m_logic(controller.LogicManager())
+    , m_catalogue(m_logic.SensorInfo())
     , m_hub(hub)
     , m_prompts(prompts)
     , m_owner(owner)
@@ -53,19 +55,9 @@ CSetupInfo& CFullSetupRows::Setup() const
     return *m_setupWindow.getSetupInfo();
 }
 
-CLogicManager& CFullSetupRows::Logic() const
-{
-    return m_setupWindow.LogicManager();
-}
-
-const CSensorInfo& CFullSetupRows::Catalogue() const
-{
-    return Logic().SensorInfo();
-}
-
 int CFullSetupRows::ConnectedLoggerType() const
 {
-    ILogger* logger = Logic().GetActiveLogger();
+    ILogger* logger = m_logic.GetActiveLogger();
     return logger ? int(logger->GetType()) : 0;
 }
 
@@ -101,11 +93,6 @@ void CFullSetupRows::RetireCell(QWidget* cell)
         m_triggerGroup->removeButton(trigger->getTriggerRadioButton());
     QObject::disconnect(cell, nullptr, &m_setupWindow, nullptr);
     QObject::disconnect(cell, nullptr, &m_owner, nullptr);
-}
-
-void CFullSetupRows::removeAllRows()
-{
-    m_rows.RemoveAll();
 }
 
 int CFullSetupRows::getSensorIdAtSourceChannel(int channel) const
@@ -146,7 +133,7 @@ void CFullSetupRows::BuildReportedChannels()
     // may have replaced the report since, so only channels both know are built.
     const int reported = Setup().GetLoggerStatus().m_Channels.size();
     const int channels = qMin(reported, Setup().m_SelectedSensorList.size());
-    const CSensorInfo& catalogue = Catalogue();
+    const CSensorInfo& catalogue = m_catalogue;
     for (int channel = 0; channel < channels; ++channel) {
         const int slot = SlotOfChannel(channel);
         if (catalogue.m_Sensors[slot].m_Hidden)
@@ -218,20 +205,20 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
     // what it adapts); the selection is the sensor the set-up records.
     const int reported = getSensorIdAtSourceChannel(channel);
     const int slot = SlotOfChannel(channel);
-    auto* cell = new FullSetupSensorNameColumn(channel, Catalogue());
+    auto* cell = new FullSetupSensorNameColumn(channel, m_catalogue);
     cell->init();
     cell->setLoggerType(ConnectedLoggerType());
     cell->setNames(m_setupWindow.Sensors().Names(), reported, IonOfChannel(channel));
     if (automatic) {
         cell->setAuto(slot);
-        m_rows.FitHeight(row, Catalogue().m_Sensors[slot].m_NumMeasurements);
+        m_rows.FitHeight(row, m_catalogue.m_Sensors[slot].m_NumMeasurements);
     } else {
         const bool named = slot != reported; // the user has named this sensor already
         if (CSensorInfo::isForceAdapter(reported))
             cell->setManual(named ? slot : 42);
         else if (CSensorInfo::isMagneticAdapter(reported))
             cell->setManual(named ? slot : 39);
-        else if (Catalogue().m_Sensors[reported].m_InputKind == AdapterInput)
+        else if (m_catalogue.m_Sensors[reported].m_InputKind == AdapterInput)
             cell->setManual(named ? slot : 0);
         else
             cell->setManual(slot);
@@ -261,7 +248,7 @@ void CFullSetupRows::setIconColumn(int channel)
     if (row < 0)
         return;
     auto* cell = new FullSetupIconColumn(channel);
-    cell->setPixmap(Catalogue().m_Sensors[SlotOfChannel(channel)].m_Icon);
+    cell->setPixmap(m_catalogue.m_Sensors[SlotOfChannel(channel)].m_Icon);
     m_rows.Place(row, IconColumn, cell, ColumnWidths[IconColumn]);
 }
 
@@ -271,19 +258,19 @@ QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
     const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
     if (!m)
         return CatalogueLabel(slot, measurement);
-    const QString name = CSensorInfo::isIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
+    const QString name = CSensorInfo::isIonAmplifier(slot) ? m_catalogue.getISEName(IonOfChannel(channel)) : m->name;
     return NameWithUnit(name, m->unit);
 }
 
 QString CFullSetupRows::CatalogueLabel(int slot, int measurement) const
 {
-    const CSensorMeasuremntInfo& info = Catalogue().m_Sensors[slot].m_Measurements[measurement];
+    const CSensorMeasuremntInfo& info = m_catalogue.m_Sensors[slot].m_Measurements[measurement];
     return NameWithUnit(info.m_Name, GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
 }
 
 void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup)
 {
-    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
+    const CSensorParametersInfo& sensor = m_catalogue.m_Sensors[slot];
     if (slot == 0 || sensor.m_InputKind == AdapterInput)
         return;
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
@@ -382,7 +369,7 @@ void CFullSetupRows::setScaleColumn(int channel)
     cell->init();
     const int slot = SlotOfChannel(channel);
     const int ion = IonOfChannel(channel);
-    const CSensorInfo& catalogue = Catalogue();
+    const CSensorInfo& catalogue = m_catalogue;
     if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
         m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
@@ -422,7 +409,7 @@ void CFullSetupRows::setZeroColumn(int channel)
     m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setDisabled(slot == 0);
     if (slot != 0)
-        cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
+        cell->setZeroAllowed(m_catalogue.m_Sensors[slot].m_CanSetZero);
     // The sensor-link family gives no live readings.
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();
@@ -432,7 +419,7 @@ void CFullSetupRows::setZeroColumn(int channel)
 
 bool CFullSetupRows::TriggerAllowed(int channel, int slot) const
 {
-    return slot != 0 && Catalogue().m_Sensors[slot].m_TriggerSupported
+    return slot != 0 && m_catalogue.m_Sensors[slot].m_TriggerSupported
         && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0;
 }
 
@@ -475,7 +462,7 @@ void CFullSetupRows::setCalibrateColumn(int channel)
     const int slot = SlotOfChannel(channel);
     const int ion = IonOfChannel(channel);
     bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
-        && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
+        && m_catalogue.m_Sensors[slot].m_CalibrationType != CalibrationNone;
     if (CSensorInfo::isIonAmplifier(slot)) {
         enabled = enabled && ion != 0;
         cell->setSensorID(slot, ion);
@@ -514,7 +501,7 @@ void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
             Setup().m_AdaptersSelectionList[channel] = slot;
         }
     }
-    m_rows.FitHeight(row, Catalogue().m_Sensors[slot].m_NumMeasurements);
+    m_rows.FitHeight(row, m_catalogue.m_Sensors[slot].m_NumMeasurements);
 }
 
 void CFullSetupRows::updateRangeColumn(int channel, int slot)
@@ -530,7 +517,7 @@ void CFullSetupRows::updateRangeColumn(int channel, int slot)
 void CFullSetupRows::updateIconColumn(int channel, int slot)
 {
     if (auto* cell = CellOf<FullSetupIconColumn>(channel, IconColumn))
-        cell->setPixmap(Catalogue().m_Sensors[CSensorInfo::boundedSlot(slot)].m_Icon);
+        cell->setPixmap(m_catalogue.m_Sensors[CSensorInfo::boundedSlot(slot)].m_Icon);
 }
 
 void CFullSetupRows::updateMeasurementColumn(int channel, int slot)
@@ -582,7 +569,7 @@ void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
         cell->setScale(m->scaleMin, m->scaleMax);
     }
     if (measurement >= 0 && measurement < SensorMeasurementCount)
-        cell->setUnit(Catalogue().m_Sensors[slot].m_Measurements[measurement].m_Unit);
+        cell->setUnit(m_catalogue.m_Sensors[slot].m_Measurements[measurement].m_Unit);
 }
 
 void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
@@ -593,7 +580,7 @@ void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
         return;
     slot = CSensorInfo::boundedSlot(slot);
     cell->setDisabled(slot == 0);
-    cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
+    cell->setZeroAllowed(m_catalogue.m_Sensors[slot].m_CanSetZero);
     m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setMeasurementIndex(measurement);
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
@@ -618,7 +605,7 @@ void CFullSetupRows::updateCalibrateColumn(int channel, int slot)
     slot = CSensorInfo::boundedSlot(slot);
     // An ion electrode is calibrated for its ion, once one is chosen.
     const int ion = CSensorInfo::isIonAmplifier(slot) ? IonOfChannel(channel) : 0;
-    const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone
+    const bool calibrates = slot != 0 && m_catalogue.m_Sensors[slot].m_CalibrationType != CalibrationNone
         && (!CSensorInfo::isIonAmplifier(slot) || ion != 0);
     if (calibrates)
         cell->setSensorID(slot, ion);
@@ -664,7 +651,7 @@ void CFullSetupRows::UpdateMeasurements(int channel, int slot, bool active)
         return;
     cell->clearMeasurements();
     slot = CSensorInfo::boundedSlot(slot);
-    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
+    const CSensorParametersInfo& sensor = m_catalogue.m_Sensors[slot];
     if (slot != 0 && sensor.m_InputKind != AdapterInput) {
         const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
         for (int i = 0; i < count; ++i) {
@@ -702,7 +689,7 @@ void CFullSetupRows::ShowSnapshot()
         if (slot == 0)
             continue; // no sensor, nothing to read
         const float value
-            = Logic().ConvertDataSample(channel, channel, slot, reading->measurementIndex(), raws[channel]);
+            = m_logic.ConvertDataSample(channel, channel, slot, reading->measurementIndex(), raws[channel]);
         if (value == float(NoConversionValue))
             continue;
         reading->setReading(value);

@@ -64,13 +64,15 @@ public:
     CFullSetupRows(const CFullSetupRows&) = delete;
     CFullSetupRows& operator=(const CFullSetupRows&) = delete;
 
-    // --- Rows
+    // --- The design's names: forwards only, the table rows'
     // A row for the channel, in channel order; the row being built from now on.
     void insertSourceChannel(int channel) { m_rows.Insert(channel); }
-    void removeAllRows();
+    void removeAllRows() { m_rows.RemoveAll(); }
     int getRowsCount() const { return m_rows.Count(); }
     // The row that serves the channel, -1 when none does.
     int findTableRow(int channel) const { return m_rows.RowOf(channel); }
+
+    // --- Rows
     // The rows with their channels and cells.
     const CSetupTableRows& Table() const { return m_rows; }
     // The catalogue slot the logger's last status reports on the channel, 0 beyond it.
@@ -134,8 +136,6 @@ public:
 
 private:
     CSetupInfo& Setup() const;
-    CLogicManager& Logic() const;
-    const CSensorInfo& Catalogue() const;
     // The family of the connected logger (12, 70), 0 when none is connected.
     int ConnectedLoggerType() const;
     // The slot the set-up records on the channel: the sensor the logger reports,
@@ -168,6 +168,8 @@ private:
 
     QTableWidget& m_table;
     CSetupWindow& m_setupWindow;
+    CLogicManager& m_logic;
+    const CSensorInfo& m_catalogue;
     CPradovalSignals& m_hub;
     CPromptService& m_prompts;
     QObject& m_owner;

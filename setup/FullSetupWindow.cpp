@@ -51,6 +51,7 @@ CFullSetupWindow::CFullSetupWindow(
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CFullSetupWindow)
     , m_setupWindow(controller)
+    , m_logic(controller.LogicManager())
     , m_prompts(prompts)
 {
     // The form and its rows are there from the start, so that the controller
@@ -66,12 +67,6 @@ CSetupInfo& CFullSetupWindow::Setup() const
 {
     return *m_setupWindow.getSetupInfo();
 }
-
-CLogicManager& CFullSetupWindow::Logic() const
-{
-    return m_setupWindow.LogicManager();
-}
-
 
 // ---------------------------------------------------------------- window
 
@@ -204,7 +199,7 @@ void CFullSetupWindow::initSamplingType()
 
 void CFullSetupWindow::initDetectionType()
 {
-    ILogger* logger = Logic().ActiveLogger();
+    ILogger* logger = m_logic.ActiveLogger();
     if (!logger)
         return;
     // The wireless/USB logger always identifies its sensors itself.
@@ -293,7 +288,7 @@ void CFullSetupWindow::updateXAxisCombo()
 
     combo->addItem(setup.m_RateCode != 0 ? tr("Time") : tr("Sample"));
     choices.append(XAxisInfo());
-    const CSensorInfo& catalogue = Logic().SensorInfo();
+    const CSensorInfo& catalogue = m_logic.SensorInfo();
     const QList<CSesnorProperties*>& sensors = setup.m_SelectedSensorList;
     for (int i = 0; i < sensors.size(); ++i) {
         const CSesnorProperties* sensor = sensors[i];
@@ -366,7 +361,7 @@ void CFullSetupWindow::autoDetect()
     table->setUpdatesEnabled(true);
 
     emit WindowsManager().Hub().sensorListHasChanged();
-    const double type = Logic().GetConnectedLoggerType();
+    const double type = m_logic.GetConnectedLoggerType();
     m_setupWindow.createRateList(type);
     m_setupWindow.createDurationList(type);
     initRateAndDuration();
@@ -380,75 +375,4 @@ void CFullSetupWindow::manualDetect()
     m_ui->DetectionModeCombo->setCurrentIndex(1);
     m_rows->BuildManualChannels();
     table->setUpdatesEnabled(true);
-}
-
-void CFullSetupWindow::removeAllRows()
-{
-    m_rows->removeAllRows();
-}
-
-QWidget* CFullSetupWindow::cellAt(int channel, int column) const
-{
-    return m_rows->Table().CellAt(channel, column);
-}
-
-void CFullSetupWindow::setRangeColumn(int channel)
-{
-    m_rows->setRangeColumn(channel);
-}
-
-void CFullSetupWindow::setMeasurementColumn(int channel)
-{
-    m_rows->setMeasurementColumn(channel);
-}
-
-void CFullSetupWindow::setColorColumn(int channel)
-{
-    m_rows->setColorColumn(channel);
-}
-
-void CFullSetupWindow::setPlotColumn(int channel)
-{
-    m_rows->setPlotColumn(channel);
-}
-
-void CFullSetupWindow::setScaleColumn(int channel)
-{
-    m_rows->setScaleColumn(channel);
-}
-
-void CFullSetupWindow::setCalibrateColumn(int channel)
-{
-    m_rows->setCalibrateColumn(channel);
-}
-
-void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
-{
-    m_rows->setTriggerCellEnabled(channel, enabled);
-}
-
-int CFullSetupWindow::getPlotTypeAtSourceChannel(int channel) const
-{
-    return m_rows->getPlotTypeAtSourceChannel(channel);
-}
-
-QColor CFullSetupWindow::getColorAtSourceChannel(int channel) const
-{
-    return m_rows->getColorAtSourceChannel(channel);
-}
-
-void CFullSetupWindow::snapshotHasArrived()
-{
-    // The controller has freed its request queue already; here only the readings.
-    m_rows->ShowSnapshot();
-}
-
-void CFullSetupWindow::highlightMeasurementInfo(int channel, int measurement)
-{
-    m_rows->highlightMeasurementInfo(channel, measurement);
-}
-
-void CFullSetupWindow::updateFullSetupWindow(int slot, int channel)
-{
-    m_rows->updateFullSetupWindow(slot, channel);
 }

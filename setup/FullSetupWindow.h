@@ -62,35 +62,40 @@ public:
     // Rebuilds the rows from the logger's report, or for channels named by hand.
     void autoDetect();
     void manualDetect();
-    // What the controller asks of the rows.
-    void removeAllRows();
-    QWidget* cellAt(int channel, int column) const;
-    void setRangeColumn(int channel);
-    void setMeasurementColumn(int channel);
-    void setColorColumn(int channel);
-    void setPlotColumn(int channel);
-    void setScaleColumn(int channel);
-    void setCalibrateColumn(int channel);
-    void setTriggerCellEnabled(int channel, bool enabled);
-    int getPlotTypeAtSourceChannel(int channel) const;
-    QColor getColorAtSourceChannel(int channel) const;
 
     CSetupWindow& controller() const { return m_setupWindow; }
     CPromptService& prompts() const { return m_prompts; }
 
+    // --- The design's names: forwards only, the rows' (and, among the slots,
+    // kept in the design's order, the window's own slots between them)
+    void removeAllRows() { m_rows->removeAllRows(); }
+    void setRangeColumn(int channel) { m_rows->setRangeColumn(channel); }
+    void setMeasurementColumn(int channel) { m_rows->setMeasurementColumn(channel); }
+    void setColorColumn(int channel) { m_rows->setColorColumn(channel); }
+    void setPlotColumn(int channel) { m_rows->setPlotColumn(channel); }
+    void setScaleColumn(int channel) { m_rows->setScaleColumn(channel); }
+    void setCalibrateColumn(int channel) { m_rows->setCalibrateColumn(channel); }
+    int getPlotTypeAtSourceChannel(int channel) const { return m_rows->getPlotTypeAtSourceChannel(channel); }
+    QColor getColorAtSourceChannel(int channel) const { return m_rows->getColorAtSourceChannel(channel); }
+
 public slots:
-    void snapshotHasArrived();
+    // The controller has freed its request queue already; here only the readings.
+    void snapshotHasArrived() { m_rows->ShowSnapshot(); }
     void updateXAxisCombo();
-    // The experiment length under the rate and duration choosers, in both windows.
+    // The controller's: the experiment length under the rate and duration
+    // choosers, in both windows.
     void updateDurationLabel();
     void updateManualX(bool manualSampling);
     void on_MinimalSetupButton_pressed();
-    void highlightMeasurementInfo(int channel, int measurement);
+    void highlightMeasurementInfo(int channel, int measurement)
+    {
+        m_rows->highlightMeasurementInfo(channel, measurement);
+    }
     void on_manualValuesCheckbox_clicked();
     void on_manualValuesCheckbox_stateChanged(int) { }
     void on_manualTitleEditted(const QString& text);
     void on_manualUnitEditted(const QString& text);
-    void updateFullSetupWindow(int slot, int channel);
+    void updateFullSetupWindow(int slot, int channel) { m_rows->updateFullSetupWindow(slot, channel); }
     void subSensorChanged(int, int) { }
     void onLoggerSetRangeFinished() { }
 
@@ -102,11 +107,11 @@ protected:
 
 private:
     CSetupInfo& Setup() const;
-    CLogicManager& Logic() const;
 
     std::unique_ptr<Ui::CFullSetupWindow> m_ui;
     QWidget* m_centralWidget = nullptr;
     CSetupWindow& m_setupWindow;
+    CLogicManager& m_logic;
     CPromptService& m_prompts;
     bool m_firstShow = false;
     // Only the first rate and duration choice after start takes what the logger

@@ -29,6 +29,7 @@ CMinimalSetupWindow::CMinimalSetupWindow(
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CMinimalSetupWindow)
     , m_setupWindow(controller)
+    , m_logic(controller.LogicManager())
     , m_full(full)
 {
     // The form is there from the start, so that the controller may rebuild
@@ -46,14 +47,9 @@ CSetupInfo& CMinimalSetupWindow::Setup() const
     return *m_setupWindow.getSetupInfo();
 }
 
-CLogicManager& CMinimalSetupWindow::Logic() const
-{
-    return m_setupWindow.LogicManager();
-}
-
 int CMinimalSetupWindow::LoggerType() const
 {
-    ILogger* logger = Logic().ActiveLogger();
+    ILogger* logger = m_logic.ActiveLogger();
     return logger ? int(logger->GetType()) : 0;
 }
 
@@ -143,8 +139,8 @@ void CMinimalSetupWindow::updateMinimalSetupWindow()
     removeAllRows();
     QTableWidget* table = m_ui->SensorsTable;
     CSetupInfo& setup = Setup();
-    const CSensorInfo& catalogue = Logic().SensorInfo();
-    const CSensorsCalibration& calibration = Logic().SensorsCalibration();
+    const CSensorInfo& catalogue = m_logic.SensorInfo();
+    const CSensorsCalibration& calibration = m_logic.SensorsCalibration();
     const int type = LoggerType();
     const bool lowRate = setup.m_LowRateModel;
 
@@ -307,7 +303,7 @@ void CMinimalSetupWindow::ApplyMeasurements(int sensorListIndex, const QList<boo
     // rebuilds this summary.
     m_setupWindow.measurementChanged(active, sensorListIndex);
     if (auto* cell = qobject_cast<FullSetupMeasurementsColumn*>(
-            m_full.cellAt(sensorListIndex, CFullSetupWindow::MeasurementsColumn))) {
+            m_full.Rows().Table().CellAt(sensorListIndex, CFullSetupWindow::MeasurementsColumn))) {
         for (int k = 0; k < active.size() && k < cell->measurementCount(); ++k)
             cell->setMeasurement(k, active[k]);
     }

@@ -78,7 +78,6 @@ protected:
 
 private:
     CSetupInfo& Setup() const;
-    CLogicManager& Logic() const;
     // The family of the logger the last detection chose (12, 70), 0 for none.
     int LoggerType() const;
     void SetChecksEnabled(bool enabled);
@@ -90,6 +89,7 @@ private:
     std::unique_ptr<Ui::CMinimalSetupWindow> m_ui;
     QWidget* m_innerWidget = nullptr;
     CSetupWindow& m_setupWindow;
+    CLogicManager& m_logic;
     CFullSetupWindow& m_full;
     bool m_running = false;
 };

@@ -182,12 +182,12 @@ void CSetupAreaWindows::RebuildCalibrateCell(int channel)
 
 void CSetupAreaWindows::SetTriggerCellEnabled(int channel, bool enabled)
 {
-    m_fullWindow->setTriggerCellEnabled(channel, enabled);
+    m_fullWindow->Rows().setTriggerCellEnabled(channel, enabled);
 }
 
 QColor CSetupAreaWindows::ColorAtChannel(int channel) const
 {
-    if (!m_fullWindow->cellAt(channel, CFullSetupWindow::ColorColumn))
+    if (!m_fullWindow->Rows().Table().CellAt(channel, CFullSetupWindow::ColorColumn))
         return QColor();
     return m_fullWindow->getColorAtSourceChannel(channel);
 }

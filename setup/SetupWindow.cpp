@@ -92,11 +92,6 @@ void CSetupWindow::show()
     displaySetupWindow(m_windowType);
 }
 
-void CSetupWindow::hide()
-{
-    m_windows->HideAll();
-}
-
 void CSetupWindow::Restore()
 {
     const bool fullHidden = m_windows->FullHidden();

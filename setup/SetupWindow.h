@@ -81,7 +81,6 @@ public:
     ISetupWindows& Windows() const { return *m_windows; }
     void displaySetupWindow(SetupWindowType type);
     virtual void show();
-    virtual void hide();
     void Restore();
     // true stops the status poll; false starts it when a logger is connected.
     void stopTimers(bool stop);
@@ -104,9 +103,6 @@ public:
     // --- Active sensor list
     CActiveSensorList& Sensors() { return m_sensors; }
     const CActiveSensorList& Sensors() const { return m_sensors; }
-    // The names the sensor choosers offer, one per catalogue slot.
-    void createSensorList() { m_sensors.BuildNames(); }
-    void addSensor2ActiveSensorList(int slot, int channel, int port) { m_sensors.Add(slot, channel, port); }
     void updateSensorInActiveSensorList(int slot, int channel);
     bool GetSettingsMeasurmentActive(int channel, int measurement) const;
     // The X-axis choices in the order of the full window's X-axis chooser; the
@@ -115,8 +111,6 @@ public:
 
     // --- Rates and durations
     void createRateList(double loggerType);
-    void createDurationList(double loggerType) { m_rates.BuildDurations(loggerType); }
-    bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
     CSetupRateChoices& Rates() { return m_rates; }
     const CSetupRateChoices& Rates() const { return m_rates; }
     // Writes the experiment length into both windows.
@@ -152,12 +146,24 @@ public slots:
         bool triggerActive, int SourceChannel, int triggerLevelIndex, int triggerValue, int triggerType);
     void XAxisChanged(int ComboIndex);
     void detectionTypeChanged(int comboIndex);
-    void OnSetupSummaryChanged();
     void UpdateSettingsFile(int sensorIndex, int channel, int measurement, bool active);
 
     void rateChanged(int comboIndex);
     void durationChanged(int comboIndex);
     void samplingTypeChanged(int comboIndex);
+
+public:
+    // --- The design's names: forwards only
+    virtual void hide() { m_windows->HideAll(); }
+    // The names the sensor choosers offer, one per catalogue slot.
+    void createSensorList() { m_sensors.BuildNames(); }
+    void addSensor2ActiveSensorList(int slot, int channel, int port) { m_sensors.Add(slot, channel, port); }
+    void createDurationList(double loggerType) { m_rates.BuildDurations(loggerType); }
+    bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
+
+public slots:
+    // The minimal window's summary changed the active measurements.
+    void OnSetupSummaryChanged() { RefreshAfterMeasurementChange(); }
 
 private:
     // Runs the reconciliation steps of a status reply in automatic detection.

@@ -157,11 +157,6 @@ void CSetupWindow::RefreshAfterMeasurementChange()
     emit updateXAxis();
 }
 
-void CSetupWindow::OnSetupSummaryChanged()
-{
-    RefreshAfterMeasurementChange();
-}
-
 void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementIndex)
 {
     CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex);

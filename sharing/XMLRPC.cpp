@@ -77,7 +77,7 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     // Notices come coalesced; each copies what a live upload has not seen.
     connect(&m_Hub, &CPradovalSignals::LoggerNewDataArrived, this, &XMLRPC::FeedSamples);
 
-    m_Worker.m_SingleCall = true;
+    m_Worker.SetSingleCall(true);
     m_Worker.InitProc(&XMLRPC::XmlRpcProc, this);
     m_Worker.StartWork(0);
 }

@@ -41,12 +41,8 @@ CAnalysisCommands::CAnalysisCommands(const CAnalysisCommandsParts& parts)
     , m_Signals(parts.hub)
     , m_Loggers(parts.loggers)
     , m_DialogParent(parts.dialogParent)
-    , m_CurrentGraph(parts.currentGraph)
-    , m_RunAnalysis(parts.runAnalysis)
-    , m_OpenGraph(parts.openGraph)
-{
-    Q_ASSERT(m_CurrentGraph && m_RunAnalysis && m_OpenGraph);
-}
+    , m_Graphs(parts.graphs)
+{ }
 
 void CAnalysisCommands::RefusePlot(const QString& text, QAction* asking)
 {
@@ -58,18 +54,18 @@ void CAnalysisCommands::RefusePlot(const QString& text, QAction* asking)
 
 void CAnalysisCommands::onCurveFitFunc()
 {
-    m_RunAnalysis(AnalysisDialog::CurveFit, -1, -1, -1);
+    m_Graphs.RunAnalysisDialog(AnalysisDialog::CurveFit, -1, -1, -1);
 }
 
 void CAnalysisCommands::RunOnSelection(AnalysisDialog dialog, bool cursorNeeded)
 {
-    const Selection selection = SelectionOf(m_CurrentGraph());
+    const Selection selection = SelectionOf(m_Graphs.CurrentGraph());
     if ((cursorNeeded ? selection.first : selection.key) == -1) {
         m_Prompts.Message(&m_DialogParent, QMessageBox::NoIcon, QCoreApplication::translate("CWindowsManager", "Error"),
             QCoreApplication::translate("CWindowsManager", "Please select plot."));
         return;
     }
-    m_RunAnalysis(dialog, selection.key, selection.first, selection.second);
+    m_Graphs.RunAnalysisDialog(dialog, selection.key, selection.first, selection.second);
 }
 
 void CAnalysisCommands::onStatisticsFunc()
@@ -79,19 +75,19 @@ void CAnalysisCommands::onStatisticsFunc()
 
 void CAnalysisCommands::onMathFunc()
 {
-    IGraphView* graph = m_CurrentGraph();
+    IGraphView* graph = m_Graphs.CurrentGraph();
     if (!graph || !graph->XAxisFuntionsAreLegal()) {
         // Not translated: the program has always shown it in English.
         m_Prompts.Message(&m_DialogParent, QMessageBox::Critical, QString(),
             QStringLiteral("Sorry, but Velmo cannot display any functions on the collected data"), QMessageBox::Ok);
         return;
     }
-    m_RunAnalysis(AnalysisDialog::Functions, -1, -1, -1);
+    m_Graphs.RunAnalysisDialog(AnalysisDialog::Functions, -1, -1, -1);
 }
 
 void CAnalysisCommands::onSlopeFunc(QAction* asking)
 {
-    IGraphView* graph = m_CurrentGraph();
+    IGraphView* graph = m_Graphs.CurrentGraph();
     const Selection selection = SelectionOf(graph);
     if (selection.first == -1) {
         RefusePlot(QCoreApplication::translate("CWindowsManager", "Please select plot."), asking);
@@ -102,7 +98,7 @@ void CAnalysisCommands::onSlopeFunc(QAction* asking)
 
 void CAnalysisCommands::onAreaFunc(QAction* asking)
 {
-    IGraphView* graph = m_CurrentGraph();
+    IGraphView* graph = m_Graphs.CurrentGraph();
     const Selection selection = SelectionOf(graph);
     if (selection.key == -1 || selection.second == -1) {
         // Without a graph there is no plot to put cursors on.
@@ -121,7 +117,7 @@ void CAnalysisCommands::onAveragingFunc()
 
 void CAnalysisCommands::onPhotogateFunc()
 {
-    m_RunAnalysis(AnalysisDialog::PhotogateWizard, -1, -1, -1);
+    m_Graphs.RunAnalysisDialog(AnalysisDialog::PhotogateWizard, -1, -1, -1);
 }
 
 void CAnalysisCommands::onNewFourierFunctionData(int fourierKey, int frequencyKey)
@@ -131,7 +127,7 @@ void CAnalysisCommands::onNewFourierFunctionData(int fourierKey, int frequencyKe
             "Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the "
             "original Run to a new graph view."),
         QMessageBox::Ok);
-    if (IGraphView* graph = m_OpenGraph())
+    if (IGraphView* graph = m_Graphs.OpenGraph())
         graph->setFourierGraph(fourierKey, frequencyKey);
 }
 

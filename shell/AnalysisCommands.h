@@ -1,16 +1,13 @@
 #pragma once
 
-#include "shell/WindowFactory.h"
+#include "shell/GraphWindows.h"
 
 #include <QAction>
 #include <QObject>
 
-#include <functional>
-
 class CLoggerLayer;
 class CPradovalSignals;
 class CPromptService;
-class IGraphView;
 class QWidget;
 
 // What the analysis commands work with; each part outlives them.
@@ -19,12 +16,7 @@ struct CAnalysisCommandsParts {
     CPradovalSignals& hub;
     CLoggerLayer& loggers; // the run data store
     QWidget& dialogParent; // the area
-    // The current graph window's view, or null.
-    std::function<IGraphView*()> currentGraph;
-    // Runs an analysis dialog for the selected plot and cursors (-1 for none).
-    std::function<void(AnalysisDialog dialog, int key, int first, int second)> runAnalysis;
-    // A new graph window's view, or null when none opens.
-    std::function<IGraphView*()> openGraph;
+    IGraphWindows& graphs; // the current graph, new graphs and the analysis dialogs
 };
 
 // The analysis commands: each checks what the current graph window offers (a
@@ -65,7 +57,5 @@ private:
     CPradovalSignals& m_Signals;
     CLoggerLayer& m_Loggers;
     QWidget& m_DialogParent;
-    const std::function<IGraphView*()> m_CurrentGraph;
-    const std::function<void(AnalysisDialog, int, int, int)> m_RunAnalysis;
-    const std::function<IGraphView*()> m_OpenGraph;
+    IGraphWindows& m_Graphs;
 };

@@ -2,7 +2,7 @@
 
 #include "core/PradovalSignals.h"
 #include "shell/RunController.h"
-#include "shell/WindowsManager.h"
+#include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 #include "windowbase/PromptService.h"
@@ -48,7 +48,7 @@ bool Opened(int result)
 
 CFileCommands::CFileCommands(const CFileCommandsParts& parts, QObject* parent)
     : QObject(parent)
-    , m_Manager(parts.manager)
+    , m_Workspace(parts.workspace)
     , m_Runs(parts.runs)
     , m_Prompts(parts.prompts)
     , m_Saver(parts.saver)
@@ -70,7 +70,7 @@ void CFileCommands::onHasNewDataToSave()
 
 void CFileCommands::onNoMoredataToSave()
 {
-    SetTitle(QFileInfo(m_Saver.m_fileName).baseName());
+    SetTitle(QFileInfo(m_Saver.FileName()).baseName());
     m_bHasDataToSave = false;
 }
 
@@ -82,9 +82,9 @@ void CFileCommands::SetTitle(const QString& fileName)
 QMessageBox::StandardButton CFileCommands::AskToSave()
 {
     // The texts keep the catalogue contexts they have always had.
-    const QMessageBox::StandardButton answer = m_Prompts.Question(m_Manager.window(), m_TitleText,
-        QCoreApplication::translate("MainWindow", "Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Yes);
+    const QMessageBox::StandardButton answer = m_Prompts.Question(m_Workspace.DialogParent()->window(), m_TitleText,
+        QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
         return QMessageBox::No;
     if (answer != QMessageBox::Yes)
@@ -108,10 +108,10 @@ void CFileCommands::OnNew()
 {
     if (m_bFileWork || !AskToSaveChanges())
         return;
-    m_Manager.CleanWorkspace();
+    m_Workspace.CleanWorkspace();
     SetTitle(QString());
-    m_Saver.m_fileName.clear();
-    m_Manager.InitWindowsArrangement();
+    m_Saver.SetFileName(QString());
+    m_Workspace.InitWindowsArrangement();
     // Whatever was unsaved was saved or given up just now.
     m_bHasDataToSave = false;
 }
@@ -123,13 +123,13 @@ void CFileCommands::OnOpen()
     int result = 0;
     {
         FileWork work(m_bFileWork, m_Runs);
-        result = m_Loader.loadWorkspaceFromFile(m_Manager);
+        result = m_Loader.loadWorkspaceFromFile(m_Workspace);
     }
     if (!Opened(result))
         return;
     // Save writes back to the file, unless it was damaged: then Save asks, and
     // the damaged file stays as it is.
-    m_Saver.m_fileName = m_Loader.m_fileName;
+    m_Saver.SetFileName(m_Loader.FileName());
     WorkspaceOpened();
     SetTitle(QFileInfo(m_Loader.LastFile()).baseName());
 }
@@ -138,7 +138,7 @@ int CFileCommands::OnSave()
 {
     if (m_bFileWork)
         return CWorkspaceSaver::NoFileName;
-    return Save(m_Saver.m_fileName);
+    return Save(m_Saver.FileName());
 }
 
 void CFileCommands::OnSaveAs()
@@ -152,14 +152,14 @@ int CFileCommands::Save(const QString& name)
     int result = 0;
     {
         FileWork work(m_bFileWork, m_Runs);
-        result = m_Saver.saveWorkspaceToFile(m_Manager, name);
+        result = m_Saver.saveWorkspaceToFile(m_Workspace, name);
     }
     if (result == CWorkspaceSaver::Saved) {
-        m_Loader.m_fileName = m_Saver.m_fileName;
+        m_Loader.SetFileName(m_Saver.FileName());
         onNoMoredataToSave();
     } else if (result != CWorkspaceSaver::NoFileName) {
         // The data is still unsaved, and the user must know it.
-        m_Prompts.Message(m_Manager.window(), QMessageBox::Warning, m_TitleText,
+        m_Prompts.Message(m_Workspace.DialogParent()->window(), QMessageBox::Warning, m_TitleText,
             QCoreApplication::translate("MainWindow", "Save failed") + QStringLiteral("\n\n") + m_Saver.LastError());
     }
     return result;
@@ -177,7 +177,7 @@ int CFileCommands::onOpenFile()
         return CWorkspaceLoader::NoFile;
     // Opening replaces the workspace, the run being recorded included.
     if (m_Runs.RunInProgress()) {
-        m_Prompts.Message(m_Manager.window(), QMessageBox::Information, m_TitleText,
+        m_Prompts.Message(m_Workspace.DialogParent()->window(), QMessageBox::Information, m_TitleText,
             QCoreApplication::translate("CWindowsManager", "%1 can be opened once the run has ended.")
                 .arg(QDir::toNativeSeparators(m_fileName)));
         return CWorkspaceLoader::NoFile;
@@ -185,7 +185,7 @@ int CFileCommands::onOpenFile()
     if (!AskToSaveChanges())
         return CWorkspaceLoader::NoFile;
     QFile file(m_fileName);
-    m_Loader.m_windowsManager = &m_Manager;
+    m_Loader.SetWorkspace(m_Workspace);
     int result = 0;
     {
         FileWork work(m_bFileWork, m_Runs);
@@ -194,7 +194,7 @@ int CFileCommands::onOpenFile()
     if (!Opened(result))
         return result;
     // A file named from outside is not written back without asking.
-    m_Saver.m_fileName.clear();
+    m_Saver.SetFileName(QString());
     WorkspaceOpened();
     SetTitle(QFileInfo(m_Loader.LastFile()).fileName());
     return result;
@@ -202,6 +202,6 @@ int CFileCommands::onOpenFile()
 
 void CFileCommands::WorkspaceOpened()
 {
-    m_Manager.RestoreHistory();
+    m_Workspace.RestoreHistory();
     m_bHasDataToSave = false;
 }

@@ -6,13 +6,13 @@
 
 class CPromptService;
 class CRunController;
-class CWindowsManager;
 class CWorkspaceLoader;
 class CWorkspaceSaver;
+class IWorkspaceArea;
 
 // What the file commands work with; each part outlives them.
 struct CFileCommandsParts {
-    CWindowsManager& manager; // the workspace the files hold, and the parent of the dialogs
+    IWorkspaceArea& workspace; // what the files hold, and the parent of the dialogs
     CRunController& runs; // no open under a run, no run under a save or an open
     CPromptService& prompts;
     CWorkspaceSaver& saver; // remembers the file Save writes
@@ -34,13 +34,12 @@ public:
     // Opens a workspace file named from outside (command line, desktop),
     // after the question about unsaved data.
     int openFile(const QString& name);
+    // The file onOpenFile opens.
+    const QString& FileToOpen() const { return m_fileName; }
     // Yes when saved (or nothing needs saving after all), No to go on without
     // saving, Cancel to keep everything as it is (also after a failed save,
     // which the save reports).
     QMessageBox::StandardButton AskToSave();
-
-    QString m_fileName; // the file onOpenFile opens
-    bool m_bHasDataToSave = false;
 
 signals:
     // The window title: the title text, and "-" and a file name after a file
@@ -73,11 +72,13 @@ private:
     // After a load that went as far as the file allowed.
     void WorkspaceOpened();
 
-    CWindowsManager& m_Manager;
+    IWorkspaceArea& m_Workspace;
     CRunController& m_Runs;
     CPromptService& m_Prompts;
     CWorkspaceSaver& m_Saver;
     CWorkspaceLoader& m_Loader;
     const QString m_TitleText;
+    QString m_fileName; // the file onOpenFile opens
+    bool m_bHasDataToSave = false;
     bool m_bFileWork = false;
 };

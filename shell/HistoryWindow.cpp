@@ -6,16 +6,18 @@
 #include "loggers/LogicManager.h"
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"
+#include "shell/LoggerLayer.h"
 #include "shell/NotesWindow.h"
 #include "shell/SeriesTree.h"
-#include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/ReadingOrder.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CHistoryWindow.h"
 
 #include <QCloseEvent>
 #include <QDrag>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPair>
@@ -32,12 +34,14 @@ constexpr int MaxOwnerDepth = 10000;
 
 } // namespace
 
-CHistoryWindow::CHistoryWindow(CWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags)
+CHistoryWindow::CHistoryWindow(
+    IWindowsManager& manager, CLoggerLayer& loggers, CPromptService& prompts, Qt::WindowFlags flags)
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CHistoryWindow)
     , m_pForm(new QWidget(this))
     , m_pModel(new CHistoryTreeModel(this))
-    , m_Manager(manager)
+    , m_Signals(manager.Hub())
+    , m_Loggers(loggers)
     , m_Prompts(prompts)
 {
     m_ui->setupUi(m_pForm);
@@ -63,20 +67,15 @@ QTreeView* CHistoryWindow::View() const
     return m_ui->treeView;
 }
 
-CPradovalSignals& CHistoryWindow::Signals() const
-{
-    return m_Manager.Hub();
-}
-
 CDataManager* CHistoryWindow::DataStore() const
 {
-    CLogicManager* logic = m_Manager.LogicManager();
+    CLogicManager* logic = m_Loggers.Logic();
     return logic ? &logic->DataManager() : nullptr;
 }
 
 const CSensorInfo* CHistoryWindow::Catalogue() const
 {
-    CLogicManager* logic = m_Manager.LogicManager();
+    CLogicManager* logic = m_Loggers.Logic();
     return logic ? &logic->SensorInfo() : nullptr;
 }
 
@@ -104,10 +103,11 @@ bool CHistoryWindow::isEmpty() const
 
 bool CHistoryWindow::NotesHoldText() const
 {
-    for (QMdiSubWindow* window : m_Manager.subWindowList())
-        if (auto* notes = qobject_cast<cnoteswindow*>(window))
-            if (!notes->IsEmpty())
-                return true;
+    if (const QMdiArea* area = mdiArea())
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (auto* notes = qobject_cast<cnoteswindow*>(window))
+                if (!notes->IsEmpty())
+                    return true;
     return false;
 }
 
@@ -115,7 +115,8 @@ void CHistoryWindow::closeEvent(QCloseEvent* event)
 {
     // The window lives as long as the area: closing only hides it.
     m_bShown = false;
-    QTimer::singleShot(10, &m_Manager, &CWindowsManager::UpdateWindowsArrangement);
+    IWindowsManager& manager = WindowsManager();
+    QTimer::singleShot(10, manager.AreaWidget(), [&manager] { manager.UpdateWindowsArrangement(); });
     CPradovalWindow::closeEvent(event);
 }
 
@@ -142,7 +143,7 @@ QString CHistoryWindow::RunNameOf(int parentKey) const
     int key = parentKey;
     for (int depth = 0; store && depth < MaxOwnerDepth; ++depth) {
         if (const CDataFolder* run = store->GetDataFolder(key))
-            return run->m_Name;
+            return run->Name();
         const CDataBranch* owner = store->GetDataBranch(key);
         if (!owner)
             break;
@@ -173,7 +174,7 @@ QModelIndex CHistoryWindow::insertFolder(int folderKey, bool deleteEnabled)
     const QModelIndex index = m_pModel->index(row, 0);
     HistoryTreeItem* node = m_pModel->item(index);
     node->look.run = true;
-    node->look.caption = folder->m_Name;
+    node->look.caption = folder->Name();
     node->look.iconPath = folder->GetIconName();
     // While a run goes on no row may be deleted, whatever the caller asks.
     m_pModel->SetDeleteEnabled(node, deleteEnabled && !m_bRunInProgress);
@@ -227,10 +228,10 @@ void CHistoryWindow::newFolder()
         return;
     // A download opens its run at its start and reports it again at its end:
     // the run is listed once.
-    if (!m_pModel->findKey(run->m_Key).isValid()) {
-        const int runKey = run->m_Key;
+    if (!m_pModel->findKey(run->Key()).isValid()) {
+        const int runKey = run->Key();
         insertFolder(runKey, false);
-        for (int key : run->m_BranchKeys.GetRange(0)) {
+        for (int key : run->BranchKeys().GetRange(0)) {
             const QModelIndex index = insertChild(runKey, key, false);
             if (index.isValid())
                 m_pModel->SetDeleteEnabled(m_pModel->item(index), false);
@@ -285,12 +286,12 @@ int CHistoryWindow::Restore(bool deleteEnabled)
             byKey.insert(series->m_Key, series);
     QHash<int, const CDataFolder*> runByKey;
     for (const CDataFolder* run : runs)
-        if (run && !runByKey.contains(run->m_Key))
-            runByKey.insert(run->m_Key, run);
+        if (run && !runByKey.contains(run->Key()))
+            runByKey.insert(run->Key(), run);
     auto runNameOf = [&](int key) {
         for (int depth = 0; depth < MaxOwnerDepth; ++depth) {
             if (const CDataFolder* run = runByKey.value(key, nullptr))
-                return run->m_Name;
+                return run->Name();
             const CDataBranch* owner = byKey.value(key, nullptr);
             if (!owner)
                 break;
@@ -312,8 +313,8 @@ int CHistoryWindow::Restore(bool deleteEnabled)
     for (const CDataFolder* run : runs) {
         if (!run)
             continue;
-        for (int first : run->m_BranchKeys.GetRange(0)) {
-            QVector<QPair<int, int>> pending {{run->m_Key, first}}; // (parent, series)
+        for (int first : run->BranchKeys().GetRange(0)) {
+            QVector<QPair<int, int>> pending {{run->Key(), first}}; // (parent, series)
             while (!pending.isEmpty()) {
                 const QPair<int, int> next = pending.takeLast();
                 const int key = next.second;
@@ -339,9 +340,9 @@ int CHistoryWindow::Restore(bool deleteEnabled)
             if (!run)
                 continue;
             HistoryTreeItem* runRow = root.appendChild(QVariant(true));
-            m_pModel->SetKey(runRow, run->m_Key);
+            m_pModel->SetKey(runRow, run->Key());
             runRow->look.run = true;
-            runRow->look.caption = run->m_Name;
+            runRow->look.caption = run->Name();
             runRow->look.iconPath = run->GetIconName();
             m_pModel->SetDeleteEnabled(runRow, runsDeletable);
             QVector<HistoryTreeItem*> pending {runRow};
@@ -493,7 +494,7 @@ QString CHistoryWindow::DragText(const QModelIndex& row) const
         list << node->look.caption;
         const CDataManager* store = DataStore();
         if (const CDataFolder* run = store ? store->GetDataFolder(key) : nullptr)
-            for (int series : run->m_BranchKeys.GetRange(0))
+            for (int series : run->BranchKeys().GetRange(0))
                 AppendSeriesTree(DataStore(), series, list);
     } else {
         list << node->look.folderName;
@@ -596,7 +597,7 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
         } else if (const CDataFolder* folder = store->GetDataFolder(key)) {
             // The keys as they are now: each deletion takes its key out of the
             // run's list, and a key naming no series is not deleted.
-            for (int series : folder->m_BranchKeys.GetRange(0))
+            for (int series : folder->BranchKeys().GetRange(0))
                 DeleteSeriesTree(*store, Signals(), series);
             store->DeleteDataFolder(key);
         }
@@ -605,7 +606,7 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
         m_pModel->removeRows(row.row(), 1, row.parent());
     // Nothing left to save once the last run is gone, unless notes are.
     if (run && isEmpty() && !NotesHoldText())
-        m_Manager.onNoMoredataToSave();
+        emit nothingLeftToSave();
     else
         Signals().SignalHasNewDataToSave();
 }

@@ -25,12 +25,12 @@ class CDataBranch;
 class CDataManager;
 class CHistoryRowDelegate;
 class CHistoryTreeModel;
+class CLoggerLayer;
 class HistoryTreeItem;
 class QMouseEvent;
 class CPradovalSignals;
 class CPromptService;
 class CSensorInfo;
-class CWindowsManager;
 class QTreeView;
 
 namespace Ui {
@@ -50,7 +50,10 @@ class CHistoryWindow : public CPradovalWindow, public IHistoryView
     Q_OBJECT
 
 public:
-    CHistoryWindow(CWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags = Qt::SubWindow);
+    // The manager: the area, its hub and its arrangement; the logger layer:
+    // the run data store and the sensor catalogue.
+    CHistoryWindow(IWindowsManager& manager, CLoggerLayer& loggers, CPromptService& prompts,
+        Qt::WindowFlags flags = Qt::SubWindow);
     ~CHistoryWindow() override;
 
     // Once only (the manager calls it whenever it shows the window): title,
@@ -101,12 +104,15 @@ public:
 
     CHistoryTreeModel& Model() const { return *m_pModel; }
     QTreeView* View() const;
-    CWindowsManager& Manager() const { return m_Manager; }
-    CPradovalSignals& Signals() const;
+    CPradovalSignals& Signals() const { return m_Signals; }
     CPromptService& Prompts() const { return m_Prompts; }
     // Null while the program has no logger layer (before it is made, after the exit).
     CDataManager* DataStore() const;
     const CSensorInfo* Catalogue() const;
+
+signals:
+    // The last run was deleted and no notes hold text: nothing is left to save.
+    void nothingLeftToSave();
 
 public slots:
     // A series row as the first child of the row whose key is parentKey (at any
@@ -149,7 +155,8 @@ private:
     bool m_bInitialised = false;
     bool m_bShown = true;
     CHistoryTreeModel* m_pModel;
-    CWindowsManager& m_Manager;
+    CPradovalSignals& m_Signals;
+    CLoggerLayer& m_Loggers;
     CPromptService& m_Prompts;
     bool m_bOfflineDownload = false;
     bool m_bRunInProgress = false;

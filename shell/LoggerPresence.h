@@ -47,7 +47,6 @@ public:
     void SetSeen(const CLoggerSeen& seen);
     bool Detected() const { return m_bLoggerDetected; }
     bool Detecting() const { return m_bDetecting; }
-    bool Downloading() const { return m_Progress.Downloading(); }
     CLoggerProgress& Progress() { return m_Progress; }
     // A run, a download, a detection or a firmware update is under way: the
     // logger must not be looked for anew meanwhile.

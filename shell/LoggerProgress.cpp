@@ -61,7 +61,7 @@ void CLoggerProgress::UpdateDownload()
     CDataManager& store = logic->DataManager();
     const CDataFolder* run = store.GetLastDataFolder();
     const CDataBranch* series
-        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
+        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
     if (!series)
         return;
     if (m_pProgressDialog->maximum() != expected)

@@ -301,7 +301,7 @@ void CMainActions::ShowUploadStatus(const QString& text)
 void CMainActions::UpdateSaveActions()
 {
     const CWindowsManager& wm = m_Manager;
-    const bool enabled = !(wm.RunInProgress() || wm.m_bVideoTracking) && wm.hasDataToSave();
+    const bool enabled = !(wm.Runs().RunInProgress() || wm.VideoTracking()) && wm.hasDataToSave();
     for (const QList<MultiAction*>* list : {&m_FileActions, &m_BasicActions})
         for (MultiAction* action : *list)
             if (action->getKey() == KeySave)
@@ -312,9 +312,9 @@ void CMainActions::Update()
 {
     CWindowsManager& wm = m_Manager;
     const CSetupInfo& setup = wm.SetupInfo();
-    const CSetupWindow* setupController = wm.SetupController();
+    const CSetupWindow* setupController = m_Loggers.SetupController();
 
-    const bool busy = wm.RunInProgress() || wm.m_bVideoTracking;
+    const bool busy = wm.Runs().RunInProgress() || wm.VideoTracking();
     const bool detected = wm.Logger().Detected();
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool model2 = setup.m_LowRateModel;
@@ -325,7 +325,7 @@ void CMainActions::Update()
     const int runState = m_RunButton.RunState();
     const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6 && setupController
         && !setupController->RatesListEmpty() && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected
-        && !wm.m_bVideoTracking;
+        && !wm.VideoTracking();
     m_RunButton.setEnabled(canRun);
     m_ExperimentModeButton.setEnabled(canRun);
 
@@ -339,7 +339,7 @@ void CMainActions::Update()
             action->setChecked(setupController && setupController->setupShown());
             break;
         case KeyAlignToGrid:
-            action->setChecked(wm.m_bAlignToGrid);
+            action->setChecked(wm.AlignToGrid());
             break;
         default:
             break;

@@ -77,21 +77,11 @@ MainWindow::~MainWindow()
     m_Loggers.ShutDown();
 }
 
-CLogicManager* MainWindow::LogicManager() const
-{
-    return m_Loggers.Logic();
-}
-
-XMLRPC* MainWindow::UploadEngine() const
-{
-    return m_Loggers.Upload();
-}
-
 void MainWindow::init()
 {
     if (MultiLanguage::isRTL())
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    if (CLogicManager* logic = LogicManager())
+    if (CLogicManager* logic = m_Loggers.Logic())
         logic->SensorInfo().LoadSensorInfo();
     initButtons();
     initLayouts();
@@ -136,7 +126,7 @@ void MainWindow::initToolBars()
 
 void MainWindow::FollowUploadClient()
 {
-    XMLRPC* upload = UploadEngine();
+    XMLRPC* upload = m_Loggers.Upload();
     if (!upload)
         return;
     connect(upload, &XMLRPC::LoggedInChanged, this, [this](bool loggedIn) { SetCheckedMenuItem(loggedIn, KeyLogin); });
@@ -223,11 +213,6 @@ void MainWindow::initTabs()
     m_pConnectionButton->setFont(m_pTabWidget->tabBar()->font());
 }
 
-QRect MainWindow::internalRect() const
-{
-    return m_WindowsManager.internalRect();
-}
-
 void MainWindow::UpdateSaveActions()
 {
     if (m_pActions)
@@ -251,7 +236,7 @@ void MainWindow::ShowUploadStatus(const QString& text)
 
 void MainWindow::OnModalMessageBoxRejected()
 {
-    if (CLogicManager* logic = LogicManager())
+    if (CLogicManager* logic = m_Loggers.Logic())
         logic->StopLoggerDetection();
 }
 
@@ -270,11 +255,6 @@ QMessageBox::StandardButton MainWindow::exit_loggerIsRunning()
     return answer;
 }
 
-QMessageBox::StandardButton MainWindow::exit_hasDataToSave()
-{
-    return m_WindowsManager.Files().AskToSave();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     onExit(event);
@@ -291,13 +271,13 @@ void MainWindow::onExit(QCloseEvent* event)
         if (event)
             event->ignore();
     };
-    CLogicManager* logic = LogicManager();
+    CLogicManager* logic = m_Loggers.Logic();
     // Already on the way out, waiting for the detection to end.
     if (logic && logic->ExitPending()) {
         refuse();
         return;
     }
-    if (m_WindowsManager.m_bVideoTracking) {
+    if (m_WindowsManager.VideoTracking()) {
         m_Prompts.Message(this, QMessageBox::Information, QString(), tr("Video tracking is in progress."));
         refuse();
         return;

@@ -61,29 +61,17 @@ public:
     // The second construction phase, after the saved language has been read.
     void init();
 
-    // The area child windows may use: the window less the top bar's height.
-    QRect internalRect() const;
-    // 0 normal sampling, 1 event-based timing (the run controller's).
-    void SetCurrentRunMode(int mode) { m_WindowsManager.Runs().SetCurrentRunMode(mode); }
-    int CurrentRunMode() const { return m_WindowsManager.Runs().CurrentRunMode(); }
-
     // The file named on the command line, opened by openFileDelayed.
     void SetFileToOpen(const QString& name) { m_fileToOpen = name; }
     // Checks or clears the sharing actions with this key.
     void SetCheckedMenuItem(bool checked, MultiActionKeyType key);
 
-    // The questions of the exit; New and Open ask the save question too.
+    // The question of the exit about a running logger.
     QMessageBox::StandardButton exit_loggerIsRunning();
-    // Yes when saved (or nothing needs saving after all), No to go on without
-    // saving, Cancel to keep everything as it is (also after a failed save,
-    // which the save reports).
-    QMessageBox::StandardButton exit_hasDataToSave();
 
-    // Null once the exit has shut the logger layer down.
-    CLogicManager* LogicManager() const;
-    // The sharing service's upload client: made with the logger layer, gone
-    // with it at the exit.
-    XMLRPC* UploadEngine() const;
+    // The logic manager, the upload client and the set-up controller: made
+    // with the program, gone once the exit has shut the layer down.
+    CLoggerLayer& Loggers() const { return m_Loggers; }
     CWindowsManager& WindowsManager() { return m_WindowsManager; }
     MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
@@ -92,11 +80,33 @@ public:
     CConnectionCenterDialog* ConnectionCenter() const { return m_pConnectionCenter; }
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QWidget* TopBar() const { return m_pTopBar; }
-    QMessageBox* ModelessMessageBox() const { return m_Message.Box(); }
+    const CModelessMessage& ModelessMessage() const { return m_Message; }
     QMenuBar& MenuBar() { return m_MenuBar; }
     const QString& TitleText() const { return m_titleText; }
 
 public slots:
+    // The modeless message's Cancel: the search for a logger is called off.
+    void OnModalMessageBoxRejected();
+    void openFileDelayed();
+    // The exit procedure; from the Exit action (no event) or a close of the window.
+    void onExit();
+    void onExit(QCloseEvent* event);
+    // The Save actions alone, at once: a save command follows an edit without
+    // waiting for the next update. Nothing before init has made the actions.
+    void UpdateSaveActions();
+    // The upload client's status: progress on the sharing commands, the end
+    // of an upload in the message box.
+    void ShowUploadStatus(const QString& text);
+
+    // --- The design's names: forwards only
+    // The area child windows may use: the window less the top bar's height.
+    QRect internalRect() const { return m_WindowsManager.internalRect(); }
+    // 0 normal sampling, 1 event-based timing (the run controller's).
+    void SetCurrentRunMode(int mode) { m_WindowsManager.Runs().SetCurrentRunMode(mode); }
+    // Yes when saved (or nothing needs saving after all), No to go on without
+    // saving, Cancel to keep everything as it is (also after a failed save,
+    // which the save reports). New and Open ask it too.
+    QMessageBox::StandardButton exit_hasDataToSave() { return m_WindowsManager.Files().AskToSave(); }
     void showModelessMessage(QString Title, QString Message, bool WithOK, bool withConnectCancel)
     {
         m_Message.Show(Title, Message, WithOK, withConnectCancel);
@@ -105,20 +115,8 @@ public slots:
     // waits (a run was asked for, a logger was found); messages still to be
     // read stay.
     void HideModallesMsgBox() { m_Message.Hide(); }
-    // The modeless message's Cancel: the search for a logger is called off.
-    void OnModalMessageBoxRejected();
-    void openFileDelayed();
-    // The exit procedure; from the Exit action (no event) or a close of the window.
-    void onExit();
-    void onExit(QCloseEvent* event);
     // Enables, disables and checks every action and the run button (every 500 ms).
     void updateActions() { m_pActions->Update(); }
-    // The Save actions alone, at once: a save command follows an edit without
-    // waiting for the next update. Nothing before init has made the actions.
-    void UpdateSaveActions();
-    // The upload client's status: progress on the sharing commands, the end
-    // of an upload in the message box.
-    void ShowUploadStatus(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

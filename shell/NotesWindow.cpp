@@ -281,11 +281,6 @@ void cnoteswindow::RedrawColourButtons()
 
 // ---------------------------------------------------------------- printing
 
-void cnoteswindow::on_btn_printPreview_clicked()
-{
-    onNotesPrintPreview();
-}
-
 void cnoteswindow::onNotesPrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);

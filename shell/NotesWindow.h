@@ -95,8 +95,11 @@ public slots:
     // The print dialog; prints when it is accepted.
     void onNotesPrintPreview();
     void on_print(QPrinter* printer);
-    void on_btn_printPreview_clicked();
     void onTextChanged();
+
+    // --- The design's names: forwards only
+    // The print button.
+    void on_btn_printPreview_clicked() { onNotesPrintPreview(); }
 
 protected:
     // Closing a window that holds text changes the workspace.

@@ -146,8 +146,3 @@ bool CProgramStart::Start()
     }
     return true;
 }
-
-int CProgramStart::Run()
-{
-    return m_App.exec();
-}

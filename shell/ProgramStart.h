@@ -53,8 +53,6 @@ public:
     // Up to the shown main window with the delayed open of the command-line
     // file scheduled; false, after telling the user, when another copy runs.
     bool Start();
-    // The event loop; its exit code.
-    int Run();
 
     MainWindow* Window() const;
     // Null before Start has built the program.

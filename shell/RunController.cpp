@@ -47,11 +47,6 @@ bool CRunController::RunInProgress() const
     return logic && logic->IsLoggerRunning();
 }
 
-bool CRunController::Playing() const
-{
-    return m_Button.isPlaying();
-}
-
 bool CRunController::PlayingARun() const
 {
     const int state = m_Button.RunState();
@@ -98,7 +93,7 @@ void CRunController::TriggerDelayTimout()
 {
     m_Button.Play();
     emit runBtns_play();
-    SetRunState(RunStartRequested);
+    m_Button.SetRunState(RunStartRequested);
     m_Hub.SignalUserStartedRun();
     // A logger that never starts after the delay is given up as after a start
     // without one.
@@ -106,11 +101,6 @@ void CRunController::TriggerDelayTimout()
 }
 
 // ---------------------------------------------------------------- the state machine
-
-void CRunController::SetRunState(int state)
-{
-    m_Button.SetRunState(state);
-}
 
 void CRunController::SendStop()
 {
@@ -140,7 +130,7 @@ void CRunController::BackToIdle()
     SetRunButtonEnabled(true);
     m_Button.Stop();
     emit runBtns_stop();
-    SetRunState(RunIdle);
+    m_Button.SetRunState(RunIdle);
     if (setup)
         setup->stopTimers(false);
 }
@@ -173,7 +163,7 @@ void CRunController::RunStep(bool fromStartGuard)
         SetRunButtonEnabled(true);
         m_Button.Play();
         emit runBtns_play();
-        SetRunState(RunRunning);
+        m_Button.SetRunState(RunRunning);
         break;
     case RunRunning:
         // The user's stop: a live upload sends what the run stored until now,
@@ -181,11 +171,11 @@ void CRunController::RunStep(bool fromStartGuard)
         if (XMLRPC* sharing = m_Loggers.Upload())
             sharing->StopUploading();
         SendStop();
-        SetRunState(RunStopRequested);
+        m_Button.SetRunState(RunStopRequested);
         break;
     case RunEnded:
         SetRunButtonEnabled(false);
-        SetRunState(RunEndPause);
+        m_Button.SetRunState(RunEndPause);
         m_pLoggerProtectionTimer->start(m_Timings.endPauseMs);
         break;
     case RunEndPause:
@@ -193,7 +183,7 @@ void CRunController::RunStep(bool fromStartGuard)
         BackToIdle();
         break;
     case RunWaiting: {
-        SetRunState(RunStopRequested);
+        m_Button.SetRunState(RunStopRequested);
         int trigger = 0;
         {
             CSetupInfo::Locker lock(&m_Setup);
@@ -248,7 +238,7 @@ void CRunController::StartRun()
         return;
 
     if (trigger == TriggerStartDelay) {
-        SetRunState(RunWaiting);
+        m_Button.SetRunState(RunWaiting);
         m_Button.DelayPlay(0);
         emit runBtns_delayPlay(0);
         setup->disableSetup(true);
@@ -258,7 +248,7 @@ void CRunController::StartRun()
     } else if (trigger == TriggerAbove || trigger == TriggerBelow) {
         // The logger starts by itself when its trigger condition is met, which
         // may take any time: no start guard.
-        SetRunState(RunWaiting);
+        m_Button.SetRunState(RunWaiting);
         m_Button.DelayPlay(0);
         emit runBtns_delayPlay(0);
         setup->disableSetup(true);
@@ -269,7 +259,7 @@ void CRunController::StartRun()
         setup->stopTimers(true);
         m_Hub.SignalUserStartedRun();
         SetRunButtonEnabled(false);
-        SetRunState(RunStartRequested);
+        m_Button.SetRunState(RunStartRequested);
         m_pLoggerProtectionTimer->start(m_Timings.startGuardMs);
     }
 }
@@ -290,12 +280,12 @@ void CRunController::loggerStartedRunning()
         QList<int> keys;
         if (const CDataFolder* run = logic->DataManager().GetLastDataFolder()) {
             for (int i = 0; i < run->GetNumberBranches(); ++i)
-                keys << run->m_BranchKeys.GetAt(i);
+                keys << run->BranchKeys().GetAt(i);
         }
         if (!keys.isEmpty())
             sharing->StartUploadOnLineExp(keys);
     }
-    SetRunState(RunStarted);
+    m_Button.SetRunState(RunStarted);
     RunStep(false);
     if (CSetupWindow* setup = m_Loggers.SetupController())
         setup->displaySetupWindow(CSetupWindow::MinimalWindow);
@@ -306,7 +296,7 @@ void CRunController::loggerFinishedRunning()
     m_bRunRequested = false;
     CLogicManager* logic = m_Loggers.Logic();
     if (logic && logic->IsLoggerConnected()) {
-        SetRunState(RunEnded);
+        m_Button.SetRunState(RunEnded);
         RunStep(false);
     }
     // A live upload sends the rest of the run and ends the experiment; with

@@ -68,7 +68,8 @@ public:
     // A run is under way: asked for and not ended, or playing on the run
     // button, or reported by the logger layer.
     bool RunInProgress() const;
-    bool Playing() const;
+    // The logger was told to run (hub UserStartedRun) and has not ended it.
+    bool RunRequested() const { return m_bRunRequested; }
     // The run button plays a run that has not ended: its end pause, in which
     // the button still plays, is no longer the run.
     bool PlayingARun() const;
@@ -83,9 +84,6 @@ public:
     // run command goes back to idle; a lost logger disables the button.
     void LoggerDetected();
     void LoggerLost();
-
-    // The logger was told to run (hub UserStartedRun) and has not ended it.
-    bool m_bRunRequested = false;
 
 signals:
     void runBtns_play();
@@ -118,7 +116,6 @@ private:
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
     void StartRun();
-    void SetRunState(int state);
     // Back to idle after a run or a start given up: the set-up and its poll
     // come back.
     void BackToIdle();
@@ -138,5 +135,6 @@ private:
     const CRunTimings m_Timings;
     QTimer* m_pLoggerProtectionTimer;
     std::atomic<int> m_RunMode {0};
+    bool m_bRunRequested = false;
     bool m_StartsHeld = false;
 };

@@ -3,6 +3,8 @@
 
 #include "shell/SharingCommands.h"
 
+#include "shell/GraphWindows.h"
+
 #include "sharing/KelvoraDialog.h"
 #include "sharing/XMLRPC.h"
 #include "shell/LoggerLayer.h"
@@ -17,10 +19,8 @@ CSharingCommands::CSharingCommands(const CSharingCommandsParts& parts)
     , m_Prompts(parts.prompts)
     , m_Runs(parts.runs)
     , m_DialogParent(parts.dialogParent)
-    , m_CurrentGraph(parts.currentGraph)
-{
-    Q_ASSERT(m_CurrentGraph);
-}
+    , m_Graphs(parts.graphs)
+{ }
 
 void CSharingCommands::onEnableKelvora()
 {
@@ -39,7 +39,7 @@ void CSharingCommands::onUpload2Kelvora()
     if (!sharing || m_Runs.CurrentRunMode() == 1)
         return;
     // The series of the current graph, in its order.
-    const IGraphView* graph = m_CurrentGraph();
+    const IGraphView* graph = m_Graphs.CurrentGraph();
     QList<int> keys = graph ? graph->GetPlotKeys() : QList<int>();
     if (keys.isEmpty()) {
         m_Prompts.Message(&m_DialogParent, QMessageBox::Information,

@@ -4,12 +4,10 @@
 
 #include <QObject>
 
-#include <functional>
-
 class CLoggerLayer;
 class CPromptService;
 class CRunController;
-class IGraphView;
+class IGraphWindows;
 class QWidget;
 
 // What the sharing commands work with; each part outlives them.
@@ -18,8 +16,7 @@ struct CSharingCommandsParts {
     CPromptService& prompts;
     const CRunController& runs; // no upload of a timing run
     QWidget& dialogParent; // the area
-    // The current graph window's view, or null: its series are uploaded.
-    std::function<IGraphView*()> currentGraph;
+    const IGraphWindows& graphs; // the current graph, whose series are uploaded
 };
 
 // The sharing menu's commands over the upload client: the log-in dialog, the
@@ -47,5 +44,5 @@ private:
     CPromptService& m_Prompts;
     const CRunController& m_Runs;
     QWidget& m_DialogParent;
-    const std::function<IGraphView*()> m_CurrentGraph;
+    const IGraphWindows& m_Graphs;
 };

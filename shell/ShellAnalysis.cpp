@@ -12,6 +12,7 @@
 #include "analysis/TimingWizard.h"
 #include "loggers/LogicManager.h"
 #include "shell/HistoryWindow.h"
+#include "shell/LoggerLayer.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
@@ -27,15 +28,15 @@ public:
     { }
     void insertChild(int parentKey, int key) override
     {
-        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.HistoryWindow()))
             history->insertChild(parentKey, key);
     }
     void ExpandLastBranch() override
     {
-        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.HistoryWindow()))
             history->ExpandLastBranch();
     }
-    bool RunInProgress() const override { return m_Manager.RunInProgress(); }
+    bool RunInProgress() const override { return m_Manager.Runs().RunInProgress(); }
 
 private:
     CWindowsManager& m_Manager;
@@ -45,7 +46,7 @@ private:
 
 bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second)
 {
-    CLogicManager* logic = manager.LogicManager();
+    CLogicManager* logic = manager.Loggers().Logic();
     if (!logic)
         return false;
     CShellAnalysisHost host(manager);

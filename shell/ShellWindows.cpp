@@ -6,8 +6,10 @@
 #include "setup/ManualXValueDialog.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
+#include "shell/LoggerLayer.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "shell/workspace/WorkspaceFile.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
 #include "views/Calculator.h"
@@ -36,33 +38,36 @@ bool CShellWindows::AskManualXValue(const QString& title, double* value)
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)
 {
     switch (kind) {
-    case ShellPart::HistoryWindow:
-        return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
+    case ShellPart::HistoryWindow: {
+        auto* history = new CHistoryWindow(manager, manager.Loggers(), m_Prompts, Qt::SubWindow);
+        QObject::connect(history, &CHistoryWindow::nothingLeftToSave, &manager, &CWindowsManager::onNoMoredataToSave);
+        return history;
+    }
     case ShellPart::NotesWindow:
         return new cnoteswindow(manager, m_Prompts, Qt::WindowFlags());
     case ShellPart::MetersWindow:
-        if (CLogicManager* logic = manager.LogicManager())
+        if (CLogicManager* logic = manager.Loggers().Logic())
             return new CMetersWindow(manager, *logic, Qt::SubWindow);
         return nullptr;
     case ShellPart::CalculatorWindow:
         return new CCalculator(manager);
     case ShellPart::GraphWindow:
-        if (CLogicManager* logic = manager.LogicManager())
+        if (CLogicManager* logic = manager.Loggers().Logic())
             return new CGraphWindow(CGraphWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
         return nullptr;
     case ShellPart::TableWindow:
-        if (CLogicManager* logic = manager.LogicManager())
+        if (CLogicManager* logic = manager.Loggers().Logic())
             return new CTableWindow(CTableWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
         return nullptr;
     case ShellPart::VideoWindow:
-        if (CLogicManager* logic = manager.LogicManager())
+        if (CLogicManager* logic = manager.Loggers().Logic())
             return new CVideoWindow(
-                CVideoWindowParts {manager, logic->DataManager(), m_Prompts, CWindowsManager::getPV4FolderPath()});
+                CVideoWindowParts {manager, logic->DataManager(), m_Prompts, WorkspaceFile::DocumentsFolder()});
         return nullptr;
     case ShellPart::VideoAnalysisWindow:
-        if (CLogicManager* logic = manager.LogicManager())
+        if (CLogicManager* logic = manager.Loggers().Logic())
             return new CVideoAnlysisWindow(
                 CVideoAnalysisWindowParts {manager, logic->DataManager(), m_Prompts, manager});
         return nullptr;

@@ -15,11 +15,7 @@
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLayout>
-#include <QStandardPaths>
 #include <QTimer>
 
 CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
@@ -39,18 +35,8 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_Logger(CLoggerPresenceParts {parts.loggers, parts.hub, m_Runs, parts.setup, *this})
     , m_ExperimentMode(CExperimentModeParts {
           parts.setup, parts.loggers, m_Runs, m_Logger, [this] { return m_Windows.CreateExperimentModeDialog(*this); }})
-    , m_Analysis(
-          CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, [this] { return CurrentGraph(); },
-              [this](AnalysisDialog dialog, int key, int first, int second) {
-                  m_Windows.RunAnalysis(dialog, *this, key, first, second);
-              },
-              [this] {
-                  // The new graph comes last in creation order; where none opens,
-                  // the last one there was shows the transform.
-                  ShowGraphWindow();
-                  return dynamic_cast<IGraphView*>(GetLastGraphWindow());
-              }})
-    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, [this] { return CurrentGraph(); }})
+    , m_Analysis(CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, *this})
+    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, *this})
     , m_Edit(*this)
     , m_Help(CHelpCommandsParts {parts.desktop, parts.language, parts.prompts, parts.setup, *this})
 {
@@ -67,19 +53,9 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
 
 CWindowsManager::~CWindowsManager() = default;
 
-CLogicManager* CWindowsManager::LogicManager() const
-{
-    return m_Loggers.Logic();
-}
-
-CSetupWindow* CWindowsManager::SetupController() const
-{
-    return m_Loggers.SetupController();
-}
-
 void CWindowsManager::init()
 {
-    CSetupWindow* setup = SetupController();
+    CSetupWindow* setup = m_Loggers.SetupController();
     ShowGraphWindow();
     setBackground(QBrush(QColor(96, 96, 96)));
     // Both get initialised here; the arrangement shows them.
@@ -194,7 +170,7 @@ CPradovalWindow* CWindowsManager::ShowTableWindow()
     int tables = 0;
     for (QMdiSubWindow* sub : subWindowList())
         tables += dynamic_cast<ITableView*>(sub) ? 1 : 0;
-    if (tables == 1 && m_Runs.Playing())
+    if (tables == 1 && m_Runs.Button().isPlaying())
         dynamic_cast<ITableView*>(window)->StartRunning();
     return window;
 }
@@ -263,7 +239,7 @@ void CWindowsManager::ShowHistoryWindow(bool show)
 
 void CWindowsManager::ShowSetupWindow(bool show)
 {
-    CSetupWindow* setup = SetupController();
+    CSetupWindow* setup = m_Loggers.SetupController();
     if (!setup)
         return;
     setup->setSetupShown(show);
@@ -286,13 +262,13 @@ bool CWindowsManager::HistoryEmpty() const
     if (auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data()))
         return history->isEmpty();
     // Without a history window: what it would list.
-    CLogicManager* logic = LogicManager();
-    return !logic || logic->DataManager().GetNumDataFolders() == 0;
+    const CDataManager* store = Store();
+    return !store || store->GetNumDataFolders() == 0;
 }
 
 QWidget* CWindowsManager::MinimalSetupWindow() const
 {
-    CSetupWindow* setup = SetupController();
+    CSetupWindow* setup = m_Loggers.SetupController();
     return setup ? setup->Windows().MinimalWindow() : nullptr;
 }
 
@@ -306,31 +282,6 @@ void CWindowsManager::onOpenSetupWindow(bool show)
 {
     ShowSetupWindow(show);
     UpdateWindowsArrangement();
-}
-
-void CWindowsManager::onOpenGraphWindow()
-{
-    ShowGraphWindow();
-}
-
-void CWindowsManager::onOpenTableWindow()
-{
-    ShowTableWindow();
-}
-
-void CWindowsManager::onOpenMeterWindow()
-{
-    ShowMetersWindow();
-}
-
-void CWindowsManager::onOpenCalcWindow()
-{
-    ShowCalcWindow();
-}
-
-void CWindowsManager::onOpenNotesWindow()
-{
-    ShowNotesWindow();
 }
 
 void CWindowsManager::onAlign2Grid(bool toggled)
@@ -417,6 +368,18 @@ IGraphView* CWindowsManager::CurrentGraph() const
     return dynamic_cast<IGraphView*>(m_pCurrentGraphWindow.data());
 }
 
+IGraphView* CWindowsManager::OpenGraph()
+{
+    // The new graph comes last in creation order.
+    ShowGraphWindow();
+    return dynamic_cast<IGraphView*>(GetLastGraphWindow());
+}
+
+void CWindowsManager::RunAnalysisDialog(AnalysisDialog dialog, int key, int first, int second)
+{
+    m_Windows.RunAnalysis(dialog, *this, key, first, second);
+}
+
 void CWindowsManager::OpenVideoWindow(const QString& file, int folderKey)
 {
     CPradovalWindow* window = ShowVideoPlayer();
@@ -449,11 +412,6 @@ void CWindowsManager::getAvailableLoggersList(QList<QextPortInfo>* list) const
         *list = m_Logger.AvailableLoggers();
 }
 
-void CWindowsManager::WaitHere(int ms)
-{
-    LogicManager()->Services().WaitHere(ms);
-}
-
 // ---------------------------------------------------------------- arrangement
 
 void CWindowsManager::InitWindowsArrangement()
@@ -466,7 +424,7 @@ void CWindowsManager::InitWindowsArrangement()
         minimal->resize(ColumnWidth, twoThirds);
         minimal->move(0, 0);
     }
-    if (CSetupWindow* setup = SetupController()) {
+    if (CSetupWindow* setup = m_Loggers.SetupController()) {
         setup->displaySetupWindow(CSetupWindow::MinimalWindow);
         setup->show();
     }
@@ -525,19 +483,6 @@ void CWindowsManager::VideoTrackingOff()
     m_bVideoTracking = false;
 }
 
-// ---------------------------------------------------------------- workspace files
-
-QString CWindowsManager::getPV4FolderPath()
-{
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        return QString();
-    QDir folder(documents.first());
-    if (!folder.cd(s_pv4Folder) && folder.mkpath(s_pv4Folder))
-        folder.cd(s_pv4Folder);
-    return folder.exists() ? folder.path() : QString();
-}
-
 // ---------------------------------------------------------------- emptying
 
 void CWindowsManager::clearWorkSpace()
@@ -555,8 +500,8 @@ void CWindowsManager::clearWorkSpace()
         removeSubWindow(sub);
         delete sub;
     }
-    if (CLogicManager* logic = LogicManager())
-        logic->DataManager().ClearAllData();
+    if (CDataManager* store = Store())
+        store->ClearAllData();
     m_pCurrentGraphWindow = nullptr;
     m_pCurrentTableWindow = nullptr;
 }
@@ -576,12 +521,32 @@ void CWindowsManager::CleanWorkspace()
 
 QString CWindowsManager::WorkspaceBeingWritten() const
 {
-    return m_Saver.m_fileName;
+    return m_Saver.FileName();
 }
 
 QString CWindowsManager::WorkspaceBeingRead() const
 {
-    return m_Loader.m_fileName;
+    return m_Loader.FileName();
+}
+
+CDataManager* CWindowsManager::Store() const
+{
+    CLogicManager* logic = m_Loggers.Logic();
+    return logic ? &logic->DataManager() : nullptr;
+}
+
+QList<CPradovalWindow*> CWindowsManager::WindowsInCreationOrder() const
+{
+    QList<CPradovalWindow*> windows;
+    for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder))
+        if (auto* window = qobject_cast<CPradovalWindow*>(sub))
+            windows << window;
+    return windows;
+}
+
+void CWindowsManager::Activate(CPradovalWindow* window)
+{
+    setActiveSubWindow(window);
 }
 
 CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
@@ -608,4 +573,11 @@ void CWindowsManager::RestoreHistory()
 {
     if (auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data()))
         history->Restore(true);
+}
+
+// ---------------------------------------------------------------- the design's names: forwards only
+
+void CWindowsManager::WaitHere(int ms)
+{
+    m_Loggers.Logic()->Services().WaitHere(ms);
 }

@@ -7,12 +7,16 @@
 #include "shell/EditCommands.h"
 #include "shell/ExperimentModeCommand.h"
 #include "shell/FileCommands.h"
+#include "shell/GraphWindows.h"
 #include "shell/HelpCommands.h"
 #include "shell/LoggerPresence.h"
 #include "shell/RunController.h"
 #include "shell/SharingCommands.h"
 #include "shell/WindowFactory.h"
+#include "shell/workspace/WorkspaceArea.h"
+#include "shell/workspace/WorkspaceFile.h"
 #include "windowbase/MultiAction.h"
+#include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowsManagerInterface.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -26,7 +30,6 @@
 
 class CLoggerLayer;
 class CLogicManager;
-class CPradovalWindow;
 class CPromptService;
 class CSetupWindow;
 class CWorkspaceLoader;
@@ -60,8 +63,13 @@ struct CWindowsManagerParts {
 // the windows out. The run command is its run controller's, the File commands
 // its file commands'; the shell's view of the logger and the Logger menu are
 // its logger presence's; the analysis, sharing, experiment-mode, Edit and Help
-// commands have owners of their own.
-class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles
+// commands have owners of their own. The main window's actions and the hub's
+// notices reach each command through the manager's slot of the command's name.
+class CWindowsManager : public QMdiArea,
+                        public IWindowsManager,
+                        public IWorkspaceFiles,
+                        public IWorkspaceArea,
+                        public IGraphWindows
 {
     Q_OBJECT
 
@@ -80,13 +88,14 @@ public:
     CRunController& Runs() { return m_Runs; }
     const CRunController& Runs() const { return m_Runs; }
     CFileCommands& Files() { return m_Files; }
+    const CFileCommands& Files() const { return m_Files; }
     CLoggerPresence& Logger() { return m_Logger; }
     const CLoggerPresence& Logger() const { return m_Logger; }
-    CAnalysisCommands& Analysis() { return m_Analysis; }
+    const CExperimentModeCommand& ExperimentMode() const { return m_ExperimentMode; }
+    // Its signals; its commands are the manager's slots.
     CSharingCommands& Sharing() { return m_Sharing; }
-    CExperimentModeCommand& ExperimentMode() { return m_ExperimentMode; }
-    CEditCommands& Edit() { return m_Edit; }
-    CHelpCommands& Help() { return m_Help; }
+    // The logic manager, the upload client and the set-up controller.
+    CLoggerLayer& Loggers() const { return m_Loggers; }
     const QString& TitleText() const { return m_TitleText; }
 
     // --- What the windows need of the manager
@@ -108,23 +117,18 @@ public:
     QString WorkspaceBeingWritten() const override;
     QString WorkspaceBeingRead() const override;
 
-    // Null before the program has made the logger layer and after the exit
-    // has shut it down.
-    CLogicManager* LogicManager() const;
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
-    // Null before the program has made it and after the exit.
-    CSetupWindow* SetupController() const;
 
     // --- Windows. Each is made by the window factory; null (nothing) when the
     // program has no window of that kind.
-    CPradovalWindow* ShowGraphWindow();
+    CPradovalWindow* ShowGraphWindow() override;
     CPradovalWindow* ShowTableWindow();
     CPradovalWindow* ShowMetersWindow();
     CPradovalWindow* ShowCalcWindow();
     CPradovalWindow* ShowNotesWindow();
     // Nothing when the text is empty.
-    CPradovalWindow* ShowNotesWindowWithText(const QString& text);
+    CPradovalWindow* ShowNotesWindowWithText(const QString& text) override;
     // The program opens no video-analysis window.
     void ShowVideoWindow(bool) { }
     // A new synced video window; null when the program makes none.
@@ -134,57 +138,48 @@ public:
     // The graph window that comes last in the area's creation order, or null.
     CPradovalWindow* GetLastGraphWindow() const;
     int videoWindowsCount() const { return 0; }
-    // The current graph window's view, or null.
-    IGraphView* CurrentGraph() const;
+    // --- IGraphWindows
+    IGraphView* CurrentGraph() const override;
+    // A new graph window, the current one; where none opens, the last one there
+    // was.
+    IGraphView* OpenGraph() override;
+    void RunAnalysisDialog(AnalysisDialog dialog, int key, int first, int second) override;
     // The history window is shown: the user wants it.
     bool HistoryShown() const;
     // No run is listed in the history.
     bool HistoryEmpty() const;
+    // Video tracking is under way: the program must not close meanwhile.
+    bool VideoTracking() const { return m_bVideoTracking; }
 
-    bool hasDataToSave() const { return m_Files.hasDataToSave(); }
-    // A run is under way: asked for and not ended, or playing on the run
-    // button, or reported by the logger layer.
-    bool RunInProgress() const { return m_Runs.RunInProgress(); }
-
-    // Opens a workspace file named from outside (command line, desktop),
-    // after the question about unsaved data.
-    int openFile(const QString& name) { return m_Files.openFile(name); }
+    // The windows the manager keeps (guarded: a window the user closed and
+    // deleted reads null).
+    CPradovalWindow* HistoryWindow() const { return m_pHistoryWindow; }
+    CPradovalWindow* TableWindow() const { return m_pTableWindow; } // made last by ShowTableWindow
+    CPradovalWindow* MetersWindow() const { return m_pMetersWindow; }
+    CPradovalWindow* CalcWindow() const { return m_pCalcWindow; }
+    CPradovalWindow* NotesWindow() const { return m_pNotesWindow; }
+    // It alone follows live runs; the analysis and upload commands work on it.
+    CPradovalWindow* CurrentGraphWindow() const { return m_pCurrentGraphWindow; }
+    // The table that follows new runs.
+    CPradovalWindow* CurrentTableWindow() const { return m_pCurrentTableWindow; }
 
     // The USB loggers the logic manager recognises, for the connection centre.
     void getAvailableLoggersList(QList<QextPortInfo>* list) const;
-    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
-    void WaitHere(int ms);
 
     // --- The workspace files
-    // The "Pradoval" folder in the user's documents folder (made when missing),
-    // where files are offered first; empty when there is no documents folder.
-    static QString getPV4FolderPath();
     // Removes every window but the history and set-up windows, and every run
     // and series; no window is current afterwards.
     void clearWorkSpace();
-    // clearWorkSpace, the history emptied, and a new empty graph window.
-    void CleanWorkspace();
-    // What a file being opened replaces: clearWorkSpace and the history emptied.
-    void EmptyWorkspace();
-    // A new window for a window block of a file, shown and ready to read its
-    // block; null for a block that no window reads.
-    CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag);
-    // A file was opened: the history shows its runs.
-    void RestoreHistory();
-
-    // Windows (guarded: a window the user closed and deleted reads null).
-    QPointer<CPradovalWindow> m_pHistoryWindow;
-    QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow
-    QPointer<CPradovalWindow> m_pTableWindow;
-    QPointer<CPradovalWindow> m_pMetersWindow;
-    QPointer<CPradovalWindow> m_pCalcWindow;
-    QPointer<CPradovalWindow> m_pNotesWindow;
-    // Read by the main window's enabling rule and exit.
-    bool m_bAlignToGrid = true;
-    bool m_bVideoTracking = false;
-    // It alone follows live runs; the analysis and upload commands work on it.
-    QPointer<CPradovalWindow> m_pCurrentGraphWindow;
-    QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
+    // --- IWorkspaceArea
+    QWidget* DialogParent() override { return this; }
+    CDataManager* Store() const override;
+    QList<CPradovalWindow*> WindowsInCreationOrder() const override;
+    void EmptyWorkspace() override;
+    // EmptyWorkspace and a new empty graph window.
+    void CleanWorkspace() override;
+    CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag) override;
+    void Activate(CPradovalWindow* window) override;
+    void RestoreHistory() override;
 
 signals:
     // The run button's animation (the run controller's).
@@ -193,45 +188,58 @@ signals:
     void runBtns_stop();
 
 public slots:
-    // --- File (the file commands')
+    // --- Windows
+    void onOpenHisoryWindow(bool show);
+    void onOpenSetupWindow(bool show);
+    // A new video-analysis window asks for its video; one that gets none closes.
+    void onOpenVideoAnalysisWindow();
+    void onAlign2Grid(bool toggled);
+    void InitWindowsArrangement() override;
+    void UpdateWindowsArrangement() override;
+    // Printing is the graph and table windows' own: nothing to do here.
+    void OnPrint() { }
+
+    // --- Video analysis
+    void VideoTrackingOn(int folderKey);
+    void VideoTrackingOff();
+
+    // --- The design's names: forwards only. Each hands the command to its
+    // owner; the main window's actions, the hub and the tests all call these.
+    // Windows
+    void onOpenGraphWindow() { ShowGraphWindow(); }
+    void onOpenTableWindow() { ShowTableWindow(); }
+    void onOpenMeterWindow() { ShowMetersWindow(); }
+    void onOpenCalcWindow() { ShowCalcWindow(); }
+    void onOpenNotesWindow() { ShowNotesWindow(); }
+    void onOpenVideoWindow() { ShowVideoPlayer(); }
+    // The "Pradoval" folder in the user's documents folder (see WorkspaceFile).
+    static QString getPV4FolderPath() { return WorkspaceFile::DocumentsFolder(); }
+    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
+    void WaitHere(int ms);
+    // File (the file commands')
     void OnNew() { m_Files.OnNew(); }
     void OnOpen() { m_Files.OnOpen(); }
     // 0 saved, -1 no file name chosen, -2 not written.
     int OnSave() { return m_Files.OnSave(); }
     void OnSaveAs() { m_Files.OnSaveAs(); }
-    // Printing is the graph and table windows' own: nothing to do here.
-    void OnPrint() { }
     // 0 opened, negative when the file could not be read.
     int onOpenFile() { return m_Files.onOpenFile(); }
+    // Opens a workspace file named from outside (command line, desktop),
+    // after the question about unsaved data.
+    int openFile(const QString& name) { return m_Files.openFile(name); }
+    bool hasDataToSave() const { return m_Files.hasDataToSave(); }
     void onHasNewDataToSave() { m_Files.onHasNewDataToSave(); }
     // The workspace holds nothing unsaved (the history's last run was deleted).
     void onNoMoredataToSave() { m_Files.onNoMoredataToSave(); }
-
-    // --- Edit (the edit commands'): act on the active notes window
+    // Edit (the edit commands'): act on the active notes window
     void onUndo() { m_Edit.onUndo(); }
     void onRedo() { m_Edit.onRedo(); }
     void onCut() { m_Edit.onCut(); }
     void onCopy() { m_Edit.onCopy(); }
     void onPaste() { m_Edit.onPaste(); }
-
-    // --- Windows
-    void onOpenHisoryWindow(bool show);
-    void onOpenSetupWindow(bool show);
-    void onOpenGraphWindow();
-    void onOpenTableWindow();
-    void onOpenMeterWindow();
-    void onOpenCalcWindow();
-    void onOpenNotesWindow();
-    void onOpenVideoWindow() { ShowVideoPlayer(); }
-    // A new video-analysis window asks for its video; one that gets none closes.
-    void onOpenVideoAnalysisWindow();
-    void onAlign2Grid(bool toggled);
-    void InitWindowsArrangement();
-    void UpdateWindowsArrangement() override;
-
-    // --- Runs (the run controller's)
-    // A press of the run button (or of the logger's own button, or the exit's
-    // stop): start, stop, or cancel a wait, as the run state says.
+    // Runs (the run controller's). A press of the run button (or of the
+    // logger's own button, or the exit's stop): start, stop, or cancel a
+    // wait, as the run state says.
     void OnRun() { m_Runs.OnRun(); }
     void TriggerDelayTimout() { m_Runs.TriggerDelayTimout(); }
     void userStartedRun() { m_Runs.userStartedRun(); }
@@ -240,12 +248,11 @@ public slots:
     void OnManual() { m_Runs.OnManual(); }
     void DoSondButtonPressed() { m_Runs.DoSondButtonPressed(); }
     void OnUserAskXvalue() { m_Runs.OnUserAskXvalue(); }
-    // --- Experiment mode (the experiment-mode command's)
+    // Experiment mode (the experiment-mode command's)
     void OnExperimentModeButton() { m_ExperimentMode.OnExperimentModeButton(); }
     void AcceptExperimentMode(bool acceptted) { m_ExperimentMode.AcceptExperimentMode(acceptted); }
     void OnLoggerStatusArrived(int source) { m_ExperimentMode.OnLoggerStatusArrived(source); }
-
-    // --- Analysis (the analysis commands'); slope and area uncheck the action
+    // Analysis (the analysis commands'); slope and area uncheck the action
     // that asked when they refuse
     void onCurveFitFunc() { m_Analysis.onCurveFitFunc(); }
     void onStatisticsFunc() { m_Analysis.onStatisticsFunc(); }
@@ -258,8 +265,7 @@ public slots:
     {
         m_Analysis.onNewFourierFunctionData(fourierKey, frequencyKey);
     }
-
-    // --- The logger (the logger presence's)
+    // The logger (the logger presence's)
     void loggerDetected(bool detected) { m_Logger.loggerDetected(detected); }
     void loggerDisconnected() { m_Logger.loggerDisconnected(); }
     void LoggerEnteredBootLoaderMode() { m_Logger.LoggerEnteredBootLoaderMode(); }
@@ -273,20 +279,14 @@ public slots:
     void onDownload() { m_Logger.onDownload(); }
     void onLoggerConnect() { m_Logger.onLoggerConnect(); }
     void onFirmWareUpdate() { m_Logger.onFirmWareUpdate(); }
-
-    // --- Online sharing (the sharing commands')
+    // Online sharing (the sharing commands')
     void onEnableKelvora() { m_Sharing.onEnableKelvora(); }
     void onUpload2Kelvora() { m_Sharing.onUpload2Kelvora(); }
     void onStopUpload2Kelvora() { m_Sharing.onStopUpload2Kelvora(); }
     void onOnlineUpload2Kelvora() { m_Sharing.onOnlineUpload2Kelvora(); }
-
-    // --- Help (the help commands')
+    // Help (the help commands')
     void ShowHelp() { m_Help.ShowHelp(); }
     void onAbout() { m_Help.onAbout(); }
-
-    // --- Video analysis
-    void VideoTrackingOn(int folderKey);
-    void VideoTrackingOff();
 
 private:
     // A window of a window kind from the factory (which gives it its window
@@ -310,6 +310,17 @@ private:
     QWidget& m_TopBar;
     const QString m_TitleText;
     const int m_FirstArrangementMs;
+    // Windows (guarded: a window the user closed and deleted reads null).
+    QPointer<CPradovalWindow> m_pHistoryWindow;
+    QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow
+    QPointer<CPradovalWindow> m_pTableWindow;
+    QPointer<CPradovalWindow> m_pMetersWindow;
+    QPointer<CPradovalWindow> m_pCalcWindow;
+    QPointer<CPradovalWindow> m_pNotesWindow;
+    bool m_bAlignToGrid = true;
+    bool m_bVideoTracking = false;
+    QPointer<CPradovalWindow> m_pCurrentGraphWindow;
+    QPointer<CPradovalWindow> m_pCurrentTableWindow;
     CRunController m_Runs;
     CFileCommands m_Files;
     CLoggerPresence m_Logger;

@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     CProgramStart start(app, prompts);
     if (!start.Start())
         return 1;
-    return start.Run();
+    return app.exec();
 }

@@ -107,11 +107,12 @@ bool _ZNK7QThread9isRunningEv(void* thread)
 // TestProgramChecks.cpp). The connection is returned in memory the caller
 // gives (a class with a destructor).
 void* _ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject(
-    void* connection, const void* sender, void** signal, const void* receiver, void** slot, void* slotObject,
-    int type, const int* types, const void* senderMeta)
+    void* connection, const void* sender, void** signal, const void* receiver, void** slot, void* slotObject, int type,
+    const int* types, const void* senderMeta)
 {
     static const auto qt = QtOwn<void* (*)(void*, const void*, void**, const void*, void**, void*, int, const int*,
-        const void*)>("_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+        const void*)>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
     __tsan_release(const_cast<void*>(sender));
     return qt(connection, sender, signal, receiver, slot, slotObject, type, types, senderMeta);
 }

@@ -205,7 +205,7 @@ CDataFolder* RunWithVideo(const CDataManager& store, const QString& dragText)
         if (!series)
             continue;
         CDataFolder* run = store.GetDataFolder(series->m_OwnerKey);
-        if (run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty())
+        if (run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty())
             return run;
     }
     return nullptr;

@@ -19,7 +19,7 @@ QString CVideoAnalysisSource::CopyBeside(const QString& workspace, const CDataMa
         return QString();
     if (!there) {
         if (CDataFolder* run = data.GetDataFolder(m_videoRunKey))
-            run->m_VideoFile = *target;
+            run->SetVideoFile(*target);
     }
     m_videoFilePath = *target;
     return QFileInfo(*target).fileName();

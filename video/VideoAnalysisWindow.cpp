@@ -44,11 +44,8 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Files(parts.files)
     , m_Timings(parts.timings)
 {
-    CVideoTrackingOutlets outlets;
-    outlets.showPicture = [this](const QImage& picture, qint64 index) { ShowPicture(picture, index); };
-    outlets.newSamples = [this] { emit WindowsManager().Hub().LoggerNewDataArrived(); };
-    outlets.videoEnded = [this] { OnStartTrack(); };
-    m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, std::move(outlets));
+    IVideoTrackingOutlets& outlets = *this;
+    m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, outlets);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
     setWindowTitle(tr("Video"));
@@ -440,6 +437,11 @@ void CVideoAnlysisWindow::StopTracking()
     WindowsManager().Hub().SignalVideoAnalysisStop();
 }
 
+void CVideoAnlysisWindow::NewTrackedSamples()
+{
+    emit WindowsManager().Hub().LoggerNewDataArrived();
+}
+
 void CVideoAnlysisWindow::OnStartTrack()
 {
     m_axis.PutDownTool();
@@ -599,8 +601,8 @@ void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
     CDataFolder* run = RunWithVideo(m_Data, event->mimeData()->text());
     if (!run)
         return;
-    m_source.SetRunKey(run->m_Key);
-    const QString file = run->m_VideoFile;
+    m_source.SetRunKey(run->Key());
+    const QString file = run->VideoFile();
     if (LoadVideoFile(file))
         m_source.SetPath(file);
     event->acceptProposedAction();

@@ -49,7 +49,10 @@ struct CVideoAnalysisWindowParts {
 // (the first after opening, a frame step, a slider move, the frames of a
 // tracking) is decoded from the file by its index instead, so frame n is
 // always the n-th picture of the video, whatever the player's clock does.
-class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock, public IVideoAnalysisView
+class CVideoAnlysisWindow : public CPradovalWindow,
+                            public IWorkspaceBlock,
+                            public IVideoAnalysisView,
+                            private IVideoTrackingOutlets
 {
     Q_OBJECT
 
@@ -85,9 +88,7 @@ public:
     // ends the tracking.
     void AddManualTrackingPoint(QPoint point);
     void updateVideoDisplay();
-    // The maps of VideoGeometry.h for the frame shown and the axis placed.
-    QPoint PointToVideoView(QPoint p) const;
-    QPoint VideoViewPointToView(QPoint p) const;
+    // The map of VideoGeometry.h from video pixels to the axis placed.
     QPointF PointToAxisPoint(QPointF p) const;
     void AdjustCursor(QPoint pos);
 
@@ -109,6 +110,10 @@ public:
     // The video shown and the run it is linked to.
     CVideoAnalysisSource& Source() { return m_source; }
     const CVideoAnalysisSource& Source() const { return m_source; }
+
+    // --- The design's names: forwards only, the picture's maps for the frame shown
+    QPoint PointToVideoView(QPoint p) const;
+    QPoint VideoViewPointToView(QPoint p) const;
 
 public slots:
     void OnOpenVideo();
@@ -154,8 +159,14 @@ private:
     void LayOut(bool rightToLeft);
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
+    // --- What the tracking tells the window
     // Shows picture as frame index, at rest, with the slider and the clock there.
-    void ShowPicture(const QImage& picture, qint64 index);
+    void ShowPicture(const QImage& picture, qint64 index) override;
+    void NewTrackedSamples() override;
+    // The automatic tracking reached the video's end: it stops as the track
+    // button stops it.
+    void TrackedVideoEnded() override { OnStartTrack(); }
+
     void ShowClock(qint64 frame);
 
     CDataManager& m_Data;

@@ -53,7 +53,7 @@ bool CVideoSurface::present(const QVideoFrame& frame)
     if (m_bRecording && m_bExperimentRunning && m_pDataManager) {
         if (m_RunKey < 0) {
             if (CDataFolder* run = m_pDataManager->GetLastDataFolder()) {
-                m_RunKey = run->m_Key;
+                m_RunKey = run->Key();
                 run->ClearVideoFrameAndSampleList();
             }
         }

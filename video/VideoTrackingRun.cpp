@@ -15,16 +15,16 @@ CVideoTrackingRun::CVideoTrackingRun(CDataManager& data)
 void CVideoTrackingRun::InitTrackingData(double framesPerSecond)
 {
     CDataFolder* run = m_Data.CreateDataFolder();
-    m_trackingFolderKey = run->m_Key;
+    m_trackingFolderKey = run->Key();
     int made = 0;
     for (int i = 0; i < m_Data.GetNumDataFolders(); ++i) {
         const CDataFolder* other = m_Data.GetDataFolderByIndex(i);
-        made += other && other->m_IsVideoAnalysis ? 1 : 0;
+        made += other && other->IsVideoAnalysis() ? 1 : 0;
     }
     trackingRunCounter = qMax(trackingRunCounter, made) + 1;
     // The window's texts keep the window's translation context.
-    run->m_Name
-        = QCoreApplication::translate("CVideoAnlysisWindow", "Video Analysis ") + Double2String(trackingRunCounter, 0);
+    run->SetName(
+        QCoreApplication::translate("CVideoAnlysisWindow", "Video Analysis ") + Double2String(trackingRunCounter, 0));
     // A sample per frame: the series' time is the video's.
     const double interval = framesPerSecond > 0 ? 1.0 / framesPerSecond : 1.0;
     m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
@@ -35,7 +35,7 @@ void CVideoTrackingRun::InitTrackingData(double framesPerSecond)
         x->m_Name = QCoreApplication::translate("CVideoAnlysisWindow", "X Position");
     if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
         y->m_Name = QCoreApplication::translate("CVideoAnlysisWindow", "Y Position");
-    run->m_IsVideoAnalysis = true;
+    run->SetVideoAnalysis(true);
     m_trackPoints.clear();
     m_nextSampleX = 0;
 }

@@ -8,12 +8,11 @@
 #include <QPainter>
 
 CVideoTrackingSession::CVideoTrackingSession(
-    CDataManager& data, const CVideoAxisEditor& axis, CVideoTrackingOutlets outlets)
+    CDataManager& data, const CVideoAxisEditor& axis, IVideoTrackingOutlets& outlets)
     : m_Axis(axis)
-    , m_Outlets(std::move(outlets))
+    , m_Outlets(outlets)
     , m_run(data)
 {
-    Q_ASSERT(m_Outlets.showPicture && m_Outlets.newSamples && m_Outlets.videoEnded);
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(RefreshMs);
     QObject::connect(&m_refresh, &QTimer::timeout, [this] { TakeResults(); });
@@ -74,7 +73,7 @@ void CVideoTrackingSession::TakeResults()
     const CTrackingBatch batch = m_worker->TakeResults();
     Apply(batch);
     if (batch.finished && m_isTracking)
-        m_Outlets.videoEnded();
+        m_Outlets.TrackedVideoEnded();
 }
 
 void CVideoTrackingSession::Apply(const CTrackingBatch& batch)
@@ -98,11 +97,11 @@ void CVideoTrackingSession::Apply(const CTrackingBatch& batch)
         for (const CTrackedFrame& frame : batch.frames)
             if (frame.index == batch.pictureIndex)
                 take(frame);
-        m_Outlets.showPicture(batch.picture, batch.pictureIndex);
+        m_Outlets.ShowPicture(batch.picture, batch.pictureIndex);
     }
     // One notice for the batch: the views redraw what is new.
     if (!batch.frames.isEmpty())
-        m_Outlets.newSamples();
+        m_Outlets.NewTrackedSamples();
 }
 
 void CVideoTrackingSession::AddTrackingData()
@@ -122,7 +121,7 @@ void CVideoTrackingSession::AddManualPoint(QPoint point, qint64 index)
     m_trackedPoint = PointToAxisPoint(point, m_Axis.Origin(), m_Axis.Angle());
     m_run.SetNextX(double(index));
     AddTrackingData();
-    m_Outlets.newSamples();
+    m_Outlets.NewTrackedSamples();
 }
 
 void CVideoTrackingSession::DrawTracking(QImage* picture, QSize frame) const

@@ -7,21 +7,24 @@
 #include <QPointF>
 #include <QTimer>
 
-#include <functional>
-
 class CDataManager;
 class CVideoAxisEditor;
 class CVideoTrackingWorker;
 struct CTrackingBatch;
 
-// What a tracking tells the window it runs in.
-struct CVideoTrackingOutlets {
+// What a tracking tells the window it runs in, which implements it.
+class IVideoTrackingOutlets
+{
+public:
     // A frame the tracking has reached, to show at rest with its index.
-    std::function<void(const QImage& picture, qint64 index)> showPicture;
+    virtual void ShowPicture(const QImage& picture, qint64 index) = 0;
     // New samples are in the run (one notice per batch).
-    std::function<void()> newSamples;
+    virtual void NewTrackedSamples() = 0;
     // The automatic tracking has reached the end of the video.
-    std::function<void()> videoEnded;
+    virtual void TrackedVideoEnded() = 0;
+
+protected:
+    ~IVideoTrackingOutlets() = default;
 };
 
 // A video tracking and its results: the mode (automatic, a template looked for
@@ -36,7 +39,8 @@ public:
     // are told of a batch of samples, never of each.
     static constexpr int RefreshMs = 40;
 
-    CVideoTrackingSession(CDataManager& data, const CVideoAxisEditor& axis, CVideoTrackingOutlets outlets);
+    // outlets outlive this.
+    CVideoTrackingSession(CDataManager& data, const CVideoAxisEditor& axis, IVideoTrackingOutlets& outlets);
     // Stops the worker first: it reports to what owns this.
     ~CVideoTrackingSession();
 
@@ -71,7 +75,7 @@ private:
     void StopWorker();
 
     const CVideoAxisEditor& m_Axis;
-    const CVideoTrackingOutlets m_Outlets;
+    IVideoTrackingOutlets& m_Outlets;
     CVideoTrackingRun m_run;
     CVideoTrackingWorker* m_worker = nullptr; // while an automatic tracking runs
     QTimer m_refresh; // takes the worker's results

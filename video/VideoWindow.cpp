@@ -225,7 +225,7 @@ void CVideoWindow::updateRecorderState(QMediaRecorder::State state)
         if (m_bRecordingStarted && m_pVideoSurface && m_pVideoSurface->RecordedRunKey() >= 0) {
             m_runKey = m_pVideoSurface->RecordedRunKey();
             if (CDataFolder* run = m_Data.GetDataFolder(m_runKey))
-                run->m_VideoFile = m_videoFile;
+                run->SetVideoFile(m_videoFile);
         }
         m_bRecordingStarted = false;
         hub.SignalVideoRecordStop();

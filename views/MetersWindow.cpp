@@ -126,7 +126,7 @@ CDataBranch* CMetersWindow::FindSeries(int index) const
     // meters leave out, and series the run holds besides the set-up's
     // measurements, must not shift the choice.
     const Measurement& wanted = m_Measurements[index];
-    for (int key : run->m_BranchKeys.GetRange(0)) {
+    for (int key : run->BranchKeys().GetRange(0)) {
         CDataBranch* series = m_Store.GetDataBranch(key);
         if (series && series->m_Kind == wanted.slot && series->m_SensorListIndex == wanted.position
             && series->m_MeasurementIndex == wanted.measurement)

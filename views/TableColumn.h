@@ -46,7 +46,6 @@ public:
     void init();
 
     QFont getColumnFont() const { return m_Font; }
-    void setColumnFont(const QFont& font) { copyFontSettings(font); }
     // Family, size, bold or not, italic or not, underline, overline and
     // strike-out of font; nothing else of it.
     void copyFontSettings(const QFont& font);
@@ -65,6 +64,9 @@ public:
     // (or fails) first, LoadUnknownTag for a tag that is no part of the record
     // (a value of unknown size may follow it). What was read stays.
     int loadFromFile(QDataStream* stream, int keyOffset);
+
+    // --- The design's names: forwards only
+    void setColumnFont(const QFont& font) { copyFontSettings(font); }
 
     QColor m_Color;
     QPixmap m_Icon;

@@ -63,7 +63,7 @@ bool CTableColumns::AddSeries(int key, const QColor* colour)
     auto* column = new CTableColumn;
     column->m_Key = key;
     column->m_Name = series->m_Name;
-    column->m_FolderName = run ? run->m_Name : QLatin1String("");
+    column->m_FolderName = run ? run->Name() : QLatin1String("");
     column->m_Unit = series->m_Unit;
     column->m_Icon = series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
                                                           : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);

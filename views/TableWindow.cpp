@@ -45,7 +45,7 @@ constexpr int MinRows = 100;
 // read, so a key position never names a key that is not there.
 QVector<int> RunKeys(const CDataFolder& run)
 {
-    return run.m_BranchKeys.GetRange(0);
+    return run.BranchKeys().GetRange(0);
 }
 
 } // namespace
@@ -328,7 +328,7 @@ void CTableWindow::LoggerDownloadNewData(bool)
     const int downloaded = m_Setup.m_DownloadSampleCount;
     setTableSizeAccordingToData(run->GetNumberBranches() + 2, downloaded);
     clearTable(true);
-    insertAllFolderBranches(run->m_Key);
+    insertAllFolderBranches(run->Key());
 }
 
 void CTableWindow::StartVideoAnalysisRun(int folderKey)

@@ -74,12 +74,6 @@ public:
     int loadFromFile(QDataStream* stream) override;
 
     // --- Columns
-    void addColumn(CTableColumn* column);
-    // A column for the series key in colour (null: the series' own); false
-    // when no series has the key.
-    bool addColumnByKey(int key, const QColor* colour = nullptr);
-    void insertAllFolderBranches(int folderKey);
-    bool isKeyExistOnTable(int key) const;
     // Asks first; column counted in the grid.
     void removeColumnFromTable(int column);
     void clearTable(bool repaint);
@@ -89,8 +83,6 @@ public:
     int getCurrentVisibleRowsCount() const;
     void changeTableDefaultTextCellSize(int width, int height);
     void changeAllTableColumnsDefaultSize(int width, int height);
-    // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
-    QPair<int, int> calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const;
 
     // --- Fonts and the column menu
     // A column's font, as the menu's Change Column Font gives it.
@@ -99,7 +91,6 @@ public:
     void changeAllColumnsFont(const QFont& font);
 
     // --- Printing
-    int getMaxFontPointSize() const;
     Dialog_printTable* printDialog() const { return m_pPrintDialog; }
 
     // --- State, for the tool bar's owner and the tests
@@ -114,6 +105,17 @@ public:
     QScrollBar* dataScrollBar() const { return m_rows ? m_rows->Bar() : nullptr; }
     const QList<MultiAction*>& toolBarActions() const;
     Ui::CTableWindow& Form() const { return *ui; }
+
+    // --- The design's names: forwards only, the columns' and the printer's
+    void addColumn(CTableColumn* column);
+    // A column for the series key in colour (null: the series' own); false
+    // when no series has the key.
+    bool addColumnByKey(int key, const QColor* colour = nullptr);
+    void insertAllFolderBranches(int folderKey);
+    bool isKeyExistOnTable(int key) const;
+    // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
+    QPair<int, int> calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const;
+    int getMaxFontPointSize() const;
 
     // The slots, their order included, are the window's fixed meta-object.
 public slots:

@@ -29,12 +29,12 @@ bool SendsDetectRequest(int attempt)
 } // namespace
 
 CCordaxDetection::CCordaxDetection(CCordaxDetectionState& state, const CSharedTimings<CordaxTimings>& timings,
-    ILoggerServices& services, CLinkWaits& link, Steps steps)
+    ILoggerServices& services, CLinkWaits& link, Host& host)
     : m_state(state)
     , m_timings(timings)
     , m_services(services)
     , m_link(link)
-    , m_steps(std::move(steps))
+    , m_host(host)
 { }
 
 bool CCordaxDetection::ListCandidates()
@@ -59,8 +59,8 @@ void CCordaxDetection::StartDeviceDetection()
     {
         QMutexLocker lock(&m_mutex);
         DeviceDetection();
-        m_state.Set(m_steps.portOpened() ? CCordaxDetectionState::DetectionWaitHandshake
-                                         : CCordaxDetectionState::DetectionNextCandidate);
+        m_state.Set(m_host.CandidatePortOpened() ? CCordaxDetectionState::DetectionWaitHandshake
+                                                 : CCordaxDetectionState::DetectionNextCandidate);
     }
     m_DetectionThread.Start(m_timings.Get().detectionPeriodMs);
 }
@@ -93,12 +93,12 @@ void CCordaxDetection::SearchDeviceComPorts()
 void CCordaxDetection::CheckDeviceOnComPort(const QString& path)
 {
     Note("CheckDeviceOnComPort");
-    m_steps.closeLogger();
+    m_host.CloseLoggerForDetection();
     m_DetectionAttempts = 0;
     m_services.Settings().SetLastPort(path);
     m_PortList.SetCurrent(path);
-    m_state.Set(m_steps.openPort(path) ? CCordaxDetectionState::DetectionWaitHandshake
-                                       : CCordaxDetectionState::DetectionNextCandidate);
+    m_state.Set(m_host.OpenCandidate(path) ? CCordaxDetectionState::DetectionWaitHandshake
+                                           : CCordaxDetectionState::DetectionNextCandidate);
 }
 
 void CCordaxDetection::DtThreadProc(void* self)
@@ -119,7 +119,7 @@ void CCordaxDetection::PoolDeviceDetection()
     case CCordaxDetectionState::DetectionWaitHandshake: {
         Note("PoolDeviceDetection Wait For Detection");
         if (SendsDetectRequest(m_DetectionAttempts))
-            m_steps.sendDetectRequest();
+            m_host.SendDetectRequest();
         const int attempts = ++m_DetectionAttempts;
         m_link.Wait(m_timings.Get().detectionPollSleepMs);
         if (attempts > PollLimit) {
@@ -127,7 +127,7 @@ void CCordaxDetection::PoolDeviceDetection()
             // unanswered is given up.
             if (m_state.Replace(
                     CCordaxDetectionState::DetectionWaitHandshake, CCordaxDetectionState::DetectionNextCandidate))
-                m_steps.closePort();
+                m_host.CloseSilentPort();
         }
         break;
     }
@@ -135,18 +135,18 @@ void CCordaxDetection::PoolDeviceDetection()
     case CCordaxDetectionState::DetectionBootLoader: {
         Note("PoolDeviceDetection Cordax Found!!");
         quint64 link = 0;
-        const bool open = m_steps.claim(link);
+        const bool open = m_host.ClaimFoundLogger(link);
         m_DetectionThread.Stop();
         if (!open) {
             Note("PoolDeviceDetection: the logger was closed after its handshake");
             break;
         }
-        m_steps.announce(link);
+        m_host.AnnounceFoundLogger(link);
         break;
     }
     case CCordaxDetectionState::DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
-        m_steps.closeLogger();
+        m_host.CloseLoggerForDetection();
         m_DetectionThread.Stop();
         m_services.Hub().SignalLoggerEndDetection(false);
         break;

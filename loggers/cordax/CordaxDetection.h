@@ -19,7 +19,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class ILoggerServices;
 
@@ -30,28 +29,33 @@ public:
     // request; the port is given up once more polls than PollLimit went by.
     static constexpr int PollLimit = 10;
 
-    // What the poll asks of the family's link, on the detection thread (and
-    // at the start, on the caller's).
-    struct Steps {
+    // What the poll asks of the family's link, which implements it; called on
+    // the detection thread (and at the start, on the caller's).
+    class Host
+    {
+    public:
         // Closes the logger, with a goodbye to a connected one.
-        std::function<void()> closeLogger;
+        virtual void CloseLoggerForDetection() = 0;
         // Opens the port at path and starts receiving; whether it opened.
-        std::function<bool(const QString& path)> openPort;
-        std::function<bool()> portOpened;
+        virtual bool OpenCandidate(const QString& path) = 0;
+        virtual bool CandidatePortOpened() = 0;
         // Writes the detect request on the open port.
-        std::function<void()> sendDetectRequest;
+        virtual void SendDetectRequest() = 0;
         // Closes a port that gave no handshake.
-        std::function<void()> closePort;
+        virtual void CloseSilentPort() = 0;
         // Marks the logger the handshake found connected, unless its link was
         // closed since; link is then the generation of that link.
-        std::function<bool(quint64& link)> claim;
+        virtual bool ClaimFoundLogger(quint64& link) = 0;
         // The claimed logger of that link is announced.
-        std::function<void(quint64 link)> announce;
+        virtual void AnnounceFoundLogger(quint64 link) = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    // state, timings, services and link outlive this.
+    // state, timings, services, link and host outlive this.
     CCordaxDetection(CCordaxDetectionState& state, const CSharedTimings<CordaxTimings>& timings,
-        ILoggerServices& services, CLinkWaits& link, Steps steps);
+        ILoggerServices& services, CLinkWaits& link, Host& host);
     CCordaxDetection(const CCordaxDetection&) = delete;
     CCordaxDetection& operator=(const CCordaxDetection&) = delete;
 
@@ -87,7 +91,7 @@ private:
     const CSharedTimings<CordaxTimings>& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
-    const Steps m_steps;
+    Host& m_host;
     CCandidatePorts m_PortList;
     std::atomic<int> m_DetectionAttempts {0};
     // Start and poll never run at once; it comes before the link waits' lock

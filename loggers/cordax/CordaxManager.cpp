@@ -34,32 +34,8 @@ QString LoggerName()
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
     , m_run(Catalogue(), *this, this, ports)
-    , m_transmitter(m_Timings, m_ExitThreads, m_Link,
-          {[this](const CommandParametersStruct& record) {
-               QMutexLocker step(&m_StepMutex);
-               m_CurrentCommand = record;
-           },
-              [this] { ResetCmdRecivedEvent(); },
-              [this](unsigned char attempt) {
-                  // Under the receive-step lock, so the handler's state is never
-                  // changed by the two threads at once.
-                  QMutexLocker step(&m_StepMutex);
-                  SendCommandHandler(m_CurrentCommand, attempt);
-              },
-              [this](int ms) { return WaitforCmdRecivedEvent(ms); }})
-    , m_detection(Detection(), m_Timings, m_services, m_Link,
-          {[this] { CloseLogger(false); },
-              [this](const QString& path) {
-                  SetPortName(path);
-                  return StartRxEvent();
-              },
-              [this] { return PortOpened(); }, [this] { DetectStringReq(); }, [this] { ClosePortNow(); },
-              [this](quint64& link) { return ClaimFoundLogger(link); },
-              [this](quint64 link) {
-                  m_commands.UpdateSenosrsInfo(this);
-                  m_services.Settings().SaveSettings();
-                  AnnounceConnected(link);
-              }})
+    , m_transmitter(m_Timings, m_ExitThreads, m_Link, *this)
+    , m_detection(Detection(), m_Timings, m_services, m_Link, *this)
 {
     m_pRunState = &m_run.RunState();
     SetLogger(this);
@@ -69,7 +45,7 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     // The process-data loop, like the transmitter's, runs by itself until exit,
     // waiting on its condition, so a wake given while it is busy is never lost:
     // it is started once, here.
-    m_ProcessDataThread.m_SingleCall = true;
+    m_ProcessDataThread.SetSingleCall(true);
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
     m_transmitter.Start();
     m_ProcessDataThread.StartWork(0);
@@ -307,6 +283,33 @@ void CCordaxManager::AnnounceConnected(quint64 link)
             m_services.Hub().SignalLoggerConnected(LoggerName());
         },
         Qt::QueuedConnection);
+}
+
+void CCordaxManager::BeginCommand(const CommandParametersStruct& record)
+{
+    QMutexLocker step(&m_StepMutex);
+    m_CurrentCommand = record;
+}
+
+void CCordaxManager::SendCurrentCommand(unsigned char attempt)
+{
+    // Under the receive-step lock, so the handler's state is never changed by
+    // the two threads at once.
+    QMutexLocker step(&m_StepMutex);
+    SendCommandHandler(m_CurrentCommand, attempt);
+}
+
+bool CCordaxManager::OpenCandidate(const QString& path)
+{
+    SetPortName(path);
+    return StartRxEvent();
+}
+
+void CCordaxManager::AnnounceFoundLogger(quint64 link)
+{
+    m_commands.UpdateSenosrsInfo(this);
+    m_services.Settings().SaveSettings();
+    AnnounceConnected(link);
 }
 
 bool CCordaxManager::ClaimFoundLogger(quint64& link)

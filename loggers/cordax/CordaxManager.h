@@ -27,7 +27,11 @@
 
 #include <atomic>
 
-class CCordaxManager : public CCordaxProtocolHandler, public ILogger, public ISensorLinkFamily
+class CCordaxManager : public CCordaxProtocolHandler,
+                       public ILogger,
+                       public ISensorLinkFamily,
+                       private CCordaxTransmitter::Host,
+                       private CCordaxDetection::Host
 {
 public:
     // Status requests the status ticks send before they give a command up.
@@ -133,9 +137,22 @@ private:
     // on the GUI thread unless the link was closed by then.
     void AnnounceConnected(quint64 link);
     void ClosePortNow();
+
+    // --- What the transmit thread asks of the link
+    void BeginCommand(const CommandParametersStruct& record) override;
+    void ExpectAck() override { ResetCmdRecivedEvent(); }
+    void SendCurrentCommand(unsigned char attempt) override;
+    bool WaitForAckReply(int ms) override { return WaitforCmdRecivedEvent(ms); }
+    // --- What the detection poll asks of the link
+    void CloseLoggerForDetection() override { CloseLogger(false); }
+    bool OpenCandidate(const QString& path) override;
+    bool CandidatePortOpened() override { return PortOpened(); }
+    void SendDetectRequest() override { DetectStringReq(); }
+    void CloseSilentPort() override { ClosePortNow(); }
     // Detection thread: marks the logger the handshake found connected, unless
     // its link was closed since; link is then the generation of that link.
-    bool ClaimFoundLogger(quint64& link);
+    bool ClaimFoundLogger(quint64& link) override;
+    void AnnounceFoundLogger(quint64 link) override;
     void ReportPortGone();
 
     CSharedTimings<CordaxTimings> m_Timings;

@@ -13,10 +13,10 @@ void Note(const char* text)
 } // namespace
 
 CCordaxTransmitter::CCordaxTransmitter(
-    const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Host& host)
     : CTransmitQueue(exit, link)
     , m_timings(timings)
-    , m_calls(std::move(calls))
+    , m_host(host)
 { }
 
 CCordaxTransmitter::~CCordaxTransmitter()
@@ -42,14 +42,14 @@ void CCordaxTransmitter::CordaxTx()
 void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
 {
     const quint64 generation = m_link.Current();
-    m_calls.begin(record);
-    m_calls.expectAck();
-    m_calls.send(0);
+    m_host.BeginCommand(record);
+    m_host.ExpectAck();
+    m_host.SendCurrentCommand(0);
     Note("<< << CMD SENT >>  >>");
     const CordaxTimings timings = m_timings.Get();
     const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-        if (WaitForAck(waitMs, generation, m_calls.waitAck) || m_exit) {
+        if (WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); }) || m_exit) {
             Note("<< << CMD ACK  >>  >>");
             break;
         }
@@ -57,7 +57,7 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
         if (record.command == CMD_STOP || generation != m_link.Current())
             break;
         Note("<< << ***CMD RESEND*** >>  >>");
-        m_calls.send(resend);
+        m_host.SendCurrentCommand(resend);
         if (resend == MaxResends)
             Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
     }

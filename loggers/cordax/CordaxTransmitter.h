@@ -14,7 +14,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <functional>
 
 struct CordaxTimings;
 
@@ -24,21 +23,27 @@ public:
     // Resends of an unacknowledged command after its first sending.
     static constexpr int MaxResends = 3;
 
-    // What the transmit thread asks of the link; each is called on that thread.
-    struct Link {
+    // What the transmit thread asks of the link, which implements it; each is
+    // called on that thread.
+    class Host
+    {
+    public:
         // The record becomes the command the receive path answers to.
-        std::function<void(const CommandParametersStruct&)> begin;
+        virtual void BeginCommand(const CommandParametersStruct& record) = 0;
         // The acknowledgement of the command about to be sent is awaited.
-        std::function<void()> expectAck;
+        virtual void ExpectAck() = 0;
         // Writes the current command's request; attempt 0 is its first sending.
-        std::function<void(unsigned char attempt)> send;
+        virtual void SendCurrentCommand(unsigned char attempt) = 0;
         // Waits up to ms for the acknowledgement; true when it came.
-        std::function<bool(int ms)> waitAck;
+        virtual bool WaitForAckReply(int ms) = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    // timings, exit and link belong to the family and outlive this.
+    // timings, exit, link and host belong to the family and outlive this.
     CCordaxTransmitter(
-        const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+        const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Host& host);
     CCordaxTransmitter(const CCordaxTransmitter&) = delete;
     CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
 
@@ -56,5 +61,5 @@ private:
     void SendOne(const CommandParametersStruct& record);
 
     const CSharedTimings<CordaxTimings>& m_timings;
-    const Link m_calls;
+    Host& m_host;
 };

@@ -35,11 +35,11 @@ bool IsBluetoothCandidate(const QextPortInfo& port)
 } // namespace
 
 CSondrelDetection::CSondrelDetection(
-    const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps)
+    const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Host& host)
     : m_timings(timings)
     , m_services(services)
     , m_link(link)
-    , m_steps(std::move(steps))
+    , m_host(host)
 {
     m_dtWorker.SetPriority(QThread::LowPriority);
 }
@@ -71,7 +71,7 @@ bool CSondrelDetection::ListCandidates()
                 candidates.append(port);
     }
     m_candidatePorts.Replace(candidates);
-    m_steps.viaBluetooth(!usb && !candidates.isEmpty());
+    m_host.CandidateViaBluetooth(!usb && !candidates.isEmpty());
     return usb;
 }
 
@@ -88,9 +88,9 @@ void CSondrelDetection::Begin()
     m_services.Hub().SignalLoggerStartDetection();
     m_services.ReportPortOpenFailure(PortOpenFailure());
     m_stopDetection = false;
-    m_steps.prepare();
+    m_host.PrepareDetection();
     DeviceDetection();
-    m_detectionState = m_steps.portOpened() ? Hello : Search;
+    m_detectionState = m_host.CandidatePortOpened() ? Hello : Search;
 }
 
 void CSondrelDetection::DeviceDetection()
@@ -118,7 +118,7 @@ void CSondrelDetection::SearchDeviceComPorts()
     if (m_candidatePorts.TakeNext(candidate)) {
         m_services.Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
-        m_steps.viaBluetooth(!IsUsbLogger(candidate));
+        m_host.CandidateViaBluetooth(!IsUsbLogger(candidate));
         if (!candidate.portName.isEmpty()) {
             CheckDeviceOnComPort(candidate.portName);
             return;
@@ -136,9 +136,9 @@ void CSondrelDetection::CheckDeviceOnComPort(const QString& path)
         false, true);
     Note("CheckDeviceOnComPort");
     m_detectionCounter = 0;
-    m_steps.openPort(path);
+    m_host.OpenCandidate(path);
     quint16 expected = Search;
-    m_detectionState.compare_exchange_strong(expected, m_steps.portOpened() ? Hello : Search);
+    m_detectionState.compare_exchange_strong(expected, m_host.CandidatePortOpened() ? Hello : Search);
 }
 
 bool CSondrelDetection::AnswerHello(bool bootLoader)
@@ -180,27 +180,27 @@ void CSondrelDetection::PoolDeviceDetection()
         break;
     case Hello: {
         Note("PoolDeviceDetection Wait For Detection");
-        m_steps.sendHello();
+        m_host.SendHello();
         m_link.Wait(m_timings.Get().helloIntervalMs);
         const int sent = ++m_detectionCounter;
-        if (!m_steps.keepSilentPort() && sent > m_timings.Get().helloLimit) {
+        if (!m_host.KeepSilentPort() && sent > m_timings.Get().helloLimit) {
             quint16 expected = Hello;
             // The answer may have come meanwhile; only a port still unanswered is given up.
             if (m_detectionState.compare_exchange_strong(expected, Search))
-                m_steps.closePort();
+                m_host.CloseSilentPort();
         }
         break;
     }
     case Found:
     case BootLoaderFound:
-        m_steps.found(State(state));
+        m_host.ClaimFoundLogger(State(state));
         break;
     case NotFound: {
         quint16 expected = NotFound;
         if (!m_detectionState.compare_exchange_strong(expected, Idle))
             break;
         Note("PoolDeviceDetection Sondrel Not Found");
-        m_steps.closeLogger();
+        m_host.NoLoggerAnswered();
         m_services.Hub().SignalLoggerEndDetection(false);
         m_services.Settings().SetLastPort(QString());
         m_services.Settings().SaveSettings();

@@ -17,7 +17,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class ILoggerServices;
 
@@ -33,32 +32,38 @@ public:
         BootLoaderFound = 6,
     };
 
-    // What the poll asks of the family's link; called on the detection thread,
-    // except prepare and portOpened, which the start calls too.
-    struct Steps {
+    // What the poll asks of the family's link, which implements it; called on
+    // the detection thread, except PrepareDetection and CandidatePortOpened,
+    // which the start calls too.
+    class Host
+    {
+    public:
         // A detection starts: what the last logger reported is forgotten.
-        std::function<void()> prepare;
-        std::function<bool()> portOpened;
+        virtual void PrepareDetection() = 0;
+        virtual bool CandidatePortOpened() = 0;
         // Closes the logger, then opens the port at path and starts receiving.
-        std::function<void(const QString& path)> openPort;
-        std::function<void()> sendHello;
+        virtual void OpenCandidate(const QString& path) = 0;
+        virtual void SendHello() = 0;
         // Whether a port that answers no hello is kept (a logger restarting
         // after a firmware update may take long).
-        std::function<bool()> keepSilentPort;
+        virtual bool KeepSilentPort() = 0;
         // Closes a port that answered no hello.
-        std::function<void()> closePort;
+        virtual void CloseSilentPort() = 0;
         // A logger answered (state Found or BootLoaderFound): the family claims
         // it with TakeOutcome and announces it.
-        std::function<void(State found)> found;
+        virtual void ClaimFoundLogger(State found) = 0;
         // No candidate answered: the family closes the logger.
-        std::function<void()> closeLogger;
+        virtual void NoLoggerAnswered() = 0;
         // Whether the candidate being tried is reached over Bluetooth.
-        std::function<void(bool viaBluetooth)> viaBluetooth;
+        virtual void CandidateViaBluetooth(bool viaBluetooth) = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    // timings and link belong to the family and outlive this.
+    // timings, link and host belong to the family and outlive this.
     CSondrelDetection(
-        const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
+        const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Host& host);
     ~CSondrelDetection();
     CSondrelDetection(const CSondrelDetection&) = delete;
     CSondrelDetection& operator=(const CSondrelDetection&) = delete;
@@ -105,7 +110,7 @@ private:
     const CSharedTimings<SondrelTimings>& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
-    const Steps m_steps;
+    Host& m_host;
     CCandidatePorts m_candidatePorts;
     std::atomic<quint16> m_detectionState {Idle};
     std::atomic<int> m_detectionCounter {0};

@@ -26,10 +26,10 @@ constexpr int FirmwareBlockBytes = 1024;
 } // namespace
 
 CSondrelFirmwareTransfer::CSondrelFirmwareTransfer(
-    ISondrelBootLoaderRequests& requests, ILoggerServices& services, Link link)
+    ISondrelBootLoaderRequests& requests, ILoggerServices& services, Host& host)
     : m_requests(requests)
     , m_services(services)
-    , m_link(std::move(link))
+    , m_host(host)
 { }
 
 void CSondrelFirmwareTransfer::Progress(int percent, const QString& text)
@@ -56,7 +56,7 @@ void CSondrelFirmwareTransfer::Fail(const QString& reason)
 void CSondrelFirmwareTransfer::EnterBootLoaderModeAck()
 {
     Note(QStringLiteral("EnterBootLoaderModeAckHandler"));
-    m_link.stopWatchdog();
+    m_host.StopWatchdogForUpdate();
     m_firmwareBusy = true;
     Progress(4, FirmwareText("Starting firmware update    "));
     m_services.Hub().SignalLoggerEnteredBootLoaderMode();
@@ -119,7 +119,7 @@ void CSondrelFirmwareTransfer::BootLoaderEndAck(bool left)
 {
     Note(QStringLiteral("BootLoaderEndtAckHandler"));
     const bool armed = m_image.IsArmed();
-    m_link.closePort();
+    m_host.ClosePortForRestart();
     m_firmwareBusy = false;
     const bool succeeded = left;
     if (succeeded && armed) {
@@ -131,5 +131,5 @@ void CSondrelFirmwareTransfer::BootLoaderEndAck(bool left)
     }
     // The port is closed: the logic layer closes the logger too, so that the
     // restarted logger is detected afresh.
-    m_link.reportPortClosed();
+    m_host.ReportPortClosedForRestart();
 }

@@ -11,26 +11,30 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class ILoggerServices;
 
 class CSondrelFirmwareTransfer
 {
 public:
-    // What the transfer asks of the family's link.
-    struct Link {
+    // What the transfer asks of the family's link, which implements it.
+    class Host
+    {
+    public:
         // The keep-alive watchdog stops: a boot loader sends no status.
-        std::function<void()> stopWatchdog;
+        virtual void StopWatchdogForUpdate() = 0;
         // The port closes for the logger's restart.
-        std::function<void()> closePort;
+        virtual void ClosePortForRestart() = 0;
         // The logic layer hears of the closed port as of a removed device, so
         // that the restarted logger is detected afresh.
-        std::function<void()> reportPortClosed;
+        virtual void ReportPortClosedForRestart() = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    // requests (written on the family's link) and services outlive this.
-    CSondrelFirmwareTransfer(ISondrelBootLoaderRequests& requests, ILoggerServices& services, Link link);
+    // requests (written on the family's link), services and host outlive this.
+    CSondrelFirmwareTransfer(ISondrelBootLoaderRequests& requests, ILoggerServices& services, Host& host);
     CSondrelFirmwareTransfer(const CSondrelFirmwareTransfer&) = delete;
     CSondrelFirmwareTransfer& operator=(const CSondrelFirmwareTransfer&) = delete;
 
@@ -63,7 +67,7 @@ private:
 
     ISondrelBootLoaderRequests& m_requests;
     ILoggerServices& m_services;
-    const Link m_link;
+    Host& m_host;
     CSondrelFirmwareImage m_image;
     std::atomic<bool> m_firmwareBusy {false};
     // The transfer under way (process-data thread): the image's size and

@@ -35,43 +35,11 @@ bool OnGuiThread()
 
 CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     : CSondrelProtocolHandler(ports.services, ports.commands)
-    , m_watchdog(
-          m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
-    , m_transmitter(m_timings, m_exit, m_link,
-          {[this](const CommandParametersStruct& record) { SendCommandHandler(record); },
-              [this](int replyOp) { ResetCmdRecivedEvent(replyOp); },
-              [this](int ms) { return WaitforCmdRecivedEvent(ms); },
-              [this] { ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered)); }})
-    , m_detection(m_timings, m_services, m_link,
-          {[this] {
-               // Under the step lock: the process-data thread's run fields go too.
-               QMutexLocker step(&m_stepMutex);
-               ResetLoggerInfo();
-               m_run.ForgetLogger();
-           },
-              [this] { return bool(m_portOpened); }, [this](const QString& path) { OpenCandidate(path); },
-              [this] { HelloReq(); }, [this] { return m_firmware.Taken(); },
-              [this] {
-                  m_portOpened = false;
-                  ClosePort();
-              },
-              [this](CSondrelDetection::State found) { ClaimFoundLogger(found); }, [this] { CloseLogger(false); },
-              [this](bool viaBluetooth) { SetConnectedViaBluetooth(viaBluetooth); }})
-    , m_firmware(*this, m_services,
-          {[this] { StopKeepAliveTimer(); },
-              [this] {
-                  m_portOpened = false;
-                  ClosePort();
-              },
-              [this] { ReportDeviceRemoved(OpenedPortPath()); }})
-    , m_run(Catalogue(), *this, ports, m_timings, m_link, m_watchdog, m_firmware,
-          {[this](bool inBootLoader) {
-               if (!m_detection.AnswerHello(inBootLoader))
-                   return false;
-               SetConnected(true);
-               return true;
-           },
-              [this] { ReportDeviceRemoved(QString()); }, [this] { return ConnectedViaBluetooth(); }})
+    , m_watchdog(m_timings, *this)
+    , m_transmitter(m_timings, m_exit, m_link, *this)
+    , m_detection(m_timings, m_services, m_link, *this)
+    , m_firmware(*this, m_services, *this)
+    , m_run(Catalogue(), *this, ports, m_timings, m_link, m_watchdog, m_firmware, *this)
 {
     m_pRunState = &m_run.RunState();
     SetReplyHandler(&m_run);
@@ -79,7 +47,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);
     // The process-data callback loops by itself until exit, so it is started
     // once, here, and then waits for work; so does the transmitter's.
-    m_pdWorker.m_SingleCall = true;
+    m_pdWorker.SetSingleCall(true);
     m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
     m_transmitter.Start();
     m_pdWorker.StartWork(0);
@@ -407,6 +375,33 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
 QString CSondrelManager::OpenedPortPath() const
 {
     return m_detection.Ports().OpenedPath();
+}
+
+void CSondrelManager::StopUnanswered()
+{
+    ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered));
+}
+
+void CSondrelManager::PrepareDetection()
+{
+    // Under the step lock: the process-data thread's run fields go too.
+    QMutexLocker step(&m_stepMutex);
+    ResetLoggerInfo();
+    m_run.ForgetLogger();
+}
+
+void CSondrelManager::CloseSilentPort()
+{
+    m_portOpened = false;
+    ClosePort();
+}
+
+bool CSondrelManager::HelloAnswered(bool inBootLoader)
+{
+    if (!m_detection.AnswerHello(inBootLoader))
+        return false;
+    SetConnected(true);
+    return true;
 }
 
 void CSondrelManager::OpenCandidate(const QString& path)

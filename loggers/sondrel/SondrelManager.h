@@ -30,7 +30,13 @@
 #include <functional>
 #include <vector>
 
-class CSondrelManager : public CSondrelProtocolHandler, public ILogger
+class CSondrelManager : public CSondrelProtocolHandler,
+                        public ILogger,
+                        private CSondrelWatchdog::Host,
+                        private CSondrelTransmitter::Host,
+                        private CSondrelDetection::Host,
+                        private CSondrelFirmwareTransfer::Host,
+                        private CSondrelRunTracker::Host
 {
 public:
     // The host (the logic manager) outlives the manager.
@@ -118,7 +124,7 @@ public:
     // One tick: true when it declared the logger lost.
     bool KeepAliveTimerFun() { return m_watchdog.KeepAliveTimerFun(); }
     // The watchdog's period: slower runs leave longer between receipts.
-    int KeepAlivePeriodMs() const;
+    int KeepAlivePeriodMs() const override;
 
     // --- Firmware transfer
     void FwProgTick(int iPercentage, QString StatString) { m_firmware.Progress(iPercentage, StatString); }
@@ -136,6 +142,32 @@ public:
     QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Snapshot(); }
 
 private:
+    // --- What the transmit thread asks of the link
+    void ExpectAck(int replyOp) override { ResetCmdRecivedEvent(replyOp); }
+    bool WaitForAckReply(int ms) override { return WaitforCmdRecivedEvent(ms); }
+    void StopUnanswered() override;
+    // --- What the detection poll asks of the link
+    void PrepareDetection() override;
+    bool CandidatePortOpened() override { return m_portOpened; }
+    // Detection thread: closes the logger, then opens the candidate at path.
+    void OpenCandidate(const QString& path) override;
+    void SendHello() override { HelloReq(); }
+    bool KeepSilentPort() override { return m_firmware.Taken(); }
+    void CloseSilentPort() override;
+    // Detection thread: marks the logger the receive path found connected,
+    // unless its link was closed since, and announces it.
+    void ClaimFoundLogger(CSondrelDetection::State found) override;
+    void NoLoggerAnswered() override { CloseLogger(false); }
+    void CandidateViaBluetooth(bool viaBluetooth) override { SetConnectedViaBluetooth(viaBluetooth); }
+    // --- What the firmware update asks of the link
+    void StopWatchdogForUpdate() override { StopKeepAliveTimer(); }
+    void ClosePortForRestart() override { CloseSilentPort(); }
+    void ReportPortClosedForRestart() override { ReportDeviceRemoved(OpenedPortPath()); }
+    // --- What the run tracker asks of the link
+    bool HelloAnswered(bool inBootLoader) override;
+    void ReportShutDown() override { ReportDeviceRemoved(QString()); }
+    bool LinkViaBluetooth() const override { return ConnectedViaBluetooth(); }
+
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
 
@@ -143,23 +175,18 @@ private:
     void ProcessDataLoop();
     void WakeProcessData();
     // The request of one command (transmit thread).
-    void SendCommandHandler(const CommandParametersStruct& record);
+    void SendCommandHandler(const CommandParametersStruct& record) override;
     // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
     void WorkerWait(int ms);
     // Lets the process-data thread handle what is already in the ring.
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);
     void SetConnected(bool connected);
-    // Detection thread: closes the logger, then opens the candidate at path.
-    void OpenCandidate(const QString& path);
-    // Detection thread: marks the logger the receive path found connected,
-    // unless its link was closed since, and announces it.
-    void ClaimFoundLogger(CSondrelDetection::State found);
     // Runs announce on the GUI thread if the link of that generation is still
     // connected then.
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
     // Watchdog thread: the logger on the Bluetooth link went silent.
-    void WatchdogDeclaredLost();
+    void WatchdogDeclaredLost() override;
     // Receive thread: ends a run whose last packets never came, then tells
     // the logger to stop.
     void EndOverdueRun();

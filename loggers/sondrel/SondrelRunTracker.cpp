@@ -62,7 +62,7 @@ constexpr double SpeedOfSound = 342.0;
 
 CSondrelRunTracker::CSondrelRunTracker(const CSondrelCatalogue& catalogue, ILogger& logger, const CLoggerPorts& ports,
     const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
-    CSondrelFirmwareTransfer& firmware, Link calls)
+    CSondrelFirmwareTransfer& firmware, Host& host)
     : m_catalogue(catalogue)
     , m_logger(logger)
     , m_runData(ports.runData)
@@ -72,7 +72,7 @@ CSondrelRunTracker::CSondrelRunTracker(const CSondrelCatalogue& catalogue, ILogg
     , m_link(link)
     , m_watchdog(watchdog)
     , m_firmware(firmware)
-    , m_calls(std::move(calls))
+    , m_host(host)
 { }
 
 void CSondrelRunTracker::ForgetLogger()
@@ -143,7 +143,7 @@ void CSondrelRunTracker::PreRunReqHandler()
     // The packet count of the new run starts when the logger acknowledges it
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
-    if (m_calls.connectedViaBluetooth()) {
+    if (m_host.LinkViaBluetooth()) {
         qCDebug(lcLoggers, "keep-alive watchdog stopped");
         m_watchdog.Stop();
     }
@@ -162,7 +162,7 @@ void CSondrelRunTracker::PreRunResetVaribles()
 
 void CSondrelRunTracker::ExperimentStartedHandler(int kind)
 {
-    if (m_calls.connectedViaBluetooth())
+    if (m_host.LinkViaBluetooth())
         m_watchdog.Stop();
     // A download of a run the logger recorded by itself goes into that run.
     if (kind != 4 && !m_running)
@@ -193,7 +193,7 @@ void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
 void CSondrelRunTracker::ExperimentEndedHandler()
 {
     Note("ExperimentEndedHandler");
-    if (m_calls.connectedViaBluetooth())
+    if (m_host.LinkViaBluetooth())
         m_watchdog.Stop();
     m_packetsReceived = 0;
     m_sequenceActive = false;
@@ -338,7 +338,7 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
         m_keptSamples += qMax(0, m_packetSamples);
         m_runWatch.PacketCame();
     }
-    if (!m_downloading && m_calls.connectedViaBluetooth() && m_runRateCode != 0)
+    if (!m_downloading && m_host.LinkViaBluetooth() && m_runRateCode != 0)
         m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
     if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
@@ -549,7 +549,7 @@ void CSondrelRunTracker::StatusHandler(const SondrelStatusReply& status)
     Report(status.rateUnit, status.rateCount, status.numberOfSamples, status.entries);
     m_commands.UpdateSetupInfoFromCore(&m_logger);
     m_services.Hub().SignalLoggerStatusArrived(1);
-    if (m_calls.connectedViaBluetooth() && !m_downloading)
+    if (m_host.LinkViaBluetooth() && !m_downloading)
         m_watchdog.KeepAliveStatusRecStamp();
 }
 
@@ -558,7 +558,7 @@ void CSondrelRunTracker::HelloHandler(const SondrelHelloReply& hello)
     m_reportedType = LoggerTypeSondrel;
     // Only the answer to the detection's hello loop finds the logger; a late
     // second answer must not announce it again.
-    if (!m_calls.helloAnswered(hello.bootLoader)) {
+    if (!m_host.HelloAnswered(hello.bootLoader)) {
         Note("HelloHandler: hello reply outside detection");
         return;
     }
@@ -602,9 +602,9 @@ void CSondrelRunTracker::HandleTimingData(const SondrelTimingEvent& event)
 void CSondrelRunTracker::ShutDownAckHAndler()
 {
     Note("ShutDownAckHAndler");
-    if (m_calls.connectedViaBluetooth()) {
+    if (m_host.LinkViaBluetooth()) {
         m_watchdog.Stop();
-        m_calls.reportShutDown();
+        m_host.ReportShutDown();
     }
     m_services.StopSetupTimers(true);
     m_services.Hub().SignalLoggerShutDown();

@@ -34,15 +34,20 @@ class CSondrelWatchdog;
 class CSondrelRunTracker : public ISondrelReplyHandler
 {
 public:
-    // What the tracker asks of the family's link.
-    struct Link {
+    // What the tracker asks of the family's link, which implements it.
+    class Host
+    {
+    public:
         // A hello reply came: whether it found the logger the detection
         // waited for (which is then connected).
-        std::function<bool(bool inBootLoader)> helloAnswered;
+        virtual bool HelloAnswered(bool inBootLoader) = 0;
         // The logger shut down: reported like a removed device.
-        std::function<void()> reportShutDown;
+        virtual void ReportShutDown() = 0;
         // The logger is reached over Bluetooth, where the keep-alive watchdog watches it.
-        std::function<bool()> connectedViaBluetooth;
+        virtual bool LinkViaBluetooth() const = 0;
+
+    protected:
+        ~Host() = default;
     };
 
     // Each part belongs to the family and outlives this; catalogue is the one
@@ -50,7 +55,7 @@ public:
     // is told about.
     CSondrelRunTracker(const CSondrelCatalogue& catalogue, ILogger& logger, const CLoggerPorts& ports,
         const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
-        CSondrelFirmwareTransfer& firmware, Link calls);
+        CSondrelFirmwareTransfer& firmware, Host& host);
     CSondrelRunTracker(const CSondrelRunTracker&) = delete;
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
 
@@ -135,7 +140,7 @@ private:
     CLinkWaits& m_link;
     CSondrelWatchdog& m_watchdog;
     CSondrelFirmwareTransfer& m_firmware;
-    const Link m_calls;
+    Host& m_host;
 
     LoggerRunState m_runState;
     // The raw values of the data packet being stored, instant after instant

@@ -13,10 +13,10 @@ void Note(const char* text)
 } // namespace
 
 CSondrelTransmitter::CSondrelTransmitter(
-    const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Host& host)
     : CTransmitQueue(exit, link)
     , m_timings(timings)
-    , m_calls(std::move(calls))
+    , m_host(host)
 { }
 
 CSondrelTransmitter::~CSondrelTransmitter()
@@ -49,8 +49,8 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     // One copy for the whole command: a change of the timings meanwhile
     // counts from the next command on.
     const SondrelTimings timings = m_timings.Get();
-    m_calls.expectAck(Sondrel::AckOpForCommand(record.command));
-    m_calls.sendRequest(record);
+    m_host.ExpectAck(Sondrel::AckOpForCommand(record.command));
+    m_host.SendCommandHandler(record);
     Note("<< << CMD SENT >>  >>");
     if (record.command == CMD_UPLOAD_FIRMWARE) {
         m_link.Wait(timings.afterFirmwareCommandMs);
@@ -59,14 +59,14 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     bool acknowledged = false;
     for (int attempt = 0; attempt < timings.resends && !m_exit; ++attempt) {
-        acknowledged = WaitForAck(waitMs, generation, m_calls.waitAck);
+        acknowledged = WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); });
         if (acknowledged) {
             Note("<< << CMD ACK  >>  >>");
             break;
         }
         if (m_exit || generation != m_link.Current())
             break;
-        m_calls.sendRequest(record);
+        m_host.SendCommandHandler(record);
         Note("<< << ***CMD RESEND*** >>  >>");
     }
     if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
@@ -80,12 +80,12 @@ void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)
     // run would otherwise wait for its end for ever, and no new connection
     // could be made. Its last stop gets its wait too; a stop queued meanwhile
     // (the user pressed again) is sent and waited for first.
-    if (WaitForAck(waitMs, generation, m_calls.waitAck)) {
+    if (WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); })) {
         Note("<< << CMD ACK  >>  >>");
         return;
     }
     if (m_exit || generation != m_link.Current() || Contains(CMD_STOP))
         return;
     Note("the logger answers no stop - reporting it as lost");
-    m_calls.stopUnanswered();
+    m_host.StopUnanswered();
 }

@@ -14,27 +14,32 @@
 #include <QVector>
 
 #include <atomic>
-#include <functional>
 
 class CSondrelTransmitter : public CTransmitQueue
 {
 public:
-    // What the transmit thread asks of the link; each is called on that thread.
-    struct Link {
+    // What the transmit thread asks of the link, which implements it; each is
+    // called on that thread.
+    class Host
+    {
+    public:
         // Writes the request of one command.
-        std::function<void(const CommandParametersStruct&)> sendRequest;
+        virtual void SendCommandHandler(const CommandParametersStruct& record) = 0;
         // Names the reply operation that acknowledges the request about to go.
-        std::function<void(int replyOp)> expectAck;
+        virtual void ExpectAck(int replyOp) = 0;
         // Waits up to ms for that reply; true when it came.
-        std::function<bool(int ms)> waitAck;
+        virtual bool WaitForAckReply(int ms) = 0;
         // A stop went unanswered through its resends and its last wait, and
         // no other stop is queued: the logger is to be reported lost.
-        std::function<void()> stopUnanswered;
+        virtual void StopUnanswered() = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    // timings, exit and link belong to the family and outlive this.
+    // timings, exit, link and host belong to the family and outlive this.
     CSondrelTransmitter(
-        const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+        const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Host& host);
     CSondrelTransmitter(const CSondrelTransmitter&) = delete;
     CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
 
@@ -54,5 +59,5 @@ private:
     void GiveUpUnansweredStop(int waitMs, quint64 generation);
 
     const CSharedTimings<SondrelTimings>& m_timings;
-    const Link m_calls;
+    Host& m_host;
 };

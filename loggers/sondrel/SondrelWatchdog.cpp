@@ -14,11 +14,9 @@ void Note(const QString& text)
 
 } // namespace
 
-CSondrelWatchdog::CSondrelWatchdog(
-    const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost)
+CSondrelWatchdog::CSondrelWatchdog(const CSharedTimings<SondrelTimings>& timings, Host& host)
     : m_timings(timings)
-    , m_period(std::move(period))
-    , m_lost(std::move(lost))
+    , m_host(host)
 {
     m_KeepAliveTimerEx.InitProc(&CSondrelWatchdog::KeepAliveTimerProc, this);
 }
@@ -58,7 +56,7 @@ void CSondrelWatchdog::KeepAliveDataRecStamp()
 void CSondrelWatchdog::StartKeepAliveTimer()
 {
     m_KeepAliveTimerEx.StopWork();
-    const int period = m_period();
+    const int period = m_host.KeepAlivePeriodMs();
     Note(QStringLiteral("StartKeepAliveTimer with TimeSlice: %1").arg(period));
     m_countWarn = 0;
     m_KeepAliveTimerEx.StartWork(period);
@@ -81,6 +79,6 @@ bool CSondrelWatchdog::KeepAliveTimerFun()
     Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
     m_countWarn = 0;
     m_KeepAliveTimerEx.StopWork();
-    m_lost();
+    m_host.WatchdogDeclaredLost();
     return true;
 }

@@ -10,18 +10,28 @@
 #include "loggers/SharedTimings.h"
 
 #include <atomic>
-#include <functional>
 
 struct SondrelTimings;
 
 class CSondrelWatchdog
 {
 public:
-    // period: the tick period to start with, asked at each start (it follows
-    // the run's rate). lost: called on the watchdog thread once the logger is
-    // declared lost. timings outlives the watchdog.
-    CSondrelWatchdog(
-        const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost);
+    // What the watchdog asks of its owner, which implements it.
+    class Host
+    {
+    public:
+        // The tick period to start with, asked at each start (it follows the
+        // run's rate).
+        virtual int KeepAlivePeriodMs() const = 0;
+        // Called on the watchdog thread once the logger is declared lost.
+        virtual void WatchdogDeclaredLost() = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    // timings and host outlive the watchdog.
+    CSondrelWatchdog(const CSharedTimings<SondrelTimings>& timings, Host& host);
     CSondrelWatchdog(const CSondrelWatchdog&) = delete;
     CSondrelWatchdog& operator=(const CSondrelWatchdog&) = delete;
 
@@ -46,8 +56,7 @@ private:
     qint32 TakeStamp();
 
     const CSharedTimings<SondrelTimings>& m_timings;
-    const std::function<int()> m_period;
-    const std::function<void()> m_lost;
+    Host& m_host;
     CThreadWorker m_KeepAliveTimerEx;
     // Each counting receipt takes a new stamp; only equality matters.
     std::atomic<qint32> m_KeepAliveDataTimeStamp {0};

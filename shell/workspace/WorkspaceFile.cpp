@@ -3,7 +3,9 @@
 #include "core/GlobalConstants.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace WorkspaceFile {
 
@@ -95,6 +97,17 @@ QString WorkspaceNameOf(const QString& olderFile)
     if (suffix.isEmpty())
         return WithWorkspaceSuffix(olderFile);
     return olderFile.left(olderFile.size() - suffix.size()) + s_dataFileSuffix;
+}
+
+QString DocumentsFolder()
+{
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QString();
+    QDir folder(documents.first());
+    if (!folder.cd(s_pv4Folder) && folder.mkpath(s_pv4Folder))
+        folder.cd(s_pv4Folder);
+    return folder.exists() ? folder.path() : QString();
 }
 
 } // namespace WorkspaceFile

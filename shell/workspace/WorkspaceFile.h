@@ -60,4 +60,8 @@ QString WithWorkspaceSuffix(const QString& name);
 // the suffix changed to "pvw".
 QString WorkspaceNameOf(const QString& olderFile);
 
+// The "Pradoval" folder in the user's documents folder (made when missing),
+// where files are offered first; empty when there is no documents folder.
+QString DocumentsFolder();
+
 } // namespace WorkspaceFile

@@ -13,10 +13,9 @@
 #include "core/DataManager.h"
 #include "core/GlobalTable.h"
 #include "graph/GraphWindow.h"
-#include "loggers/LogicManager.h"
-#include "shell/WindowsManager.h"
-#include "windowbase/PradovalWindow.h"
 #include "shell/workspace/FileProgress.h"
+#include "shell/workspace/WorkspaceArea.h"
+#include "windowbase/PradovalWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,9 +184,8 @@ public:
         series->hasRateCode = true;
     }
 
-    COlderFile& m_File;
-
 private:
+    COlderFile& m_File;
     int m_Run = -1;
     int m_Series = -1;
     int m_SeriesCount = 0;
@@ -565,11 +563,6 @@ int CWorkspaceLoader::loadVmoFileVersion_1(const QByteArray& data, unsigned offs
 
 // ---------------------------------------------------------------- the import
 
-int CWorkspaceLoader::loadWorkspaceFromVmoFile(QFile& file)
-{
-    return loadWorkspaceFromVmoFile_new(file);
-}
-
 int CWorkspaceLoader::loadWorkspaceFromVmoFile_new(QFile& file)
 {
     if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
@@ -598,7 +591,8 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     COlderFile older;
     {
         // Read whole, in steps that let the progress dialog follow.
-        CFileProgress progress(m_windowsManager, tr("Opening %1 ...").arg(QFileInfo(name).fileName()), size);
+        CFileProgress progress(
+            m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()), size);
         QByteArray data(int(size), Qt::Uninitialized);
         qint64 done = 0;
         while (done < size) {
@@ -660,10 +654,10 @@ void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& key
     if (bases.isEmpty())
         bases.append({1.0, false, {}});
 
-    CWindowsManager& manager = *m_windowsManager;
+    IWorkspaceArea& workspace = *m_windowsManager;
     QList<CPradovalWindow*> windows;
     for (TimeBase& base : bases) {
-        CPradovalWindow* window = manager.ShowGraphWindow();
+        CPradovalWindow* window = workspace.ShowGraphWindow();
         if (!window)
             break;
         window->hide();
@@ -677,7 +671,7 @@ void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& key
     // others share it, in two rows, the first graph at the top left, or where
     // that leaves a graph too little room, one behind the other with every
     // title in sight.
-    manager.InitWindowsArrangement();
+    workspace.InitWindowsArrangement();
     const QRect area = windows.last()->geometry();
     const int count = windows.size();
     const int rows = qMin(count, 2);
@@ -702,7 +696,7 @@ void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& key
         }
         window->show();
         // Each over the ones before it; the last, the current graph, active.
-        manager.setActiveSubWindow(window);
+        workspace.Activate(window);
         if (auto* graph = dynamic_cast<CGraphWindow*>(window)) {
             graph->UpdateInternalrect();
             graph->update();
@@ -712,22 +706,22 @@ void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& key
 
 void CWorkspaceLoader::PutOlderFile(COlderFile& file)
 {
-    CWindowsManager& manager = *m_windowsManager;
-    CLogicManager* logic = manager.LogicManager();
-    if (!logic) {
+    IWorkspaceArea& workspace = *m_windowsManager;
+    CDataManager* found = workspace.Store();
+    if (!found) {
         if (!file.runs.isEmpty())
             NoteDamage(tr("The runs and series could not be opened."));
         return;
     }
-    CDataManager& store = logic->DataManager();
+    CDataManager& store = *found;
     QList<int> lastRunKeys;
     for (COlderRun& run : file.runs) {
         CDataFolder* folder = store.CreateDataFolder();
         if (run.named)
-            folder->m_Name = run.name;
+            folder->SetName(run.name);
         lastRunKeys.clear();
         for (COlderSeries& series : run.series) {
-            const int key = store.CreateDataBranch(-1, -1.0, -1, -1, folder->m_Key);
+            const int key = store.CreateDataBranch(-1, -1.0, -1, -1, folder->Key());
             folder->AddBranchKey(key);
             CDataBranch* branch = store.GetDataBranch(key);
             lastRunKeys << key;
@@ -770,5 +764,5 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
 
     if (!file.runs.isEmpty())
         PlotByTimeBase(store, lastRunKeys);
-    manager.ShowNotesWindowWithText(file.notes);
+    workspace.ShowNotesWindowWithText(file.notes);
 }

@@ -5,13 +5,12 @@
 #include "core/GlobalConstants.h"
 #include "core/RateCodes.h"
 #include "core/RecordStream.h"
-#include "loggers/LogicManager.h"
-#include "shell/WindowsManager.h"
+#include "shell/workspace/FileProgress.h"
+#include "shell/workspace/WorkspaceArea.h"
+#include "shell/workspace/WorkspaceFile.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WorkspaceBlock.h"
-#include "shell/workspace/FileProgress.h"
-#include "shell/workspace/WorkspaceFile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -316,12 +315,6 @@ void MarkHandSampledRuns(CDataManager& store)
             s->m_RateCode = UiRateManual;
 }
 
-CDataManager* StoreOf(CWindowsManager& manager)
-{
-    CLogicManager* logic = manager.LogicManager();
-    return logic ? &logic->DataManager() : nullptr;
-}
-
 QString NameForUser(const QString& name)
 {
     return QDir::toNativeSeparators(name);
@@ -354,24 +347,20 @@ QString CWorkspaceLoader::Filter()
 
 QString CWorkspaceLoader::selectFile()
 {
-    QString folder = CWindowsManager::getPV4FolderPath();
+    QString folder = DocumentsFolder();
     if (folder.isEmpty())
         folder = QDir::homePath();
-    return m_Prompts.OpenFileName(m_windowsManager, Caption(), folder, Filter());
+    return m_Prompts.OpenFileName(
+        m_windowsManager ? m_windowsManager->DialogParent() : nullptr, Caption(), folder, Filter());
 }
 
-int CWorkspaceLoader::loadWorkspaceFromFile(CWindowsManager& manager)
+int CWorkspaceLoader::loadWorkspaceFromFile(IWorkspaceArea& workspace)
 {
-    m_windowsManager = &manager;
+    m_windowsManager = &workspace;
     const QString name = selectFile();
     if (name.isEmpty())
         return NoFile;
     QFile file(name);
-    return Load(file);
-}
-
-int CWorkspaceLoader::loadWorkspaceFromPvwFileParam(QFile& file)
-{
     return Load(file);
 }
 
@@ -407,7 +396,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_LastFile = name;
     if (!m_windowsManager)
         return NotOpened;
-    CFileProgress progress(m_windowsManager, tr("Opening %1 ...").arg(QFileInfo(name).fileName()), device.size());
+    CFileProgress progress(
+        m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()), device.size());
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotOpened;
@@ -423,7 +413,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_windowsManager->EmptyWorkspace();
     m_fileName = name;
     ReadBody(in, header.first, seen, progress);
-    if (CDataManager* store = StoreOf(*m_windowsManager))
+    if (CDataManager* store = m_windowsManager->Store())
         MarkHandSampledRuns(*store);
     if (m_Damage.isEmpty())
         return Loaded;
@@ -435,8 +425,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
 
 void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& seen, CFileProgress& progress)
 {
-    CWindowsManager& manager = *m_windowsManager;
-    CDataManager* store = StoreOf(manager);
+    IWorkspaceArea& workspace = *m_windowsManager;
+    CDataManager* store = workspace.Store();
     int windows = 0;
     // Past a tag the reader does not know, the rest may be out of step: its end
     // is no damage.
@@ -502,7 +492,7 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
                                .arg(MaxWindowsPerFile));
                 return;
             }
-            CPradovalWindow* window = manager.OpenWindowForBlock(WorkspaceBlockTag(tag));
+            CPradovalWindow* window = workspace.OpenWindowForBlock(WorkspaceBlockTag(tag));
             if (!window) {
                 NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
                 return;
@@ -519,7 +509,7 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
         }
         case VideoAnalysisBlockTag:
             if (CPradovalWindow* window
-                = windows < MaxWindowsPerFile ? manager.OpenWindowForBlock(VideoAnalysisBlockTag) : nullptr) {
+                = windows < MaxWindowsPerFile ? workspace.OpenWindowForBlock(VideoAnalysisBlockTag) : nullptr) {
                 ++windows;
                 if (window->loadFromFile(&in) != 0) {
                     NoteDamage(tr("A window could not be read completely."));
@@ -564,5 +554,6 @@ void CWorkspaceLoader::NoteDamage(const QString& what)
 
 void CWorkspaceLoader::Tell(const QString& text)
 {
-    m_Prompts.Message(m_windowsManager, QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Velmo"), text);
+    m_Prompts.Message(m_windowsManager ? m_windowsManager->DialogParent() : nullptr, QMessageBox::Warning,
+        QCoreApplication::translate("MainWindow", "Velmo"), text);
 }

@@ -11,17 +11,17 @@
 class CDataManager;
 class CFileProgress;
 class CPromptService;
-class CWindowsManager;
+class IWorkspaceArea;
 class QFile;
 class QDataStream;
 class QIODevice;
 
-// Opens files for the window manager: lets the user choose one, makes sure it
-// is a workspace file before anything of the open workspace goes, then empties
-// the workspace and reads the file back (runs, series, and a window for every
+// Opens files into the workspace: lets the user choose one, makes sure it is a
+// workspace file before anything of the open workspace goes, then empties the
+// workspace and reads the file back (runs, series, and a window for every
 // window block, made by the window manager before its block is read). Files
 // of the older product (suffix "vmo") go to the import. The application holds
-// one loader and hands it to the window manager.
+// one loader and hands it to the File commands.
 //
 // A file is untrusted: what a damaged file still holds is opened and the
 // damage is reported, a file opens at most MaxWindowsPerFile windows, and no
@@ -54,15 +54,15 @@ public:
 
     explicit CWorkspaceLoader(CPromptService& prompts);
 
-    // Forgets the remembered name and manager, as at the program's start.
+    // Forgets the remembered name and workspace, as at the program's start.
     void clear();
 
+    // The workspace the next files open into, until another is named.
+    void SetWorkspace(IWorkspaceArea& workspace) { m_windowsManager = &workspace; }
     // The name chosen in the open dialog; empty when it was cancelled.
     QString selectFile();
-    // Open: a file from the dialog, opened through manager.
-    int loadWorkspaceFromFile(CWindowsManager& manager);
-    // A named file (command line, desktop), opened through m_windowsManager.
-    int loadWorkspaceFromPvwFileParam(QFile& file);
+    // Open: a file from the dialog, opened into workspace.
+    int loadWorkspaceFromFile(IWorkspaceArea& workspace);
     // Reads a workspace file already opened for reading.
     int loadWorkspaceFromPvwFile(QFile& file);
     // The same from any device, the file being known by name.
@@ -70,7 +70,6 @@ public:
     // The import of an older data file already opened for reading: Loaded,
     // Damaged (what could be read was imported, and the damage reported) or
     // NoFile (refused, the open workspace left as it was, and the user told why).
-    int loadWorkspaceFromVmoFile(QFile& file);
     int loadWorkspaceFromVmoFile_new(QFile& file);
     // The same from any device, the file being known by name.
     int ImportOlderFile(QIODevice& device, const QString& name);
@@ -102,13 +101,17 @@ public:
     static QString Caption();
     static QString Filter();
 
-    // Makes the windows a file names; set by loadWorkspaceFromFile, and by the
-    // window manager before it calls loadWorkspaceFromPvwFileParam.
-    CWindowsManager* m_windowsManager = nullptr;
     // The file last opened: set once the workspace has been emptied for it,
     // emptied when it could not be read completely. Imported older files are
     // remembered under their workspace name.
-    QString m_fileName;
+    const QString& FileName() const { return m_fileName; }
+    void SetFileName(const QString& name) { m_fileName = name; }
+
+    // --- The design's names: forwards only
+    // A named file (command line, desktop), opened into the workspace last
+    // named: a workspace file, or an older data file imported.
+    int loadWorkspaceFromPvwFileParam(QFile& file) { return Load(file); }
+    int loadWorkspaceFromVmoFile(QFile& file) { return loadWorkspaceFromVmoFile_new(file); }
 
 private:
     int Load(QFile& file);
@@ -123,6 +126,9 @@ private:
     void Tell(const QString& text);
 
     CPromptService& m_Prompts;
+    // Makes the windows a file names.
+    IWorkspaceArea* m_windowsManager = nullptr;
+    QString m_fileName;
     QStringList m_Damage;
     QString m_LastFile;
 };

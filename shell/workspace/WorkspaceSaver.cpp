@@ -2,27 +2,19 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
-#include "loggers/LogicManager.h"
-#include "shell/WindowsManager.h"
+#include "shell/workspace/FileProgress.h"
+#include "shell/workspace/WorkspaceArea.h"
+#include "shell/workspace/WorkspaceFile.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WorkspaceBlock.h"
-#include "shell/workspace/FileProgress.h"
-#include "shell/workspace/WorkspaceFile.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 #include <QSaveFile>
 
 namespace {
-
-CDataManager* StoreOf(CWindowsManager& manager)
-{
-    CLogicManager* logic = manager.LogicManager();
-    return logic ? &logic->DataManager() : nullptr;
-}
 
 // Bytes the file will take, near enough for a progress bar: samples dominate.
 qint64 ExpectedBytes(CDataManager* store)
@@ -72,15 +64,15 @@ QString CWorkspaceSaver::ProposedName(const QString& folder, const QDateTime& no
     return QDir(folder).filePath(name);
 }
 
-int CWorkspaceSaver::saveWorkspaceToFile(CWindowsManager& manager, const QString& fileName)
+int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QString& fileName)
 {
     m_LastError.clear();
     QString name = fileName;
     if (name.isEmpty()) {
-        const QString folder = CWindowsManager::getPV4FolderPath();
+        const QString folder = WorkspaceFile::DocumentsFolder();
         const QString start
             = folder.isEmpty() ? QDir::homePath() : ProposedName(folder, QDateTime::currentDateTime());
-        name = m_Prompts.SaveFileName(&manager, Caption(), start, Filter());
+        name = m_Prompts.SaveFileName(workspace.DialogParent(), Caption(), start, Filter());
         if (name.isEmpty())
             return NoFileName;
         name = WorkspaceFile::WithWorkspaceSuffix(name);
@@ -101,7 +93,7 @@ int CWorkspaceSaver::saveWorkspaceToFile(CWindowsManager& manager, const QString
     if (!file.open(QIODevice::WriteOnly))
         return fail(tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(name), file.errorString()),
             NotWritten);
-    const int written = Write(manager, file);
+    const int written = Write(workspace, file);
     if (written != Saved && written != NotWritten) {
         file.cancelWriting();
         return fail(tr("Part of the workspace could not be stored."), written);
@@ -120,10 +112,11 @@ int CWorkspaceSaver::saveWorkspaceToFile(CWindowsManager& manager, const QString
     return Saved;
 }
 
-int CWorkspaceSaver::Write(CWindowsManager& manager, QIODevice& device)
+int CWorkspaceSaver::Write(IWorkspaceArea& workspace, QIODevice& device)
 {
-    CDataManager* store = StoreOf(manager);
-    CFileProgress progress(&manager, tr("Saving %1 ...").arg(QFileInfo(m_fileName).fileName()), ExpectedBytes(store));
+    CDataManager* store = workspace.Store();
+    CFileProgress progress(
+        workspace.DialogParent(), tr("Saving %1 ...").arg(QFileInfo(m_fileName).fileName()), ExpectedBytes(store));
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotWritten;
@@ -135,10 +128,9 @@ int CWorkspaceSaver::Write(CWindowsManager& manager, QIODevice& device)
         if (result != 0)
             return result;
     }
-    for (QMdiSubWindow* sub : manager.subWindowList(QMdiArea::CreationOrder)) {
-        auto* window = qobject_cast<CPradovalWindow*>(sub);
-        auto* block = dynamic_cast<IWorkspaceBlock*>(sub);
-        if (!window || !block)
+    for (CPradovalWindow* window : workspace.WindowsInCreationOrder()) {
+        auto* block = dynamic_cast<IWorkspaceBlock*>(window);
+        if (!block)
             continue;
         const WorkspaceBlockTag tag = block->WorkspaceTag();
         out << qint16(tag);

@@ -5,12 +5,12 @@
 #include <QString>
 
 class CPromptService;
-class CWindowsManager;
+class IWorkspaceArea;
 class QIODevice;
 
 // Writes the workspace file: the header, every run, every series, then the
 // block of every window of the area that the file keeps, oldest first. The
-// application holds one saver and hands it to the window manager; it remembers
+// application holds one saver and hands it to the File commands; it remembers
 // the file that Save writes to without asking.
 //
 // The file is written beside its old self and put in its place only once it
@@ -37,7 +37,7 @@ public:
     // non-zero result of a writer (the run data store, a window). Any failure
     // but a cancelled dialog empties the remembered name, so that the next Save
     // asks for one.
-    int saveWorkspaceToFile(CWindowsManager& manager, const QString& fileName);
+    int saveWorkspaceToFile(IWorkspaceArea& workspace, const QString& fileName);
 
     // Why the last save failed, in the user's words; empty after a success.
     const QString& LastError() const { return m_LastError; }
@@ -49,10 +49,14 @@ public:
     static QString Filter();
 
     // The file Save writes to; empty when the next save asks for a name.
-    QString m_fileName;
+    const QString& FileName() const { return m_fileName; }
+    // Save writes to name from now on (empty: the next save asks for one).
+    void SetFileName(const QString& name) { m_fileName = name; }
 
 private:
-    int Write(CWindowsManager& manager, QIODevice& device);
+    int Write(IWorkspaceArea& workspace, QIODevice& device);
+
+    QString m_fileName;
 
     CPromptService& m_Prompts;
     QString m_LastError;

@@ -41,7 +41,7 @@ public:
     CDataBranch* AddRunSeries(CDataFolder* run, const QString& name, const QString& unit, const QVector<double>& y)
     {
         CDataBranch* series = AddSeries(y, 0.5);
-        series->m_OwnerKey = run->m_Key;
+        series->m_OwnerKey = run->Key();
         series->m_Name = name;
         series->m_Unit = unit;
         run->AddBranchKey(series->m_Key);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Test doubles for the conversion and acquisition tests: a logger that answers
-// from plain fields.
+// from plain fields, and a store that takes no blood-pressure cycle.
 
+#include "core/BloodPressureCalc.h"
 #include "core/SetupInfo.h"
 #include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
@@ -92,6 +93,15 @@ public:
     QPair<short, short> lastIntervalRequest {-1, -1};
     std::function<double(int, int)> zeroOf;
     int experimentType = 1;
+};
+
+// A run data store without pressure series: a finished cuff cycle names none.
+class CNoBloodPressureSeries : public CBloodPressureCalc::Host
+{
+public:
+    int CurrentPressureSeriesKey(int) override { return -1; }
+    void StopRunAfterCycle(ILogger*) override { }
+    void AnalyseCycleSeries(int) override { }
 };
 
 // Fills the set-up with sensors at list positions 0, 1, ...: each on its own

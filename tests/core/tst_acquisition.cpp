@@ -148,7 +148,7 @@ private:
     CDataBranch* SeriesAt(int index) const
     {
         CDataFolder* run = Run();
-        return run ? m_Store->GetDataBranch(run->m_BranchKeys.GetAt(index)) : nullptr;
+        return run ? m_Store->GetDataBranch(run->BranchKeys().GetAt(index)) : nullptr;
     }
 
 private slots:
@@ -198,7 +198,7 @@ private slots:
 
         CDataFolder* run = Run();
         QVERIFY(run);
-        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(run->Name(), QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 3);
         QCOMPARE(m_Logger.lastIntervalRequest, qMakePair(short(10), short(2)));
         QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 0.01);
@@ -215,7 +215,7 @@ private slots:
             QCOMPARE(s->m_MeasurementIndex, expected[i].measurement);
             QCOMPARE(s->m_Name, QString(expected[i].name));
             QCOMPARE(s->m_Unit, expected[i].unit);
-            QCOMPARE(s->m_OwnerKey, run->m_Key);
+            QCOMPARE(s->m_OwnerKey, run->Key());
             QCOMPARE(s->m_SampleInterval, 0.01);
             QCOMPARE(s->m_RateCode, 10);
         }
@@ -905,13 +905,13 @@ private slots:
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()
     {
-        m_Store->Recorder().Distance().m_DistanceValues[3][2].Add(1.0);
-        m_Store->Recorder().Distance().m_DistancePosition[3][2] = 5;
-        m_Store->Recorder().Distance().m_DistanceValues[9][0].Add(1.0);
+        m_Store->Recorder().Distance().Values(3, 2).Add(1.0);
+        m_Store->Recorder().Distance().SetPosition(3, 2, 5);
+        m_Store->Recorder().Distance().Values(9, 0).Add(1.0);
         m_Store->InitAverageRelatedArrays();
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[3][2].GetSize(), 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistancePosition[3][2], 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[9][0].GetSize(), 1);
+        QCOMPARE(m_Store->Recorder().Distance().Values(3, 2).GetSize(), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Position(3, 2), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Values(9, 0).GetSize(), 1);
     }
 };
 

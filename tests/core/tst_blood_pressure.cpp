@@ -21,26 +21,46 @@ class BloodPressureTest : public QObject
         ILogger* stoppedLogger = nullptr;
     };
 
-    // A calculator whose hooks record what reaches the GUI thread. The series key
-    // is the number of the lookup, so a test can tell when the lookup happened.
+    // A store that records what reaches the GUI thread. The series key is the
+    // number of the lookup, so a test can tell when the lookup happened.
+    class RecordingStore : public CBloodPressureCalc::Host
+    {
+    public:
+        RecordingStore(Record& record, int& lookups, bool seriesExists, QThread* gui)
+            : m_record(record)
+            , m_lookups(lookups)
+            , m_seriesExists(seriesExists)
+            , m_gui(gui)
+        { }
+        int CurrentPressureSeriesKey(int channel) override
+        {
+            ++m_lookups;
+            return m_seriesExists ? channel * 1000 + m_lookups : -1;
+        }
+        void StopRunAfterCycle(ILogger* logger) override
+        {
+            m_record.allOnGuiThread = m_record.allOnGuiThread && QThread::currentThread() == m_gui;
+            m_record.stoppedLogger = logger;
+            m_record.calls << QStringLiteral("stop");
+        }
+        void AnalyseCycleSeries(int key) override
+        {
+            m_record.allOnGuiThread = m_record.allOnGuiThread && QThread::currentThread() == m_gui;
+            m_record.calls << QStringLiteral("analyse %1").arg(key);
+        }
+
+    private:
+        Record& m_record;
+        int& m_lookups;
+        const bool m_seriesExists;
+        QThread* const m_gui;
+    };
+    std::unique_ptr<RecordingStore> m_store; // outlives the case's calculator
+
     std::unique_ptr<CBloodPressureCalc> MakeCalc(Record& record, int& lookups, bool seriesExists = true)
     {
-        CBloodPressureCalc::Hooks hooks;
-        QThread* gui = thread();
-        hooks.currentSeriesKey = [&lookups, seriesExists](int channel) {
-            ++lookups;
-            return seriesExists ? channel * 1000 + lookups : -1;
-        };
-        hooks.stopRun = [&record, gui](ILogger* logger) {
-            record.allOnGuiThread = record.allOnGuiThread && QThread::currentThread() == gui;
-            record.stoppedLogger = logger;
-            record.calls << QStringLiteral("stop");
-        };
-        hooks.analyseSeries = [&record, gui](int key) {
-            record.allOnGuiThread = record.allOnGuiThread && QThread::currentThread() == gui;
-            record.calls << QStringLiteral("analyse %1").arg(key);
-        };
-        return std::make_unique<CBloodPressureCalc>(this, hooks);
+        m_store = std::make_unique<RecordingStore>(record, lookups, seriesExists, thread());
+        return std::make_unique<CBloodPressureCalc>(this, *m_store);
     }
 
     // Feeds the pressures on a worker thread as one stored packet, as the
@@ -172,11 +192,8 @@ private slots:
         Record record;
         int lookups = 0;
         auto context = std::make_unique<QObject>();
-        CBloodPressureCalc::Hooks hooks;
-        hooks.stopRun = [&record](ILogger*) { record.calls << QStringLiteral("stop"); };
-        hooks.currentSeriesKey = [&lookups](int) { return ++lookups; };
-        hooks.analyseSeries = [&record](int key) { record.calls << QStringLiteral("analyse %1").arg(key); };
-        CBloodPressureCalc calc(context.get(), hooks);
+        RecordingStore store(record, lookups, true, thread());
+        CBloodPressureCalc calc(context.get(), store);
         CTestLogger logger;
         calc.CalculateBloodPressureInfo(180, 0, &logger, 1);
         calc.CalculateBloodPressureInfo(40, 0, &logger, 1);

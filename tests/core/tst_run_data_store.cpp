@@ -29,7 +29,7 @@ struct RunWithSeries {
     {
         storeParts.catalogue.LoadSensorInfo();
         run = store.CreateDataFolder();
-        series = store.CreateDataBranch(PressureSlot, 0.1, 0, PressureInKiloPascal, run->m_Key);
+        series = store.CreateDataBranch(PressureSlot, 0.1, 0, PressureInKiloPascal, run->Key());
         run->AddBranchKey(series);
         for (int i = 0; i < 10; ++i)
             store.GetDataBranch(series)->AddSample(100 + i, i);
@@ -52,7 +52,7 @@ QSet<int> allKeysListed(const CDataManager& store)
 {
     QSet<int> keys;
     for (CDataFolder* f : store.AllFolders())
-        for (int k : f->m_BranchKeys.GetRange(0))
+        for (int k : f->BranchKeys().GetRange(0))
             keys.insert(k);
     for (CDataBranch* b : store.AllBranches()) {
         keys.insert(b->m_Key);
@@ -76,10 +76,10 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
-        QCOMPARE(run->m_Key, 0);
-        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
-        QCOMPARE(store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key), 1);
-        QCOMPARE(store.CreateDataFolder()->m_Key, 2);
+        QCOMPARE(run->Key(), 0);
+        QCOMPARE(run->Name(), QStringLiteral("Run 1"));
+        QCOMPARE(store.CreateDataBranch(-1, 1.0, 0, 0, run->Key()), 1);
+        QCOMPARE(store.CreateDataFolder()->Key(), 2);
         QCOMPARE(store.GetNumDataFolders(), 2);
         QCOMPARE(store.GetNumDataBranches(), 1);
     }
@@ -88,12 +88,12 @@ private slots:
     {
         TestStore storeParts;
         CDataManager& store = storeParts.store;
-        const int first = store.CreateDataFolder()->m_Key;
+        const int first = store.CreateDataFolder()->Key();
         store.CreateDataFolder();
         store.DeleteDataFolder(first);
         CDataFolder* third = store.CreateDataFolder();
-        QCOMPARE(third->m_Name, QStringLiteral("Run 2"));
-        QCOMPARE(third->m_Key, 2);
+        QCOMPARE(third->Name(), QStringLiteral("Run 2"));
+        QCOMPARE(third->Key(), 2);
     }
 
     void catalogueSeriesTakesNameUnitAndRateFromTheCatalogueAndSetup()
@@ -150,8 +150,8 @@ private slots:
     {
         RunWithSeries s;
         CDataFolder* second = s.store.CreateDataFolder();
-        const int timing = s.store.CreateDataBranch(SpecialSensorTimer, 1.0, 0, 0, second->m_Key);
-        const int manual = s.store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, second->m_Key);
+        const int timing = s.store.CreateDataBranch(SpecialSensorTimer, 1.0, 0, 0, second->Key());
+        const int manual = s.store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, second->Key());
         second->AddBranchKey(99); // a key without a series is passed over
         second->AddBranchKey(timing);
         second->AddBranchKey(manual);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(keys, (QList<int> {-5, function, grandchild, fit}));
 
         QList<int> all;
-        s.store.GetAllFolderAssociatedKeys(s.run->m_Key, all);
+        s.store.GetAllFolderAssociatedKeys(s.run->Key(), all);
         QCOMPARE(all, (QList<int> {s.series, function, grandchild, fit}));
         QList<int> none;
         s.store.GetAllFolderAssociatedKeys(1234, none);
@@ -215,15 +215,15 @@ private slots:
     {
         RunWithSeries s;
         s.derive(s.series);
-        const int second = s.store.CreateDataBranch(5, 0.1, 1, 0, s.run->m_Key);
+        const int second = s.store.CreateDataBranch(5, 0.1, 1, 0, s.run->Key());
         s.run->AddBranchKey(second);
         CDataFolder* other = s.store.CreateDataFolder();
-        const int kept = s.store.CreateDataBranch(5, 0.1, 0, 0, other->m_Key);
+        const int kept = s.store.CreateDataBranch(5, 0.1, 0, 0, other->Key());
         other->AddBranchKey(kept);
 
         s.store.DeleteDataFolder(1234);
         QCOMPARE(s.store.GetNumDataFolders(), 2);
-        s.store.DeleteDataFolder(s.run->m_Key);
+        s.store.DeleteDataFolder(s.run->Key());
         QCOMPARE(s.store.GetNumDataFolders(), 1);
         QCOMPARE(s.store.GetNumDataBranches(), 1);
         QCOMPARE(s.store.GetDataBranch(kept)->m_Key, kept);
@@ -237,13 +237,13 @@ private slots:
         CDataManager& store = storeParts.store;
         CDataFolder* a = store.CreateDataFolder();
         CDataFolder* b = store.CreateDataFolder();
-        const int foreign = store.CreateDataBranch(-1, 1.0, 0, 0, b->m_Key);
+        const int foreign = store.CreateDataBranch(-1, 1.0, 0, 0, b->Key());
         b->AddBranchKey(foreign);
-        const int own = store.CreateDataBranch(-1, 1.0, 0, 0, a->m_Key);
+        const int own = store.CreateDataBranch(-1, 1.0, 0, 0, a->Key());
         a->AddBranchKey(foreign);
         a->AddBranchKey(777);
         a->AddBranchKey(own);
-        store.DeleteDataFolder(a->m_Key);
+        store.DeleteDataFolder(a->Key());
         QCOMPARE(store.GetNumDataFolders(), 1);
         QCOMPARE(store.GetNumDataBranches(), 0);
     }
@@ -279,10 +279,10 @@ private slots:
         QCOMPARE(s.store.GetNumDataBranches(), 0);
         QCOMPARE(s.store.RunCounter(), short(0));
         CDataFolder* run = s.store.CreateDataFolder();
-        QCOMPARE(run->m_Key, 0);
-        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(run->Key(), 0);
+        QCOMPARE(run->Name(), QStringLiteral("Run 1"));
         for (int i = 0; i < orphan + 2; ++i)
-            s.store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
+            s.store.CreateDataBranch(-1, 1.0, 0, 0, run->Key());
         QSet<int> keys;
         for (CDataBranch* b : s.store.AllBranches())
             keys.insert(b->m_Key);
@@ -314,7 +314,7 @@ private slots:
                 QDataStream out(&bytes, QIODevice::WriteOnly);
                 if (run) {
                     CDataFolder record;
-                    record.m_Key = key;
+                    record.SetKey(key);
                     record.SaveToFile(&out);
                 } else {
                     CDataBranch record;
@@ -334,7 +334,7 @@ private slots:
                 store.CreateDataFolder();
             } else if (what < 40) {
                 if (CDataFolder* run = anyRun())
-                    run->AddBranchKey(store.CreateDataBranch(-1, 0.1, 0, 0, run->m_Key));
+                    run->AddBranchKey(store.CreateDataBranch(-1, 0.1, 0, 0, run->Key()));
             } else if (what < 50) {
                 if (CDataBranch* source = anySeries()) {
                     const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source->m_Key);
@@ -348,7 +348,7 @@ private slots:
                     store.DeleteDataBranch(series->m_Key);
             } else if (what < 72) {
                 if (CDataFolder* run = anyRun())
-                    store.DeleteDataFolder(run->m_Key);
+                    store.DeleteDataFolder(run->Key());
             } else if (what < 95) {
                 // New keys, keys in use and keys used before, for runs and series.
                 load(random.bounded(2) == 0, random.bounded(largest + 6));
@@ -368,7 +368,7 @@ private slots:
                     }
                 CDataFolder* listedRun = nullptr;
                 for (CDataFolder* f : runs)
-                    if (f->m_Key == key) {
+                    if (f->Key() == key) {
                         listedRun = f;
                         break;
                     }
@@ -426,7 +426,7 @@ private slots:
         QFETCH(bool, implicit);
         RunWithSeries s;
         const QVector<double> xs {0, 1, 2, 3, 4, 5.5, 6, 7, 8, 9};
-        const int odd = s.store.CreateDataBranch(5, 0.1, 0, 0, s.run->m_Key);
+        const int odd = s.store.CreateDataBranch(5, 0.1, 0, 0, s.run->Key());
         s.run->AddBranchKey(odd);
         for (int i = 0; i < xs.size(); ++i)
             s.store.GetDataBranch(odd)->AddSample(xs.at(i), -i);
@@ -466,13 +466,13 @@ private slots:
         QCOMPARE(c->m_Unit, QStringLiteral("kPa"));
         QCOMPARE(c->m_UnitPrefix, short(1));
         QCOMPARE(c->m_Color, QColor(Qt::red));
-        QCOMPARE(c->m_OwnerKey, s.run->m_Key);
+        QCOMPARE(c->m_OwnerKey, s.run->Key());
         QCOMPARE(c->m_Kind, PressureSlot);
         QVERIFY(c->m_Description.isNull());
         QCOMPARE(c->m_ChildKeys.GetSize(), 0);
-        QCOMPARE(s.run->m_BranchKeys.GetRange(0), (QVector<int> {s.series, crop}));
+        QCOMPARE(s.run->BranchKeys().GetRange(0), (QVector<int> {s.series, crop}));
         QCOMPARE(s.historyNotices.size(), 1);
-        QCOMPARE(s.historyNotices.at(0).at(0).toInt(), s.run->m_Key);
+        QCOMPARE(s.historyNotices.at(0).at(0).toInt(), s.run->Key());
         QCOMPARE(source->m_ChildKeys.GetSize(), 0);
     }
 
@@ -547,7 +547,7 @@ private slots:
         for (CDataBranch* b : store.AllBranches())
             keys.insert(b->m_Key);
         for (CDataFolder* f : store.AllFolders())
-            keys.insert(f->m_Key);
+            keys.insert(f->Key());
         QCOMPARE(keys.size(), 6000);
         QCOMPARE(store.NextKey(), 6000);
     }

@@ -13,12 +13,12 @@ private slots:
     {
         CDataFolder f;
         QCOMPARE(f.GetNumberBranches(), 0);
-        QVERIFY(f.m_VideoFrames.isEmpty());
-        QCOMPARE(f.m_Key, 0);
-        QCOMPARE(f.m_PlaybackIndex, 0);
-        QVERIFY(f.m_Name.isNull());
-        QVERIFY(f.m_VideoFile.isNull());
-        QVERIFY(!f.m_IsVideoAnalysis);
+        QVERIFY(f.VideoFrames().isEmpty());
+        QCOMPARE(f.Key(), 0);
+        QCOMPARE(f.PlaybackIndex(), 0);
+        QVERIFY(f.Name().isNull());
+        QVERIFY(f.VideoFile().isNull());
+        QVERIFY(!f.IsVideoAnalysis());
     }
 
     void iconFollowsTheVideoState_data()
@@ -44,8 +44,8 @@ private slots:
         QFETCH(bool, pairs);
         QFETCH(QString, icon);
         CDataFolder f;
-        f.m_IsVideoAnalysis = analysis;
-        f.m_VideoFile = videoFile;
+        f.SetVideoAnalysis(analysis);
+        f.SetVideoFile(videoFile);
         if (pairs)
             f.AddVideoFrameAndSampleIndex(100, 0);
         QCOMPARE(f.GetIconName(), icon);
@@ -60,10 +60,10 @@ private slots:
         f.InitVideoPlayback();
         QCOMPARE(f.GetSampleFromVideoFrame(50), 0);
         QCOMPARE(f.GetSampleFromVideoFrame(250), 5);
-        QCOMPARE(f.m_PlaybackIndex, 1);
+        QCOMPARE(f.PlaybackIndex(), 1);
         QCOMPARE(f.GetSampleFromVideoFrame(250), 5);
         QCOMPARE(f.GetSampleFromVideoFrame(350), 9);
-        QCOMPARE(f.m_PlaybackIndex, 2);
+        QCOMPARE(f.PlaybackIndex(), 2);
         QCOMPARE(f.GetSampleFromVideoFrame(400), 9);
     }
 
@@ -83,7 +83,7 @@ private slots:
             f.GetSampleFromVideoFrame(position);
         QCOMPARE(f.GetSampleFromVideoFrame(450), 4);
         f.ClearVideoFrameAndSampleList();
-        QCOMPARE(f.m_PlaybackIndex, 4);
+        QCOMPARE(f.PlaybackIndex(), 4);
         f.AddVideoFrameAndSampleIndex(100, 7);
         f.AddVideoFrameAndSampleIndex(200, 8);
         QCOMPARE(f.GetSampleFromVideoFrame(150), 7);
@@ -99,7 +99,7 @@ private slots:
         f.RemoveBranchKey(-1);
         QCOMPARE(f.GetNumberBranches(), 2);
         f.RemoveBranchKey(0);
-        QCOMPARE(f.m_BranchKeys.GetRange(0), QVector<int> {8});
+        QCOMPARE(f.BranchKeys().GetRange(0), QVector<int> {8});
     }
 };
 

@@ -105,21 +105,21 @@ private slots:
     void runWithoutSeriesOrVideo()
     {
         CDataFolder f;
-        f.m_Key = 5;
+        f.SetKey(5);
         QCOMPARE(saved(f), hex("02BC FFFFFFFF  02BD 00000005  02C2 00  02C3 FFFFFFFF  000B"));
     }
 
     void runWithKeysAndVideoPairs()
     {
         CDataFolder f;
-        f.m_Name = QStringLiteral("A");
-        f.m_Key = 3;
+        f.SetName(QStringLiteral("A"));
+        f.SetKey(3);
         f.AddBranchKey(7);
         f.AddBranchKey(8);
         f.AddVideoFrameAndSampleIndex(100, 0);
         f.AddVideoFrameAndSampleIndex(200, 5);
-        f.m_IsVideoAnalysis = true;
-        f.m_VideoFile = QLatin1String("");
+        f.SetVideoAnalysis(true);
+        f.SetVideoFile(QLatin1String(""));
         const QByteArray expected = hex("02BC 00000002 0041  02BD 00000003  02BE 00000007  02BE 00000008"
                                         "02BF  000002C0 00000064 00000000  000002C0 000000C8 00000005  02C1"
                                         "02C2 01  02C3 00000000  000B");
@@ -128,13 +128,13 @@ private slots:
         CDataFolder back;
         QDataStream stream(expected);
         QCOMPARE(back.LoadFromFile(&stream, 0, QString()), 0);
-        QCOMPARE(back.m_Name, QStringLiteral("A"));
-        QCOMPARE(back.m_Key, 3);
-        QCOMPARE(back.m_BranchKeys.GetRange(0), (QVector<int> {7, 8}));
-        QCOMPARE(back.m_VideoFrames, (QList<QPair<int, int>> {{100, 0}, {200, 5}}));
-        QVERIFY(back.m_IsVideoAnalysis);
-        QVERIFY(!back.m_VideoFile.isNull());
-        QVERIFY(back.m_VideoFile.isEmpty());
+        QCOMPARE(back.Name(), QStringLiteral("A"));
+        QCOMPARE(back.Key(), 3);
+        QCOMPARE(back.BranchKeys().GetRange(0), (QVector<int> {7, 8}));
+        QCOMPARE(back.VideoFrames(), (QList<QPair<int, int>> {{100, 0}, {200, 5}}));
+        QVERIFY(back.IsVideoAnalysis());
+        QVERIFY(!back.VideoFile().isNull());
+        QVERIFY(back.VideoFile().isEmpty());
     }
 
     void seriesWithoutSamples()
@@ -198,7 +198,7 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
+        const int key = store.CreateDataBranch(-1, 1.0, 0, 0, run->Key());
         run->AddBranchKey(key);
         const QByteArray expected = hex("000A") + saved(*run) + hex("000C") + saved(*store.GetDataBranch(key));
         QCOMPARE(savedStore(store), expected);
@@ -210,18 +210,18 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
-        run->m_VideoFile = QStringLiteral("clip.mp4");
+        run->SetVideoFile(QStringLiteral("clip.mp4"));
         run->AddVideoFrameAndSampleIndex(40, 1);
         CDataFolder* empty = store.CreateDataFolder();
-        empty->m_Name = QLatin1String("");
-        const int measured = store.CreateDataBranch(3, 0.01, 0, 0, run->m_Key);
+        empty->SetName(QLatin1String(""));
+        const int measured = store.CreateDataBranch(3, 0.01, 0, 0, run->Key());
         run->AddBranchKey(measured);
         CDataBranch* m = store.GetDataBranch(measured);
         m->m_Name = QStringLiteral("Temperature");
         m->m_Unit = QStringLiteral("°C");
         for (int i = 0; i < 100; ++i)
             m->AddSample(i, 20.0 + i / 7.0);
-        const int manual = store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, run->m_Key);
+        const int manual = store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, run->Key());
         run->AddBranchKey(manual);
         CDataBranch* x = store.GetDataBranch(manual);
         x->m_Name = QLatin1String("");
@@ -239,9 +239,9 @@ private slots:
         CDataManager& loaded = loadedParts.store;
         QCOMPARE(loadStore(loaded, first), (QList<int> {0, 0, 0, 0, 0}));
         QCOMPARE(savedStore(loaded), first);
-        QVERIFY(loaded.GetDataFolder(empty->m_Key)->m_Name.isEmpty());
-        QVERIFY(!loaded.GetDataFolder(empty->m_Key)->m_Name.isNull());
-        QVERIFY(loaded.GetDataFolder(empty->m_Key)->m_VideoFile.isNull());
+        QVERIFY(loaded.GetDataFolder(empty->Key())->Name().isEmpty());
+        QVERIFY(!loaded.GetDataFolder(empty->Key())->Name().isNull());
+        QVERIFY(loaded.GetDataFolder(empty->Key())->VideoFile().isNull());
         QVERIFY(loaded.GetDataBranch(manual)->m_Name.isEmpty());
         QVERIFY(!loaded.GetDataBranch(manual)->m_Name.isNull());
         QVERIFY(loaded.GetDataBranch(manual)->m_Description.isNull());
@@ -517,8 +517,8 @@ private slots:
     void runRecordCutShortKeepsWhatWasRead()
     {
         CDataFolder f;
-        f.m_Name = QStringLiteral("Kept");
-        f.m_Key = 6;
+        f.SetName(QStringLiteral("Kept"));
+        f.SetKey(6);
         f.AddBranchKey(7);
         f.AddVideoFrameAndSampleIndex(1, 2);
         const QByteArray full = saved(f);
@@ -532,7 +532,7 @@ private slots:
         const int cut = full.indexOf(hex("02BF"));
         QCOMPARE(loadStore(store, hex("000A") + full.left(cut)), QList<int> {DataRecordStreamEnded});
         QCOMPARE(store.GetNumDataFolders(), 1);
-        QCOMPARE(store.GetDataFolder(6)->m_Name, QStringLiteral("Kept"));
+        QCOMPARE(store.GetDataFolder(6)->Name(), QStringLiteral("Kept"));
         QCOMPARE(store.NextKey(), 7);
     }
 
@@ -637,20 +637,20 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, loaded);
         CDataFolder f;
-        f.m_VideoFile = stored;
+        f.SetVideoFile(stored);
         CDataFolder back;
         QDataStream stream(saved(f));
         QCOMPARE(back.LoadFromFile(&stream, 0, workspace), 0);
-        QCOMPARE(back.m_VideoFile, loaded);
+        QCOMPARE(back.VideoFile(), loaded);
     }
 
     void videoAnalysisRunsContinueTheTrackingNumbering()
     {
         TestStore sourceParts;
         CDataManager& source = sourceParts.store;
-        source.CreateDataFolder()->m_IsVideoAnalysis = true;
+        source.CreateDataFolder()->SetVideoAnalysis(true);
         source.CreateDataFolder();
-        source.CreateDataFolder()->m_IsVideoAnalysis = true;
+        source.CreateDataFolder()->SetVideoAnalysis(true);
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         HubSpy tracked(&storeParts.hub, &CPradovalSignals::videoAnalysisRunLoaded);
@@ -666,14 +666,14 @@ private slots:
         TestStore sourceParts;
         CDataManager& source = sourceParts.store;
         CDataFolder* run = source.CreateDataFolder();
-        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
-        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
+        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->Key()));
+        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->Key()));
         source.CreateDataFolder();
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, savedStore(source)), (QList<int> {0, 0, 0, 0}));
         QCOMPARE(store.NextKey(), 4);
-        QCOMPARE(store.CreateDataFolder()->m_Key, 4);
+        QCOMPARE(store.CreateDataFolder()->Key(), 4);
     }
 
     void keyCounterIsNeverLoweredByALoad()

@@ -122,10 +122,10 @@ private slots:
         for (int i = 0; i < count; ++i)
             values.Add(i * 0.25);
         QCOMPARE(values.GetSize(), count);
-        QVERIFY(values.m_List.capacity() >= count);
-        QVERIFY(values.m_List.capacity() < count + count / 10);
+        QVERIFY(values.Capacity() >= count);
+        QVERIFY(values.Capacity() < count + count / 10);
 
-        CArrayList<double> copy = values.m_List;
+        CArrayList<double> copy = values.List();
         values.RemoveAt(10, count - 2);
         QCOMPARE(values.GetSize(), 11);
         QCOMPARE(values.GetAt(9), 9 * 0.25);
@@ -136,11 +136,11 @@ private slots:
             QCOMPARE(copy.at(i), i * 0.25);
         QCOMPARE(copy.at(count - 1), (count - 1) * 0.25);
 
-        values.m_List = copy;
+        values.SetList(copy);
         QCOMPARE(values.GetSize(), count);
         QCOMPARE(values.GetAt(count - 1), (count - 1) * 0.25);
         values.RemoveAll();
-        QCOMPARE(values.m_List.capacity(), 0);
+        QCOMPARE(values.Capacity(), 0);
     }
 
     void appendsFromOneThreadAreAllSeenByAReader()

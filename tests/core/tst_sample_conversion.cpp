@@ -43,6 +43,7 @@ private:
     CSensorInfo m_Catalogue;
     CSensorsCalibration m_Calibration;
     CPradovalSignals m_Hub;
+    CNoBloodPressureSeries m_NoCycles;
     CTestLogger m_Logger;
     std::unique_ptr<CSetupInfo> m_Setup;
     std::unique_ptr<CDataConversion> m_Conv;
@@ -81,7 +82,8 @@ private slots:
         std::fill(std::begin(m_Logger.versions), std::end(m_Logger.versions), 0);
         m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
-        m_Conv.reset(new CDataConversion(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, nullptr, {}, {}));
+        m_Conv.reset(
+            new CDataConversion(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, nullptr, m_NoCycles, {}));
         m_Conv->m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
         m_Conv->InitBeforRun(&m_Logger);
     }

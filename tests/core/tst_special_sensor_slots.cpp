@@ -329,14 +329,14 @@ private slots:
     void distanceRunStartClearsTheStoresWorkData()
     {
         m_Logger.type = LoggerTypeCordax;
-        m_Store->Recorder().Distance().m_DistanceValues[2][0].Add(1.5);
-        m_Store->Recorder().Distance().m_DistancePosition[2][0] = 4;
-        m_Store->Recorder().Distance().m_DistanceValues[3][0].Add(1.5);
+        m_Store->Recorder().Distance().Values(2, 0).Add(1.5);
+        m_Store->Recorder().Distance().SetPosition(2, 0, 4);
+        m_Store->Recorder().Distance().Values(3, 0).Add(1.5);
         Convert(25, 0, 1.0, 0, false, 2);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[2][0].GetSize(), 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistancePosition[2][0], 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceWindow[2], short(1));
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[3][0].GetSize(), 1);
+        QCOMPARE(m_Store->Recorder().Distance().Values(2, 0).GetSize(), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Position(2, 0), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Window(2), short(1));
+        QCOMPARE(m_Store->Recorder().Distance().Values(3, 0).GetSize(), 1);
         QCOMPARE(m_Logger.runState.positionTable[2][0], 0);
         Convert(25, 0, 1.1, 1, false, 2);
         QCOMPARE(m_Logger.runState.positionTable[2][0], 1);

@@ -61,7 +61,7 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             Counter c;
             CThreadWorker w;
-            w.m_SingleCall = true;
+            w.SetSingleCall(true);
             w.InitProc(&Counter::tick, &c);
             w.StartWork(0);
             QVERIFY(CallsReach(c, 1, 2000));
@@ -74,7 +74,7 @@ private slots:
     {
         Counter c;
         CThreadWorker w;
-        w.m_SingleCall = true;
+        w.SetSingleCall(true);
         w.InitProc(&Counter::tick, &c);
         w.StartWork(0);
         QTRY_COMPARE(c.calls.load(), 1);
@@ -144,7 +144,7 @@ private slots:
         Counter c;
         c.sleepMs = 100;
         CThreadWorker w;
-        w.m_SingleCall = true;
+        w.SetSingleCall(true);
         w.InitProc(&Counter::tick, &c);
         // Three requests before the first call begins: three calls, one after another.
         w.StartWork(0);

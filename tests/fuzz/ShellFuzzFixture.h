@@ -109,7 +109,7 @@ struct Fixture {
         loader = std::make_unique<CWorkspaceLoader>(prompts);
         program = std::make_unique<CProgramParts>(CProgramServices {prompts, *language, *windows, desktop, *saver, *loader});
         window = &program->Window();
-        loader->m_windowsManager = &window->WindowsManager();
+        loader->SetWorkspace(window->WindowsManager());
         // Shown, as in use: a hidden area keeps every window added for a
         // placement when it is shown, which over a long run grows without end.
         window->show();

@@ -122,9 +122,8 @@ struct Fixture {
         handler->SetStopDelay(0);
         // The conversion asks the logger for the zero the status reported.
         host->logger.zeroOf = [this](int channel, int) { return double(tracker->ZeroConst(channel)); };
-        host->logger.intervalOf = [](short rate, short n) {
-            return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax);
-        };
+        host->logger.intervalOf
+            = [](short rate, short n) { return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax); };
     }
 
     // The set-up's sensors (header bytes 4..12) the last input asked for: the
@@ -171,7 +170,8 @@ const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_M
 // search's time and is no part of the receive path (the settings' own tests
 // write it): the logger layer's calls come here instead (a link-time wrap, see
 // CMakeLists.txt).
-extern "C" void __wrap__ZN9CSettings12SaveSettingsEv(CSettings*) { }
+extern "C" void __wrap__ZN9CSettings12SaveSettingsEv(CSettings*)
+{ }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

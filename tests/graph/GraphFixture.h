@@ -55,7 +55,7 @@ public:
     CPradovalSignals& hub() { return shell.hub(); }
 
     // The graph the window manager made at start (the current one).
-    CGraphWindow* graph() { return qobject_cast<CGraphWindow*>(wm().m_pCurrentGraphWindow.data()); }
+    CGraphWindow* graph() { return qobject_cast<CGraphWindow*>(wm().CurrentGraphWindow()); }
     CGraphWindow* NewGraph() { return qobject_cast<CGraphWindow*>(wm().ShowGraphWindow()); }
     // The start graph once the first arrangement has shown it, a normal window
     // of the given size.

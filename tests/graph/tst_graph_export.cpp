@@ -404,14 +404,14 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CDataFolder* run = f.store().CreateDataFolder();
-        run->m_Name = QStringLiteral("Run 2");
+        run->SetName(QStringLiteral("Run 2"));
         QVector<double> y;
         for (int i = 0; i < 100; ++i)
             y << i * 0.5;
         CGraphPlot plot = Plot(f, y, QStringLiteral("Run 2-Temperature"));
         CDataBranch* source = f.store().GetDataBranch(plot.m_key);
         source->m_Name = QStringLiteral("Temperature");
-        source->m_OwnerKey = run->m_Key;
+        source->m_OwnerKey = run->Key();
         run->AddBranchKey(plot.m_key);
         plot.m_unit = QStringLiteral("C");
         graph->AddPlot(plot);

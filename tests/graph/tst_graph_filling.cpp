@@ -28,11 +28,11 @@ struct RunSeries {
 QList<int> MakeRun(GraphFixture& f, const QList<RunSeries>& list, double interval = 0.1)
 {
     CDataFolder* run = f.store().CreateDataFolder();
-    run->m_Name = QStringLiteral("Run 1");
+    run->SetName(QStringLiteral("Run 1"));
     QList<int> keys;
     for (const RunSeries& s : list) {
         const int kind = s.kind == -2 ? s.slot : s.kind;
-        const int key = f.store().CreateDataBranch(kind, interval, s.channel, 0, run->m_Key);
+        const int key = f.store().CreateDataBranch(kind, interval, s.channel, 0, run->Key());
         CDataBranch* series = f.store().GetDataBranch(key);
         if (series->m_Name.isEmpty())
             series->m_Name = QStringLiteral("Series %1").arg(key);

@@ -156,7 +156,7 @@ private slots:
         QTRY_COMPARE(f.graph(), other.data());
         other->close();
         QTRY_VERIFY(other.isNull());
-        QVERIFY(!f.wm().m_pCurrentGraphWindow);
+        QVERIFY(!f.wm().CurrentGraphWindow());
     }
 
     void aMaximisedGraphTheUserActivatesIsTheActiveGraph()

@@ -93,10 +93,10 @@ private slots:
         QVERIFY(graph->LoggerIsRunning());
         const CDataFolder* run = f.store().GetLastDataFolder();
         QVERIFY(run);
-        const QList<int> keys = run->m_BranchKeys.GetRange(0).toList();
+        const QList<int> keys = run->BranchKeys().GetRange(0).toList();
         QCOMPARE(graph->GetPlotKeys(), keys);
         const CGraphPlot first = graph->GetPlot(0);
-        QCOMPARE(first.m_name, run->m_Name + QStringLiteral("-") + measurement);
+        QCOMPARE(first.m_name, run->Name() + QStringLiteral("-") + measurement);
         QVERIFY(first.m_name.startsWith(QStringLiteral("Run 1-")));
         QCOMPARE(first.m_color, colour);
         QCOMPARE(first.m_min, -1.5f);

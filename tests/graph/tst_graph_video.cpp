@@ -37,10 +37,10 @@ class GraphVideoTest : public QObject
     {
         CDataFolder* run = f.store().CreateDataFolder();
         const int key = f.AddSeries(QVector<double>(100, 5.0));
-        f.store().GetDataBranch(key)->m_OwnerKey = run->m_Key;
+        f.store().GetDataBranch(key)->m_OwnerKey = run->Key();
         run->AddBranchKey(key);
         *seriesKey = key;
-        return run->m_Key;
+        return run->Key();
     }
     static void Show(CGraphWindow* graph, int key)
     {

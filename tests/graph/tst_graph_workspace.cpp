@@ -123,7 +123,7 @@ class GraphWorkspaceTest : public QObject
     static int Save(GraphFixture& f, const QString& path) { return f.shell.saver.saveWorkspaceToFile(f.wm(), path); }
     static int Open(GraphFixture& f, const QString& path)
     {
-        f.shell.loader.m_windowsManager = &f.wm();
+        f.shell.loader.SetWorkspace(f.wm());
         QFile file(path);
         return f.shell.loader.loadWorkspaceFromPvwFileParam(file);
     }

@@ -125,7 +125,7 @@ public:
     CDataFolder* Run(int index) const { return logic->DataManager().GetDataFolderByIndex(index); }
     CDataBranch* Series(CDataFolder* folder, int index) const
     {
-        return folder ? logic->DataManager().GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
+        return folder ? logic->DataManager().GetDataBranch(folder->BranchKeys().GetAt(index)) : nullptr;
     }
 
     QTemporaryDir dir;

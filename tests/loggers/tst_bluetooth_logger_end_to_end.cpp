@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataFolder* run = f.logic->DataManager().GetDataFolderByIndex(0);
         QCOMPARE(run->GetNumberBranches(), 1);
-        CDataBranch* voltage = f.logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+        CDataBranch* voltage = f.logic->DataManager().GetDataBranch(run->BranchKeys().GetAt(0));
         QVERIFY(voltage);
         QCOMPARE(voltage->m_Name, QStringLiteral("Voltage"));
         QCOMPARE(voltage->m_YArray.GetSize(), 100);

@@ -78,6 +78,40 @@ private:
     int m_current = 0;
 };
 
+// The wireless family's link over the recorder.
+class WirelessLink : public CSondrelTransmitter::Host
+{
+public:
+    explicit WirelessLink(RecordingLink& recorder)
+        : m_recorder(recorder)
+    { }
+    // The wireless family counts no attempts: every sending is the same request.
+    void SendCommandHandler(const CommandParametersStruct& record) override { m_recorder.Sent(record.command, 0); }
+    void ExpectAck(int) override { }
+    bool WaitForAckReply(int ms) override { return m_recorder.WaitAck(ms); }
+    void StopUnanswered() override { ++m_recorder.lost; }
+
+private:
+    RecordingLink& m_recorder;
+};
+
+// The sensor-link family's link over the recorder.
+class SensorLink : public CCordaxTransmitter::Host
+{
+public:
+    explicit SensorLink(RecordingLink& recorder)
+        : m_recorder(recorder)
+    { }
+    void BeginCommand(const CommandParametersStruct& record) override { m_current = record.command; }
+    void ExpectAck() override { }
+    void SendCurrentCommand(unsigned char attempt) override { m_recorder.Sent(m_current, attempt); }
+    bool WaitForAckReply(int ms) override { return m_recorder.WaitAck(ms); }
+
+private:
+    RecordingLink& m_recorder;
+    int m_current = 0; // transmit thread only
+};
+
 // A family's pace with short acknowledgement waits and no pause after a command.
 template <class Timings> Timings Quick()
 {
@@ -139,13 +173,8 @@ private slots:
         const CSharedTimings<SondrelTimings> timings {Quick<SondrelTimings>()};
         FamilyExit exit;
         RecordingLink recorder(acknowledged);
-        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
-            {[&](const CommandParametersStruct& r) {
-                 // The wireless family counts no attempts: every sending is the same request.
-                 recorder.Sent(r.command, 0);
-                 return true;
-             },
-                [](int) {}, [&](int ms) { return recorder.WaitAck(ms); }, [&] { ++recorder.lost; }});
+        WirelessLink host(recorder);
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link, host);
         FamilyExit::Guard guard {exit};
         transmitter.Start();
         transmitter.Queue(Command(command), false);
@@ -159,8 +188,9 @@ private slots:
     {
         const CSharedTimings<SondrelTimings> timings;
         FamilyExit exit;
-        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
-            {[](const CommandParametersStruct&) { return true; }, [](int) {}, [](int) { return true; }, [] {}});
+        RecordingLink recorder(true);
+        WirelessLink host(recorder);
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link, host);
         FamilyExit::Guard guard {exit};
         // Not started: the queue stays as it is built.
         transmitter.Queue(Command(CMD_STATUS), false);
@@ -189,11 +219,8 @@ private slots:
         const CSharedTimings<CordaxTimings> timings {Quick<CordaxTimings>()};
         FamilyExit exit;
         RecordingLink recorder(acknowledged);
-        int current = 0; // transmit thread only
-        CCordaxTransmitter transmitter(timings, exit.flag, exit.link,
-            {[&](const CommandParametersStruct& r) { current = r.command; }, [] {},
-                [&](unsigned char attempt) { recorder.Sent(current, attempt); },
-                [&](int ms) { return recorder.WaitAck(ms); }});
+        SensorLink host(recorder);
+        CCordaxTransmitter transmitter(timings, exit.flag, exit.link, host);
         FamilyExit::Guard guard {exit};
         transmitter.Start();
         transmitter.Queue(Command(command), false);

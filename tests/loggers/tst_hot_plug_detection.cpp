@@ -227,7 +227,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("use Download to retrieve the data")));
         // During a run the message also says what the run kept.
         const QString kept = running ? QStringLiteral("Samples kept in \"%1\": %2.")
-                                           .arg(f.Run(0)->m_Name)
+                                           .arg(f.Run(0)->Name())
                                            .arg(f.Series(f.Run(0), 0)->m_YArray.GetSize())
                                      : QStringLiteral("Samples kept");
         QCOMPARE(text.contains(kept), running);

@@ -146,7 +146,7 @@ private slots:
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return started.count() == 2; }));
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
-        QCOMPARE(f.Run(1)->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(f.Run(1)->Name(), QStringLiteral("Run 2"));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
     }

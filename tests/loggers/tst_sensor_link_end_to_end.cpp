@@ -401,7 +401,7 @@ void TestSensorLinkEndToEnd::aFrozenLoggersRunEndsPastItsExpectedEndAndTheUserIs
     QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
     const QString text = messages.first().at(1).toString();
     QVERIFY2(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": 5.").arg(f.Run(0)->m_Name)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": 5.").arg(f.Run(0)->Name())), qPrintable(text));
     QVERIFY(f.manager()->IsConnected());
     QVERIFY(f.logic->IsLoggerConnected());
     // Once: the logger answers again and a status poll goes and comes back
@@ -512,7 +512,7 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
         qPrintable(text));
     QVERIFY2(
-        text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(f.StoredSamples(0, 0))),
+        text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(f.StoredSamples(0, 0))),
         qPrintable(text));
 }
 

@@ -32,24 +32,37 @@ struct DetectionFixture {
     QStringList opened;
     QList<int> found; // the outcomes the family claimed
 
-    CSondrelDetection detection {timings, services, link,
-        {[] {}, [this] { return portOpened; },
-            [this](const QString& path) {
-                opened << path;
-                ++opens;
-                portOpened = portOpen;
-            },
-            [this] { ++hellos; }, [this] { return keepSilentPort; },
-            [this] {
-                portOpened = false;
-                ++portCloses;
-            },
-            [this](CSondrelDetection::State state) {
-                // As the family does: only an outcome still standing is claimed.
-                if (detection.TakeOutcome(state))
-                    found << int(state);
-            },
-            [this] { ++loggerCloses; }, [](bool) {}}};
+    // The family's link as the poll sees it.
+    struct PollHost : CSondrelDetection::Host {
+        DetectionFixture& f;
+        explicit PollHost(DetectionFixture& fixture)
+            : f(fixture)
+        { }
+        void PrepareDetection() override { }
+        bool CandidatePortOpened() override { return f.portOpened; }
+        void OpenCandidate(const QString& path) override
+        {
+            f.opened << path;
+            ++f.opens;
+            f.portOpened = f.portOpen;
+        }
+        void SendHello() override { ++f.hellos; }
+        bool KeepSilentPort() override { return f.keepSilentPort; }
+        void CloseSilentPort() override
+        {
+            f.portOpened = false;
+            ++f.portCloses;
+        }
+        void ClaimFoundLogger(CSondrelDetection::State state) override
+        {
+            // As the family does: only an outcome still standing is claimed.
+            if (f.detection.TakeOutcome(state))
+                f.found << int(state);
+        }
+        void NoLoggerAnswered() override { ++f.loggerCloses; }
+        void CandidateViaBluetooth(bool) override { }
+    } host {*this};
+    CSondrelDetection detection {timings, services, link, host};
 
     // A detection with one candidate port, stepped to its first hello.
     void BeginOn(const QString& path)

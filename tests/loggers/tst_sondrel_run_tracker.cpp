@@ -80,12 +80,27 @@ struct Rig {
     CSharedTimings<SondrelTimings> timings;
     std::atomic<bool> exit {false};
     CLinkWaits link {exit};
-    CSondrelWatchdog watchdog {timings, [] { return 1000; }, [] {}};
+    struct : CSondrelWatchdog::Host {
+        int KeepAlivePeriodMs() const override { return 1000; }
+        void WatchdogDeclaredLost() override { }
+    } watchdogHost;
+    CSondrelWatchdog watchdog {timings, watchdogHost};
     NoBootLoader bootLoader;
-    CSondrelFirmwareTransfer firmware {bootLoader, services, {[] {}, [] {}, [] {}}};
+    struct : CSondrelFirmwareTransfer::Host {
+        void StopWatchdogForUpdate() override { }
+        void ClosePortForRestart() override { }
+        void ReportPortClosedForRestart() override { }
+    } firmwareHost;
+    CSondrelFirmwareTransfer firmware {bootLoader, services, firmwareHost};
     const CSondrelCatalogue catalogue = SondrelTestCatalogue();
-    CSondrelRunTracker tracker {catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog,
-        firmware, {[](bool) { return false; }, [] {}, [] { return false; }}};
+    // A link over USB where no hello is awaited.
+    struct : CSondrelRunTracker::Host {
+        bool HelloAnswered(bool) override { return false; }
+        void ReportShutDown() override { }
+        bool LinkViaBluetooth() const override { return false; }
+    } trackerHost;
+    CSondrelRunTracker tracker {
+        catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog, firmware, trackerHost};
 };
 
 } // namespace

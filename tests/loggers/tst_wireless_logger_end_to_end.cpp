@@ -214,7 +214,7 @@ private slots:
 
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataFolder* run = f.Run(0);
-        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(run->Name(), QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 2);
         CDataBranch* voltage = f.Series(run, 0);
         CDataBranch* microphone = f.Series(run, 1);
@@ -330,7 +330,7 @@ private slots:
             const QString text = messages.first().at(1).toString();
             QVERIFY2(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)),
                 qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(kept)),
+            QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(kept)),
                 qPrintable(text));
             QCOMPARE(messages.first().at(2).toBool(), true); // with OK
         }
@@ -469,7 +469,7 @@ private slots:
 
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
         CDataFolder* download = f.Run(1);
-        QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(download->Name(), QStringLiteral("Run 2"));
         QCOMPARE(download->GetNumberBranches(), 2);
         CDataBranch* voltage = f.Series(download, 0);
         CDataBranch* microphone = f.Series(download, 1);
@@ -628,7 +628,7 @@ private slots:
         const QString text = messages.first().at(1).toString();
         QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
             qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(40 * perPacket)),
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(40 * perPacket)),
             qPrintable(text));
         QCOMPARE(messages.first().at(2).toBool(), true); // with OK
     }
@@ -675,7 +675,7 @@ private slots:
         const QString text = messages.first().at(1).toString();
         QVERIFY2(text.contains(f.portPath) && text.contains(QStringLiteral("did not answer the request to stop")),
             qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(10 * perPacket)),
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(10 * perPacket)),
             qPrintable(text));
     }
 

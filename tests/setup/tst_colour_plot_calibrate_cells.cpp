@@ -73,7 +73,7 @@ public:
 
     template <typename Cell> Cell* At(int channel, int column)
     {
-        return qobject_cast<Cell*>(set.full().cellAt(channel, column));
+        return qobject_cast<Cell*>(set.full().Rows().Table().CellAt(channel, column));
     }
     FullSetupColorSelection* Colour(int channel)
     {
@@ -225,7 +225,8 @@ private slots:
         f.controller().detectionTypeChanged(1);
         QVERIFY(f.Colour(3));
         QVERIFY(!f.Colour(3)->button()->isEnabled()); // nothing to colour yet
-        auto* name = qobject_cast<FullSetupSensorNameColumn*>(f.set.full().cellAt(3, CFullSetupWindow::NameColumn));
+        auto* name = qobject_cast<FullSetupSensorNameColumn*>(
+            f.set.full().Rows().Table().CellAt(3, CFullSetupWindow::NameColumn));
         const int picked = name->offeredSlots().value(1);
         QVERIFY(picked > 0);
         name->sensorCombo()->setCurrentIndex(1);
@@ -333,7 +334,8 @@ private slots:
         QVERIFY(!f.Colour(0)->button()->isEnabled());
         QVERIFY(!f.Plot(0)->combo()->isEnabled());
 
-        auto* name = qobject_cast<FullSetupSensorNameColumn*>(f.set.full().cellAt(0, CFullSetupWindow::NameColumn));
+        auto* name = qobject_cast<FullSetupSensorNameColumn*>(
+            f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::NameColumn));
         name->ionCombo()->setCurrentIndex(3);
         emit name->ionCombo()->activated(3);
         QCOMPARE(f.setup.m_IseSubSensor[0], Calcium);

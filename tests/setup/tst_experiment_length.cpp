@@ -127,7 +127,7 @@ private slots:
     {
         CSetupWindow& c = f->controller();
         c.createRateList(LoggerTypeSondrel);
-        c.Rates().BuildDurations(LoggerTypeSondrel);
+        c.createDurationList(LoggerTypeSondrel);
         Choose(100, 6);
 
         c.rateChanged(2);

@@ -41,12 +41,14 @@ quint32 RawOf(int channel)
 
 template <typename F> FullSetupSetZeroColumn* Reading(F& f, int channel)
 {
-    return qobject_cast<FullSetupSetZeroColumn*>(f.set.full().cellAt(channel, CFullSetupWindow::ReadingColumn));
+    return qobject_cast<FullSetupSetZeroColumn*>(
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::ReadingColumn));
 }
 
 template <typename F> FullSetupPortColumn* Port(F& f, int channel)
 {
-    return qobject_cast<FullSetupPortColumn*>(f.set.full().cellAt(channel, CFullSetupWindow::PortColumn));
+    return qobject_cast<FullSetupPortColumn*>(
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::PortColumn));
 }
 
 template <typename F> QList<int> RowChannels(F& f)
@@ -163,8 +165,9 @@ private slots:
         QCOMPARE(w.Rows().getSensorIdAtSourceChannel(5), 0);
 
         // Nothing for a channel without a row reaches another channel's row.
-        QWidget* lastCells[3] = {w.cellAt(1, CFullSetupWindow::MeasurementsColumn),
-            w.cellAt(1, CFullSetupWindow::ScaleColumn), w.cellAt(1, CFullSetupWindow::ReadingColumn)};
+        QWidget* lastCells[3] = {w.Rows().Table().CellAt(1, CFullSetupWindow::MeasurementsColumn),
+            w.Rows().Table().CellAt(1, CFullSetupWindow::ScaleColumn),
+            w.Rows().Table().CellAt(1, CFullSetupWindow::ReadingColumn)};
         const QString name = w.Rows().getSensorNameAtSourceChannel(1);
         w.updateFullSetupWindow(Voltage, 5);
         w.highlightMeasurementInfo(5, 0);
@@ -172,9 +175,9 @@ private slots:
         w.setScaleColumn(5);
         w.Rows().setZeroColumn(5);
         w.Rows().UpdateMeasurements(5, Voltage, false);
-        QCOMPARE(w.cellAt(1, CFullSetupWindow::MeasurementsColumn), lastCells[0]);
-        QCOMPARE(w.cellAt(1, CFullSetupWindow::ScaleColumn), lastCells[1]);
-        QCOMPARE(w.cellAt(1, CFullSetupWindow::ReadingColumn), lastCells[2]);
+        QCOMPARE(w.Rows().Table().CellAt(1, CFullSetupWindow::MeasurementsColumn), lastCells[0]);
+        QCOMPARE(w.Rows().Table().CellAt(1, CFullSetupWindow::ScaleColumn), lastCells[1]);
+        QCOMPARE(w.Rows().Table().CellAt(1, CFullSetupWindow::ReadingColumn), lastCells[2]);
         QCOMPARE(w.Rows().getSensorNameAtSourceChannel(1), name);
         QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(1).size(), 3);
         QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(5), QList<bool>());
@@ -226,10 +229,10 @@ private slots:
         QVERIFY(f.Connect({LinkVoltage, LinkLight, LinkVoltage}));
         QVERIFY(Shown(f));
         QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2}));
-        QWidget* firstCell = f.set.full().cellAt(0, CFullSetupWindow::MeasurementsColumn);
+        QWidget* firstCell = f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::MeasurementsColumn);
         f.controller().detectionTypeChanged(1);
         QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7}));
-        QCOMPARE(f.set.full().cellAt(0, CFullSetupWindow::MeasurementsColumn), firstCell);
+        QCOMPARE(f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::MeasurementsColumn), firstCell);
         QCOMPARE(Find<QComboBox>(&f.set.full(), "DetectionModeCombo")->currentIndex(), 1);
         // The reported sensors are the channels' hand-made choices now.
         QCOMPARE(f.setup.m_AdaptersSelectionList[0], LinkVoltage);
@@ -238,10 +241,10 @@ private slots:
         QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(1, LinkLight));
 
         // Eight rows: only the names turn to the user's choice; no row is built again.
-        QWidget* lastCell = f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn);
+        QWidget* lastCell = f.set.full().Rows().Table().CellAt(7, CFullSetupWindow::ScaleColumn);
         f.set.full().manualDetect();
         QCOMPARE(f.set.full().Rows().Table().Count(), 8);
-        QCOMPARE(f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn), lastCell);
+        QCOMPARE(f.set.full().Rows().Table().CellAt(7, CFullSetupWindow::ScaleColumn), lastCell);
     }
 
     void manualDetectionWalksTheRowsOwnChannels()
@@ -264,7 +267,7 @@ private slots:
         QVERIFY(f.Connect({{6, Temperature}}));
         QVERIFY(Shown(f));
         auto* cell = qobject_cast<FullSetupMeasurementsColumn*>(
-            f.set.full().cellAt(0, CFullSetupWindow::MeasurementsColumn));
+            f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::MeasurementsColumn));
         QVERIFY(cell);
         QCOMPARE(cell->measurementCount(), 3);
         QCOMPARE(cell->tableRowCount(), 6);
@@ -289,7 +292,8 @@ private slots:
         f.setup.GetSelectedSensor(0)->GetMeasurement(2)->scaleMin = 250;
         f.setup.GetSelectedSensor(0)->GetMeasurement(2)->scaleMax = 300;
         QTest::mouseClick(cell->setButton(2), Qt::LeftButton);
-        auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(f.set.full().cellAt(0, CFullSetupWindow::ScaleColumn));
+        auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(
+            f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::ScaleColumn));
         QCOMPARE(scale->measurementIndex(), 2);
         QCOMPARE(scale->getScaleType(), 1);
         QCOMPARE(scale->getMinScale(), 250.0);
@@ -399,7 +403,8 @@ private slots:
         QCOMPARE(f.set.full().Rows().Table().Count(), 8);
 
         // The user's choices in the rows.
-        auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(f.set.full().cellAt(0, CFullSetupWindow::ScaleColumn));
+        auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(
+            f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::ScaleColumn));
         QPointer<QWidget> kept = scale;
         scale->setScaleType(1);
         QCOMPARE(f.setup.GetSelectedSensor(0)->GetMeasurement(0)->scaleType, 1);
@@ -409,7 +414,7 @@ private slots:
         f.logic->UserStatusRequest(0);
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > again; }));
         QVERIFY(kept);
-        QCOMPARE(f.set.full().cellAt(0, CFullSetupWindow::ScaleColumn), kept.data());
+        QCOMPARE(f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::ScaleColumn), kept.data());
         QCOMPARE(f.setup.GetSelectedSensor(0)->GetMeasurement(0)->scaleType, 1);
         QVERIFY(f.setup.GetSelectedSensor(1)->GetMeasurement(0)->zeroSet);
 
@@ -435,7 +440,7 @@ private slots:
         QCOMPARE(f.setup.m_AdaptersSelectionList[1], Temperature);
         // The checks show what the run records.
         QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(1), f.ActiveFlags(1));
-        auto* icon = w.cellAt(1, CFullSetupWindow::IconColumn);
+        auto* icon = w.Rows().Table().CellAt(1, CFullSetupWindow::IconColumn);
         QVERIFY(icon);
         QCOMPARE(Find<QTableWidget>(&w, "SensorsTable")->rowHeight(1), 3 * 37);
         QVERIFY(w.Rows().compareSensorAtSourceChannel(0, Voltage));

@@ -92,7 +92,7 @@ QList<bool> FullChecks(WirelessWindows& f, int channel)
 {
     QList<bool> checks;
     auto* cell = qobject_cast<FullSetupMeasurementsColumn*>(
-        f.set.full().cellAt(channel, CFullSetupWindow::MeasurementsColumn));
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::MeasurementsColumn));
     if (!cell)
         return checks;
     for (QCheckBox* box : cell->findChildren<QCheckBox*>())

@@ -95,11 +95,13 @@ QList<int> Slots(int from, int to, const QList<int>& without = {})
 
 template <typename F> FullSetupSensorNameColumn* NameCell(F& f, int channel)
 {
-    return qobject_cast<FullSetupSensorNameColumn*>(f.set.full().cellAt(channel, CFullSetupWindow::NameColumn));
+    return qobject_cast<FullSetupSensorNameColumn*>(
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::NameColumn));
 }
 template <typename F> FullSetupSensorRangeColumn* RangeCell(F& f, int channel)
 {
-    return qobject_cast<FullSetupSensorRangeColumn*>(f.set.full().cellAt(channel, CFullSetupWindow::RangeColumn));
+    return qobject_cast<FullSetupSensorRangeColumn*>(
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::RangeColumn));
 }
 
 // The full window shown, the poll in the test's hands, the logger's report

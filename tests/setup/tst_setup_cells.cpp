@@ -88,7 +88,7 @@ private:
             : set(h)
         {
             for (int channel = 0; channel <= Channel; ++channel)
-                set.controller.Sensors().Add(channel == Channel ? slot : 0, channel, -1);
+                set.controller.addSensor2ActiveSensorList(channel == Channel ? slot : 0, channel, -1);
         }
         CMeasurementSetup* Measurement(int index) const
         {

@@ -33,7 +33,8 @@ Report Off(int channel)
 
 template <typename F> FullSetupTriggerColumn* Trigger(F& f, int channel)
 {
-    return qobject_cast<FullSetupTriggerColumn*>(f.set.full().cellAt(channel, CFullSetupWindow::TriggerColumn));
+    return qobject_cast<FullSetupTriggerColumn*>(
+        f.set.full().Rows().Table().CellAt(channel, CFullSetupWindow::TriggerColumn));
 }
 
 template <typename F> bool Shown(F& f)

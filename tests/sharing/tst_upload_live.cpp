@@ -34,7 +34,7 @@ QList<int> Keys(const CDataFolder* run)
 {
     QList<int> keys;
     for (int i = 0; i < run->GetNumberBranches(); ++i)
-        keys << run->m_BranchKeys.GetAt(i);
+        keys << run->BranchKeys().GetAt(i);
     return keys;
 }
 

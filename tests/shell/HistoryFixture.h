@@ -35,7 +35,7 @@ public:
     CWindowsManager& wm() { return shell.wm(); }
     CPradovalSignals& hub() { return shell.hub(); }
     CDataManager& store() { return shell.logic()->DataManager(); }
-    CHistoryWindow& history() { return *static_cast<CHistoryWindow*>(wm().m_pHistoryWindow.data()); }
+    CHistoryWindow& history() { return *static_cast<CHistoryWindow*>(wm().HistoryWindow()); }
     CHistoryTreeModel& model() { return history().Model(); }
 
     // A run named as the store names it, with a series per (name, unit).
@@ -43,8 +43,8 @@ public:
     {
         CDataFolder* run = store().CreateDataFolder();
         for (const auto& s : series)
-            AddSeries(run->m_Key, s.first, s.second);
-        return run->m_Key;
+            AddSeries(run->Key(), s.first, s.second);
+        return run->Key();
     }
     // A series of a run, or computed from another series.
     int AddSeries(int ownerKey, const QString& name, const QString& unit = QString(), int kind = SpecialSensorNone)

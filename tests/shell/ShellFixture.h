@@ -110,7 +110,7 @@ public:
 
     CWindowsManager& wm() { return window->WindowsManager(); }
     CPradovalSignals& hub() { return wm().Hub(); }
-    CLogicManager* logic() { return window->LogicManager(); }
+    CLogicManager* logic() { return window->Loggers().Logic(); }
     CustomRunButton* run() { return window->RunButton(); }
 
     // The first action of the window with this key and text (menus and tool bars

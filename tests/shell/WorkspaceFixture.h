@@ -94,8 +94,8 @@ public:
     {
         QString text;
         for (CDataFolder* run : store().AllFolders()) {
-            text += QStringLiteral("run %1 %2:").arg(run->m_Key).arg(run->m_Name);
-            for (int key : run->m_BranchKeys.GetRange(0))
+            text += QStringLiteral("run %1 %2:").arg(run->Key()).arg(run->Name());
+            for (int key : run->BranchKeys().GetRange(0))
                 text += QStringLiteral(" %1").arg(key);
             text += QLatin1Char('\n');
         }
@@ -154,8 +154,8 @@ inline QByteArray Header(const QDateTime& when = QDateTime(QDate(2014, 3, 5), QT
 inline QByteArray Run(int key, const QString& name, const QList<int>& series = {})
 {
     CDataFolder run;
-    run.m_Key = key;
-    run.m_Name = name;
+    run.SetKey(key);
+    run.SetName(name);
     for (int k : series)
         run.AddBranchKey(k);
     QByteArray bytes;

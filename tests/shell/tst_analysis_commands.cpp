@@ -16,7 +16,7 @@ const QString NoFunctions = QStringLiteral("Sorry, but Velmo cannot display any 
 
 StandInGraph* CurrentGraph(ShellFixture& f)
 {
-    return dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    return dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow());
 }
 
 // The analysis tool bar's action, enabled as the main window has it.
@@ -39,18 +39,18 @@ private slots:
     void withoutAGraphWindowEveryCommandSaysWhatIsMissing()
     {
         ShellFixture f;
-        QVERIFY(!f.wm().m_pCurrentGraphWindow);
-        f.wm().Analysis().onStatisticsFunc();
-        f.wm().Analysis().onSlopeFunc();
-        f.wm().Analysis().onAreaFunc();
-        f.wm().Analysis().onAveragingFunc();
-        f.wm().Analysis().onMathFunc();
+        QVERIFY(!f.wm().CurrentGraphWindow());
+        f.wm().onStatisticsFunc();
+        f.wm().onSlopeFunc();
+        f.wm().onAreaFunc();
+        f.wm().onAveragingFunc();
+        f.wm().onMathFunc();
         QCOMPARE(f.prompts.texts(), (QStringList {SelectPlot, SelectPlot, SelectPlot, SelectPlot, NoFunctions}));
         QCOMPARE(f.prompts.titles(), (QStringList {"Error", "Error", "Error", "Error", ""}));
         QCOMPARE(f.prompts.messages.last().icon, QMessageBox::Critical);
         // Nothing to open without the analysis dialogs.
-        f.wm().Analysis().onCurveFitFunc();
-        f.wm().Analysis().onPhotogateFunc();
+        f.wm().onCurveFitFunc();
+        f.wm().onPhotogateFunc();
         QCOMPARE(f.prompts.messages.size(), 5);
     }
 
@@ -139,7 +139,7 @@ private slots:
     {
         StandInWindows windows;
         ShellFixture f(&windows);
-        CPradovalWindow* before = f.wm().m_pCurrentGraphWindow;
+        CPradovalWindow* before = f.wm().CurrentGraphWindow();
         emit f.hub().newFourierFunctionData(21, 22);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);

@@ -95,8 +95,8 @@ struct Walk {
         auto* graph = Graph();
         CDataManager& store = shell.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        lastRun = run->m_Key;
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        lastRun = run->Key();
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = name;
@@ -122,7 +122,7 @@ struct Walk {
         graph->RepaintGraph(0);
         return key;
     }
-    CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().m_pCurrentGraphWindow.data()); }
+    CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().CurrentGraphWindow()); }
 
     // The second cursor placed with the mouse on the sample whose cross-hair
     // runs through the first cursor's read-out (the graph of PlotSeries).
@@ -161,8 +161,8 @@ struct Walk {
     static void DropLastRun(QWidget* table, const CDataFolder& run)
     {
         QMimeData mime;
-        QStringList parts {run.m_Name};
-        for (int key : run.m_BranchKeys.GetRange(0))
+        QStringList parts {run.Name()};
+        for (int key : run.BranchKeys().GetRange(0))
             parts << QString::number(key);
         mime.setText(parts.join(QLatin1Char(',')));
         QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -174,7 +174,7 @@ struct Walk {
     // The user reads and closes the messages shown so far.
     bool ReadEveryMessage()
     {
-        QMessageBox* box = shell.window->ModelessMessageBox();
+        QMessageBox* box = shell.window->ModelessMessage().Box();
         for (int shown = 0; shown < 20 && box->isVisible() && box->button(QMessageBox::Ok); ++shown)
             box->button(QMessageBox::Ok)->click();
         return box->isHidden();
@@ -190,7 +190,7 @@ struct Walk {
     }
     CFullSetupWindow* FullSetup()
     {
-        CSetupWindow* controller = shell.wm().SetupController();
+        CSetupWindow* controller = shell.wm().Loggers().SetupController();
         controller->displaySetupWindow(CSetupWindow::FullWindow);
         auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
         return windows ? windows->FullWindow() : nullptr;
@@ -389,19 +389,19 @@ const QList<Row>& Rows()
                     CLoggerPresence::NoLoggerText({PortOpenFailure::PermissionDenied, QStringLiteral("/dev/ttyACM0"),
                         13, QStringLiteral("teacher"), QStringLiteral("dialout")}),
                     true, false);
-                return w.shell.window->ModelessMessageBox();
+                return w.shell.window->ModelessMessage().Box();
             },
             CentredOnTheWindow},
         {"history window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 emit w.shell.hub().runSeriesChanged(w.lastRun);
-                return w.shell.wm().m_pHistoryWindow.data();
+                return w.shell.wm().HistoryWindow();
             }},
         {"table window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
-                QWidget* table = w.shell.wm().m_pTableWindow.data();
+                QWidget* table = w.shell.wm().TableWindow();
                 w.PlotSeries();
                 if (table)
                     Walk::DropLastRun(table, *w.shell.logic()->DataManager().GetDataFolder(w.lastRun));
@@ -411,7 +411,7 @@ const QList<Row>& Rows()
         {"table print", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
-                QWidget* table = w.shell.wm().m_pTableWindow.data();
+                QWidget* table = w.shell.wm().TableWindow();
                 if (!table)
                     return nullptr;
                 table->findChild<QAbstractButton*>(QStringLiteral("btn_print"))->click();
@@ -419,18 +419,18 @@ const QList<Row>& Rows()
             }},
         {"sharing log-in", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().Sharing().onEnableKelvora();
+                w.shell.wm().onEnableKelvora();
                 return nullptr;
             }},
         {"meters window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
-                return w.shell.wm().m_pMetersWindow.data();
+                return w.shell.wm().MetersWindow();
             }},
         {"calculator", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyCalculatorWindow)->trigger();
-                return w.shell.wm().m_pCalcWindow.data();
+                return w.shell.wm().CalcWindow();
             }},
         {"notes window", false,
             [](Walk& w) -> QWidget* {
@@ -448,7 +448,7 @@ const QList<Row>& Rows()
             [](Walk& w) -> QWidget* { return w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag); }},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().ExperimentMode().OnExperimentModeButton();
+                w.shell.wm().OnExperimentModeButton();
                 return w.shell.wm().ExperimentMode().Dialog();
             }},
         {"manual X value", false,
@@ -459,7 +459,7 @@ const QList<Row>& Rows()
             }},
         {"about box", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().Help().onAbout();
+                w.shell.wm().onAbout();
                 return nullptr;
             }},
         {"connection centre", false,
@@ -543,7 +543,7 @@ const QList<Row>& Rows()
             }},
         {"minimal set-up with a logger", true,
             [](Walk& w) -> QWidget* {
-                CSetupWindow* controller = w.shell.wm().SetupController();
+                CSetupWindow* controller = w.shell.wm().Loggers().SetupController();
                 controller->displaySetupWindow(CSetupWindow::MinimalWindow);
                 auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
                 return windows ? windows->MinimalWindow() : nullptr;

@@ -236,7 +236,7 @@ private slots:
         QVERIFY(announced.isEmpty());
         QVERIFY(f.store().GetDataFolder(run));
 
-        f.wm().Files().m_bHasDataToSave = false;
+        f.wm().onNoMoredataToSave();
         f.prompts.buttons << QMessageBox::Yes;
         f.ClickDelete(run);
         QCOMPARE(announced, QList<int>({s10, s9, s5, s6}));
@@ -282,7 +282,7 @@ private slots:
         f.history().Restore(true);
         HubSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
 
-        f.wm().Files().m_bHasDataToSave = false;
+        f.wm().onNoMoredataToSave();
         f.prompts.buttons << QMessageBox::Yes;
         f.ClickDelete(derivative);
         QCOMPARE(announced.size(), 2);
@@ -297,7 +297,7 @@ private slots:
         f.ClickDelete(voltage);
         QCOMPARE(f.ChildKeys(-1), QList<int>({run}));
         QCOMPARE(f.ChildKeys(run), QList<int>({current}));
-        QCOMPARE(f.store().GetDataFolder(run)->m_BranchKeys.GetRange(0), QVector<int>({current}));
+        QCOMPARE(f.store().GetDataFolder(run)->BranchKeys().GetRange(0), QVector<int>({current}));
     }
 
     void childListsThatGoRoundInACircleEnd()

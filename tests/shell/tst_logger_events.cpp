@@ -34,7 +34,7 @@ QProgressDialog* Progress(ShellFixture& f)
 
 QString ModelessText(ShellFixture& f)
 {
-    QMessageBox* box = f.window->ModelessMessageBox();
+    QMessageBox* box = f.window->ModelessMessage().Box();
     return box->isHidden() ? QString() : box->text();
 }
 
@@ -72,9 +72,9 @@ private slots:
         QVERIFY(!f.run()->isPlaying());
         QVERIFY(!f.wm().Logger().Detected());
         QCOMPARE(f.wm().Logger().Seen().type, 0.0);
-        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         QCOMPARE(ModelessText(f), QStringLiteral("Logger has not been detected"));
-        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+        QVERIFY(f.window->ModelessMessage().Box()->button(QMessageBox::Ok));
     }
 
     void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsSamples()
@@ -103,10 +103,10 @@ private slots:
         f.window->updateActions();
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.Action(KeyConnect)->isEnabled());
-        QVERIFY(!f.wm().Runs().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().RunRequested());
         QCOMPARE(f.wm().Logger().Seen().type, 0.0);
         QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
-        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         // The connection button and the connection centre show no logger.
         QTRY_COMPARE(button->Text(), QStringLiteral("Connection Center"));
         QCOMPARE(button->BatteryIcon(), 0);
@@ -116,7 +116,7 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         QCOMPARE(store.GetNumDataFolders(), 1);
         CDataFolder* run = store.GetLastDataFolder();
-        QVERIFY(store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize() > 0);
+        QVERIFY(store.GetDataBranch(run->BranchKeys().GetAt(0))->m_YArray.GetSize() > 0);
     }
 
     void aLoggerLostMidRunIsToldOnceWithTheSamplesKept_data()
@@ -178,17 +178,17 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         const CDataFolder* run = store.GetLastDataFolder();
         QVERIFY(run);
-        const int kept = store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize();
+        const int kept = store.GetDataBranch(run->BranchKeys().GetAt(0))->m_YArray.GetSize();
         QVERIFY(kept > 0);
         const QString text = ModelessText(f);
         QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
         QVERIFY2(
-            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(kept)), qPrintable(text));
+            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->Name()).arg(kept)), qPrintable(text));
         int told = 0;
         for (const QList<QVariant>& message : messages.Rows())
             told += message.at(1).toString() == text ? 1 : 0;
         QCOMPARE(told, 1);
-        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+        QVERIFY(f.window->ModelessMessage().Box()->button(QMessageBox::Ok));
     }
 
     void aPortThatCannotBeOpenedIsNamedOnceWithTheReasonAndTheFix_data()
@@ -250,7 +250,7 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("in use by another program")), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("Close the other program")), qPrintable(text));
         }
-        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+        QVERIFY(f.window->ModelessMessage().Box()->button(QMessageBox::Ok));
         // Once, and in place of the message that no logger was found.
         int told = 0;
         for (const QList<QVariant>& message : messages.Rows()) {
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(started.wait(8000));
         QVERIFY(Progress(f)->isVisible());
         QCOMPARE(Progress(f)->labelText(), QStringLiteral("Downloading..."));
-        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
 
@@ -303,13 +303,13 @@ private slots:
         for (int i = 1; i < seen.size(); ++i)
             QVERIFY(seen[i - 1] < seen[i] && seen[i] <= samples);
         QTRY_VERIFY(!Progress(f)->isVisible());
-        QVERIFY(f.wm().SetupController()->IsPolling());
+        QVERIFY(f.wm().Loggers().SetupController()->IsPolling());
 
         CDataManager& store = f.logic()->DataManager();
         QCOMPARE(store.GetNumDataFolders(), 2);
         CDataFolder* download = store.GetLastDataFolder();
-        QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
-        QCOMPARE(store.GetDataBranch(download->m_BranchKeys.GetAt(0))->m_YArray.GetSize(), samples);
+        QCOMPARE(download->Name(), QStringLiteral("Run 2"));
+        QCOMPARE(store.GetDataBranch(download->BranchKeys().GetAt(0))->m_YArray.GetSize(), samples);
     }
 
     void aFirmwareImageNamesItsModelAndVersion_data()
@@ -398,7 +398,7 @@ private slots:
         // The boot loader's answers, as it gives them.
         QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db701f0")));
         QTRY_VERIFY(Progress(f)->isVisible());
-        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         QTRY_COMPARE(logger.wireless.CountFrames(Sondrel::OpBootloaderInfo), 1);
         QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db701f2")));
         QTRY_COMPARE(Progress(f)->value(), 26);
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(Progress(f)->isVisible());
         QVERIFY(!said(QStringLiteral("Update successful.")));
         QTRY_VERIFY(!f.wm().Logger().Busy());
-        f.wm().Logger().onLoggerConnect();
+        f.wm().onLoggerConnect();
         QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Update successful.")), 10000);
         QVERIFY(!Progress(f)->isVisible());
         QVERIFY(f.wm().Logger().Detected());

@@ -52,7 +52,7 @@ bool ReadEveryMessage(ShellFixture& f)
 {
     if (!f.DetectionOver())
         return false;
-    QMessageBox* box = f.window->ModelessMessageBox();
+    QMessageBox* box = f.window->ModelessMessage().Box();
     for (int shown = 0; shown < 20 && box->isVisible(); ++shown) {
         if (!box->button(QMessageBox::Ok))
             return false;
@@ -272,8 +272,8 @@ private slots:
         ShellFixture f(&windows);
         QVERIFY(f.DetectionOver());
         if (change != QLatin1String("norates"))
-            f.wm().SetupController()->createRateList(70.0);
-        QCOMPARE(f.wm().SetupController()->RatesListEmpty(), change == QLatin1String("norates"));
+            f.wm().Loggers().SetupController()->createRateList(70.0);
+        QCOMPARE(f.wm().Loggers().SetupController()->RatesListEmpty(), change == QLatin1String("norates"));
         CSetupInfo& setup = f.wm().SetupInfo();
         {
             CSetupInfo::Locker lock(&setup);
@@ -315,7 +315,7 @@ private slots:
         ShellFixture f;
         f.run()->ShowManualButton(true);
         f.window->SetCurrentRunMode(1);
-        QCOMPARE(f.window->CurrentRunMode(), 1);
+        QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
         QCOMPARE(f.run()->CurrentRunMode(), 1);
         QVERIFY(f.run()->ManualButton()->isHidden());
         QCOMPARE(f.logic()->CurrentRunMode(), 1);
@@ -342,7 +342,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(ReadEveryMessage(f));
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         f.window->showModelessMessage("Firmware update", "Writing...", false, true);
         QVERIFY(box->isVisible());
         QAbstractButton* cancel = box->buttons().value(0);
@@ -377,7 +377,7 @@ private slots:
         QFETCH(QStringList, buttons);
         ShellFixture f;
         QVERIFY(ReadEveryMessage(f));
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         // A notice of a state the message replaces.
         f.window->showModelessMessage("Before", "An earlier notice", false, true);
         f.hub().SignalGuiModallessMsg(title, "The message", ok, cancel);
@@ -411,7 +411,7 @@ private slots:
         const QRect screen = f.window->screen()->availableGeometry();
         f.window->showNormal();
         f.window->setGeometry(QRect(screen.topLeft() + QPoint(10, 20), QSize(560, 520)));
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         // The box is moved before it has measured the last text: a shorter
         // one first, then this one.
         f.window->showModelessMessage(QString(), QStringLiteral("Trying to connect..."), false, true);
@@ -442,7 +442,7 @@ private slots:
         QFETCH(int, way);
         ShellFixture f;
         QVERIFY(ReadEveryMessage(f));
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         const auto close = [&] {
             switch (way) {
             case 0:
@@ -487,7 +487,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(ReadEveryMessage(f));
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         const QString lost = QStringLiteral("The logger on /dev/ttyACM0 was disconnected during the run.");
         f.hub().SignalGuiModallessMsg(QString(), lost, true, false);
         // A search's notice waits behind it, and a run asked for drops the
@@ -519,7 +519,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         QTRY_COMPARE(box->text(), QStringLiteral("Logger has not been detected"));
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("Velmo"));
@@ -538,7 +538,7 @@ private slots:
         const int code = ShellFixture::RunUntilExit([&] { f.window->close(); });
         QCOMPARE(code, 0);
         QVERIFY(logicGone);
-        QVERIFY(!f.window->LogicManager());
+        QVERIFY(!f.window->Loggers().Logic());
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList {"Video tracking is in progress."});
         QCOMPARE(f.prompts.titles(), QStringList {QString()});
         f.hub().SignalVideoAnalysisStop();
-        QVERIFY(!f.wm().m_bVideoTracking);
+        QVERIFY(!f.wm().VideoTracking());
     }
 
     void unsavedDataIsAskedAboutOnExit_data()

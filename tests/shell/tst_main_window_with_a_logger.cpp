@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(f.wm().Logger().Seen().type, type);
         QVERIFY(!f.wm().Logger().Seen().bluetooth);
         // "Trying to connect..." went away when the logger was found.
-        QVERIFY(f.window->ModelessMessageBox()->isHidden());
+        QVERIFY(f.window->ModelessMessage().Box()->isHidden());
 
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
@@ -71,7 +71,7 @@ private slots:
         SimulatedLogger logger {SimulatedLogger::Wireless};
         ShellFixture f(nullptr, QuickSetupPoll());
         QVERIFY(Detected(f));
-        CSetupWindow* setup = f.wm().SetupController();
+        CSetupWindow* setup = f.wm().Loggers().SetupController();
         QVERIFY(setup->IsPolling());
         QVERIFY(!setup->RatesListEmpty());
         HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
@@ -94,7 +94,7 @@ private slots:
         HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         f.hub().SignalUserStartedRun();
         QVERIFY(started.wait(10000));
-        QVERIFY(f.wm().RunInProgress());
+        QVERIFY(f.wm().Runs().RunInProgress());
 
         HoldCtrl(f.window, true);
         f.window->updateActions();
@@ -105,14 +105,14 @@ private slots:
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow})
             QVERIFY(f.Action(key)->isEnabled());
         // Connect with Ctrl held would close the port under the run.
-        f.wm().Logger().onLoggerConnect();
+        f.wm().onLoggerConnect();
         HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
         HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         f.logic()->SendStopCmd(f.logic()->ActiveLogger(), true);
         QVERIFY(ended.wait(10000));
-        QTRY_VERIFY(!f.wm().RunInProgress());
+        QTRY_VERIFY(!f.wm().Runs().RunInProgress());
         f.window->updateActions();
         QVERIFY(f.Action(KeyDownload)->isEnabled());
         QVERIFY(f.Action(KeyOpen)->isEnabled());
@@ -148,7 +148,7 @@ private slots:
         HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
 
         // A logger is connected: Connect alone does nothing.
-        f.wm().Logger().onLoggerConnect();
+        f.wm().onLoggerConnect();
         QCOMPARE(detections.count(), 0);
 
         // During a download, not even with Ctrl held.
@@ -156,14 +156,14 @@ private slots:
         HoldCtrl(f.window, true);
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
-        f.wm().Logger().onLoggerConnect();
+        f.wm().onLoggerConnect();
         QCOMPARE(detections.count(), 0);
         f.hub().SignalLoggerDownloadFinshed(false);
 
         // Idle, with Ctrl held: a new detection, which finds the logger again.
         f.window->updateActions();
         QVERIFY(f.Action(KeyConnect)->isEnabled());
-        f.wm().Logger().onLoggerConnect();
+        f.wm().onLoggerConnect();
         HoldCtrl(f.window, false);
         QVERIFY(detections.count() >= 1);
         QVERIFY(Detected(f));
@@ -182,13 +182,13 @@ private slots:
             HoldCtrl(f.window, ctrl);
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
-            f.wm().Logger().onLoggerConnect();
+            f.wm().onLoggerConnect();
         }
         HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
         // Cancel in the "Trying to connect..." message calls the detection off.
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         QCOMPARE(box->text().trimmed(), QStringLiteral("Trying to connect..."));
         HubSpy ended(&f.hub(), &CPradovalSignals::LoggerEndDetection);
         box->buttons().value(0)->click();
@@ -230,7 +230,7 @@ private slots:
             bootLoader = box.findChild<QLabel*>(QStringLiteral("bootloaderVersionLabel"))->text();
             return int(QDialog::Accepted);
         };
-        f.wm().Help().onAbout();
+        f.wm().onAbout();
         QCOMPARE(firmware, QStringLiteral("Firmware Version: 3.07"));
         QCOMPARE(bootLoader, QStringLiteral("Boot-Loader Version: 1.00"));
     }
@@ -276,7 +276,7 @@ private slots:
             const CDataFolder* run = f.logic()->DataManager().GetLastDataFolder();
             if (!run || run->GetNumberBranches() == 0)
                 return 0;
-            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->BranchKeys().GetAt(0));
             return series ? series->GetSampleCount() : 0;
         };
         QTRY_VERIFY(stored() > 0);

@@ -104,7 +104,7 @@ private slots:
         HistoryFixture f;
         auto* notes = static_cast<cnoteswindow*>(f.wm().ShowNotesWindow());
         QVERIFY(notes);
-        QCOMPARE(f.wm().m_pNotesWindow.data(), notes);
+        QCOMPARE(f.wm().NotesWindow(), notes);
         Ui::cnoteswindow& ui = notes->Form();
         QCOMPARE(notes->windowTitle(), QStringLiteral("Notes"));
         QVERIFY(notes->testAttribute(Qt::WA_DeleteOnClose));
@@ -383,7 +383,7 @@ private slots:
         auto* notes = static_cast<cnoteswindow*>(f.wm().ShowNotesWindowWithText(note));
         QVERIFY(notes);
         QCOMPARE(notes->Form().textEdit->toPlainText(), note);
-        QCOMPARE(f.wm().m_pNotesWindow.data(), notes);
+        QCOMPARE(f.wm().NotesWindow(), notes);
     }
 
     void changesAndClosingAWindowWithTextAreUnsavedData()
@@ -395,19 +395,19 @@ private slots:
         Typed(*notes, QStringLiteral("a"));
         QVERIFY(f.wm().hasDataToSave());
 
-        f.wm().Files().m_bHasDataToSave = false;
+        f.wm().onNoMoredataToSave();
         notes->SetText(QStringLiteral("replaced"));
         QVERIFY(f.wm().hasDataToSave());
-        f.wm().Files().m_bHasDataToSave = false;
+        f.wm().onNoMoredataToSave();
         QCOMPARE(Load(*static_cast<cnoteswindow*>(f.wm().ShowNotesWindow()), Block(*notes)), 0);
         QVERIFY(f.wm().hasDataToSave());
 
         // Closing an empty window changes nothing; one with text is a change.
         // The manager lets go of a closed window.
         auto* empty = static_cast<cnoteswindow*>(f.wm().ShowNotesWindow());
-        f.wm().Files().m_bHasDataToSave = false;
+        f.wm().onNoMoredataToSave();
         empty->close();
-        QTRY_VERIFY(!f.wm().m_pNotesWindow);
+        QTRY_VERIFY(!f.wm().NotesWindow());
         QVERIFY(!f.wm().hasDataToSave());
         notes->close();
         QVERIFY(f.wm().hasDataToSave());

@@ -152,11 +152,11 @@ private slots:
         // Keys in file order: run 0, its series 1, run 2, its series 3.
         QCOMPARE(f.store().GetNumDataFolders(), 2);
         QCOMPARE(f.store().GetNumDataBranches(), 2);
-        QCOMPARE(f.store().GetDataFolder(0)->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(f.store().GetDataFolder(0)->Name(), QStringLiteral("Run 1"));
         CDataFolder* pendulum = f.store().GetDataFolder(2);
         QVERIFY(pendulum);
-        QCOMPARE(pendulum->m_Name, QStringLiteral("Pendulum"));
-        QCOMPARE(pendulum->m_BranchKeys.GetRange(0), QVector<int> {3});
+        QCOMPARE(pendulum->Name(), QStringLiteral("Pendulum"));
+        QCOMPARE(pendulum->BranchKeys().GetRange(0), QVector<int> {3});
         const CDataBranch* light = f.store().GetDataBranch(1);
         QCOMPARE(light->m_RateCode, 6);
         QCOMPARE(light->m_SampleInterval, 1.0);
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f.ChildKeys(-1).size(), 2);
 
         // Saved, it goes beside the older file.
-        QCOMPARE(f.saver().m_fileName, f.Path("lab.pvw"));
+        QCOMPARE(f.saver().FileName(), f.Path("lab.pvw"));
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QVERIFY(!f.wm().hasDataToSave());
     }
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(f.ask().texts().size(), 1);
         const QString text = f.ask().texts().first();
         QVERIFY2(text.contains("was not imported") && text.contains(said), qPrintable(text));
-        QVERIFY(f.loader().m_fileName.isEmpty());
+        QVERIFY(f.loader().FileName().isEmpty());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo"));
     }
 

@@ -31,7 +31,7 @@ class ProgramAnalysisTest : public QObject
     {
         CDataManager& store = f.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = QStringLiteral("Voltage");
@@ -51,7 +51,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         const int key = PlotSeries(f, *graph, {1, 3, 5, 7, 9, 11});
         graph->OnCursor();
@@ -82,7 +82,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         PlotSeries(f, *graph, {4, 8, 6, 2});
         graph->OnCursor();
@@ -134,10 +134,10 @@ private slots:
         f.window->setGeometry(mainWindow);
         QCoreApplication::processEvents();
         QCOMPARE(f.window->geometry(), mainWindow);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         const int key = PlotSeries(f, *graph, {4, 8, 6, 2, 5, 7, 1, 3, 9, 4});
-        f.logic()->DataManager().GetDataFolderByBranch(key)->m_Name = QStringLiteral("Run 1");
+        f.logic()->DataManager().GetDataFolderByBranch(key)->SetName(QStringLiteral("Run 1"));
         graph->OnCursor();
 
         QString shownTitle;
@@ -179,7 +179,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
 
         const int key = PlotSeries(f, *graph, {1, -2, 3});

@@ -193,8 +193,8 @@ private slots:
         QElapsedTimer shown;
         shown.start();
         CWindowsManager& wm = start.Window()->WindowsManager();
-        QVERIFY(wm.Files().m_fileName.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(wm.Files().m_fileName, last, 5000);
+        QVERIFY(wm.Files().FileToOpen().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(wm.Files().FileToOpen(), last, 5000);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(shown.elapsed() >= timings.openArgumentMs * 95 / 100, qPrintable(QString::number(shown.elapsed())));
     }
@@ -209,7 +209,7 @@ private slots:
         // Past the time the file would have been opened (nothing to wait for:
         // nothing may happen).
         QTest::qWait(timings.openArgumentMs + 500);
-        QVERIFY(start.Window()->WindowsManager().Files().m_fileName.isEmpty());
+        QVERIFY(start.Window()->WindowsManager().Files().FileToOpen().isEmpty());
     }
 
     void aFileOpenRequestReachesTheWindowManager()
@@ -226,7 +226,7 @@ private slots:
         const QString requested = folder.filePath(QStringLiteral("requested.pvw"));
         QFileOpenEvent request(requested);
         QVERIFY(QCoreApplication::sendEvent(qApp, &request));
-        QCOMPARE(start.Window()->WindowsManager().Files().m_fileName, requested);
+        QCOMPARE(start.Window()->WindowsManager().Files().FileToOpen(), requested);
     }
 
     void aSecondCopyIsToldAndDoesNotStart()
@@ -312,15 +312,16 @@ private slots:
             if (sinceStart.elapsed() < pastTheDelaysMs || window->WindowsManager().Logger().Detecting())
                 return;
             closer.stop();
-            upPastTheStart = window->isVisible() && window->LogicManager();
+            upPastTheStart = window->isVisible() && window->Loggers().Logic();
             window->close();
         });
         closer.start(50);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { logicGoneBeforeTheEnd = !window->LogicManager(); });
+        QObject::connect(
+            qApp, &QCoreApplication::aboutToQuit, [&] { logicGoneBeforeTheEnd = !window->Loggers().Logic(); });
         QTimer guard;
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
         guard.start(20000);
-        QCOMPARE(start.Run(), 0);
+        QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(upPastTheStart);
         QVERIFY(logicGoneBeforeTheEnd);
         QVERIFY(prompts.messages.isEmpty());

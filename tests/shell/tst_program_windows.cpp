@@ -37,7 +37,7 @@ private slots:
         }
         QCOMPARE(f.wm().subWindowList().size(), before + 4);
 
-        auto* meters = qobject_cast<CMetersWindow*>(f.wm().m_pMetersWindow.data());
+        auto* meters = qobject_cast<CMetersWindow*>(f.wm().MetersWindow());
         QVERIFY(meters);
         QVERIFY(meters->isVisible());
         QCOMPARE(meters->windowTitle(), QStringLiteral("Meters"));
@@ -45,7 +45,7 @@ private slots:
         // The base's set-up: no window menu.
         QVERIFY(meters->systemMenu()->actions().isEmpty());
 
-        auto* calculator = qobject_cast<CCalculator*>(f.wm().m_pCalcWindow.data());
+        auto* calculator = qobject_cast<CCalculator*>(f.wm().CalcWindow());
         QVERIFY(calculator);
         QVERIFY(calculator->isVisible());
         QCOMPARE(calculator->windowTitle(), QStringLiteral("Calculator"));
@@ -75,13 +75,13 @@ private slots:
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
         f.Action(KeyTableWindow)->trigger();
-        auto* first = qobject_cast<CTableWindow*>(f.wm().m_pTableWindow.data());
+        auto* first = qobject_cast<CTableWindow*>(f.wm().TableWindow());
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QCOMPARE(first->windowTitle(), QStringLiteral("Table Window"));
         QVERIFY(f.wm().IsCurrentTableWindow(first));
         f.Action(KeyTableWindow)->trigger();
-        auto* second = qobject_cast<CTableWindow*>(f.wm().m_pTableWindow.data());
+        auto* second = qobject_cast<CTableWindow*>(f.wm().TableWindow());
         QVERIFY(second && second != first);
         QVERIFY(f.wm().IsCurrentTableWindow(second));
 
@@ -116,7 +116,7 @@ private slots:
         ShellFixture f(&windows, ArrangedAtOnce());
         f.window->showNormal(); // the program opens maximised
         f.window->resize(mainWindow);
-        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow && f.wm().m_pCurrentGraphWindow->isVisible());
+        QTRY_VERIFY(f.wm().CurrentGraphWindow() && f.wm().CurrentGraphWindow()->isVisible());
         f.wm().InitWindowsArrangement();
         f.window->updateActions();
         QCOMPARE(f.window->size(), mainWindow);

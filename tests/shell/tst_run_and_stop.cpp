@@ -88,7 +88,7 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        CSetupWindow* setup = f.wm().SetupController();
+        CSetupWindow* setup = f.wm().Loggers().SetupController();
         QSignalSpy play(&f.wm().Runs(), &CRunController::runBtns_play);
         QSignalSpy stopped(&f.wm().Runs(), &CRunController::runBtns_stop);
         HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(!f.run()->ManualButton()->isEnabled());
         QVERIFY(!setup->IsPolling());
-        QVERIFY(f.wm().Runs().m_bRunRequested);
+        QVERIFY(f.wm().Runs().RunRequested());
         // A second press while the start is pending changes nothing.
         f.wm().OnRun();
         QCOMPARE(State(f), int(CRunController::RunStartRequested));
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(stopped.count(), 1);
         QVERIFY(setup->IsPolling());
-        QVERIFY(!f.wm().Runs().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().RunRequested());
         // The run is in the store.
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
     }
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(lost.count(), 1);
         QVERIFY(!f.wm().Logger().Detected());
         QVERIFY(!f.run()->isEnabled());
-        QVERIFY(!f.wm().Runs().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().RunRequested());
     }
 
     void aStartGuardOutlivedByALostLoggerStartsNothing()
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(State(f), int(CRunController::RunWaiting));
         QCOMPARE(f.run()->FrameIndex(), int(CustomRunButton::TriggerWaitFrame));
         QVERIFY(!f.wm().Runs().ProtectionTimer().isActive());
-        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, 1, 3000));
         QVERIFY(Heard(started));
         QCOMPARE(State(f), int(CRunController::RunRunning));
@@ -333,7 +333,7 @@ private slots:
         if (state == int(CRunController::RunIdle)) {
             QVERIFY(requested.isEmpty());
             QVERIFY(!f.run()->isPlaying());
-            QVERIFY(f.wm().SetupController()->IsPolling());
+            QVERIFY(f.wm().Loggers().SetupController()->IsPolling());
         } else if (!title.isEmpty()) {
             QCOMPARE(setup.m_ManualXValue, answer);
         }
@@ -447,7 +447,7 @@ private slots:
             setup.m_TimingWidth = 2.5;
         }
 
-        f.wm().ExperimentMode().OnExperimentModeButton();
+        f.wm().OnExperimentModeButton();
         StandInExperimentMode* dialog = windows.experimentMode;
         QVERIFY(dialog && dialog->isVisible() && dialog->isModal());
         QCOMPARE(dialog->gateCount, 2);
@@ -461,17 +461,17 @@ private slots:
         dialog->runMode = 1;
         dialog->timing.distance = 40.0f;
         dialog->accept();
-        QCOMPARE(f.window->CurrentRunMode(), 1);
+        QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
         QCOMPARE(setup.m_TimingDistance, 40.0);
         QVERIFY(!f.wm().ExperimentMode().Dialog());
 
         // No gate left: back to normal sampling.
-        f.wm().ExperimentMode().OnLoggerStatusArrived(1);
-        QCOMPARE(f.window->CurrentRunMode(), 1);
+        f.wm().OnLoggerStatusArrived(1);
+        QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
         status.m_Channels = {CLoggerChannel {0, 5}};
         setup.SetLoggerStatusReport(status);
-        f.wm().ExperimentMode().OnLoggerStatusArrived(1);
-        QCOMPARE(f.window->CurrentRunMode(), 0);
+        f.wm().OnLoggerStatusArrived(1);
+        QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 0);
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 QDialog* OpenExperimentMode(HistoryFixture& f)
 {
-    f.wm().ExperimentMode().OnExperimentModeButton();
+    f.wm().OnExperimentModeButton();
     return f.wm().ExperimentMode().Dialog();
 }
 
@@ -99,7 +99,7 @@ private slots:
         HistoryFixture f;
         CSetupInfo& setup = f.wm().SetupInfo();
         StoreTiming(setup, 1, 0, 3.0, 20.0);
-        QCOMPARE(f.shell.window->CurrentRunMode(), 0);
+        QCOMPARE(f.shell.window->WindowsManager().Runs().CurrentRunMode(), 0);
 
         QPointer<QDialog> dialog = OpenExperimentMode(f);
         QVERIFY(dialog);
@@ -117,7 +117,7 @@ private slots:
 
         QTRY_VERIFY(!dialog); // it deletes itself
         QVERIFY(!f.wm().ExperimentMode().Dialog());
-        QCOMPARE(f.shell.window->CurrentRunMode(), done ? 1 : 0);
+        QCOMPARE(f.shell.window->WindowsManager().Runs().CurrentRunMode(), done ? 1 : 0);
         QCOMPARE(Timing(setup), done ? QStringLiteral("1 0 2.5 20") : QStringLiteral("1 0 3 20"));
     }
 

@@ -98,7 +98,7 @@ DialogSeen UseLoginCommand(ShellFixture& f, const QString& login, const QString&
 bool LogIn(ShellFixture& f)
 {
     UseLoginCommand(f, Login, Password);
-    return f.window->UploadEngine()->IsLoggedIn();
+    return f.window->Loggers().Upload()->IsLoggedIn();
 }
 
 bool Enabled(ShellFixture& f, MultiActionKeyType key)
@@ -111,7 +111,7 @@ QList<int> Keys(const CDataFolder* run)
 {
     QList<int> keys;
     for (int i = 0; run && i < run->GetNumberBranches(); ++i)
-        keys << run->m_BranchKeys.GetAt(i);
+        keys << run->BranchKeys().GetAt(i);
     return keys;
 }
 
@@ -119,12 +119,12 @@ QList<int> Keys(const CDataFolder* run)
 bool PlotLongSeries(ShellFixture& f)
 {
     CDataManager& store = f.logic()->DataManager();
-    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->m_Key);
+    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->Key());
     QVector<double> values(60000);
     for (int i = 0; i < values.size(); ++i)
         values[i] = 0.5 * i;
     store.GetDataBranch(key)->AppendSamples(0.0, 0.01, values.constData(), values.size());
-    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    auto* graph = dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow());
     if (!graph)
         return false;
     graph->plotKeys = {key};
@@ -180,7 +180,7 @@ void SharingCommandsTest::init()
 void SharingCommandsTest::logInAndOutFromTheMenu()
 {
     ShellFixture f;
-    XMLRPC* sharing = f.window->UploadEngine();
+    XMLRPC* sharing = f.window->Loggers().Upload();
     QVERIFY(sharing);
     const int mark = m_sim.Log().size();
     // Logged out: only the log-in is offered.
@@ -251,7 +251,7 @@ void SharingCommandsTest::withoutAnAddressTheLogInSaysSharingIsOff()
     const DialogSeen seen = UseLoginCommand(f, Login, Password);
     QVERIFY(!seen.closedByItself);
     QCOMPARE(seen.status, QStringLiteral("No address of the Kelvora service is set, so sharing is off."));
-    QVERIFY(!f.window->UploadEngine()->IsLoggedIn());
+    QVERIFY(!f.window->Loggers().Upload()->IsLoggedIn());
     QVERIFY(!f.Action(KeyLogin)->isChecked());
     QCOMPARE(LogSince(mark).size(), 0);
 }
@@ -262,7 +262,7 @@ void SharingCommandsTest::uploadNeedsAGraphWithPlotsAndNormalSampling()
     ShellFixture f(&windows);
     QVERIFY(LogIn(f));
     const int mark = m_sim.Log().size();
-    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    auto* graph = dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow());
     QVERIFY(graph);
 
     // A graph without plots.
@@ -281,7 +281,7 @@ void SharingCommandsTest::uploadNeedsAGraphWithPlotsAndNormalSampling()
     f.Action(KeyUpload)->trigger();
     QCOMPARE(f.prompts.messages.size(), 2);
     // Nothing was queued, so nothing can go out later.
-    QVERIFY(!f.window->UploadEngine()->IsUploading());
+    QVERIFY(!f.window->Loggers().Upload()->IsUploading());
     QCOMPARE(LogSince(mark).size(), 0);
 }
 
@@ -291,7 +291,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     CScriptedPrompts windowPrompts;
     CShellWindows windows(windowPrompts);
     ShellFixture f(&windows, ShortEndPause());
-    XMLRPC* sharing = f.window->UploadEngine();
+    XMLRPC* sharing = f.window->Loggers().Upload();
     QVERIFY(LogIn(f));
     QVERIFY(Detected(f));
     // A run of 300 samples at 100 a second (sent as fast as the line goes),
@@ -319,7 +319,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     QVERIFY(Enabled(f, KeyUpload));
     QVERIFY(!Enabled(f, KeyStopUpload));
     // The end is told in the main window's message box.
-    QTRY_COMPARE(f.window->ModelessMessageBox()->text(), Completed());
+    QTRY_COMPARE(f.window->ModelessMessage().Box()->text(), Completed());
 
     const QList<QJsonObject> log = LogSince(mark);
     QCOMPARE(log.first().value("method").toString(), QStringLiteral("StartExperiment"));
@@ -386,7 +386,7 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
     CProgramTimings timings = QuickLoggers();
     timings.upload.chunkWaitMs = 100;
     ShellFixture f(nullptr, timings);
-    XMLRPC* sharing = f.window->UploadEngine();
+    XMLRPC* sharing = f.window->Loggers().Upload();
     QVERIFY(LogIn(f));
     QVERIFY(Enabled(f, KeyOnlineUpload));
     f.Action(KeyOnlineUpload)->trigger();
@@ -448,7 +448,7 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
     // The word that no logger was found is read: a later message waits
     // behind one not yet read.
     QVERIFY(f.DetectionOver());
-    f.window->ModelessMessageBox()->button(QMessageBox::Ok)->click();
+    f.window->ModelessMessage().Box()->button(QMessageBox::Ok)->click();
     QVERIFY(LogIn(f));
     QVERIFY(PlotLongSeries(f));
     const int mark = m_sim.Log().size();
@@ -461,23 +461,23 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
     QVERIFY(Enabled(f, KeyStopUpload));
     f.Action(KeyStopUpload)->trigger();
     const QString stopped = XMLRPC::StatusText(XMLRPC::StatusStopped, 101);
-    QTRY_COMPARE(f.window->ModelessMessageBox()->text(), stopped);
+    QTRY_COMPARE(f.window->ModelessMessage().Box()->text(), stopped);
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
-    QTRY_VERIFY(!f.window->UploadEngine()->IsUploading());
+    QTRY_VERIFY(!f.window->Loggers().Upload()->IsUploading());
     QVERIFY(Enabled(f, KeyUpload));
     QVERIFY(!Enabled(f, KeyStopUpload));
 
     // Nothing of the stopped upload follows its end: the next upload's calls
     // come right after it.
     QVERIFY(m_sim.SetMode("normal"));
-    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    auto* graph = dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow());
     CDataManager& store = f.logic()->DataManager();
-    const int shortKey = store.CreateDataBranch(89, 0.01, 0, 0, store.GetLastDataFolder()->m_Key);
+    const int shortKey = store.CreateDataBranch(89, 0.01, 0, 0, store.GetLastDataFolder()->Key());
     const double values[] = {1.0, 2.0, 3.0};
     store.GetDataBranch(shortKey)->AppendSamples(0.0, 0.01, values, 3);
     graph->plotKeys = {shortKey};
     f.Action(KeyUpload)->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return f.window->UploadEngine()->Status() == Completed(); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return f.window->Loggers().Upload()->Status() == Completed(); }, 15000));
     const QList<QJsonObject> log = LogSince(mark);
     QCOMPARE(Methods(log),
         (QStringList {
@@ -497,7 +497,7 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
     f.Action(KeyUpload)->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
-    QVERIFY(f.window->UploadEngine()->IsUploading());
+    QVERIFY(f.window->Loggers().Upload()->IsUploading());
 
     // Nothing unsaved is asked about; the exit joins the upload's worker and
     // takes the client down with the logger layer.
@@ -506,8 +506,8 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     timer.start();
     QCOMPARE(ShellFixture::RunUntilExit([&] { f.window->onExit(); }), 0);
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(!f.window->UploadEngine());
-    QVERIFY(!f.window->LogicManager());
+    QVERIFY(!f.window->Loggers().Upload());
+    QVERIFY(!f.window->Loggers().Logic());
 
     // Nothing more reaches the service: the engine has gone. There is no
     // event to wait for; the time of the answer held back, and some.

@@ -36,7 +36,7 @@ private slots:
         ShellFixture f(&windows);
         QVERIFY(f.logic());
         f.logic()->DataManager().CreateDataFolder();
-        const int key = f.logic()->DataManager().CreateDataFolder()->m_Key;
+        const int key = f.logic()->DataManager().CreateDataFolder()->Key();
 
         HubSpy started(&f.hub(), &CPradovalSignals::VideoPlaybackStart);
         const int before = f.wm().subWindowList().size();

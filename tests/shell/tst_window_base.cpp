@@ -178,7 +178,7 @@ private slots:
     void movesAndResizesSnapToTheGridWhileTheSwitchIsOn()
     {
         ShellFixture f;
-        QVERIFY(f.wm().m_bAlignToGrid);
+        QVERIFY(f.wm().AlignToGrid());
         CPradovalWindow* window = AddWindow(f.wm());
         window->resize(300, 200);
 
@@ -194,7 +194,7 @@ private slots:
         MultiAction* align = f.Action(KeyAlignToGrid);
         QVERIFY(align->isChecked());
         align->toggle();
-        QVERIFY(!f.wm().m_bAlignToGrid);
+        QVERIFY(!f.wm().AlignToGrid());
         window->move(47, 133);
         QCOMPARE(window->pos(), QPoint(47, 133));
         window->resize(419, 301);

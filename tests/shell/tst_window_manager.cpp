@@ -56,10 +56,10 @@ private slots:
         StandInWindows windows;
         ShellFixture f(&windows, SoonArranged());
         // The first arrangement comes a while after the start; until then nothing shows.
-        QVERIFY(f.wm().m_pCurrentGraphWindow);
-        QVERIFY(!f.wm().m_pCurrentGraphWindow->isVisible());
+        QVERIFY(f.wm().CurrentGraphWindow());
+        QVERIFY(!f.wm().CurrentGraphWindow()->isVisible());
         QVERIFY(!windows.history->isVisible());
-        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow->isVisible());
+        QTRY_VERIFY(f.wm().CurrentGraphWindow()->isVisible());
 
         f.wm().resize(1000, height);
         f.wm().InitWindowsArrangement();
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(windows.setup->minimal->isVisible());
         QCOMPARE(windows.history->geometry(), history);
         QVERIFY(windows.history->isVisible());
-        QCOMPARE(f.wm().m_pCurrentGraphWindow->geometry(), graph);
+        QCOMPARE(f.wm().CurrentGraphWindow()->geometry(), graph);
     }
 
     void theColumnFollowsTheSetupAndHistoryToggles()
@@ -83,7 +83,7 @@ private slots:
         const int h = f.wm().height();
         const int third = h / 3;
         f.wm().InitWindowsArrangement();
-        CPradovalWindow* graph = f.wm().m_pCurrentGraphWindow;
+        CPradovalWindow* graph = f.wm().CurrentGraphWindow();
         const QRect besideColumn(380, 0, w - 380, h);
         QCOMPARE(graph->geometry(), besideColumn);
         // The toggles start from what the main window shows.
@@ -109,7 +109,7 @@ private slots:
         toggle(KeyHistoryWindow);
         toggle(KeySetupWindow);
         QVERIFY(!windows.setup->minimal->isVisible());
-        QVERIFY(!f.wm().SetupController()->setupShown());
+        QVERIFY(!f.wm().Loggers().SetupController()->setupShown());
         QCOMPARE(graph->geometry(), QRect(0, 0, w, h));
 
         // The set-up window back: the graph makes room for the column.
@@ -131,21 +131,21 @@ private slots:
     {
         StandInWindows windows;
         ShellFixture f(&windows);
-        CPradovalWindow* first = f.wm().m_pCurrentGraphWindow;
+        CPradovalWindow* first = f.wm().CurrentGraphWindow();
         f.Action(KeyGraphWindow)->trigger();
-        CPradovalWindow* second = f.wm().m_pCurrentGraphWindow;
+        CPradovalWindow* second = f.wm().CurrentGraphWindow();
         f.Action(KeyGraphWindow)->trigger();
-        CPradovalWindow* third = f.wm().m_pCurrentGraphWindow;
+        CPradovalWindow* third = f.wm().CurrentGraphWindow();
         QVERIFY(first && second && third && first != second && second != third);
         QCOMPARE(f.wm().GetLastGraphWindow(), third);
 
         third->close();
-        QCOMPARE(f.wm().m_pCurrentGraphWindow.data(), second);
+        QCOMPARE(f.wm().CurrentGraphWindow(), second);
         // Closing a graph that is not the current one changes nothing.
         first->close();
-        QCOMPARE(f.wm().m_pCurrentGraphWindow.data(), second);
+        QCOMPARE(f.wm().CurrentGraphWindow(), second);
         second->close();
-        QVERIFY(!f.wm().m_pCurrentGraphWindow);
+        QVERIFY(!f.wm().CurrentGraphWindow());
         QVERIFY(!f.wm().CurrentGraph());
         f.window->updateActions();
         QVERIFY(!f.Action(KeyStatistics)->isEnabled());
@@ -188,9 +188,9 @@ private slots:
             f.Action(key)->trigger();
         QCOMPARE(notes->edits, (QStringList {"undo", "redo", "cut", "copy", "paste"}));
 
-        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow->isVisible());
-        f.wm().setActiveSubWindow(f.wm().m_pCurrentGraphWindow);
-        QCOMPARE(f.wm().activeSubWindow(), f.wm().m_pCurrentGraphWindow.data());
+        QTRY_VERIFY(f.wm().CurrentGraphWindow()->isVisible());
+        f.wm().setActiveSubWindow(f.wm().CurrentGraphWindow());
+        QCOMPARE(f.wm().activeSubWindow(), f.wm().CurrentGraphWindow());
         f.Action(KeyUndo)->trigger();
         QCOMPARE(notes->edits.size(), 5);
     }
@@ -207,9 +207,9 @@ private slots:
             f.Action(key)->trigger();
         }
         QCOMPARE(f.wm().subWindowList().size(), before + 5);
-        QVERIFY(f.wm().m_pTableWindow && f.wm().m_pMetersWindow && f.wm().m_pCalcWindow && f.wm().m_pNotesWindow);
-        QVERIFY(f.wm().m_pCalcWindow->isVisible());
-        QVERIFY(!f.wm().m_pCalcWindow->windowIcon().isNull());
+        QVERIFY(f.wm().TableWindow() && f.wm().MetersWindow() && f.wm().CalcWindow() && f.wm().NotesWindow());
+        QVERIFY(f.wm().CalcWindow()->isVisible());
+        QVERIFY(!f.wm().CalcWindow()->windowIcon().isNull());
         QCOMPARE(f.wm().videoWindowsCount(), 0);
     }
 
@@ -217,7 +217,7 @@ private slots:
     {
         StandInWindows windows;
         ShellFixture f(&windows);
-        StandInGraph* graph = Graph(f.wm().m_pCurrentGraphWindow);
+        StandInGraph* graph = Graph(f.wm().CurrentGraphWindow());
         f.window->updateActions();
         QVERIFY(f.Action(KeyStatistics)->isEnabled());
         QVERIFY(!f.Action(KeyArea)->isChecked());

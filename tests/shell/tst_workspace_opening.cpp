@@ -111,7 +111,7 @@ private slots:
         WorkspaceFixture f;
         const int first = f.AddFilledRun(2, 5000, 1.0);
         f.AddFilledRun(3, 2000, 2.0);
-        const int firstSeries = f.store().GetDataFolder(first)->m_BranchKeys.GetAt(0);
+        const int firstSeries = f.store().GetDataFolder(first)->BranchKeys().GetAt(0);
         f.AddSeries(firstSeries, "Derivative of Series 0", "mV/s", SpecialSensorFunction);
         f.history().Restore(true);
         CPradovalWindow* notes = f.wm().ShowNotesWindow();
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(Captions(f.NotesWindows()), QStringLiteral("Pendulum, 40 cm string."));
         QCOMPARE(f.ChildKeys(-1).size(), 2); // the history lists both runs
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
-        QCOMPARE(f.saver().m_fileName, path);
+        QCOMPARE(f.saver().FileName(), path);
         QVERIFY(!f.wm().hasDataToSave());
         QCOMPARE(f.store().NextKey(), nextKey);
 
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(Captions(f.NotesWindows()), QStringLiteral("unsaved"));
         QVERIFY(f.wm().hasDataToSave());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-kept"));
-        QCOMPARE(f.saver().m_fileName, f.Path("kept.pvw"));
+        QCOMPARE(f.saver().FileName(), f.Path("kept.pvw"));
 
         // The same through a file named from outside.
         f.ask().buttons << QMessageBox::No;
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(f.ask().texts(), QStringList {"Do you want to save your changes?"});
         QCOMPARE(f.ask().fileCaptions, QStringList {"Load File"});
         QCOMPARE(f.ask().fileFilters, QStringList {"Velmo files  (*.pvw);;Velmo files  (*.vmo)"});
-        QCOMPARE(f.ask().fileStarts.first(), CWindowsManager::getPV4FolderPath());
+        QCOMPARE(f.ask().fileStarts.first(), WorkspaceFile::DocumentsFolder());
         QCOMPARE(f.StoreText(), held);
         QCOMPARE(f.ChildKeys(-1).size(), 1);
         QVERIFY(f.wm().hasDataToSave());
@@ -312,7 +312,7 @@ private slots:
             qPrintable(text));
         QCOMPARE(f.loader().Damage().size(), 1);
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-damaged"));
-        QVERIFY(f.saver().m_fileName.isEmpty());
+        QVERIFY(f.saver().FileName().isEmpty());
         QVERIFY(!f.wm().hasDataToSave());
     }
 
@@ -382,7 +382,7 @@ private slots:
         const QByteArray content = before + QByteArray(10 << 20, '\0');
         CountingBuffer device(content);
         QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-        f.loader().m_windowsManager = &f.wm();
+        f.loader().SetWorkspace(f.wm());
         QCOMPARE(f.loader().ReadWorkspace(device, f.Path("zeros.pvw")), result);
         QVERIFY2(device.taken < before.size() + 1024, qPrintable(QString::number(device.taken)));
         QCOMPARE(f.store().GetNumDataFolders(), runs);
@@ -453,7 +453,7 @@ private slots:
         const QString path = f.Path("keys.pvw");
         QVERIFY(Write(path, Header() + Run(5, "Run 1", {41}) + Run(2, "Run 2", {3}) + Series(41, 5) + Series(3, 2)));
         QCOMPARE(f.wm().openFile(path), 0);
-        QCOMPARE(f.store().CreateDataFolder()->m_Key, 42);
+        QCOMPARE(f.store().CreateDataFolder()->Key(), 42);
     }
 
     void aVideoAnalysisBlockIsPassedOver_data()
@@ -618,9 +618,9 @@ private slots:
         const QString path = f.Path("lab.pvw");
         QVERIFY(Write(path, Header() + Run(0, "Run 1")));
         f.AddFilledRun(1, 10);
-        f.wm().Runs().m_bRunRequested = true;
+        f.wm().userStartedRun();
         QCOMPARE(f.wm().openFile(path), -1);
-        f.wm().Runs().m_bRunRequested = false;
+        f.wm().loggerFinishedRunning();
         QCOMPARE(f.store().GetNumDataFolders(), 1);
         QCOMPARE(f.store().GetDataFolderByIndex(0)->GetNumberBranches(), 1);
         QVERIFY2(f.ask().texts().join(' ').contains("once the run has ended"), qPrintable(f.ask().texts().join(' ')));
@@ -662,7 +662,7 @@ private slots:
         QVERIFY(f.NotesWindows().isEmpty());
         QCOMPARE(f.store().GetNumDataFolders(), open ? 1 : 0);
         QCOMPARE(f.shell.window->windowTitle(), open ? QStringLiteral("Velmo-other") : QStringLiteral("Velmo"));
-        QCOMPARE(f.saver().m_fileName, open ? other : QString());
+        QCOMPARE(f.saver().FileName(), open ? other : QString());
     }
 
     void newWithoutSavingStillEmptiesAndClearsTheFlag()
@@ -692,18 +692,18 @@ private slots:
         f.wm().ShowMetersWindow();
         f.logic()->DataManager().CreateDataFolder();
         f.wm().clearWorkSpace();
-        QWidget* history = f.wm().m_pHistoryWindow;
+        QWidget* history = f.wm().HistoryWindow();
         QWidget* minimal = standIns.setup->minimal;
         QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder), (QList<QMdiSubWindow*> {
             static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 0);
         QCOMPARE(f.logic()->DataManager().NextKey(), 0);
-        QVERIFY(!f.wm().m_pCurrentGraphWindow);
-        QVERIFY(!f.wm().m_pNotesWindow);
+        QVERIFY(!f.wm().CurrentGraphWindow());
+        QVERIFY(!f.wm().NotesWindow());
 
         f.wm().CleanWorkspace();
         QCOMPARE(f.wm().subWindowList().size(), 3);
-        QVERIFY(dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data()));
+        QVERIFY(dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow()));
         QVERIFY(standIns.history->isEmpty());
     }
 

@@ -215,7 +215,7 @@ private slots:
         const QString folder = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).first()
             + "/Pradoval";
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(CWindowsManager::getPV4FolderPath(), folder);
+        QCOMPARE(WorkspaceFile::DocumentsFolder(), folder);
         const QString proposed = f.ask().fileStarts.first();
         QCOMPARE(QFileInfo(proposed).path(), folder);
         QVERIFY2(QFileInfo(proposed).fileName().startsWith("pradoval data " + Today() + " "), qPrintable(proposed));
@@ -227,7 +227,7 @@ private slots:
             >= before.addSecs(-1));
         // Cancelled: nothing written, nothing said, nothing remembered.
         QVERIFY(f.ask().messages.isEmpty());
-        QVERIFY(f.saver().m_fileName.isEmpty());
+        QVERIFY(f.saver().FileName().isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
     }
 
@@ -254,8 +254,8 @@ private slots:
         f.wm().OnSaveAs();
 
         QVERIFY2(QFileInfo(f.Path(saved)).isFile(), qPrintable(QDir(f.folder.path()).entryList().join(',')));
-        QCOMPARE(f.saver().m_fileName, f.Path(saved));
-        QCOMPARE(f.loader().m_fileName, f.Path(saved));
+        QCOMPARE(f.saver().FileName(), f.Path(saved));
+        QCOMPARE(f.loader().FileName(), f.Path(saved));
         QCOMPARE(f.shell.window->windowTitle(), "Velmo-" + QFileInfo(saved).baseName());
         QVERIFY(!f.wm().hasDataToSave());
         QVERIFY(f.ask().messages.isEmpty());
@@ -275,7 +275,7 @@ private slots:
 
         f.wm().OnSaveAs();
         QCOMPARE(f.ask().fileCaptions.size(), 2);
-        QCOMPARE(f.saver().m_fileName, f.Path("second.pvw"));
+        QCOMPARE(f.saver().FileName(), f.Path("second.pvw"));
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-second"));
         // A name handed in is written as it is, suffix or not.
         QCOMPARE(f.saver().saveWorkspaceToFile(f.wm(), f.Path("plain")), 0);
@@ -283,7 +283,7 @@ private slots:
         // A cancelled Save As keeps the remembered name.
         f.ask().fileNames << QString();
         f.wm().OnSaveAs();
-        QCOMPARE(f.saver().m_fileName, f.Path("plain"));
+        QCOMPARE(f.saver().FileName(), f.Path("plain"));
     }
 
     // Save pressed right after an edit saves it: the command does not wait
@@ -384,7 +384,7 @@ private slots:
         QVERIFY(f.wm().hasDataToSave());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         // The next Save asks for a name.
-        QVERIFY(f.saver().m_fileName.isEmpty());
+        QVERIFY(f.saver().FileName().isEmpty());
         f.ask().fileNames << QString();
         QCOMPARE(f.wm().OnSave(), -1);
         QCOMPARE(f.ask().fileCaptions.size(), 2);

@@ -168,7 +168,7 @@ struct HebrewProgram {
     }
     CSetupAreaWindows* SetupWindows()
     {
-        return dynamic_cast<CSetupAreaWindows*>(&shell.wm().SetupController()->Windows());
+        return dynamic_cast<CSetupAreaWindows*>(&shell.wm().Loggers().SetupController()->Windows());
     }
     void OnDialog(const std::function<void(QDialog&)>& look)
     {
@@ -243,7 +243,7 @@ private slots:
         CSetupAreaWindows* windows = m_Program->SetupWindows();
         QVERIFY(windows);
         QStringList faults;
-        CSetupWindow* controller = m_Program->shell.wm().SetupController();
+        CSetupWindow* controller = m_Program->shell.wm().Loggers().SetupController();
         controller->displaySetupWindow(CSetupWindow::MinimalWindow);
         QTRY_VERIFY(!windows->MinimalWindow()->findChildren<CSetupSummaryMeasurement*>().isEmpty());
         QVERIFY2(CheckDegrees(TextsOf(windows->MinimalWindow()), &faults) > 0, "the summary's temperature");
@@ -292,22 +292,22 @@ private slots:
         QStringList faults;
 
         m_Program->shell.Action(KeyMeterWindow)->trigger();
-        QVERIFY(wm.m_pMetersWindow);
-        QVERIFY2(CheckDegrees(TextsOf(wm.m_pMetersWindow.data()), &faults) > 0, "the meters' temperature");
+        QVERIFY(wm.MetersWindow());
+        QVERIFY2(CheckDegrees(TextsOf(wm.MetersWindow()), &faults) > 0, "the meters' temperature");
 
         // A run of one temperature series, in the history and in a graph.
         CDataManager& store = m_Program->shell.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = QCoreApplication::translate("CSensorInfo", "Surface Temperature", "Sensors List");
         series->m_Unit = QStringLiteral("°C");
         const double y[] = {-5.0, -2.5, 0.0, 2.5};
         series->AppendSamples(0.0, 1.0, y, 4);
-        emit m_Program->shell.hub().runSeriesChanged(run->m_Key);
+        emit m_Program->shell.hub().runSeriesChanged(run->Key());
 
-        auto* history = qobject_cast<CHistoryWindow*>(wm.m_pHistoryWindow.data());
+        auto* history = qobject_cast<CHistoryWindow*>(wm.HistoryWindow());
         QVERIFY(history);
         history->show();
         QList<Shown> captions;
@@ -320,7 +320,7 @@ private slots:
                 history->View()->layoutDirection()};
         QVERIFY2(CheckDegrees(captions, &faults) > 0, "the history's temperature");
 
-        auto* graph = qobject_cast<CGraphWindow*>(wm.m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(wm.CurrentGraphWindow());
         QVERIFY(graph);
         CGraphPlot plot;
         plot.m_key = key;

@@ -89,10 +89,7 @@ struct AnalysisFixture {
         return true;
     }
     // Window coordinates of a video pixel.
-    QPoint At(QPoint video) const
-    {
-        return window->Picture().PictureToWindow(window->Picture().PointToVideoView(video));
-    }
+    QPoint At(QPoint video) const { return window->Picture().PictureToWindow(window->PointToVideoView(video)); }
     // A drag with the Set Object tool from one video pixel to another (the
     // rectangle's far corner runs one pointer step ahead of the last move).
     void SelectObject(QPoint from, QPoint to)
@@ -112,7 +109,7 @@ struct AnalysisFixture {
     bool AxisShownAt(QPoint video) const
     {
         const QImage shown = window->Picture().Label()->pixmap(Qt::ReturnByValue).toImage();
-        const QPoint p = window->Picture().PointToVideoView(video);
+        const QPoint p = window->PointToVideoView(video);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const QPoint q = p + QPoint(dx, dy);
@@ -379,14 +376,14 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         CDataFolder* run = f.data.store.CreateDataFolder();
-        w->Source().SetRunKey(run->m_Key);
+        w->Source().SetRunKey(run->Key());
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         w->Playback().Surface()->frameIndex = 7;
         w->Controls().m_pPlayAction->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
+        QCOMPARE(started.at(0).at(0).toInt(), run->Key());
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         w->UpdateButtons();
         QVERIFY(w->Controls().m_pPlayAction->isChecked());
@@ -518,8 +515,8 @@ private slots:
 
         CDataFolder* run = f.data.store.GetDataFolder(w->Tracking().Run().FolderKey());
         QVERIFY(run);
-        QVERIFY(run->m_IsVideoAnalysis);
-        QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
+        QVERIFY(run->IsVideoAnalysis());
+        QVERIFY(run->Name().startsWith(QStringLiteral("Video Analysis ")));
         QCOMPARE(run->GetNumberBranches(), 2);
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         CDataBranch* y = f.Series(w->Tracking().Run().YKey());
@@ -708,7 +705,7 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         CDataFolder* run = f.data.store.CreateDataFolder();
-        w->Source().SetRunKey(run->m_Key);
+        w->Source().SetRunKey(run->Key());
         // A short manual trail, then the axis where the user put it.
         w->Controls().m_pTrackModeAction->trigger();
         w->Controls().m_pTrackButton->trigger();
@@ -732,7 +729,7 @@ private slots:
         QVERIFY(w->Source().WindowNumber() > 0);
         QVERIFY(QFileInfo::exists(copy));
         QCOMPARE(w->Source().Path(), copy);
-        QCOMPARE(run->m_VideoFile, copy);
+        QCOMPARE(run->VideoFile(), copy);
         // Saved again: the same video is there already and is used.
         {
             QByteArray again;
@@ -763,7 +760,7 @@ private slots:
         HubSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
         g.window->Controls().m_pPlayAction->trigger();
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
+        QCOMPARE(started.at(0).at(0).toInt(), run->Key());
     }
 
     void anotherFileAtTheCopysPlaceIsNeverOverwritten()
@@ -872,11 +869,11 @@ private slots:
         const QString path = f.dir.filePath(QStringLiteral("recorded.avi"));
         QVERIFY(f.video.Write(path));
         CDataFolder* plain = f.data.store.CreateDataFolder();
-        const int plainSeries = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, plain->m_Key);
+        const int plainSeries = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, plain->Key());
         CDataFolder* recorded = f.data.store.CreateDataFolder();
-        const int series = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, recorded->m_Key);
+        const int series = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, recorded->Key());
         recorded->AddBranchKey(series);
-        recorded->m_VideoFile = path;
+        recorded->SetVideoFile(path);
         recorded->AddVideoFrameAndSampleIndex(0, 0);
         auto drop = [&](const QString& text) {
             QMimeData mime;
@@ -898,7 +895,7 @@ private slots:
         QVERIFY(f.WaitFor([&] { return f.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }));
         f.window->Controls().m_pPlayAction->trigger();
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);
+        QCOMPARE(started.at(0).at(0).toInt(), recorded->Key());
     }
 };
 

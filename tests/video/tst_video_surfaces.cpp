@@ -215,10 +215,10 @@ private slots:
 
         CDataFolder* run = f.Run(0);
         QVERIFY(run);
-        QCOMPARE(camera.RecordedRunKey(), run->m_Key);
+        QCOMPARE(camera.RecordedRunKey(), run->Key());
         const int lastSample = data.GetLargestXIndexOnFolder(run);
         QVERIFY(lastSample > 0);
-        const auto& couples = run->m_VideoFrames;
+        const auto& couples = run->VideoFrames();
         // Every frame of the run after its first sample is tied; none before or after.
         QVERIFY(!couples.isEmpty());
         QVERIFY(couples.size() <= during);
@@ -239,7 +239,7 @@ private slots:
         CDataManager& data = s.store;
         auto newRun = [&] {
             CDataFolder* run = data.CreateDataFolder();
-            const int key = data.CreateDataBranch(-1, 0.01, 0, 0, run->m_Key);
+            const int key = data.CreateDataBranch(-1, 0.01, 0, 0, run->Key());
             run->AddBranchKey(key);
             data.GetDataBranch(key)->AddSample(0, 1.0);
             data.GetDataBranch(key)->AddSample(1, 2.0);
@@ -252,23 +252,23 @@ private slots:
         camera.isRecording(true);
         camera.present(FrameOf(QVideoFrame::Format_RGB32));
         camera.isExperimentRunning(false);
-        QCOMPARE(first->m_VideoFrames.size(), 1);
+        QCOMPARE(first->VideoFrames().size(), 1);
 
         // A second run while the camera still records: its couples are its own.
         CDataFolder* second = newRun();
         camera.isExperimentRunning(true);
         camera.present(FrameOf(QVideoFrame::Format_RGB32));
         camera.present(FrameOf(QVideoFrame::Format_RGB32));
-        QCOMPARE(camera.RecordedRunKey(), second->m_Key);
-        QCOMPARE(second->m_VideoFrames.size(), 2);
-        QCOMPARE(first->m_VideoFrames.size(), 1);
-        QCOMPARE(second->m_VideoFrames.last().second, 1);
+        QCOMPARE(camera.RecordedRunKey(), second->Key());
+        QCOMPARE(second->VideoFrames().size(), 2);
+        QCOMPARE(first->VideoFrames().size(), 1);
+        QCOMPARE(second->VideoFrames().last().second, 1);
 
         // A new recording in the same run replaces the run's couples: a run is
         // tied to one video, whose times start at 0 again.
         camera.isRecording(true);
         camera.present(FrameOf(QVideoFrame::Format_RGB32));
-        QCOMPARE(second->m_VideoFrames.size(), 1);
+        QCOMPARE(second->VideoFrames().size(), 1);
     }
 
     void withoutRecordingRunOrStoreNoCoupleIsStored_data()
@@ -291,7 +291,7 @@ private slots:
         QFETCH(bool, sample);
         TestStore s;
         CDataFolder* run = s.store.CreateDataFolder();
-        const int key = s.store.CreateDataBranch(-1, 0.01, 0, 0, run->m_Key);
+        const int key = s.store.CreateDataBranch(-1, 0.01, 0, 0, run->Key());
         run->AddBranchKey(key);
         if (sample)
             s.store.GetDataBranch(key)->AddSample(3, 1.0);
@@ -304,9 +304,9 @@ private slots:
         camera.present(FrameOf(QVideoFrame::Format_RGB32));
         QCOMPARE(shown.size(), 1); // always shown
         const bool stored = recording && running && store && sample;
-        QCOMPARE(run->m_VideoFrames.size(), stored ? 1 : 0);
+        QCOMPARE(run->VideoFrames().size(), stored ? 1 : 0);
         if (stored)
-            QCOMPARE(run->m_VideoFrames.first().second, 3);
+            QCOMPARE(run->VideoFrames().first().second, 3);
     }
 
     void aClickOnThePictureReachesTheWidgetUnderIt()

@@ -210,9 +210,9 @@ private slots:
         f.data.store.CreateDataFolder();
         CDataFolder* second = f.data.store.CreateDataFolder();
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        f.window->PlayRunVideo(path, second->m_Key);
+        f.window->PlayRunVideo(path, second->Key());
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
-        QCOMPARE(started.at(0).at(0).toInt(), second->m_Key);
+        QCOMPARE(started.at(0).at(0).toInt(), second->Key());
         QCOMPARE(f.window->VideoFile(), path);
         QVERIFY(f.prompts.fileCaptions.isEmpty());
     }

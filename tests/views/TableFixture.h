@@ -43,7 +43,7 @@ public:
     // the next ones one apart (the sample index within the run).
     CDataBranch* Series(CDataFolder* run, int kind, double interval, const QVector<double>& y, double firstX = 0.0)
     {
-        const int key = store.CreateDataBranch(kind, interval, 0, 0, run ? run->m_Key : -1);
+        const int key = store.CreateDataBranch(kind, interval, 0, 0, run ? run->Key() : -1);
         if (run)
             run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);

@@ -247,12 +247,12 @@ private slots:
         // The catalogue range: the wider of "-25" and "25", then 4 decimals.
         QCOMPARE(w->calcColumnCellSizeByFontAndTextLength(metrics, 2).first,
             qMax(metrics.horizontalAdvance(QStringLiteral("-25.0000")),
-                qMax(metrics.horizontalAdvance(volts->m_Name), metrics.horizontalAdvance(run->m_Name))));
+                qMax(metrics.horizontalAdvance(volts->m_Name), metrics.horizontalAdvance(run->Name()))));
         // Function results, series of no kind and lost series: a new column's width.
         const int base = CTableColumn::COLUMN_CELL_BASE_WIDTH - CTableWindow::WidthMargin;
         for (int column : {3, 4, 5})
             QCOMPARE(w->calcColumnCellSizeByFontAndTextLength(metrics, column).first,
-                qMax(base, metrics.horizontalAdvance(run->m_Name)));
+                qMax(base, metrics.horizontalAdvance(run->Name())));
         QCOMPARE(w->calcColumnCellSizeByFontAndTextLength(metrics, 6), qMakePair(0, 0));
         QCOMPARE(w->calcColumnCellSizeByFontAndTextLength(metrics, -1), qMakePair(0, 0));
         // The lost series' cells are empty and cannot be edited.
@@ -285,7 +285,7 @@ private slots:
         // converted and stored nothing. The values name their frames.
         const int frames = 6000;
         auto make = [&](bool gaps) {
-            const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->m_Key);
+            const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->Key());
             run->AddBranchKey(key);
             CDataBranch* series = f.store.GetDataBranch(key);
             for (int frame = 0; frame < frames; ++frame)
@@ -344,7 +344,7 @@ private slots:
         CTableWindow* w = f.Window();
         CTableDelegate* d = w->dataDelegate();
         CDataFolder* run = f.Run();
-        const int key = f.store.CreateDataBranch(SpecialSensorFunction, 0.1, 0, 0, run->m_Key);
+        const int key = f.store.CreateDataBranch(SpecialSensorFunction, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = f.store.GetDataBranch(key);
         const double x[] = {2, 5, 3};
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(columns.at(2)->m_Color, track->m_Color);
         QCOMPARE(columns.at(3)->m_Color, function->m_Color);
         QCOMPARE(columns.at(0)->m_Key, matched->m_Key);
-        QCOMPARE(columns.at(0)->m_FolderName, run->m_Name);
+        QCOMPARE(columns.at(0)->m_FolderName, run->Name());
         QCOMPARE(w->dataModel()->totalRows(), 100);
 
         // Closing is refused while the run goes on; the run's end frees it.

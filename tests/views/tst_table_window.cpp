@@ -177,7 +177,7 @@ private slots:
         TableFixture f;
         CTableWindow* w = f.Window();
         CDataFolder* folder = f.Run();
-        folder->m_Name = runName;
+        folder->SetName(runName);
         CDataBranch* wide = f.Series(folder, VoltageSlot, 0.1, {1, 2});
         wide->m_Name = name;
         wide->m_Unit = unit;
@@ -256,7 +256,7 @@ private slots:
         Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
 
         // The current table shows the played run, and follows it.
-        emit f.hub.VideoPlaybackStart(run->m_Key);
+        emit f.hub.VideoPlaybackStart(run->Key());
         QVERIFY(w->playbackFollow());
         QCOMPARE(Keys(w), QList<int>({speed->m_Key}));
         w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(!w->playbackFollow());
         // Another run played: no column showed it, so no row is marked; the
         // current table takes that run's series.
-        emit f.hub.VideoPlaybackStart(other->m_Key);
+        emit f.hub.VideoPlaybackStart(other->Key());
         QVERIFY(!w->playbackFollow());
         QVERIFY(Keys(w).isEmpty());
         emit f.hub.VideoPlaybackSample(5);
@@ -440,7 +440,7 @@ private slots:
         CTableWindow* w = f.Window();
         constexpr int Count = 10000000;
         CDataFolder* run = f.Run();
-        const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->m_Key);
+        const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = f.store.GetDataBranch(key);
         QVector<double> y(Count);

@@ -7,6 +7,9 @@ A class's size is counted from Universal Ctags' tags (Debian: universal-ctags):
   members = the distinct names declared in its body: functions, slots,
             signals and fields (overloads count once; nested types, enums and
             their values do not count).
+  forwards = the members that only hand a call on (see is_forward): a name
+            kept for another owner's operation, which a reader need not hold;
+            they are not counted among the members.
 A class is listed when it passes either limit (800 lines, 60 members by
 default), or always when it is named with --class.
 
@@ -18,6 +21,7 @@ default), or always when it is named with --class.
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 from collections import defaultdict
@@ -41,7 +45,8 @@ def source_files(root, folders):
 
 def read_tags(root, files):
     command = ["ctags", "--output-format=json", "--languages=C++", "--language-force=C++",
-               "--c++-kinds=+p-l", "--fields=+neKSZ", "--extras=-q", "-o", "-"]
+               "--c++-kinds=+p-l", "--fields=+neKSZ", "--fields-C++=+{properties}",
+               "--extras=-q", "-o", "-"]
     try:
         out = subprocess.run(command + list(files), cwd=root, check=True,
                              capture_output=True, text=True).stdout
@@ -53,9 +58,149 @@ def read_tags(root, files):
             yield tag
 
 
-def measure(tags):
+IDENT = r"[A-Za-z_]\w*"
+# The whole body of a forward: `[return] object.name(arguments);`, the object
+# reached through members and accessors, or `[return] name(arguments);`.
+CALL = re.compile(r"^(?:return\s+)?(?:this->)?(?P<chain>(?:" + IDENT + r"(?:\(\))?(?:\.|->))*)"
+                  r"(?P<name>" + IDENT + r")\s*\((?P<args>.*)\)\s*;$", re.S)
+# Arguments that hand on what the caller gave: the object itself, or who sent
+# the call (sender()).
+HANDED_ON = re.compile(r"^(?:this|\*this|" + IDENT + r"\(\))$")
+CAST = re.compile(r"^(?:static_cast|qobject_cast|dynamic_cast|std::move)\s*(?:<[^<>]*>)?\s*\((.*)\)$", re.S)
+# What holds another object of the program: a pointer, a reference or one of
+# these wrappers around it.
+HOLDER = re.compile(r"^(?:QPointer|QScopedPointer|std::unique_ptr|std::shared_ptr|std::weak_ptr)\s*<(.*)>$")
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    return re.sub(r"//[^\n]*", " ", text)
+
+
+def split_top(text):
+    """Splits at the commas that are not inside brackets."""
+    parts, depth, current = [], 0, ""
+    for ch in text:
+        depth += ch in "([{<"
+        depth -= ch in ")]}>"
+        if ch == "," and depth == 0:
+            parts.append(current)
+            current = ""
+        else:
+            current += ch
+    if current.strip():
+        parts.append(current)
+    return [p.strip() for p in parts]
+
+
+def parameter_names(signature):
+    inner = signature[signature.find("(") + 1:signature.rfind(")")]
+    names = set()
+    for parameter in split_top(inner):
+        found = re.search(r"(" + IDENT + r")\s*(?:\[\])?$", parameter.split("=")[0].strip())
+        if found:
+            names.add(found.group(1))
+    return names
+
+
+def body_of(lines, first, last):
+    """The text between a function's outer braces, comments removed."""
+    text = strip_comments("\n".join(lines[first - 1:last]))
+    depth = 0
+    for i, ch in enumerate(text):
+        depth += ch == "("
+        depth -= ch == ")"
+        if ch == "{" and depth == 0:
+            return text[i + 1:text.rfind("}")].strip()
+    return None
+
+
+class ClassFacts:
+    def __init__(self):
+        self.members = set()
+        self.fields = {}  # name -> type
+        self.returns = {}  # member function -> the type it returns
+        self.overrides = set()
+
+
+def learn(tags):
+    facts = defaultdict(ClassFacts)
+    for tag in tags:
+        owner = tag.get("scope")
+        if not owner or tag.get("scopeKind") not in ("class", "struct"):
+            continue
+        fact = facts[owner]
+        fact.members.add(tag["name"])
+        type_text = tag.get("typeref", "").replace("typename:", "").strip()
+        if tag.get("kind") == "member":
+            fact.fields[tag["name"]] = type_text
+        elif tag.get("kind") in ("function", "prototype"):
+            fact.returns[tag["name"]] = type_text
+        if "override" in tag.get("properties", ""):
+            fact.overrides.add(tag["name"])
+    return facts
+
+
+def program_object(type_text, classes):
+    """The field holds one of the program's own objects (not a container, not a
+    Qt or library object, not a form's generated widgets)."""
+    held = re.sub(r"\bconst\b|[*&]", " ", type_text).strip()
+    while HOLDER.match(held):
+        held = re.sub(r"\bconst\b|[*&]", " ", HOLDER.match(held).group(1)).strip()
+    if "<" in held or held.startswith("Ui::"):
+        return False
+    return held.split("::")[-1] in classes
+
+
+def reaches_another_owner(chain, fact, classes):
+    """The call goes to another object of the program."""
+    first = re.split(r"\.|->", chain)[0]
+    if first.endswith("()"):
+        accessor = first[:-2]
+        # An accessor of its own: what it returns; a global one: anything.
+        return accessor not in fact.returns or program_object(fact.returns[accessor], classes)
+    if first not in fact.fields:
+        return True  # a global object
+    return program_object(fact.fields[first], classes)
+
+
+def is_forward(tag, lines, fact, classes):
+    """A member that only hands its call on: its whole body is one call that
+    passes nothing but its own parameters (or itself, or its sender) to another
+    object of the program, or to another member of its own class. Overrides
+    (a host interface's operations), constructors and operators are not."""
+    name = tag["name"]
+    owner = tag.get("scope", "").split("::")[-1]
+    if tag.get("kind") != "function" or "end" not in tag or name in fact.overrides \
+            or name in (owner, "~" + owner) or name.startswith("operator"):
+        return False
+    body = body_of(lines, tag["line"], tag["end"])
+    call = CALL.match(body or "")
+    if not call or body.count(";") != 1:
+        return False
+    if call.group("name") in ("get", "data") and not call.group("args").strip():
+        return False  # hands a held object out: an accessor
+    if call.group("chain"):
+        if not reaches_another_owner(call.group("chain"), fact, classes):
+            return False
+    elif call.group("name") not in fact.members or call.group("name") == name:
+        return False  # a free function, a base class's, or an overload
+    parameters = parameter_names(tag.get("signature", "()"))
+    for argument in split_top(call.group("args")):
+        while CAST.match(argument):
+            argument = CAST.match(argument).group(1).strip()
+        if argument not in parameters and not HANDED_ON.match(argument):
+            return False
+    return True
+
+
+def measure(tags, lines_of):
+    tags = list(tags)
+    facts = learn(tags)
+    classes = {tag["name"] for tag in tags if tag.get("kind") in ("class", "struct")}
     declarations = {}  # class name -> (path, first line, last line)
     members = defaultdict(set)
+    forwards = defaultdict(set)
     definitions = defaultdict(list)  # class name -> [(path, first, last)]
     for tag in tags:
         kind = tag.get("kind")
@@ -70,6 +215,8 @@ def measure(tags):
             members[owner].add(tag["name"])
             if kind == "function" and "end" in tag:
                 definitions[owner].append((tag["path"], tag["line"], tag["end"]))
+                if is_forward(tag, lines_of(tag["path"]), facts[owner], classes):
+                    forwards[owner].add(tag["name"])
     sizes = {}
     for name, (path, first, last) in declarations.items():
         lines = last - first + 1
@@ -78,7 +225,7 @@ def measure(tags):
             if not inside:
                 lines += dlast - dfirst + 1
         files = {path} | {d[0] for d in definitions[name]}
-        sizes[name] = (lines, len(members[name]), len(files))
+        sizes[name] = (lines, len(members[name] - forwards[name]), len(forwards[name]), len(files))
     return sizes
 
 
@@ -93,17 +240,25 @@ def main():
     args = parser.parse_args()
 
     root = os.path.abspath(args.root)
-    sizes = measure(read_tags(root, source_files(root, args.folders)))
-    listed = sorted((n for n, (lines, count, _) in sizes.items()
+    read = {}
+
+    def lines_of(path):
+        if path not in read:
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                read[path] = source.read().split("\n")
+        return read[path]
+
+    sizes = measure(read_tags(root, source_files(root, args.folders)), lines_of)
+    listed = sorted((n for n, (lines, count, _, _) in sizes.items()
                      if n in args.classes or lines > args.lines or count > args.members),
                     key=lambda n: (-sizes[n][0], n))
     over = 0
-    print(f"{'class':32} {'lines':>6} {'members':>8} {'files':>6}")
+    print(f"{'class':32} {'lines':>6} {'members':>8} {'forwards':>9} {'files':>6}")
     for name in listed:
-        lines, count, files = sizes[name]
+        lines, count, forwarded, files = sizes[name]
         big = lines > args.lines or count > args.members
         over += big
-        print(f"{name:32} {lines:6} {count:8} {files:6}{'  over' if big else ''}")
+        print(f"{name:32} {lines:6} {count:8} {forwarded:9} {files:6}{'  over' if big else ''}")
     for name in args.classes:
         if name not in sizes:
             print(f"{name:32} not found")

@@ -207,11 +207,11 @@ bool ReadingsShown(QWidget* setup)
 // Samples of the newest run so far.
 int RunSampleCount(MainWindow& window)
 {
-    const CDataManager& store = window.LogicManager()->DataManager();
+    const CDataManager& store = window.Loggers().Logic()->DataManager();
     const CDataFolder* run = store.GetLastDataFolder();
     if (!run || run->GetNumberBranches() == 0)
         return 0;
-    const CDataBranch* series = store.GetDataBranch(run->m_BranchKeys.GetAt(0));
+    const CDataBranch* series = store.GetDataBranch(run->BranchKeys().GetAt(0));
     return series ? series->GetSampleCount() : 0;
 }
 
@@ -320,7 +320,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
 
     // The set-up: the full set-up window, whole.
     {
-        if (CSetupWindow* setup = wm.SetupController())
+        if (CSetupWindow* setup = wm.Loggers().SetupController())
             setup->displaySetupWindow(CSetupWindow::FullWindow);
         QMdiSubWindow* full = nullptr;
         if (!WaitFor([&] { return (full = FullSetup(wm)) != nullptr; }, StepWaitMs))
@@ -348,7 +348,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
             shots.Take(QStringLiteral("setup-window"), full);
         }
         window->resize(HelpShotScreen);
-        if (CSetupWindow* setup = wm.SetupController())
+        if (CSetupWindow* setup = wm.Loggers().SetupController())
             setup->displaySetupWindow(CSetupWindow::MinimalWindow);
         Settle();
     }
@@ -370,7 +370,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         shots.failed << QStringLiteral("the run button stayed disabled after the run");
     Settle();
     shots.Take(QStringLiteral("after-the-run"), window);
-    QWidget* graph = wm.m_pCurrentGraphWindow.data();
+    QWidget* graph = wm.CurrentGraphWindow();
     shots.Take(QStringLiteral("graph-window"), graph);
 
     // The analysis dialogs.
@@ -397,8 +397,8 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         opened[i] = Newest(wm, before);
         // A table shows a run as a run is dragged onto it from the history.
         if (auto* table = qobject_cast<CTableWindow*>(opened[i])) {
-            if (CDataFolder* run = window->LogicManager()->DataManager().GetLastDataFolder()) {
-                table->insertAllFolderBranches(run->m_Key);
+            if (CDataFolder* run = window->Loggers().Logic()->DataManager().GetLastDataFolder()) {
+                table->insertAllFolderBranches(run->Key());
                 table->updateTable();
             }
         }
