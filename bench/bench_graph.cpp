@@ -205,7 +205,7 @@ void SetPlotWidth(CGraphWindow* graph, int width)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         graph->UpdateInternalrect();
-        const int difference = width - graph->PlotRect().width();
+        const int difference = width - graph->Axes().PlotRect().width();
         if (difference == 0)
             return;
         graph->resize(graph->width() + difference, graph->height());
@@ -282,7 +282,7 @@ int main(int argc, char** argv)
     if (all || parts == "repaint") {
         std::printf("graph repaint: window %d x %d, plot area %d x %d pixels; median of the repeats (fastest - "
                     "slowest)\n",
-            graph->width(), graph->height(), graph->PlotRect().width(), graph->PlotRect().height());
+            graph->width(), graph->height(), graph->Axes().PlotRect().width(), graph->Axes().PlotRect().height());
         std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
                     "                baseline: plot line, every sample and stroke drawn as it reads  pixels apart "
                     "from the baseline's\n");
@@ -327,9 +327,9 @@ int main(int argc, char** argv)
             const CDataBranch* series = store.GetDataBranch(key);
             const CDataBranch* xSeries = store.GetDataBranch(xKey);
             PlotLineFrame frame;
-            frame.rect = graph->PlotRect();
-            frame.xMin = graph->Model().m_xMin;
-            frame.xMax = graph->Model().m_xMax;
+            frame.rect = graph->Axes().PlotRect();
+            frame.xMin = graph->Model().XMin();
+            frame.xMax = graph->Model().XMax();
             frame.yMin = graph->GetPlot(0).m_min;
             frame.yMax = graph->GetPlot(0).m_max;
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);

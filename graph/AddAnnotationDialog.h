@@ -18,11 +18,12 @@ public:
     void SetEditText(const QString& text);
 
     // The field's text, once accepted.
-    QString m_annotationText;
+    QString AnnotationText() const { return m_annotationText; }
 
 public slots:
     void accept() override;
 
 private:
     Ui_CAddAnnotationDialog* ui;
+    QString m_annotationText;
 };

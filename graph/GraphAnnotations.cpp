@@ -2,53 +2,72 @@
 
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
+#include "graph/AddAnnotationDialog.h"
 #include "graph/BoxPlacement.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
+#include "windowbase/PromptService.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
+bool CGraphAnnotations::AddAnnotation(int plotIndex, int sample)
+{
+    if (plotIndex < 0 || plotIndex >= m_graph.model.PlotCount())
+        return false;
+    CAddAnnotationDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    if (m_prompts.Exec(dialog) != QDialog::Accepted || dialog.AnnotationText().isEmpty())
+        return false;
+    CGraphTextAnnotation annotation;
+    annotation.m_sampleIndex = sample;
+    annotation.m_text = dialog.AnnotationText();
+    // Radians: the label sits up and to the right of its sample.
+    annotation.m_angle = 45.0;
+    annotation.m_distance = 60.0;
+    m_graph.model.AddAnnotation(plotIndex, annotation);
+    return true;
+}
+
+bool CGraphAnnotations::EditText(QString& text)
+{
+    CAddAnnotationDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    dialog.SetEditText(text);
+    if (m_prompts.Exec(dialog) != QDialog::Accepted)
+        return false;
+    text = dialog.AnnotationText();
+    return true;
+}
 
 QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 {
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_graph.model.m_graphType == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
+    if (m_graph.model.GraphType() == 2) {
+        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
+    return QPoint(m_graph.XPixel(float(x)), m_graph.YPixel(plot, float(series->GetYSample(index))));
 }
 
 void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
 {
     CGraphPlot plot = m_graph.model.Plot(i);
-    if (plot.m_key == -1 || !m_graph.SeriesOfPlot(i))
+    if (plot.m_key == -1 || !m_graph.series.OfPlot(m_graph.model, i))
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
     const QPoint anchor = SamplePixel(i, a.m_sampleIndex);
-    const int px = anchor.x();
-    const int py = anchor.y();
-    const double s = std::sin(a.m_angle);
-    const double c = std::cos(a.m_angle);
-    // The leader stops short of the label; below the point the box hangs lower.
-    int r = int(std::trunc(a.m_distance - 3));
-    if (c * r < 0)
-        r -= 10;
 
     painter->setFont(QFont(QStringLiteral("Helvetica"), 10));
     const int w = StringWidth(painter, a.m_text) + 10;
-    const int cx = int(std::trunc(px + a.m_distance * s));
-    const int cy = int(std::trunc(py - a.m_distance * c));
+    const QPoint centre = a.LabelCentre(anchor);
+    const int cx = centre.x();
+    const int cy = centre.y();
     QRect box
         = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter, a.m_text);
     box.adjust(-2, -2, 2, 2);
@@ -57,7 +76,7 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     const QRect placed = MoveClearOf(box, QRect(), m_drawn);
     painter->setPen(QPen(Qt::black, 1));
     if (placed == box)
-        painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
+        painter->drawLine(anchor, a.LeaderEnd(anchor));
     else
         painter->drawLine(anchor, placed.center());
     box = placed;
@@ -69,13 +88,15 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     painter->drawText(box, Qt::AlignCenter, a.m_text);
 
     // Hit-testing uses the label as last drawn.
-    if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
-        a.m_textRect = box;
-        plot.m_annotations[j] = a;
-        m_graph.model.m_plots[i] = plot;
+    if (j >= 0 && j < plot.GetNumAnnotations()) {
+        if (m_textRects.size() <= i)
+            m_textRects.resize(i + 1);
+        if (m_textRects[i].size() <= j)
+            m_textRects[i].resize(j + 1);
+        m_textRects[i][j] = box;
     }
-    if (m_graph.interaction.m_mouseMode == 10) {
-        const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
+    if (m_handles) {
+        const QRect handle = Handle(box);
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
         painter->drawEllipse(handle);
@@ -85,82 +106,126 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     }
 }
 
-void CGraphAnnotations::DrawAnnotations(QPainter* painter)
+void CGraphAnnotations::DrawAnnotations(QPainter* painter, bool handles)
 {
+    m_handles = handles;
     m_drawn.clear();
-    for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
-        if (!m_graph.model.m_plots.at(i).m_visible)
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+        if (!m_graph.model.Plots().at(i).m_visible)
             continue;
-        for (int j = 0; j < m_graph.model.m_plots.at(i).GetNumAnnotations(); ++j)
-            Draw1Annotation(painter, j, i,
-                j == m_graph.interaction.m_selectedAnnotation && i == m_graph.interaction.m_selectedAnnotationPlot);
+        for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
+            Draw1Annotation(painter, j, i, j == m_selectedAnnotation && i == m_selectedAnnotationPlot);
     }
 }
 
 CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    m_graph.interaction.m_selectedAnnotationPlot
-        = m_graph.model.PtInAnnotation(point, m_graph.interaction.m_selectedAnnotation);
-    if (m_graph.interaction.m_selectedAnnotationPlot == -1) {
-        m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
+    m_selectedAnnotationPlot = PtInAnnotation(point, m_selectedAnnotation);
+    if (m_selectedAnnotationPlot == -1) {
+        m_pressPoint = m_lastMousePoint = point;
         return Press::Nothing;
     }
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
+    CGraphPlot plot = m_graph.model.Plot(m_selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
-        if (m_questions.edit(a.m_text)) {
-            plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+        if (EditText(a.m_text)) {
+            m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
             done = Press::Edited;
         }
-        m_graph.interaction.m_selectedAnnotationPlot = -1;
-        m_graph.interaction.m_selectedAnnotation = -1;
+        m_selectedAnnotationPlot = -1;
+        m_selectedAnnotation = -1;
         return done;
     }
-    const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
-    if (handle.contains(point)) {
+    if (Handle(TextRect(m_selectedAnnotationPlot, m_selectedAnnotation)).contains(point)) {
         Press done = Press::Nothing;
-        if (m_questions.confirmRemoval()) {
-            plot.RemoveAnnotation(m_graph.interaction.m_selectedAnnotation);
-            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+        if (m_prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
+            == QMessageBox::Yes) {
+            m_graph.model.RemoveAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation);
+            QVector<QRect>& drawn = m_textRects[m_selectedAnnotationPlot];
+            if (m_selectedAnnotation < drawn.size())
+                drawn.removeAt(m_selectedAnnotation);
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
-        m_graph.interaction.m_selectedAnnotationPlot = -1;
-        m_graph.interaction.m_selectedAnnotation = -1;
-        m_graph.interaction.m_annotationDragging = false;
+        m_selectedAnnotationPlot = -1;
+        m_selectedAnnotation = -1;
+        m_annotationDragging = false;
         return done;
     }
-    a.m_dragStartAngle = a.m_angle;
-    a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
-    m_graph.interaction.m_annotationDragging = true;
-    m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
+    m_dragStart = a;
+    m_annotationDragging = true;
+    m_pressPoint = m_lastMousePoint = point;
     return Press::Nothing;
 }
 
 bool CGraphAnnotations::DoDragAnnotation(QPoint point)
 {
-    if (point == m_graph.interaction.m_lastMousePoint)
+    if (point == m_lastMousePoint)
         return false;
-    m_graph.interaction.m_lastMousePoint = point;
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
-    if (m_graph.interaction.m_selectedAnnotation < 0
-        || m_graph.interaction.m_selectedAnnotation >= plot.GetNumAnnotations())
+    m_lastMousePoint = point;
+    CGraphPlot plot = m_graph.model.Plot(m_selectedAnnotationPlot);
+    if (m_selectedAnnotation < 0 || m_selectedAnnotation >= plot.GetNumAnnotations())
         return false;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_graph.interaction.m_selectedAnnotationPlot, a.m_sampleIndex);
-    const int px = anchor.x();
-    const int py = anchor.y();
-    const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
-    const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_graph.interaction.m_pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_graph.interaction.m_pressPoint.y()) - py;
-    a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
-    a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
+    // The label moves as far as the mouse from where it lay at the press.
+    const QPoint sample = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
+    a.CentreAt(sample, m_dragStart.LabelCentre(sample) + (point - m_pressPoint));
+    m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     return true;
+}
+
+void CGraphAnnotations::PlotRemoved(int index)
+{
+    if (index >= 0 && index < m_textRects.size())
+        m_textRects.removeAt(index);
+    m_selectedAnnotationPlot = FollowRemoval(m_selectedAnnotationPlot, index);
+    if (m_selectedAnnotationPlot == -1) {
+        m_selectedAnnotation = -1;
+        m_annotationDragging = false;
+    }
+}
+
+void CGraphAnnotations::EndDrag()
+{
+    m_annotationDragging = false;
+}
+
+QRect CGraphAnnotations::TextRect(int plotIndex, int index) const
+{
+    if (plotIndex < 0 || plotIndex >= m_textRects.size() || index < 0 || index >= m_textRects.at(plotIndex).size())
+        return QRect();
+    return m_textRects.at(plotIndex).at(index);
+}
+
+int CGraphAnnotations::PtInAnnotation(QPoint point, int& annotation) const
+{
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+        const CGraphPlot& plot = m_graph.model.Plots().at(i);
+        if (!plot.m_visible)
+            continue;
+        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
+            if (TextRect(i, j).contains(point)) {
+                annotation = j;
+                return i;
+            }
+        }
+    }
+    annotation = -1;
+    return -1;
+}
+
+QVector<QRect> CGraphAnnotations::DrawnTextRects() const
+{
+    QVector<QRect> drawn;
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i)
+        if (m_graph.model.Plots().at(i).m_visible)
+            for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
+                drawn << TextRect(i, j);
+    return drawn;
+}
+
+QRect CGraphAnnotations::Handle(const QRect& textRect)
+{
+    return QRect(textRect.topLeft(), textRect.topLeft() + QPoint(13, 13));
 }

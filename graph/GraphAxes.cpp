@@ -1,9 +1,4 @@
-// The graph's coordinate system: where the plot area lies in the window, the
-// mapping between values and pixels, and the two Y scales and the X scale with
-// their ticks, labels, grid lines, icons and titles. Measuring a Y scale is
-// drawing it without ink: its widest label sets the margin beside the plot area.
-
-#include "graph/GraphPainter.h"
+#include "graph/GraphAxes.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalColors.h"
@@ -12,12 +7,12 @@
 #include "drawing/Drawing.h"
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphModel.h"
+#include "graph/GraphSeries.h"
+#include "graph/PlotLines.h"
 #include "graph/ScaleTicks.h"
 #include "graph/ValueMapping.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/PradovalWindow.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -26,54 +21,47 @@ using namespace GraphAxes;
 
 // ---------------------------------------------------------------- the plot area
 
-QRect CGraphPainter::CalcInternalRect(QPainter* painter, QRect& area)
+QRect CGraphAxes::CalcInternalRect(QPainter* painter, QRect& area)
 {
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     // Measuring the scales counts ticks over the provisional area.
-    m_plotRect = ProvisionalPlotArea(area, m_axes.Metrics(painter->device()));
+    m_plotRect = ProvisionalPlotArea(area, m_layout.Metrics(painter->device()));
     const int left = GetLeftMargin(painter);
     const int right = GetRightMargin(painter);
-    return PlotArea(m_plotRect, left, right, m_model.m_graphType == 2);
+    return PlotArea(m_plotRect, left, right, m_model.GraphType() == 2);
 }
 
-void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
+void CGraphAxes::LayOut(QPainter* painter, QRect& area, bool plotsChanging)
 {
-    m_state = state;
-    // A widget is painted on only inside its paint event: the scales are
-    // measured on an image with the window's resolution, which gives the same
-    // text widths.
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    CGraphFrameCache::TakeResolution(scratch, m_window);
-    QPainter painter(&scratch);
-    QRect area = DrawingArea();
-    m_plotRect = CalcInternalRect(&painter, area);
+    m_plotsChanging = plotsChanging;
+    m_plotRect = CalcInternalRect(painter, area);
 }
 
-int CGraphPainter::GetLeftMargin(QPainter* painter)
+int CGraphAxes::GetLeftMargin(QPainter* painter)
 {
-    if (m_state.plotsChanging || m_model.m_leftScalePlot < 0 || m_model.m_plots.isEmpty())
+    if (m_plotsChanging || m_model.LeftScalePlot() < 0 || !m_model.HasPlots())
         return SmallestMargin;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.m_leftScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.LeftScalePlot(), true));
 }
 
-int CGraphPainter::GetRightMargin(QPainter* painter)
+int CGraphAxes::GetRightMargin(QPainter* painter)
 {
     if (m_model.NumVisiblePlots() < 2)
         return 0;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_model.m_rightScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_model.RightScalePlot(), true));
 }
 
 // ---------------------------------------------------------------- the Y scales
 
-void CGraphPainter::DrawScales(QPainter* painter, QRect& area)
+void CGraphAxes::DrawScales(QPainter* painter, QRect& area)
 {
     DrawYScales(painter, area);
     DrawXScale(painter, area);
 }
 
-void CGraphPainter::DrawYScales(QPainter* painter, QRect& area)
+void CGraphAxes::DrawYScales(QPainter* painter, QRect& area)
 {
     QRect left(QPoint(area.left(), area.top()), QPoint(area.left() + GetLeftMargin(painter), area.bottom()));
     const int visible = m_model.NumVisiblePlots();
@@ -81,14 +69,14 @@ void CGraphPainter::DrawYScales(QPainter* painter, QRect& area)
         DrawYScale(painter, left, true, -1, false);
         return;
     }
-    DrawYScale(painter, left, true, m_model.m_leftScalePlot, false);
+    DrawYScale(painter, left, true, m_model.LeftScalePlot(), false);
     if (visible >= 2) {
         QRect right(QPoint(area.right() - GetRightMargin(painter), area.top()), QPoint(area.right(), area.bottom()));
-        DrawYScale(painter, right, false, m_model.m_rightScalePlot, false);
+        DrawYScale(painter, right, false, m_model.RightScalePlot(), false);
     }
 }
 
-GraphAxes::YScaleSettings CGraphPainter::YScaleSettingsOf(int plotIndex) const
+GraphAxes::YScaleSettings CGraphAxes::YScaleSettingsOf(int plotIndex) const
 {
     YScaleSettings settings;
     const CGraphPlot plot = m_model.Plot(plotIndex);
@@ -97,7 +85,7 @@ GraphAxes::YScaleSettings CGraphPainter::YScaleSettingsOf(int plotIndex) const
     settings.scientific = plot.m_scientific;
     // The default grey scale of no plot shows plain numbers.
     if (plotIndex >= 0) {
-        settings.multiplier = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+        settings.multiplier = plot.Multiplier();
         settings.decimals = plot.m_decimals;
     }
     settings.top = m_plotRect.top();
@@ -105,19 +93,19 @@ GraphAxes::YScaleSettings CGraphPainter::YScaleSettingsOf(int plotIndex) const
     return settings;
 }
 
-int CGraphPainter::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly)
+int CGraphAxes::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly)
 {
     const CDataBranch* series = nullptr;
     if (plotIndex >= 0) {
-        series = SeriesOfPlot(plotIndex);
+        series = m_series.OfPlot(m_model, plotIndex);
         if (!series)
             return 0;
     }
-    const YScaleLayout& layout = m_axes.YScale(left, YScaleSettingsOf(plotIndex), painter->device());
+    const YScaleLayout& layout = m_layout.YScale(left, YScaleSettingsOf(plotIndex), painter->device());
     if (measureOnly)
         return layout.width;
 
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->fillRect(scale, m_model.Plot(plotIndex).m_color);
     if (series)
         painter->drawPixmap(
@@ -145,7 +133,7 @@ int CGraphPainter::DrawYScale(QPainter* painter, QRect& scale, bool left, int pl
     return 0;
 }
 
-void CGraphPainter::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale)
+void CGraphAxes::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale)
 {
     if (tick.y < scale.top())
         return;
@@ -161,7 +149,7 @@ void CGraphPainter::DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick&
 
 // ---------------------------------------------------------------- the X scale
 
-QString CGraphPainter::GetValueString(QTime, ExperimentInterval interval, float value, short, float, float) const
+QString CGraphAxes::GetValueString(QTime, ExperimentInterval interval, float value, short, float, float) const
 {
     // Manual sampling has no interval: positions are sample numbers.
     if (m_model.CommonRate() == 0)
@@ -169,20 +157,20 @@ QString CGraphPainter::GetValueString(QTime, ExperimentInterval interval, float 
     return Double2String(interval.seconds * value * GetTimeMultiplier(interval.displayUnit, 1), 5, false, false);
 }
 
-void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
+void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
-    painter->fillRect(strip, m_model.m_xPlot.m_key == -1 ? xScaleColor : m_model.m_xPlot.m_color);
-    painter->setFont(m_axes.Font());
+    painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().m_color);
+    painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
 
-    const bool xy = m_model.m_graphType == 2;
-    const bool bars = m_model.m_graphType == 3;
-    if (!m_model.m_plots.isEmpty()) {
+    const bool xy = m_model.GraphType() == 2;
+    const bool bars = m_model.GraphType() == 3;
+    if (m_model.HasPlots()) {
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_series(m_model.m_xPlot.m_key)) {
+        } else if (const CDataBranch* xSeries = m_series.Series(m_model.XKey())) {
             const int kind = xSeries->m_Kind;
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
@@ -197,24 +185,24 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
 
     ScaleTickRange ticks;
     // A graph without plots shows 0 to 10 (the window sets its range so before drawing).
-    if (m_model.m_plots.isEmpty()) {
+    if (!m_model.HasPlots()) {
         ticks = ScaleTickRange {0.0f, 10.0f, 1.0f, true};
     } else if (bars) {
-        ticks = ScaleTickRange {std::floor(m_model.m_xMin), std::floor(m_model.m_xMax), 1.0f, true};
+        ticks = ScaleTickRange {std::floor(m_model.XMin()), std::floor(m_model.XMax()), 1.0f, true};
     } else {
-        const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.m_xMax))
-                                  : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), std::trunc(m_model.m_xMax),
-                                      0, 1.0f, std::trunc(m_model.m_xMax));
+        const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.XMax()))
+                                  : GetValueString(QTime(), CommonInterval(m_series.OfPlot(m_model, 0)),
+                                      std::trunc(m_model.XMax()), 0, 1.0f, std::trunc(m_model.XMax()));
         const int labelWidth = StringWidth(painter, widest) + (xy ? 25 : 40);
         const int limit = (m_plotRect.right() - m_plotRect.left()) / (labelWidth + 10) + 1;
-        ticks = ScaleTicks(m_model.m_xMin, m_model.m_xMax, limit, false);
+        ticks = ScaleTicks(m_model.XMin(), m_model.XMax(), limit, false);
     }
 
     if (ticks.valid) {
         float value = ticks.first;
         for (int n = 0; value <= ticks.last && n < MaxTicks; ++n, value += ticks.step) {
-            const int x = ValueMapping::RealXToPtX(value, m_model.m_xMin, m_model.m_xMax, m_plotRect);
-            const int dx = ValueMapping::RealXToPtX(value + ticks.step, m_model.m_xMin, m_model.m_xMax, m_plotRect) - x;
+            const int x = ValueMapping::RealXToPtX(value, m_model.XMin(), m_model.XMax(), m_plotRect);
+            const int dx = ValueMapping::RealXToPtX(value + ticks.step, m_model.XMin(), m_model.XMax(), m_plotRect) - x;
             if (m_plotRect.left() <= x && x < m_plotRect.right()) {
                 qint16 stepWidth = qint16(qBound(-32768, dx, 32767));
                 DrawXOneTick(painter, qint16(x), value, &stepWidth, m_plotRect);
@@ -230,35 +218,36 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
         }
     }
 
-    if (m_model.m_plots.isEmpty())
+    if (!m_model.HasPlots())
         return;
     QString title;
     if (xy) {
-        title = m_model.m_xPlot.m_name;
-        if (!m_model.m_xPlot.m_unit.isEmpty())
-            title += QLatin1Char('(') + m_model.m_xPlot.m_unit + QLatin1Char(')');
+        title = m_model.XPlot().m_name;
+        if (!m_model.XPlot().m_unit.isEmpty())
+            title += QLatin1Char('(') + m_model.XPlot().m_unit + QLatin1Char(')');
     } else {
-        title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')') : tr("Samples");
+        title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')')
+                                          : tr("Samples");
     }
-    painter->setFont(m_axes.Font());
+    painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
     painter->drawText(m_plotRect.left() + 20, area.bottom() - 14, title);
 }
 
-void CGraphPainter::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect)
+void CGraphAxes::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect)
 {
     if (x > plotRect.right())
         return;
-    const bool bars = m_model.m_graphType == 3;
-    painter->setFont(m_axes.Font());
+    const bool bars = m_model.GraphType() == 3;
+    painter->setFont(m_layout.Font());
     painter->setPen(xScaleTextColor);
     if (!bars)
         painter->drawLine(x, plotRect.bottom() + 2, x, plotRect.bottom() + 6);
     if (bars)
         value = std::floor(value);
-    const QString text = m_model.m_graphType == 2
+    const QString text = m_model.GraphType() == 2
         ? Double2String(value, 3, false, false)
-        : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), value, 0, 1.0f, value);
+        : GetValueString(QTime(), CommonInterval(m_series.OfPlot(m_model, 0)), value, 0, 1.0f, value);
     const int width = StringWidth(painter, text);
     // A bar's label sits under the bar, three quarters of a step right of its tick.
     const int left = bars ? int(std::trunc(x + 0.75 * *stepWidth - width / 2.0)) : x - width / 2;
@@ -266,7 +255,7 @@ void CGraphPainter::DrawXOneTick(QPainter* painter, qint16 x, float value, qint1
         QRect(left, plotRect.bottom() + 6, width, painter->fontMetrics().height()), Qt::AlignCenter, text);
 }
 
-ExperimentInterval CGraphPainter::CommonInterval(const CDataBranch* firstSeries)
+ExperimentInterval CGraphAxes::CommonInterval(const CDataBranch* firstSeries)
 {
     ExperimentInterval interval;
     interval.seconds = 1.0;

@@ -39,7 +39,7 @@ QRect PlotArea(const QRect& provisional, int leftMargin, int rightMargin, bool x
     return rect;
 }
 
-int NumTicks(float from, float to, int fontHeight, float spacing)
+int CalcNumTicks(float from, float to, int fontHeight, float spacing)
 {
     const float distance = spacing > 0.0f ? spacing : float(fontHeight + 5);
     return int((to - from) / distance);
@@ -63,7 +63,7 @@ YScaleLayout LayOutYScale(const YScaleSettings& settings, const QFontMetrics& me
         lo = -0.1f;
         hi = 0.1f;
     }
-    const int limit = NumTicks(settings.top, settings.bottom, metrics.height(), 0);
+    const int limit = CalcNumTicks(settings.top, settings.bottom, metrics.height(), 0);
     const ScaleTickRange ticks = ScaleTicks(lo, hi, limit, true);
     if (!ticks.valid)
         return layout;

@@ -42,7 +42,7 @@ QRect ProvisionalPlotArea(const QRect& area, const QFontMetrics& metrics);
 QRect PlotArea(const QRect& provisional, int leftMargin, int rightMargin, bool xy);
 
 // Ticks that fit between two pixel rows (spacing 0: the font height and 5).
-int NumTicks(float from, float to, int fontHeight, float spacing);
+int CalcNumTicks(float from, float to, int fontHeight, float spacing);
 
 // What a Y scale's ticks and labels depend on.
 struct YScaleSettings {

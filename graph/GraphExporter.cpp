@@ -8,6 +8,7 @@
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 #include "graph/GraphCsv.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
 #include "windowbase/PromptService.h"
 
@@ -68,15 +69,14 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     const QString name = CGraphCsv::WithCsvSuffix(typed);
 
     QList<CGraphCsv::Column> columns;
-    for (const CGraphPlot& plot : m_model.m_plots) {
+    for (const CGraphPlot& plot : m_model.Plots()) {
         CGraphCsv::Column column;
         column.series = data.GetDataBranch(plot.m_key);
         column.scientific = plot.m_scientific;
         // The cells hold the stored values: the unit names their prefix.
         column.header = plot.m_name;
         if (!plot.m_unit.isEmpty())
-            column.header
-                += QLatin1Char('(') + GetUnitPrefix(short(plot.m_dataUnitPrefix)) + plot.m_unit + QLatin1Char(')');
+            column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
         if (column.series && !column.series->m_Description.isEmpty()) {
             QString text = column.series->m_Description;
             text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
@@ -124,15 +124,17 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         failed();
         return;
     }
-    if (m_model.m_plots.isEmpty())
+    if (!m_model.HasPlots())
         return;
     if (!m_prompts.OpenWithDesktop(&m_window, QUrl::fromLocalFile(name)))
         m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
 }
 
-CGraphExporter::CGraphExporter(QWidget& window, const CGraphModel& model, CPromptService& prompts)
+CGraphExporter::CGraphExporter(
+    QWidget& window, const CGraphModel& model, const CGraphCursors& cursors, CPromptService& prompts)
     : m_window(window)
     , m_model(model)
+    , m_cursors(cursors)
     , m_prompts(prompts)
 { }
 
@@ -164,10 +166,10 @@ void CGraphExporter::PrintPicture(QPrinter* printer, const QPixmap& picture)
 CGraphPlot CGraphExporter::Crop(CDataManager& data) const
 {
     CGraphPlot plot;
-    const CGraphPlot source = m_model.Plot(m_model.m_cursorPlot);
+    const CGraphPlot source = m_model.Plot(m_cursors.CursorPlot());
     if (source.m_key == -1)
         return plot;
-    const int key = data.CropDataBranch(source.m_key, m_model.m_cursorSample, m_model.m_cursor2Sample);
+    const int key = data.CropDataBranch(source.m_key, m_cursors.CursorSample(), m_cursors.Cursor2Sample());
     const CDataBranch* crop = key == -1 ? nullptr : data.GetDataBranch(key);
     if (!crop)
         return plot;
@@ -179,11 +181,6 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
     plot.m_color = crop->m_Color;
     // The crop shows its values as the plot it came from did: a catalogue
     // series' unit text carries its prefix, which the plot shows from its code.
-    plot.m_unit = source.m_unit;
-    plot.m_unitPrefix = source.m_unitPrefix;
-    plot.m_dataUnitPrefix = source.m_dataUnitPrefix;
-    plot.m_decimals = source.m_decimals;
-    plot.m_scientific = source.m_scientific;
-    plot.m_rateCode = source.m_rateCode;
+    plot.ShowValuesAs(source);
     return plot;
 }

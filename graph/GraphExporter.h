@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 class CDataManager;
+class CGraphCursors;
 class CGraphModel;
 class CPromptService;
 class QPixmap;
@@ -23,7 +24,7 @@ class CGraphExporter
 
 public:
     // window: the parent of the dialogs and messages.
-    CGraphExporter(QWidget& window, const CGraphModel& model, CPromptService& prompts);
+    CGraphExporter(QWidget& window, const CGraphModel& model, const CGraphCursors& cursors, CPromptService& prompts);
 
     // Asks for a file, writes every plot's series into it as CSV behind a
     // progress dialog that can cancel, and opens it with the desktop's
@@ -41,5 +42,6 @@ public:
 private:
     QWidget& m_window;
     const CGraphModel& m_model;
+    const CGraphCursors& m_cursors; // the crop's samples
     CPromptService& m_prompts;
 };

@@ -1,32 +1,6 @@
 #include "graph/GraphModel.h"
 
-#include "core/DataManager.h"
-#include "core/GlobalConstants.h"
-#include "core/RecordStream.h"
-#include "graph/ValueMapping.h"
-#include "windowbase/PradovalWindow.h"
-
-#include <QDataStream>
-#include <QStringList>
-
 #include <algorithm>
-#include <cstdlib>
-
-namespace {
-
-enum GraphRecordTag : qint16 {
-    TagPlot = 1400,
-    TagXPlotKey = 1450,
-    TagLeftScalePlot = 1451,
-    TagRightScalePlot = 1452,
-    // The two cursors, as a text of decimal digits ("plot sample plot sample"):
-    // a reader that does not know the tag passes over its bytes as tags of no
-    // meaning, which digits and blanks can never be.
-    TagCursors = 1453,
-    TagGraphEnd = 1106,
-};
-
-} // namespace
 
 CGraphPlot CGraphModel::Plot(int index) const
 {
@@ -43,6 +17,14 @@ int CGraphModel::IndexOfKey(int key) const
     return -1;
 }
 
+QList<int> CGraphModel::Keys() const
+{
+    QList<int> keys;
+    for (const CGraphPlot& plot : m_plots)
+        keys.append(plot.m_key);
+    return keys;
+}
+
 int CGraphModel::NumVisiblePlots() const
 {
     return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
@@ -56,154 +38,54 @@ int CGraphModel::VisibleIndex(int index) const
     return visible - 1;
 }
 
-void CGraphModel::AddPredictCurve(const QColor& colour)
+bool CGraphModel::RemovePlot(int index)
 {
-    CPredictPlot curve;
-    curve.m_plot.m_color = colour;
-    curve.m_plot.m_autoScale = false;
-    const CGraphPlot first = Plot(0);
-    curve.m_plot.m_min = m_plots.isEmpty() ? 0.0f : first.m_min;
-    curve.m_plot.m_max = m_plots.isEmpty() ? 10.0f : first.m_max;
-    curve.m_plot.m_dragMax = curve.m_plot.m_max;
-    m_predictPlots.append(curve);
+    if (index < 0 || index >= m_plots.size())
+        return false;
+    const bool xAxis = index == m_xPlotIndex || (m_xPlot.m_key != -1 && m_plots.at(index).m_key == m_xPlot.m_key);
+    m_plots.removeAt(index);
+    // Indexes of plots after the removed one move down; those of the removed
+    // plot name nothing any more.
+    for (int* plotIndex : {&m_leftScalePlot, &m_rightScalePlot, &m_xPlotIndex})
+        *plotIndex = FollowRemoval(*plotIndex, index);
+    if (!xAxis)
+        return false;
+    ResetXAxis();
+    for (CGraphPlot& plot : m_plots)
+        plot.m_visible = true;
+    if (m_graphType == 2)
+        m_graphType = 1;
+    return true;
 }
 
-void CGraphModel::AddPredictPoint(double x, double y)
+void CGraphModel::ClearPlots()
 {
-    if (x < 0.0 || m_predictPlots.isEmpty())
-        return;
-    // One entry per click, wherever it lies.
-    CPredictPlot& curve = m_predictPlots.last();
-    curve.m_xValues.append(float(x));
-    curve.m_yValues.append(float(y));
+    m_graphType = 1;
+    m_plots.clear();
 }
 
-int CGraphModel::PredictCurveAt(QPoint point, const QRect& plotArea) const
+void CGraphModel::AddAnnotation(int plotIndex, const CGraphTextAnnotation& annotation)
 {
-    int bestX = 99999999;
-    int bestY = 99999999;
-    int hit = -1;
-    for (int i = 0; i < m_predictPlots.size(); ++i) {
-        const CPredictPlot& curve = m_predictPlots.at(i);
-        for (int j = 0; j < curve.m_xValues.size(); ++j) {
-            const int px = ValueMapping::RealXToPtX(curve.m_xValues.at(j), m_xMin, m_xMax, plotArea);
-            const int py
-                = ValueMapping::RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, plotArea);
-            const int dx = std::abs(px - point.x());
-            if (dx >= bestX || dx > 4)
-                continue;
-            const int dy = std::abs(py - point.y());
-            if (dy < bestY && dy <= 4) {
-                bestX = dx;
-                bestY = dy;
-                hit = i;
-            }
-        }
-    }
-    return hit;
+    if (plotIndex >= 0 && plotIndex < m_plots.size())
+        m_plots[plotIndex].AddAnnotation(annotation);
 }
 
-void CGraphModel::ErasePredictCurve(int index)
+void CGraphModel::SetAnnotation(int plotIndex, int index, const CGraphTextAnnotation& annotation)
 {
-    m_predictPlots[index].m_xValues.clear();
-    m_predictPlots[index].m_yValues.clear();
-    if (m_predictPlots.size() > 1)
-        m_predictPlots.removeAt(index);
+    if (plotIndex >= 0 && plotIndex < m_plots.size() && index >= 0 && index < m_plots.at(plotIndex).GetNumAnnotations())
+        m_plots[plotIndex].m_annotations[index] = annotation;
 }
 
-int CGraphModel::PtInAnnotation(QPoint point, int& annotation) const
+void CGraphModel::RemoveAnnotation(int plotIndex, int index)
 {
-    for (int i = 0; i < m_plots.size(); ++i) {
-        const CGraphPlot& plot = m_plots.at(i);
-        if (!plot.m_visible)
-            continue;
-        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
-            if (plot.m_annotations.at(j).m_textRect.contains(point)) {
-                annotation = j;
-                return i;
-            }
-        }
-    }
-    annotation = -1;
-    return -1;
+    if (plotIndex >= 0 && plotIndex < m_plots.size())
+        m_plots[plotIndex].RemoveAnnotation(index);
 }
 
-void CGraphModel::Write(QDataStream& out) const
+void CGraphModel::SetScalePlots(int left, int right)
 {
-    for (const CGraphPlot& plot : m_plots)
-        plot.saveToFile(&out);
-    out << qint16(TagXPlotKey) << qint32(m_xPlot.m_key);
-    out << qint16(TagLeftScalePlot) << qint32(m_leftScalePlot);
-    out << qint16(TagRightScalePlot) << qint32(m_rightScalePlot);
-    if (m_cursorPlot != -1) {
-        out << qint16(TagCursors)
-            << QStringLiteral("%1 %2 %3 %4")
-                   .arg(m_cursorPlot)
-                   .arg(m_cursorSample)
-                   .arg(m_cursor2Plot)
-                   .arg(m_cursor2Plot == -1 ? -1 : m_cursor2Sample);
-    }
-    out << qint16(TagGraphEnd);
-}
-
-CGraphModel::Read CGraphModel::ReadBlock(
-    QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot)
-{
-    Read read;
-    qint32 scalePlots[2] = {leftScalePlot, rightScalePlot};
-    qint32 xKey = -1;
-    for (qint16 tag = 0; !read.complete;) {
-        if (!ReadRecordTag(&in, &tag))
-            break;
-        switch (tag) {
-        case CPradovalWindow::TagGeometryStart:
-            // A geometry record of unknown items loses the place in the stream.
-            if (!geometry(&in))
-                in.setStatus(QDataStream::ReadCorruptData);
-            break;
-        case TagPlot: {
-            CGraphPlot plot;
-            const bool whole = plot.loadFromFile(&in) == CPradovalWindow::LoadOk;
-            read.plots << plot;
-            read.plotsWhole << whole;
-            if (!whole)
-                in.setStatus(QDataStream::ReadPastEnd);
-            break;
-        }
-        case TagXPlotKey:
-            in >> xKey;
-            break;
-        case TagLeftScalePlot:
-            in >> scalePlots[0];
-            break;
-        case TagRightScalePlot:
-            in >> scalePlots[1];
-            break;
-        case TagCursors: {
-            QString text;
-            ReadRecordText(&in, &text);
-            read.cursors.clear();
-            for (const QString& field : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const int value = field.toInt(&ok);
-                read.cursors << (ok ? value : -1);
-            }
-            break;
-        }
-        case TagGraphEnd:
-            read.complete = true;
-            break;
-        default:
-            // Tag 0 and tags of other kinds: nothing more is read for them.
-            break;
-        }
-        if (in.status() != QDataStream::Ok)
-            break;
-    }
-    read.xKey = xKey;
-    read.leftScalePlot = scalePlots[0];
-    read.rightScalePlot = scalePlots[1];
-    return read;
+    m_leftScalePlot = left;
+    m_rightScalePlot = right;
 }
 
 void CGraphModel::SelectScalePlots()
@@ -249,32 +131,15 @@ void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
         m_xPlot.init();
     }
     if (!toTime && plot && index >= 0 && index < m_plots.size()) {
-        m_xPlot.m_key = plot->m_key;
-        m_xPlot.m_min = plot->m_min;
-        m_xPlot.m_max = plot->m_max;
-        m_xPlot.m_name = plot->m_name;
-        m_xPlot.m_unit = plot->m_unit;
-        m_xPlot.m_autoScale = plot->m_autoScale;
-        m_xPlot.m_color = plot->m_color;
+        m_xPlot.TakeAxisOf(*plot);
         // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
         plot->m_visible = false;
         m_plots[index] = *plot;
     }
 }
 
-bool CGraphModel::AppendRead(const Read& read, const std::function<const CDataBranch*(int key)>& series)
+void CGraphModel::ResetXAxis()
 {
-    bool timer = false;
-    for (int i = 0; i < read.plots.size(); ++i) {
-        CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* shown = read.plotsWhole.at(i) ? series(plot.m_key) : nullptr;
-        if (shown)
-            plot.m_rateCode = shown->m_RateCode;
-        m_plots.append(plot);
-        if (shown && shown->m_Kind == SpecialSensorTimer) {
-            m_graphType = 3;
-            timer = true;
-        }
-    }
-    return timer;
+    m_xPlot.init();
+    m_xPlotIndex = -1;
 }

@@ -6,47 +6,53 @@
 
 #include "core/Utilities.h"
 #include "graph/GraphAnnotations.h"
+#include "graph/GraphAxes.h"
 #include "graph/GraphCursors.h"
-#include "graph/GraphInteraction.h"
+#include "graph/GraphFollowing.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphPrediction.h"
 #include "graph/GraphRangeDrags.h"
+#include "graph/GraphReadouts.h"
 
 #include <QToolTip>
 #include <QWidget>
 
 int CGraphMouse::ScaleZone(QPoint point) const
 {
-    const QWidget& widget = m_window.widget;
-    return CGraphRangeDrags::ScaleZone(point, m_tools.painter.PlotRect(), widget.size(), widget.contentsMargins(),
-        m_tools.model.NumVisiblePlots() >= 2);
+    const QWidget& widget = m_widget;
+    return CGraphRangeDrags::ScaleZone(
+        point, m_tools.axes.PlotRect(), widget.size(), widget.contentsMargins(), m_tools.model.NumVisiblePlots() >= 2);
 }
 
 void CGraphMouse::ToggleMode(int mode)
 {
-    m_tools.interaction.m_mouseMode = m_tools.interaction.m_mouseMode != mode ? mode : 0;
+    m_mouseMode = m_mouseMode != mode ? mode : 0;
+}
+
+void CGraphMouse::SetMode(int mode)
+{
+    m_mouseMode = mode;
 }
 
 void CGraphMouse::Press(QPoint point, bool doubleClick)
 {
-    CGraphInteraction& interaction = m_tools.interaction;
     const CGraphModel& model = m_tools.model;
-    const QRect& area = m_tools.painter.PlotRect();
-    m_window.widget.repaint();
-    m_window.saveGraph();
-    if (interaction.m_predictMode && interaction.m_mouseMode == 8 && area.contains(point)) {
+    const QRect& area = m_tools.axes.PlotRect();
+    m_widget.repaint();
+    m_host.SaveGraph();
+    if (m_tools.prediction.PredictMode() && m_mouseMode == 8 && area.contains(point)) {
         m_tools.prediction.DoAddPredictPoint(point, false);
-        m_window.repaintGraph(1);
+        m_host.RepaintGraph(1);
     }
-    if (interaction.m_predictMode && interaction.m_mouseMode == 9 && area.contains(point)
+    if (m_tools.prediction.PredictMode() && m_mouseMode == 9 && area.contains(point)
         && m_tools.prediction.DoErasePredictPoint(point))
-        m_window.repaintGraph(1);
+        m_host.RepaintGraph(1);
     // During a run the graph only follows the data.
-    if (m_window.running())
+    if (m_tools.following.Running())
         return;
 
-    if (!model.m_plots.isEmpty()) {
+    if (model.HasPlots()) {
         const int zone = ScaleZone(point);
         if (zone == 1 || zone == 2 || zone == -1) {
             m_tools.drags.StartScaleDrag(zone, point);
@@ -54,43 +60,39 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
         }
     }
 
-    if (model.m_cursorPlot != -1) {
-        if (doubleClick && model.m_cursor2Plot == -1) {
-            m_window.placeSecondCursor();
-            m_window.repaintGraph(0);
+    const CGraphCursors& cursors = m_tools.cursors;
+    if (cursors.CursorPlot() != -1) {
+        if (doubleClick && cursors.Cursor2Plot() == -1) {
+            m_host.OnCursor2();
+            m_host.RepaintGraph(0);
         }
-        if (m_tools.painter.GetPlotRemoveButonRect(model.m_cursorPlot).contains(point)
-            && m_window.confirmPlotRemoval()) {
-            const int removed = model.m_cursorPlot;
+        if (m_tools.readouts.GetPlotRemoveButonRect(cursors.CursorPlot()).contains(point)
+            && m_host.ConfirmPlotRemoval()) {
+            const int removed = cursors.CursorPlot();
             m_tools.cursors.SelectCursor2Plot(nullptr, true);
             m_tools.cursors.SelectCursorPlot(-1, false, nullptr);
-            m_window.removePlot(removed);
+            m_host.TakeOffPlot(removed);
             return;
         }
     }
 
-    switch (interaction.m_mouseMode) {
+    switch (m_mouseMode) {
     case 1:
-        if (area.contains(point)) {
-            interaction.m_zoomDragging = true;
-            interaction.m_rubberBand = QRect(point, point);
-            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
-        }
+        if (area.contains(point))
+            m_tools.drags.StartZoom(point);
         break;
     case 4:
-        if (area.contains(point)) {
-            interaction.m_panDragging = true;
-            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
-        }
+        if (area.contains(point))
+            m_tools.drags.StartPan(point);
         break;
     case 10:
         switch (m_tools.annotations.PressAt(point, doubleClick)) {
         case CGraphAnnotations::Press::Edited:
-            m_window.changed();
+            m_host.GraphChanged();
             break;
         case CGraphAnnotations::Press::Removed:
-            m_window.changed();
-            m_window.repaintGraph(0);
+            m_host.GraphChanged();
+            m_host.RepaintGraph(0);
             break;
         case CGraphAnnotations::Press::Nothing:
             break;
@@ -99,9 +101,9 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     case 0:
         // The cursor a click puts down is drawn before it can be grabbed.
         if (m_tools.cursors.PlaceByClick(point))
-            m_window.repaintGraph(0);
+            m_host.RepaintGraph(0);
         if (m_tools.cursors.GrabAt(point) != 0)
-            m_window.saveGraph();
+            m_host.SaveGraph();
         break;
     default:
         break;
@@ -110,71 +112,70 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
 
 void CGraphMouse::Move(QPoint point)
 {
-    QWidget& widget = m_window.widget;
-    CGraphInteraction& interaction = m_tools.interaction;
+    QWidget& widget = m_widget;
     const CGraphModel& model = m_tools.model;
     const QMargins margins = widget.contentsMargins();
     const QRect inside(QPoint(margins.left(), margins.top()),
         QPoint(widget.width() - 1 - margins.right(), widget.height() - margins.bottom()));
     if (!inside.contains(point))
         return;
-    if (model.m_graphType == 3)
+    if (model.GraphType() == 3)
         ShowDataTooltip(point);
-    if (m_window.running())
+    if (m_tools.following.Running())
         return;
     // Mouse moves come faster than frames: one repaint per frame.
     auto dragScale = [&] {
         if (m_tools.drags.DoDragScale(point))
             widget.update();
     };
-    const int n = model.m_plots.size();
+    const int n = model.PlotCount();
     switch (ScaleZone(point)) {
     case 1:
         if (n > 0) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.m_draggedScale == 1)
+            if (m_tools.drags.DraggedScale() == 1)
                 dragScale();
         }
         break;
     case 2:
         if (n >= 2) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.m_draggedScale == 2)
+            if (m_tools.drags.DraggedScale() == 2)
                 dragScale();
         }
         break;
     case -1:
-        if (n > 0 && model.m_graphType != 3) {
+        if (n > 0 && model.GraphType() != 3) {
             widget.setCursor(Qt::SizeHorCursor);
-            if (interaction.m_draggedScale == -1)
+            if (m_tools.drags.DraggedScale() == -1)
                 dragScale();
         }
         break;
     default:
         widget.setCursor(Qt::ArrowCursor);
-        switch (interaction.m_mouseMode) {
+        switch (m_mouseMode) {
         case 0:
-            if (interaction.m_draggedCursor != 0 && m_tools.cursors.DoDragCursor(point))
-                m_window.repaintGraph(4);
+            if (m_tools.cursors.DraggedCursor() != 0 && m_tools.cursors.DoDragCursor(point))
+                m_host.RepaintGraph(4);
             widget.setCursor(Qt::ArrowCursor);
             break;
         case 1:
             if (m_tools.drags.DoDragZoom(point))
-                m_window.repaintGraph(5);
+                m_host.RepaintGraph(5);
             break;
         case 4:
             if (m_tools.drags.DoDragPan(point))
                 widget.update();
-            if (m_tools.painter.PlotRect().contains(point))
+            if (m_tools.axes.PlotRect().contains(point))
                 widget.setCursor(Qt::OpenHandCursor);
             break;
         case 10: {
             int annotation = -1;
-            if (model.PtInAnnotation(point, annotation) != -1)
+            if (m_tools.annotations.PtInAnnotation(point, annotation) != -1)
                 widget.setCursor(Qt::OpenHandCursor);
-            if (interaction.m_selectedAnnotationPlot != -1 && interaction.m_annotationDragging
+            if (m_tools.annotations.SelectedAnnotationPlot() != -1 && m_tools.annotations.Dragging()
                 && m_tools.annotations.DoDragAnnotation(point))
-                m_window.repaintGraph(0);
+                m_host.RepaintGraph(0);
             break;
         }
         default:
@@ -186,27 +187,26 @@ void CGraphMouse::Move(QPoint point)
 
 void CGraphMouse::Release(QPoint point)
 {
-    CGraphInteraction& interaction = m_tools.interaction;
-    interaction.m_draggedCursor = 0;
-    interaction.m_draggedScale = -2;
-    switch (interaction.m_mouseMode) {
+    m_tools.cursors.EndDrag();
+    m_tools.drags.EndScaleDrag();
+    switch (m_mouseMode) {
     case 0:
-        interaction.m_drawCursors = true;
-        m_window.repaintGraph(0);
+        m_tools.cursors.ShowAgain();
+        m_host.RepaintGraph(0);
         break;
     case 1:
-        interaction.m_zoomDragging = false;
+        // The zoom drag ends with the zoom.
         m_tools.drags.DoZoom(point);
-        m_window.repaintGraph(0);
-        m_window.repaintGraph(0);
-        m_window.changed();
+        m_host.RepaintGraph(0);
+        m_host.RepaintGraph(0);
+        m_host.GraphChanged();
         break;
     case 4:
-        interaction.m_panDragging = false;
+        m_tools.drags.EndPan();
         break;
     case 10:
-        interaction.m_annotationDragging = false;
-        m_window.changed();
+        m_tools.annotations.EndDrag();
+        m_host.GraphChanged();
         break;
     default:
         break;
@@ -218,7 +218,7 @@ void CGraphMouse::ShowDataTooltip(QPoint point)
     for (const CBarData& bar : m_tools.painter.Bars()) {
         if (!bar.m_rect.contains(point))
             continue;
-        QToolTip::showText(m_window.widget.mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
-            Double2String(bar.m_value, 3, false, false), &m_window.widget, bar.m_rect);
+        QToolTip::showText(m_widget.mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
+            Double2String(bar.m_value, 3, false, false), &m_widget, bar.m_rect);
     }
 }

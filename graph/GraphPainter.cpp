@@ -9,70 +9,58 @@
 #include "drawing/Drawing.h"
 #include "graph/GraphAnnotations.h"
 #include "graph/GraphAxesLayout.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPrediction.h"
 #include "graph/GraphReadouts.h"
+#include "graph/GraphSeries.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
-#include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QtConcurrent>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
     , m_model(parts.model)
     , m_axes(parts.axes)
-    , m_interaction(parts.interaction)
-    , m_catalogue(parts.catalogue)
-    , m_series(std::move(parts.series))
+    , m_series(parts.series)
     , m_readouts(parts.readouts)
     , m_annotations(parts.annotations)
     , m_prediction(parts.prediction)
 { }
 
-CDataBranch* CGraphPainter::SeriesOfPlot(int plotIndex) const
-{
-    const int key = m_model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : m_series(key);
-}
-
-QString CGraphPainter::PlotTitle(const CGraphPlot& plot)
-{
-    if (plot.m_unit.isEmpty())
-        return plot.m_name;
-    return plot.m_name + QLatin1Char('(') + LeftToRight(GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit)
-        + QLatin1Char(')');
-}
-
 PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState& state)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (state.mode) {
-    case 1: {
-        m_interaction.m_drawCursors = false;
-        const PlotLineRequests requests = DrawGraphWindow(&painter, nullptr, state);
-        m_interaction.m_drawCursors = true;
-        return requests;
-    }
     case 4:
-        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
-        m_readouts.DrawCursors(&painter);
+        painter.drawPixmap(0, 0, m_graphPixmap);
+        DrawCursors(&painter);
         return {};
     case 5:
-        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
-        painter.fillRect(m_interaction.m_rubberBand, QColor(128, 128, 164, 128));
+        painter.drawPixmap(0, 0, m_graphPixmap);
+        painter.fillRect(state.rubberBand, QColor(128, 128, 164, 128));
         return {};
     default:
         return DrawGraphWindow(&painter, nullptr, state);
     }
+}
+
+void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
+{
+    m_state = state;
+    // A widget is painted on only inside its paint event: the scales are
+    // measured on an image with the window's resolution, which gives the same
+    // text widths.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    CGraphFrameCache::TakeResolution(scratch, m_window);
+    QPainter painter(&scratch);
+    QRect area = DrawingArea();
+    m_axes.LayOut(&painter, area, m_state.plotsChanging);
 }
 
 QRect CGraphPainter::WholeArea() const
@@ -91,11 +79,12 @@ QRect CGraphPainter::DrawingArea() const
 void CGraphPainter::DrawFrame(QPainter* painter, QRect& area, int bottom)
 {
     painter->fillRect(QRect(QPoint(area.left(), bottom - 39), QPoint(area.right(), bottom)), toolbarBackColor);
-    m_plotRect = CalcInternalRect(painter, area);
+    m_axes.LayOut(painter, area, m_state.plotsChanging);
+    const QRect& plotRect = m_axes.PlotRect();
     painter->fillRect(
-        QRect(QPoint(m_plotRect.left(), area.top()), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
-    painter->fillRect(m_plotRect, Qt::white);
-    DrawScales(painter, area);
+        QRect(QPoint(plotRect.left(), area.top()), QPoint(plotRect.right(), plotRect.top())), topBarColor);
+    painter->fillRect(plotRect, Qt::white);
+    m_axes.DrawScales(painter, area);
     DrawLegend(painter);
 }
 
@@ -121,10 +110,10 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
             framePainter.setRenderHints(painter->renderHints());
             framePainter.setLayoutDirection(painter->layoutDirection());
             DrawFrame(&framePainter, area, whole.bottom());
-            m_framePlotRect = m_plotRect;
+            m_framePlotRect = m_axes.PlotRect();
         }
         m_frame.DrawOn(*painter, whole);
-        m_plotRect = m_framePlotRect;
+        m_axes.TakePlotRect(m_framePlotRect);
         // The painter as drawing the frame leaves it, for what comes on top.
         painter->setFont(m_axes.Font());
         painter->setPen(Qt::black);
@@ -134,7 +123,7 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
         DrawFrame(painter, area, whole.bottom());
     }
     DrawGraph(painter, area);
-    ForgetUnusedSummaries();
+    m_series.ForgetUnusedSummaries(m_model);
     return m_requests;
 }
 
@@ -147,33 +136,34 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
     QDataStream out(&key, QIODevice::WriteOnly);
     out << whole << m_window.size() << m_window.devicePixelRatioF() << qint32(m_window.logicalDpiX())
         << qint32(m_window.logicalDpiY()) << m_window.palette().cacheKey() << qint32(m_window.layoutDirection())
-        << tr("Time") << tr("Samples") << qint32(m_model.m_graphType) << m_model.m_xMin << m_model.m_xMax
-        << qint32(m_model.m_leftScalePlot) << qint32(m_model.m_rightScalePlot) << m_state.plotsChanging
-        << qint32(m_model.m_plots.size());
+        << tr("Time") << tr("Samples") << qint32(m_model.GraphType()) << m_model.XMin() << m_model.XMax()
+        << qint32(m_model.LeftScalePlot()) << qint32(m_model.RightScalePlot()) << m_state.plotsChanging
+        << qint32(m_model.PlotCount());
     auto plotKey = [&](const CGraphPlot& plot) {
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
             << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
-        const CDataBranch* series = m_series(plot.m_key);
+        const CDataBranch* series = m_series.Series(plot.m_key);
         out << (series != nullptr);
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
     };
-    plotKey(m_model.m_xPlot);
-    for (const CGraphPlot& plot : m_model.m_plots)
+    plotKey(m_model.XPlot());
+    for (const CGraphPlot& plot : m_model.Plots())
         plotKey(plot);
     return key;
 }
 
 void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
 {
-    if (m_model.m_graphType == 1 || m_model.m_graphType == 2) {
+    if (m_model.GraphType() == 1 || m_model.GraphType() == 2) {
         DrawLineGraph(painter, area);
-        // The labels first: the read-outs find room clear of them.
-        m_annotations.DrawAnnotations(painter);
-        if (m_interaction.m_drawCursors)
-            m_readouts.DrawCursors(painter);
-    } else if (m_model.m_graphType == 3)
+        // The labels first: the read-outs find room clear of them. The
+        // captured picture has no cursors.
+        m_annotations.DrawAnnotations(painter, m_state.annotationHandles);
+        if (m_state.mode != 1 && m_state.drawCursors)
+            DrawCursors(painter);
+    } else if (m_model.GraphType() == 3)
         DrawBarGraph(painter, area);
 }
 
@@ -187,46 +177,46 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_state.lastSampleToDraw);
     m_prediction.DrawPredictPlots(painter);
-    if (m_model.m_graphType == 3 && !m_model.m_plots.isEmpty() && m_model.m_plots.first().m_key != -1) {
-        const CGraphPlot& plot = m_model.m_plots.first();
-        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
-        if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
+    if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().m_key != -1) {
+        const CGraphPlot& plot = m_model.Plots().first();
+        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_axes.PlotRect());
+        if (y > m_axes.PlotRect().top() && y < m_axes.PlotRect().bottom()) {
             painter->setPen(QPen(Qt::black, 1));
-            painter->drawLine(m_plotRect.left(), y, m_plotRect.right(), y);
+            painter->drawLine(m_axes.PlotRect().left(), y, m_axes.PlotRect().right(), y);
         }
     }
 }
 
 void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
-    if (!m_state.m_paintPlotLines)
+    if (!m_state.paintPlotLines)
         return;
-    painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_model.m_plots.size(); ++i) {
-        if (!m_model.m_plots.at(i).m_visible)
+    painter->setClipRect(m_axes.PlotRect());
+    for (int i = 0; i < m_model.PlotCount(); ++i) {
+        if (!m_model.Plots().at(i).m_visible)
             continue;
-        if (m_model.m_graphType == 2)
+        if (m_model.GraphType() == 2)
             DrawPlotLine(painter, i, first, last);
         else
             DrawPlotLine_optimized2(painter, i, first, last);
         // A bar graph shows one series.
-        if (m_model.m_graphType == 3)
+        if (m_model.GraphType() == 3)
             break;
     }
     painter->setClipping(false);
     // The columns of plots no longer drawn as time plots are let go.
     for (auto it = m_plotColumns.begin(); it != m_plotColumns.end();) {
         const int key = it.key();
-        const bool drawn = m_model.m_graphType != 2 && m_model.m_graphType != 3
-            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+        const bool drawn = m_model.GraphType() != 2 && m_model.GraphType() != 3
+            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
     // And the paths of plots no longer drawn as XY plots.
     for (auto it = m_plotPaths.begin(); it != m_plotPaths.end();) {
         const int key = it.key();
-        const bool drawn = m_model.m_graphType == 2
-            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+        const bool drawn = m_model.GraphType() == 2
+            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotPaths.erase(it);
     }
@@ -245,8 +235,8 @@ PlotLineFrame LineFrameOf(const CGraphPlot& plot, const QRect& area, const CGrap
 {
     PlotLineFrame frame;
     frame.rect = area;
-    frame.xMin = model.m_xMin;
-    frame.xMax = model.m_xMax;
+    frame.xMin = model.XMin();
+    frame.xMax = model.XMax();
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = watchRescale;
@@ -264,17 +254,17 @@ void AddRequests(PlotLineRequests& into, const PlotLineRequests& more)
 void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long, long last)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
     if (!series)
         return;
     m_bars.clear();
     // While a run is followed the new-data notices (UpdateNewData) keep the
     // summary nearly up to date: what is left to read here is what arrived since.
-    const CSeriesSummary* summary = Summary(series);
+    const CSeriesSummary* summary = m_series.Summary(series);
     const int count = DrawnCount(last, summary->Count());
-    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = m_model.m_graphType == 3
+    const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(
             *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key], &m_lineBuffers);
@@ -285,11 +275,11 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
 void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const CDataBranch* xSeries = m_series(m_model.m_xPlot.m_key);
+    const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
+    const CDataBranch* xSeries = m_series.Series(m_model.XKey());
     if (!series || !xSeries)
         return;
-    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
+    const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
         DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.m_key]);
@@ -299,20 +289,20 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 
 void CGraphPainter::DrawLegend(QPainter* painter)
 {
-    m_interaction.legendRects = CGraphInteraction::LegendRects();
+    m_legendRects = LegendRects();
     const int visible = m_model.NumVisiblePlots();
     if (visible == 0)
         return;
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
-    const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(m_model.Plot(m_model.m_leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.m_rightScalePlot)) : QString();
+    const int baseline = m_axes.PlotRect().top() - 14;
+    QString left = m_model.Plot(m_model.LeftScalePlot()).Title();
+    QString right = visible > 1 ? m_model.Plot(m_model.RightScalePlot()).Title() : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
-    const int room = m_plotRect.width() - 40 - (right.isEmpty() ? 0 : 20);
+    const int room = m_axes.PlotRect().width() - 40 - (right.isEmpty() ? 0 : 20);
     int leftWidth = StringWidth(painter, left);
     int rightWidth = right.isEmpty() ? 0 : StringWidth(painter, right);
     if (leftWidth + rightWidth > room) {
@@ -331,72 +321,22 @@ void CGraphPainter::DrawLegend(QPainter* painter)
         rightWidth = StringWidth(painter, right);
     }
     const int top = baseline - metrics.ascent();
-    painter->drawText(m_plotRect.left() + 20, baseline, left);
-    m_interaction.legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    painter->drawText(m_axes.PlotRect().left() + 20, baseline, left);
+    m_legendRects.left = QRect(m_axes.PlotRect().left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
-        const int x = m_plotRect.right() - rightWidth - 20;
+        const int x = m_axes.PlotRect().right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
-        m_interaction.legendRects.right = QRect(x, top, rightWidth, metrics.height());
+        m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
 }
 
-QRect CGraphPainter::GetPlotRemoveButonRect(int plotIndex) const
+void CGraphPainter::DrawCursors(QPainter* painter)
 {
-    const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const double first = series ? series->GetYSample(0) : 0.0;
-    const int y = ValueMapping::RealYToPtY(float(first), plot.m_min, plot.m_max, m_plotRect);
-    return QRect(QPoint(m_plotRect.left() + 3, y - 16), QPoint(m_plotRect.left() + 16, y - 3));
+    m_readouts.DrawCursors(
+        painter, m_legendRects.left, m_legendRects.right, m_window.GetTitleBarHeight(), m_annotations.DrawnTextRects());
 }
 
-void CGraphPainter::DrawPlotRemoveButon(QPainter* painter) const
+void CGraphPainter::KeepPicture(const QPixmap& picture)
 {
-    const CGraphPlot plot = m_model.Plot(m_model.m_cursorPlot);
-    const QRect button = GetPlotRemoveButonRect(m_model.m_cursorPlot);
-    painter->setPen(plot.m_color);
-    painter->setBrush(plot.m_color);
-    painter->drawEllipse(button);
-    painter->setPen(QPen(Qt::white, 2));
-    const int x1 = button.left();
-    const int y1 = button.top();
-    const int x2 = button.right();
-    const int y2 = button.bottom();
-    painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
-    painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
-}
-
-// ---------------------------------------------------------------- series summaries
-
-const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
-{
-    if (!series)
-        return nullptr;
-    CSeriesSummary& summary = m_summaries[series->m_Key];
-    summary.Update(*series);
-    return &summary;
-}
-
-void CGraphPainter::ForgetUnusedSummaries()
-{
-    // Giving back the memory of a long series' summary takes the kernel
-    // milliseconds (a run's first repaint lets go of the last run's): it is
-    // done on the thread pool, the summaries taken out of the way first.
-    auto gone = std::make_shared<std::vector<CSeriesSummary>>();
-    qint64 goneSamples = 0;
-    for (auto it = m_summaries.begin(); it != m_summaries.end();) {
-        const int key = it.key();
-        const bool used = key == m_model.m_xPlot.m_key
-            || std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
-                [key](const CGraphPlot& p) { return p.m_key == key; });
-        if (used) {
-            ++it;
-            continue;
-        }
-        goneSamples += it.value().Count();
-        gone->push_back(std::move(it.value()));
-        it = m_summaries.erase(it);
-    }
-    constexpr qint64 LongSummaries = qint64(1) << 20; // samples
-    if (goneSamples >= LongSummaries)
-        QtConcurrent::run([gone] { gone->clear(); });
+    m_graphPixmap = picture;
 }

@@ -2,43 +2,35 @@
 
 // Draws a graph window: the frame (strips, plot area, scales and titles), the
 // plot lines or bars, and the tools' drawings on top (annotations, cursors,
-// prediction curves). Lays out the plot area as it draws, and keeps what the
-// last drawing left behind: the plot area, the bars, the columns of the time
-// plots and the frame a followed run's repaints take again.
+// prediction curves). The axes lay the plot area out as it draws; it keeps
+// what the last drawing left behind: the bars, the titles' places, the
+// columns of the time plots, the frame a followed run's repaints take again,
+// and the picture cursor and zoom drags are drawn over.
 //
 // The graph itself is read only; what a drawing found (the newest samples
 // leaving the ranges) is handed back for the window to rescale.
 
+#include "graph/GraphAxes.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphPlot.h"
-#include "graph/GraphToolContext.h"
 #include "graph/PlotLines.h"
-#include "graph/SeriesSummary.h"
-#include "loggerapi/LoggerRecords.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <QTime>
 
 class CDataBranch;
 class CGraphAnnotations;
-class CGraphAxesLayout;
-class CGraphInteraction;
 class CGraphModel;
+class CGraphSeries;
 class CGraphPrediction;
 class CGraphReadouts;
 class CPradovalWindow;
-class CSensorInfo;
 class QPainter;
 class QPrinter;
-
-namespace GraphAxes {
-struct YScaleSettings;
-struct YScaleTick;
-} // namespace GraphAxes
 
 // What the window is doing while it is drawn.
 struct CGraphPaintState {
@@ -47,13 +39,19 @@ struct CGraphPaintState {
     // live repaint, any other a full drawing.
     int mode = 0;
     // False when the repaint lies wholly inside the tool bar: no plot line.
-    bool m_paintPlotLines = true;
+    bool paintPlotLines = true;
     bool running = false;
     bool videoPlayback = false;
     // Plots are being removed or loaded: the left margin is not measured.
     bool plotsChanging = false;
     // -1 every sample, else the number of samples lines are drawn up to.
     int lastSampleToDraw = -1;
+    // A full drawing shows the cursors (not while one is dragged), and the
+    // annotations' remove handles (the mouse moves annotations).
+    bool drawCursors = true;
+    bool annotationHandles = false;
+    // The zoom's rubber band, drawn over the captured picture.
+    QRect rubberBand;
 };
 
 class CGraphPainter
@@ -66,12 +64,9 @@ public:
     struct Parts {
         CPradovalWindow& window;
         const CGraphModel& model;
-        CGraphAxesLayout& axes;
-        // The titles' rectangles are kept there; the cursors are drawn unless it says not.
-        CGraphInteraction& interaction;
-        const CSensorInfo& catalogue;
-        // The series of a key in the store the window shows now; null when gone.
-        std::function<CDataBranch*(int key)> series;
+        // The scales, which lay the plot area out as they are drawn.
+        CGraphAxes& axes;
+        CGraphSeries& series;
         CGraphReadouts& readouts;
         CGraphAnnotations& annotations;
         CGraphPrediction& prediction;
@@ -86,27 +81,18 @@ public:
     // The plot area for the window's present size, without painting.
     void UpdateInternalrect(const CGraphPaintState& state);
 
-    const QRect& PlotRect() const { return m_plotRect; }
     // The bars last drawn.
     const QList<CBarData>& Bars() const { return m_bars; }
-    QRect GetPlotRemoveButonRect(int plotIndex) const;
-    void DrawPlotRemoveButon(QPainter* painter) const;
-
-    // The summary of a series, brought up to date; null for no series.
-    const CSeriesSummary* Summary(const CDataBranch* series);
-    // Summaries of series no plot shows any longer are let go.
-    void ForgetUnusedSummaries();
-
-    // The text a scale and the choosers give a plot: name(unit with prefix).
-    static QString PlotTitle(const CGraphPlot& plot);
-    // The sample interval of a graph whose plot 0 shows firstSeries; 1 s without one.
-    static ExperimentInterval CommonInterval(const CDataBranch* firstSeries);
-    // The time label of a sample position: position x interval, in seconds;
-    // the position itself under manual sampling. Only interval and value count.
-    QString GetValueString(QTime time, ExperimentInterval interval, float value, short, float, float) const;
+    // The scale titles as last drawn (null when not drawn).
+    struct LegendRects {
+        QRect left;
+        QRect right;
+    };
+    const LegendRects& DrawnLegendRects() const { return m_legendRects; }
+    // The picture that cursor and zoom drags are drawn over.
+    void KeepPicture(const QPixmap& picture);
 
 private:
-    CDataBranch* SeriesOfPlot(int plotIndex) const;
     // The window's drawing area (above the tool-bar strip), and its whole.
     QRect DrawingArea() const;
     QRect WholeArea() const;
@@ -125,37 +111,22 @@ private:
     void DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long first, long last);
     void DrawPlotLine(QPainter* painter, int plotIndex, long first, long last);
     void DrawLegend(QPainter* painter);
-
-    // The plot area inside a drawing area; measures the Y scales.
-    QRect CalcInternalRect(QPainter* painter, QRect& area);
-    int GetLeftMargin(QPainter* painter);
-    int GetRightMargin(QPainter* painter);
-    void DrawScales(QPainter* painter, QRect& area);
-    void DrawYScales(QPainter* painter, QRect& area);
-    // Draws the scale of plot index (-1: the default grey scale) into scale, or
-    // with measureOnly returns the width its labels take.
-    int DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly);
-    void DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale);
-    // What the Y scale of plot index is laid out from.
-    GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
-    void DrawXScale(QPainter* painter, QRect& area);
-    void DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect);
+    // The cursors and their read-outs, clear of the titles.
+    void DrawCursors(QPainter* painter);
 
     CPradovalWindow& m_window;
     const CGraphModel& m_model;
-    CGraphAxesLayout& m_axes;
-    CGraphInteraction& m_interaction;
-    const CSensorInfo& m_catalogue;
-    std::function<CDataBranch*(int key)> m_series;
+    CGraphAxes& m_axes;
+    CGraphSeries& m_series;
     CGraphReadouts& m_readouts;
     CGraphAnnotations& m_annotations;
     CGraphPrediction& m_prediction;
 
     CGraphPaintState m_state; // of the drawing under way
     PlotLineRequests m_requests; // of the drawing under way
-    QRect m_plotRect;
     QList<CBarData> m_bars;
-    QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
+    LegendRects m_legendRects;
+    QPixmap m_graphPixmap;
     QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
     QHash<int, PlotPathMemo> m_plotPaths; // of the XY plots drawn, by key
     PlotLineBuffers m_lineBuffers; // the room every plot line is drawn in

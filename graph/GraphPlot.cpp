@@ -1,6 +1,8 @@
 #include "graph/GraphPlot.h"
 
 #include "core/RecordStream.h"
+#include "core/Utilities.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
 
@@ -27,6 +29,73 @@ void CGraphPlot::init()
     m_lineStyle = 0;
     m_visible = true;
     m_rateCode = 7;
+}
+
+void CGraphPlot::TakeAxisOf(const CGraphPlot& plot)
+{
+    m_key = plot.m_key;
+    m_min = plot.m_min;
+    m_max = plot.m_max;
+    m_name = plot.m_name;
+    m_unit = plot.m_unit;
+    m_autoScale = plot.m_autoScale;
+    m_color = plot.m_color;
+}
+
+QString CGraphPlot::Title() const
+{
+    if (m_unit.isEmpty())
+        return m_name;
+    return m_name + QLatin1Char('(') + LeftToRight(ShownUnit()) + QLatin1Char(')');
+}
+
+QString CGraphPlot::ShownUnit() const
+{
+    return GetUnitPrefix(short(m_unitPrefix)) + m_unit;
+}
+
+QString CGraphPlot::StoredUnit() const
+{
+    return GetUnitPrefix(short(m_dataUnitPrefix)) + m_unit;
+}
+
+void CGraphPlot::ShowValuesAs(const CGraphPlot& plot)
+{
+    m_unit = plot.m_unit;
+    m_unitPrefix = plot.m_unitPrefix;
+    m_dataUnitPrefix = plot.m_dataUnitPrefix;
+    m_decimals = plot.m_decimals;
+    m_scientific = plot.m_scientific;
+    m_rateCode = plot.m_rateCode;
+}
+
+double CGraphPlot::Multiplier() const
+{
+    return GetMultiplier(short(m_dataUnitPrefix), short(m_unitPrefix));
+}
+
+QPoint CGraphTextAnnotation::LabelCentre(QPoint sample) const
+{
+    return QPoint(int(std::trunc(sample.x() + m_distance * std::sin(m_angle))),
+        int(std::trunc(sample.y() - m_distance * std::cos(m_angle))));
+}
+
+QPoint CGraphTextAnnotation::LeaderEnd(QPoint sample) const
+{
+    const double s = std::sin(m_angle);
+    const double c = std::cos(m_angle);
+    int r = int(std::trunc(m_distance - 3));
+    if (c * r < 0)
+        r -= 10;
+    return QPoint(int(std::trunc(sample.x() + s * r)), int(std::trunc(sample.y() - c * r)));
+}
+
+void CGraphTextAnnotation::CentreAt(QPoint sample, QPoint centre)
+{
+    const int dx = centre.x() - sample.x();
+    const int dy = centre.y() - sample.y();
+    m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
+    m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
 }
 
 void CGraphPlot::RemoveAnnotation(int index)
@@ -227,7 +296,6 @@ int CGraphPlot::loadFromFile(QDataStream* stream)
         }
         case TagAnnotation: {
             CGraphTextAnnotation annotation;
-            annotation.m_textRect = QRect();
             const int result = annotation.loadFromFile(stream);
             if (result != RecordOk)
                 return result;

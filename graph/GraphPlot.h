@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -16,12 +17,16 @@ public:
     QString m_text;
     double m_angle = 0.0;
     double m_distance = 0.0;
-    // The text box as last drawn, for hitting the label with the mouse; null
-    // until the label has been drawn once.
-    QRect m_textRect;
-    // m_angle and m_distance when the user started moving the label.
-    double m_dragStartAngle = 0.0;
-    double m_dragStartDistance = 0.0;
+
+    // Where the label's text is centred for a sample drawn at sample: at the
+    // end of the leader line, m_distance pixels along m_angle.
+    QPoint LabelCentre(QPoint sample) const;
+    // Where the leader line from sample ends: short of the label, and further
+    // short below the sample, where the box hangs lower.
+    QPoint LeaderEnd(QPoint sample) const;
+    // Turns and stretches the leader line from sample so that the label is
+    // centred at centre.
+    void CentreAt(QPoint sample, QPoint centre);
 
     // The annotation's record of a graph block, tags 32 bits wide: the leading
     // tag (written by the plot) and the record up to its end tag. The reader is
@@ -37,15 +42,29 @@ class CGraphPlot
 public:
     CGraphPlot();
 
-    // Every field back to its default, except the annotations (and the drag
-    // start of a scale drag).
+    // Every field back to its default, except the annotations.
     void init();
+    // As the X-axis record: the key, range, name, unit, autoscale flag and
+    // colour of plot, the plot that serves as X axis.
+    void TakeAxisOf(const CGraphPlot& plot);
+    // The text a scale and the choosers give the plot: name(unit with
+    // prefix), the unit read left to right in every language.
+    QString Title() const;
+    // The unit as the labels show it, and as the values are stored, its
+    // prefix in front.
+    QString ShownUnit() const;
+    QString StoredUnit() const;
+    // Shows its values as plot does: the unit, both prefixes, the labels'
+    // decimals and notation, and the rate code.
+    void ShowValuesAs(const CGraphPlot& plot);
+    // The factor from the stored values to those the labels show.
+    double Multiplier() const;
 
     int GetNumAnnotations() const { return m_annotations.size(); }
     void AddAnnotation(const CGraphTextAnnotation& annotation) { m_annotations.append(annotation); }
     // Out of range: nothing.
     void RemoveAnnotation(int index);
-    // Out of range: an empty label that has never been drawn.
+    // Out of range: an empty label.
     CGraphTextAnnotation GetAnnoation(int index) const;
 
     // The plot's record of a graph block, with its annotations. The reader is
@@ -71,17 +90,37 @@ public:
     bool m_visible; // drawn, auto-scaled and listed; false for the plot serving as X axis
     int m_rateCode; // UiRateCode of the series
     QList<CGraphTextAnnotation> m_annotations;
-    float m_dragMax = 0.0f; // Y maximum when the user started dragging this plot's scale
 };
 
 // A curve the user predicts by clicking points.
 class CPredictPlot
 {
 public:
+    // The points, X and Y alike.
+    int Count() const { return m_xValues.size(); }
+    void AddPoint(float x, float y)
+    {
+        m_xValues.append(x);
+        m_yValues.append(y);
+    }
+    void Clear()
+    {
+        m_xValues.clear();
+        m_yValues.clear();
+    }
+
     CGraphPlot m_plot; // look and Y range
+    float m_dragMax = 0.0f; // the Y maximum when a drag of a Y scale began
     QList<float> m_xValues;
     QList<float> m_yValues; // NoSampleValue where no point was given
 };
+
+// A plot index after plot removed has left the list: -1 for the removed plot,
+// one less for a plot after it.
+inline int FollowRemoval(int plotIndex, int removed)
+{
+    return plotIndex == removed ? -1 : (plotIndex > removed ? plotIndex - 1 : plotIndex);
+}
 
 // One bar as last drawn on a bar graph, for the tool tip over it.
 class CBarData

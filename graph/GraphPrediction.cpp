@@ -1,74 +1,125 @@
 #include "graph/GraphPrediction.h"
 
 #include "core/Utilities.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
 
 #include <QPainter>
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
+#include <cstdlib>
 
 bool CGraphPrediction::Toggle()
 {
-    if (m_graph.interaction.m_predictMode) {
-        m_graph.interaction.m_predictMode = false;
-        m_graph.interaction.m_mouseMode = 0;
+    if (m_predictMode) {
+        m_predictMode = false;
         return false;
     }
-    m_graph.interaction.m_predictMode = true;
-    m_graph.interaction.m_mouseMode = 8;
-    if (m_graph.model.m_predictPlots.isEmpty())
+    m_predictMode = true;
+    if (m_predictPlots.isEmpty())
         AddPredictPlot();
     return true;
 }
 
 void CGraphPrediction::AddPredictPlot()
 {
-    m_graph.model.AddPredictCurve(GetNextGlobalColor());
+    CPredictPlot curve;
+    curve.m_plot.m_color = GetNextGlobalColor();
+    curve.m_plot.m_autoScale = false;
+    const CGraphPlot first = m_graph.model.Plot(0);
+    curve.m_plot.m_min = m_graph.model.HasPlots() ? first.m_min : 0.0f;
+    curve.m_plot.m_max = m_graph.model.HasPlots() ? first.m_max : 10.0f;
+    curve.m_dragMax = curve.m_plot.m_max;
+    m_predictPlots.append(curve);
 }
 
 void CGraphPrediction::DoAddPredictPoint(QPoint point, bool keepCurve)
 {
-    if (m_graph.model.m_predictPlots.isEmpty())
+    if (m_predictPlots.isEmpty())
         AddPredictPlot();
-    const CGraphPlot& look = m_graph.model.m_predictPlots.last().m_plot;
-    const float x = ValueMapping::XPtToRealX(point.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-    const float y = ValueMapping::YPtToRealY(point.y(), look.m_min, look.m_max, m_graph.plotArea);
-    if (!keepCurve)
-        m_graph.model.AddPredictPoint(x, y);
+    const CGraphPlot& look = m_predictPlots.last().m_plot;
+    const float x = m_graph.XValue(point.x());
+    const float y = m_graph.YValue(look, point.y());
+    AddPredictPoint(x, y, !keepCurve);
+}
+
+void CGraphPrediction::AddPredictPoint(double x, double y, bool add)
+{
+    if (!add || x < 0.0 || m_predictPlots.isEmpty())
+        return;
+    // One entry per click, wherever it lies.
+    CPredictPlot& curve = m_predictPlots.last();
+    curve.AddPoint(float(x), float(y));
+}
+
+int CGraphPrediction::PredictCurveAt(QPoint point) const
+{
+    int bestX = 99999999;
+    int bestY = 99999999;
+    int hit = -1;
+    for (int i = 0; i < m_predictPlots.size(); ++i) {
+        const CPredictPlot& curve = m_predictPlots.at(i);
+        for (int j = 0; j < curve.Count(); ++j) {
+            const int px = m_graph.XPixel(curve.m_xValues.at(j));
+            const int py = m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j));
+            const int dx = std::abs(px - point.x());
+            if (dx >= bestX || dx > 4)
+                continue;
+            const int dy = std::abs(py - point.y());
+            if (dy < bestY && dy <= 4) {
+                bestX = dx;
+                bestY = dy;
+                hit = i;
+            }
+        }
+    }
+    return hit;
 }
 
 bool CGraphPrediction::DoErasePredictPoint(QPoint point)
 {
-    const int hit = m_graph.model.PredictCurveAt(point, m_graph.plotArea);
+    const int hit = PredictCurveAt(point);
     if (hit < 0)
         return false;
-    m_graph.model.ErasePredictCurve(hit);
+    // Emptied and taken out, unless it is the last curve left, which stays
+    // for the next points.
+    m_predictPlots[hit].Clear();
+    if (m_predictPlots.size() > 1)
+        m_predictPlots.removeAt(hit);
     return true;
+}
+
+void CGraphPrediction::StartScaleDrag()
+{
+    for (CPredictPlot& curve : m_predictPlots)
+        curve.m_dragMax = curve.m_plot.m_max;
+}
+
+void CGraphPrediction::DragScale(float ratio)
+{
+    for (CPredictPlot& curve : m_predictPlots)
+        if (curve.Count() > 0)
+            curve.m_plot.m_max = ratio * curve.m_dragMax;
 }
 
 void CGraphPrediction::DrawPredictPlots(QPainter* painter)
 {
-    if (m_graph.model.m_predictPlots.isEmpty())
+    if (m_predictPlots.isEmpty())
         return;
     painter->setClipRect(m_graph.plotArea);
-    for (int i = 0; i < m_graph.model.m_predictPlots.size(); ++i)
+    for (int i = 0; i < m_predictPlots.size(); ++i)
         DrawPredict1Plot(painter, i);
     painter->setClipping(false);
 }
 
 void CGraphPrediction::DrawPredict1Plot(QPainter* painter, int index)
 {
-    const CPredictPlot& curve = m_graph.model.m_predictPlots.at(index);
-    if (curve.m_xValues.isEmpty())
+    const CPredictPlot& curve = m_predictPlots.at(index);
+    if (curve.Count() == 0)
         return;
     painter->setPen(QPen(curve.m_plot.m_color, 2));
     QPoint previous;
-    for (int j = 0; j < curve.m_xValues.size(); ++j) {
-        const QPoint p(RealXToPtX(curve.m_xValues.at(j), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-            RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_graph.plotArea));
+    for (int j = 0; j < curve.Count(); ++j) {
+        const QPoint p(m_graph.XPixel(curve.m_xValues.at(j)), m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j)));
         // A curve of one point shows as a dot.
         painter->drawLine(j == 0 ? p : previous, p);
         previous = p;

@@ -1,7 +1,7 @@
 #include "graph/GraphProperties.h"
 
 #include "core/Utilities.h"
-#include "graph/GraphWindow.h"
+#include "graph/GraphModel.h"
 #include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/ReadingOrder.h"
@@ -30,9 +30,18 @@ QString RangeText(float value)
     return locale.toString(double(value), 'g', 9);
 }
 
+// A field the user changed in the copy is written into plot; one left as it
+// was keeps what the plot holds now.
+template <typename Field>
+void TakeEdited(CGraphPlot& plot, const CGraphPlot& copy, const CGraphPlot& original, Field CGraphPlot::*field)
+{
+    if (copy.*field != original.*field)
+        plot.*field = copy.*field;
+}
+
 QString EntryText(const CGraphPlot& plot)
 {
-    const QString unit = plot.m_unit.isEmpty() ? QString() : GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    const QString unit = plot.m_unit.isEmpty() ? QString() : plot.ShownUnit();
     return NameWithUnit(plot.m_name, unit);
 }
 
@@ -51,13 +60,11 @@ CGraphProperties::~CGraphProperties()
     delete m_ui;
 }
 
-void CGraphProperties::Init(CGraphWindow* window)
+void CGraphProperties::Init(const CGraphModel& graph)
 {
     m_currentPlot = 0;
-    m_graphWindow = window;
     m_initializing = true;
-    for (int i = 0; window && i < window->GetNumPlots(); ++i) {
-        const CGraphPlot plot = window->GetPlot(i);
+    for (const CGraphPlot& plot : graph.Plots()) {
         m_ui->plotsComboBox->addItem(EntryText(plot));
         m_plotCopies.append(plot);
         m_originals.append(plot);
@@ -193,32 +200,25 @@ void CGraphProperties::on_buttonBox_accepted()
 {
     if (!StoreFields(m_currentPlot))
         return;
-    if (m_graphWindow) {
-        for (int i = 0; i < m_plotCopies.size(); ++i) {
-            const CGraphPlot& copy = m_plotCopies.at(i);
-            const CGraphPlot& original = m_originals.at(i);
-            // The plot the copy was made of, where it is now; gone, nothing.
-            int at = i < m_graphWindow->GetNumPlots() && m_graphWindow->GetPlot(i).m_key == copy.m_key
-                ? i
-                : m_graphWindow->GetPlotIndexByKey(copy.m_key);
-            if (at < 0)
-                continue;
-            CGraphPlot plot = m_graphWindow->GetPlot(at);
-            if (copy.m_autoScale != original.m_autoScale)
-                plot.m_autoScale = copy.m_autoScale;
-            if (copy.m_min != original.m_min)
-                plot.m_min = copy.m_min;
-            if (copy.m_max != original.m_max)
-                plot.m_max = copy.m_max;
-            if (copy.m_color != original.m_color)
-                plot.m_color = copy.m_color;
-            if (copy.m_unitPrefix != original.m_unitPrefix)
-                plot.m_unitPrefix = copy.m_unitPrefix;
-            if (copy.m_lineStyle != original.m_lineStyle)
-                plot.m_lineStyle = copy.m_lineStyle;
-            m_graphWindow->UpdatePlot(plot, at);
-        }
-        m_graphWindow->RepaintGraph(0);
-    }
     accept();
+}
+
+void CGraphProperties::ApplyTo(CGraphModel& graph) const
+{
+    for (int i = 0; i < m_plotCopies.size(); ++i) {
+        const CGraphPlot& copy = m_plotCopies.at(i);
+        const CGraphPlot& original = m_originals.at(i);
+        // The plot the copy was made of, where it is now; gone, nothing.
+        const int at = i < graph.PlotCount() && graph.Plot(i).m_key == copy.m_key ? i : graph.IndexOfKey(copy.m_key);
+        if (at < 0)
+            continue;
+        CGraphPlot plot = graph.Plot(at);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_autoScale);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_min);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_max);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_color);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_unitPrefix);
+        TakeEdited(plot, copy, original, &CGraphPlot::m_lineStyle);
+        graph.UpdatePlot(plot, at);
+    }
 }

@@ -5,17 +5,16 @@
 #include <QColor>
 #include <QDialog>
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 
-class CGraphWindow;
+class CGraphModel;
 class CPromptService;
 class Ui_CGraphProperties;
 
 // The graph properties dialog: plot by plot, an automatic or fixed Y range,
 // the line colour, the unit prefix of the labels and the line style. It edits
-// copies; OK writes back what the user changed and nothing else, to the plots
-// that are still there.
+// copies; once it is accepted, its owner writes back what the user changed
+// and nothing else, to the plots that are still there.
 class CGraphProperties : public QDialog
 {
     Q_OBJECT
@@ -25,8 +24,11 @@ public:
     explicit CGraphProperties(CPromptService& prompts, QWidget* parent = nullptr);
     ~CGraphProperties() override;
 
-    // Fills the dialog from the window's plots; call once before running it.
-    void Init(CGraphWindow* window);
+    // Fills the dialog from the graph's plots; call once before running it.
+    void Init(const CGraphModel& graph);
+    // What the user changed, into the plots of graph that are still there
+    // (found by position, else by key).
+    void ApplyTo(CGraphModel& graph) const;
     // Shows the copy at index in the fields.
     void SetFields(int index);
 
@@ -45,7 +47,6 @@ private:
 
     CPromptService& m_prompts;
     Ui_CGraphProperties* m_ui;
-    QPointer<CGraphWindow> m_graphWindow;
     QList<CGraphPlot> m_plotCopies;
     QList<CGraphPlot> m_originals; // as read from the window
     QStringList m_minTexts; // the range as first shown, per plot: unedited, it stays as stored

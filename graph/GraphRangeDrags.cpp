@@ -2,78 +2,87 @@
 
 #include "core/DataManager.h"
 #include "graph/GraphAxesLayout.h"
-#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
+#include "graph/GraphPrediction.h"
 #include "graph/ValueMapping.h"
-
-using ValueMapping::XPtToRealX;
-using ValueMapping::YPtToRealY;
 
 // ---------------------------------------------------------------- zoom and pan
 
+void CGraphRangeDrags::StartZoom(QPoint point)
+{
+    m_zoomDragging = true;
+    m_rubberBand = QRect(point, point);
+    m_dragStartPoint = m_lastMousePoint = point;
+}
+
+void CGraphRangeDrags::StartPan(QPoint point)
+{
+    m_panDragging = true;
+    m_dragStartPoint = m_lastMousePoint = point;
+}
+
+void CGraphRangeDrags::EndPan()
+{
+    m_panDragging = false;
+}
+
 bool CGraphRangeDrags::DoDragZoom(QPoint point)
 {
-    if (!m_graph.interaction.m_zoomDragging)
+    if (!m_zoomDragging)
         return false;
-    m_graph.interaction.m_rubberBand
-        = QRect(m_graph.interaction.m_dragStartPoint, point).normalized().intersected(m_graph.plotArea);
-    m_graph.interaction.m_lastMousePoint = point;
+    m_rubberBand = QRect(m_dragStartPoint, point).normalized().intersected(m_graph.plotArea);
+    m_lastMousePoint = point;
     return true;
 }
 
 void CGraphRangeDrags::DoZoom(QPoint)
 {
-    const int x1 = m_graph.interaction.m_rubberBand.left();
-    const int y1 = m_graph.interaction.m_rubberBand.top();
-    const int x2 = m_graph.interaction.m_rubberBand.right();
-    const int y2 = m_graph.interaction.m_rubberBand.bottom();
-    if (!m_graph.interaction.m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
-        const float xa = XPtToRealX(x1, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-        const float xb = XPtToRealX(x2, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+    const int x1 = m_rubberBand.left();
+    const int y1 = m_rubberBand.top();
+    const int x2 = m_rubberBand.right();
+    const int y2 = m_rubberBand.bottom();
+    if (!m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
+        const float xa = m_graph.XValue(x1);
+        const float xb = m_graph.XValue(x2);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
-            m_graph.model.SetRange(-1, xa, xb, m_graph.model.m_xPlot.m_autoScale);
-        for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
-            const CGraphPlot plot = m_graph.model.m_plots.at(i);
+            m_graph.model.SetRange(-1, xa, xb, m_graph.model.XAutoScale());
+        for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+            const CGraphPlot plot = m_graph.model.Plots().at(i);
             if (!plot.m_visible)
                 continue;
-            const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_graph.plotArea);
-            const float yb = YPtToRealY(y2, plot.m_min, plot.m_max, m_graph.plotArea);
+            const float ya = m_graph.YValue(plot, y1);
+            const float yb = m_graph.YValue(plot, y2);
             if (yb < ya - 0.0001f)
                 m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
         }
     }
-    m_graph.interaction.m_rubberBand = QRect(0, 0, 0, 0);
-    m_graph.interaction.m_zoomDragging = false;
+    m_rubberBand = QRect(0, 0, 0, 0);
+    m_zoomDragging = false;
 }
 
 bool CGraphRangeDrags::DoDragPan(QPoint point)
 {
-    if (point == m_graph.interaction.m_lastMousePoint || !m_graph.interaction.m_panDragging)
+    if (point == m_lastMousePoint || !m_panDragging)
         return false;
-    const float d = XPtToRealX(point.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea)
-        - XPtToRealX(
-            m_graph.interaction.m_lastMousePoint.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-    if (m_graph.model.m_graphType == 3) {
-        const CDataBranch* series = m_graph.SeriesOfPlot(0);
+    const float d = m_graph.XValue(point.x()) - m_graph.XValue(m_lastMousePoint.x());
+    if (m_graph.model.GraphType() == 3) {
+        const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, 0);
         if (series) {
             // The bars stay within the series.
             const GraphAxes::Range range = GraphAxes::PannedBarRange(
-                {m_graph.model.m_xMin, m_graph.model.m_xMax}, d, float(series->GetSampleCount()));
-            m_graph.model.m_xMin = range.min;
-            m_graph.model.m_xMax = range.max;
+                {m_graph.model.XMin(), m_graph.model.XMax()}, d, float(series->GetSampleCount()));
+            m_graph.model.SetRange(-1, range.min, range.max, m_graph.model.XAutoScale());
         }
     } else {
-        m_graph.model.m_xMin -= d;
-        m_graph.model.m_xMax -= d;
-        for (CGraphPlot& plot : m_graph.model.m_plots) {
-            const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
-                - YPtToRealY(m_graph.interaction.m_lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
-            plot.m_min -= e;
-            plot.m_max -= e;
+        m_graph.model.SetRange(-1, m_graph.model.XMin() - d, m_graph.model.XMax() - d, m_graph.model.XAutoScale());
+        for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+            const CGraphPlot plot = m_graph.model.Plot(i);
+            const float e = m_graph.YValue(plot, point.y()) - m_graph.YValue(plot, m_lastMousePoint.y());
+            m_graph.model.SetRange(i, plot.m_min - e, plot.m_max - e, plot.m_autoScale);
         }
     }
-    m_graph.interaction.m_lastMousePoint = point;
+    m_lastMousePoint = point;
     return true;
 }
 
@@ -98,91 +107,88 @@ int CGraphRangeDrags::ScaleZone(
 void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
 {
     if (zone == -1) {
-        if (m_graph.model.m_graphType == 3)
+        if (m_graph.model.GraphType() == 3)
             return;
-        m_graph.interaction.m_dragXMax = m_graph.model.m_xMax;
-        m_graph.interaction.m_draggedScale = -1;
-        m_graph.interaction.m_pressPoint = point;
+        m_dragXMax = m_graph.model.XMax();
+        m_draggedScale = -1;
+        m_pressPoint = point;
         return;
     }
-    m_graph.interaction.m_draggedScale = zone;
-    m_graph.interaction.m_pressPoint = point;
-    m_graph.interaction.m_draggedScalePlot = zone == 1 ? m_graph.model.m_leftScalePlot : m_graph.model.m_rightScalePlot;
+    m_draggedScale = zone;
+    m_pressPoint = point;
+    m_draggedScalePlot = zone == 1 ? m_graph.model.LeftScalePlot() : m_graph.model.RightScalePlot();
     // Every plot this drag rescales starts from its present maximum.
     QSet<int> linked;
-    LinkedScalePlots(m_graph.interaction.m_draggedScalePlot, linked);
+    LinkedScalePlots(m_draggedScalePlot, linked);
+    m_dragMaxima.clear();
     for (int i : linked)
-        m_graph.model.m_plots[i].m_dragMax = m_graph.model.m_plots.at(i).m_max;
-    for (CPredictPlot& predict : m_graph.model.m_predictPlots)
-        predict.m_plot.m_dragMax = predict.m_plot.m_max;
+        m_dragMaxima.insert(i, m_graph.model.Plots().at(i).m_max);
+    m_prediction.StartScaleDrag();
 }
 
 void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
 {
-    if (plotIndex < 0 || plotIndex >= m_graph.model.m_plots.size() || plots.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.PlotCount() || plots.contains(plotIndex))
         return;
     plots.insert(plotIndex);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
     // A fitted curve is rescaled through the series it was fitted to.
     if (series->m_ParentKey >= 0) {
-        for (int i = 0; i < m_graph.model.m_plots.size(); ++i)
-            if (m_graph.model.m_plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.PlotCount(); ++i)
+            if (m_graph.model.Plots().at(i).m_key == series->m_ParentKey)
                 LinkedScalePlots(i, plots);
     }
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
-            if (m_graph.model.m_plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.PlotCount(); ++j)
+            if (m_graph.model.Plots().at(j).m_key == key)
                 LinkedScalePlots(j, plots);
 }
 
 bool CGraphRangeDrags::DoDragScale(QPoint point)
 {
-    int yBase = m_graph.interaction.m_pressPoint.y() - m_graph.plotArea.top();
-    int xBase = m_graph.interaction.m_pressPoint.x() - m_graph.plotArea.left();
+    int yBase = m_pressPoint.y() - m_graph.plotArea.top();
+    int xBase = m_pressPoint.x() - m_graph.plotArea.left();
     yBase = yBase < 1 ? 1 : yBase;
     xBase = xBase < 1 ? 1 : xBase;
     const float xr = float(point.x() - m_graph.plotArea.left()) / float(xBase);
     const float yr = float(point.y() - m_graph.plotArea.top()) / float(yBase);
 
-    if (m_graph.interaction.m_draggedScale == -1) {
+    if (m_draggedScale == -1) {
         if (xr == 1.0f)
             return false;
-        const float v = m_graph.interaction.m_dragXMax / xr;
-        m_graph.interaction.m_pressPoint = point;
-        if (v > m_graph.model.m_xMin) {
-            m_graph.model.m_xMax = v;
-            m_graph.interaction.m_dragXMax = v;
+        const float v = m_dragXMax / xr;
+        m_pressPoint = point;
+        if (v > m_graph.model.XMin()) {
+            m_graph.model.SetRange(-1, m_graph.model.XMin(), v, m_graph.model.XAutoScale());
+            m_dragXMax = v;
         } else {
-            m_graph.interaction.m_dragXMax = m_graph.model.m_xMax;
+            m_dragXMax = m_graph.model.XMax();
         }
         return true;
     }
-    if (m_graph.interaction.m_draggedScale != 1 && m_graph.interaction.m_draggedScale != 2)
+    if (m_draggedScale != 1 && m_draggedScale != 2)
         return false;
-    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.m_draggedScalePlot);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_draggedScalePlot);
     if (yr == 1.0f || !series)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
     QSet<int> visited;
     if (series->m_ParentKey < 0) {
-        const int p = m_graph.interaction.m_draggedScalePlot;
+        const int p = m_draggedScalePlot;
         visited.insert(p);
-        CGraphPlot plot = m_graph.model.Plot(p);
-        plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yr);
-        m_graph.model.m_plots[p] = plot;
-        m_graph.model.SetRange(p, plot.m_min, plot.m_max, plot.m_autoScale);
+        const CGraphPlot plot = m_graph.model.Plot(p);
+        m_graph.model.SetRange(
+            p, plot.m_min, GraphAxes::DraggedMax(plot.m_min, m_dragMaxima.value(p), yr), plot.m_autoScale);
         for (int key : series->m_FitKeys.GetRange(0))
-            for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
-                if (m_graph.model.m_plots.at(j).m_key == key)
+            for (int j = 0; j < m_graph.model.PlotCount(); ++j)
+                if (m_graph.model.Plots().at(j).m_key == key)
                     DragScaleFactor(j, yr, visited);
-        for (CPredictPlot& predict : m_graph.model.m_predictPlots)
-            if (!predict.m_xValues.isEmpty())
-                predict.m_plot.m_max = yr * predict.m_plot.m_dragMax;
+        m_prediction.DragScale(yr);
     } else {
-        for (int i = 0; i < m_graph.model.m_plots.size(); ++i)
-            if (m_graph.model.m_plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.PlotCount(); ++i)
+            if (m_graph.model.Plots().at(i).m_key == series->m_ParentKey)
                 DragScaleFactor(i, yr, visited);
     }
     return true;
@@ -196,19 +202,28 @@ void CGraphRangeDrags::DoDragScaleFactor(int plotIndex, float, float yRatio)
 
 void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited)
 {
-    if (plotIndex < 0 || plotIndex >= m_graph.model.m_plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.PlotCount() || yRatio == 1.0f || visited.contains(plotIndex))
         return;
     visited.insert(plotIndex);
-    CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yRatio);
-    m_graph.model.m_plots[plotIndex] = plot;
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     // A linked plot no longer follows its data.
-    m_graph.model.SetRange(plotIndex, plot.m_min, plot.m_max, false);
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    m_graph.model.SetRange(
+        plotIndex, plot.m_min, GraphAxes::DraggedMax(plot.m_min, m_dragMaxima.value(plotIndex), yRatio), false);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
-            if (m_graph.model.m_plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.PlotCount(); ++j)
+            if (m_graph.model.Plots().at(j).m_key == key)
                 DragScaleFactor(j, yRatio, visited);
+}
+
+void CGraphRangeDrags::EndScaleDrag()
+{
+    m_draggedScale = -2;
+}
+
+void CGraphRangeDrags::PlotRemoved(int index)
+{
+    m_draggedScalePlot = FollowRemoval(m_draggedScalePlot, index);
 }

@@ -19,23 +19,22 @@ constexpr float SearchMax = -9999999.0f;
 
 } // namespace
 
-void CGraphRanges::ResetScales(bool timerGraph)
+void CGraphRanges::ResetScales()
 {
     m_yRescalePending = true;
     m_xRescalePending = false;
-    m_model.m_leftScalePlot = 0;
-    m_model.m_rightScalePlot = 1;
-    m_model.m_xPlotIndex = -1;
+    m_model.SetScalePlots(0, 1);
+    m_model.SetXPlotIndex(-1);
     const double seconds = GetFamilyExperimentInterval(short(m_model.CommonRate()), 1, 12).seconds;
-    m_model.m_xMin = 0.0f;
     // A timer graph starts with ten seconds' worth of positions.
-    m_model.m_xMax = timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    const float positions = m_following.TimerGraph() && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    m_model.SetRange(-1, 0.0f, positions, m_model.XAutoScale());
 }
 
 bool CGraphRanges::FindMinMaxValues(
     const CDataBranch& series, bool xValues, long first, long end, float& min, float& max, float factor)
 {
-    const CSeriesSummary* summary = m_lookup.summary(&series);
+    const CSeriesSummary* summary = m_series.Summary(&series);
     const bool whole = first <= 0 && end >= summary->Count();
     const CSeriesSummary::YFigures figures
         = xValues ? summary->AllX() : (whole ? summary->AllY() : summary->Y(series, int(first), int(end)));
@@ -55,12 +54,12 @@ bool CGraphRanges::FindMinMaxValues(
 void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_lookup.series(plot.m_key);
+    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_series.Series(plot.m_key);
     if (!series || (!plot.m_autoScale && !force))
         return;
     float min = SearchMin;
     float max = SearchMax;
-    const CSeriesSummary* summary = m_lookup.summary(series);
+    const CSeriesSummary* summary = m_series.Summary(series);
     if (end == 0)
         end = summary->Count();
     // A series without a value to show (empty, all missing, all zero) gets a
@@ -68,46 +67,39 @@ void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     // drawn from it; the scale shows it in the plot's prefix.
     const bool found = summary->Count() > 0 && FindMinMaxValues(*series, false, first, end, min, max, 1.0f);
     const GraphAxes::Range fitted = GraphAxes::FittedYRange(found, min, max);
-    const float lo = fitted.min;
-    const float hi = fitted.max;
-    CGraphPlot scaled = plot;
-    scaled.m_min = lo;
-    scaled.m_max = hi;
-    m_model.m_plots[plotIndex] = scaled;
+    // A forced rescale leaves the plot's autoscale flag as it was.
+    m_model.SetRange(plotIndex, fitted.min, fitted.max, plot.m_autoScale);
     // A series and the curves fitted to it share one range.
     for (int key : series->m_FitKeys.GetRange(0)) {
-        const int fitted = m_model.IndexOfKey(key);
-        if (fitted < 0)
-            continue;
-        CGraphPlot& fit = m_model.m_plots[fitted];
-        fit.m_min = lo;
-        fit.m_max = hi;
+        const int fit = m_model.IndexOfKey(key);
+        if (fit >= 0)
+            m_model.SetRange(fit, fitted.min, fitted.max, m_model.Plots().at(fit).m_autoScale);
     }
 }
 
-void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
+void CGraphRanges::AutoScaleXAxis(bool live)
 {
     if (live) {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
-        if (m_model.m_plots.isEmpty()) {
+        if (!m_model.HasPlots()) {
             m_model.SetRange(-1, 0.0f, 11.0f, true);
             return;
         }
-        if (m_model.m_graphType == 2) {
-            if (m_model.m_xPlot.m_key == -1)
+        if (m_model.GraphType() == 2) {
+            if (m_model.XKey() == -1)
                 return;
-            const CDataBranch* xSeries = m_lookup.series(m_model.m_xPlot.m_key);
+            const CDataBranch* xSeries = m_series.Series(m_model.XKey());
             if (!xSeries)
                 return;
             float min = SearchMin;
             float max = SearchMax;
             if (xSeries->GetSampleCount() > 1) {
-                const float factor = float(GetMultiplier(0, short(m_model.m_xPlot.m_dataUnitPrefix)));
+                const float factor = float(GetMultiplier(0, short(m_model.XPlot().m_dataUnitPrefix)));
                 if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
                     min = max = 0.0f;
             } else {
-                min = m_model.m_xPlot.m_min;
-                max = m_model.m_xPlot.m_max + 1.0f;
+                min = m_model.XPlot().m_min;
+                max = m_model.XPlot().m_max + 1.0f;
             }
             const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.2f);
             m_model.SetRange(-1, range.min, range.max, true);
@@ -117,38 +109,37 @@ void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
         if (!longest)
             return;
         // The window of positions shown at first. Manual sampling counts samples.
-        const int window = following.timerGraph ? 11 : 10;
+        const int window = m_following.TimerGraph() ? 11 : 10;
         int newest = 0;
         const int count = longest->GetSampleCount();
         if (count == 1)
             newest = 11;
-        else if (following.videoPlayback)
-            newest = std::max(following.lastSampleToDraw, window);
+        else if (m_following.VideoPlayback())
+            newest = std::max(m_following.LastSampleToDraw(), window);
         else
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
-        if (m_model.m_graphType == 3)
+        if (m_model.GraphType() == 3)
             newest += 2;
         const GraphAxes::LiveXRange live
-            = GraphAxes::LiveTimeXRange({newest, window, following.timerGraph, m_model.m_xMin});
+            = GraphAxes::LiveTimeXRange({newest, window, m_following.TimerGraph(), m_model.XMin()});
         if (live.firstWindow)
             m_model.SetRange(-1, 0.0f, float(window), true);
         if (live.set)
-            m_model.SetRange(
-                -1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.m_xPlot.m_autoScale : true);
+            m_model.SetRange(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.XAutoScale() : true);
         return;
     }
 
-    if (m_model.m_graphType == 3 || m_model.m_plots.isEmpty())
+    if (m_model.GraphType() == 3 || !m_model.HasPlots())
         return;
     float min = SearchMin;
     float max = SearchMax;
-    if (m_model.m_xPlot.m_key != -1) {
-        if (!m_model.m_xPlot.m_autoScale)
+    if (m_model.XKey() != -1) {
+        if (!m_model.XAutoScale())
             return;
-        const CDataBranch* xSeries = m_lookup.series(m_model.m_xPlot.m_key);
+        const CDataBranch* xSeries = m_series.Series(m_model.XKey());
         if (!xSeries)
             return;
-        const float factor = float(GetMultiplier(0, short(m_model.m_xPlot.m_dataUnitPrefix)));
+        const float factor = float(GetMultiplier(0, short(m_model.XPlot().m_dataUnitPrefix)));
         if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
             min = max = 0.0f;
     } else {
@@ -164,24 +155,24 @@ void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
     m_model.SetRange(-1, range.min, range.max, true);
 }
 
-void CGraphRanges::AutoScaleAllAxis(bool live, const CGraphFollowing& following)
+void CGraphRanges::AutoScaleAllAxis(bool live)
 {
-    for (int i = 0; i < m_model.m_plots.size(); ++i)
-        if (m_model.m_plots.at(i).m_autoScale && m_model.m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.PlotCount(); ++i)
+        if (m_model.Plots().at(i).m_autoScale && m_model.Plots().at(i).m_visible)
             AutoScaleYAxis(short(i), 0, 0, false, false);
-    if (m_model.m_xPlot.m_autoScale && !m_model.m_plots.isEmpty())
-        AutoScaleXAxis(live, following);
+    if (m_model.XAutoScale() && m_model.HasPlots())
+        AutoScaleXAxis(live);
 }
 
 CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
 {
     CDataBranch* longest = nullptr;
     int most = -1;
-    for (int i = m_model.m_plots.size() - 1; i >= 0; --i) {
-        const CGraphPlot& plot = m_model.m_plots.at(i);
+    for (int i = m_model.PlotCount() - 1; i >= 0; --i) {
+        const CGraphPlot& plot = m_model.Plots().at(i);
         if (plot.m_key == -1 || !plot.m_visible)
             continue;
-        CDataBranch* series = m_lookup.series(plot.m_key);
+        CDataBranch* series = m_series.Series(plot.m_key);
         if (!series)
             continue;
         const int count = series->GetSampleCount();
@@ -199,18 +190,18 @@ void CGraphRanges::NoteRescales(const PlotLineRequests& requests)
     m_yRescalePending = m_yRescalePending || requests.y;
 }
 
-bool CGraphRanges::CarryOutRescales(bool live, const CGraphFollowing& following)
+bool CGraphRanges::CarryOutRescales(bool live)
 {
     const bool any = m_yRescalePending || m_xRescalePending;
     if (m_yRescalePending) {
-        for (int i = 0; i < m_model.m_plots.size(); ++i)
-            if (m_model.m_plots.at(i).m_autoScale)
+        for (int i = 0; i < m_model.PlotCount(); ++i)
+            if (m_model.Plots().at(i).m_autoScale)
                 AutoScaleYAxis(short(i), 0, 0, false, false);
         m_yRescalePending = false;
     }
     if (m_xRescalePending) {
-        if (m_model.m_xPlot.m_autoScale)
-            AutoScaleXAxis(live, following);
+        if (m_model.XAutoScale())
+            AutoScaleXAxis(live);
         m_xRescalePending = false;
     }
     return any;

@@ -6,7 +6,8 @@
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
 #include "graph/BoxPlacement.h"
-#include "graph/GraphInteraction.h"
+#include "graph/CursorSamples.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
 
@@ -80,13 +81,15 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
     painter->drawText(box, Qt::AlignCenter, text);
 }
 
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
-
 } // namespace
 
-void CGraphReadouts::DrawCursors(QPainter* painter)
+void CGraphReadouts::DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight,
+    const QVector<QRect>& labels)
 {
+    m_titles[0] = leftTitle;
+    m_titles[1] = rightTitle;
+    m_labels = labels;
+    m_titleBarHeight = titleBarHeight;
     m_boxes = Boxes();
     // Every line first, then the boxes: a cross-hair, tangent, shading or
     // joining line of one cursor never runs across the other one's read-out.
@@ -114,27 +117,25 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
 CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
 {
     m_firstText.clear();
-    if (m_graph.model.m_cursorPlot == -1)
+    if (m_cursors.CursorPlot() == -1)
         return {};
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursorPlot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
+    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.CursorPlot());
     painter->save();
-    m_graph.interaction.m_cursorPoint
-        = QPoint(RealXToPtX(m_graph.model.m_cursorX, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.m_cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursorPoint)) {
+    const QPoint at(m_graph.XPixel(m_cursors.CursorX()), m_graph.YPixel(plot, m_cursors.CursorY()));
+    m_cursors.SetDrawnAt(1, at);
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return {};
     }
-    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double m = plot.Multiplier();
     const double t = series->m_SampleInterval;
-    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    const QString unit = plot.ShownUnit();
 
     QString slopeText;
-    const int i = m_graph.model.m_cursorSample;
-    if (m_graph.interaction.m_slopeMode && m_graph.model.m_graphType != 2 && i > 0
-        && i < series->GetSampleCount() - 1) {
-        const float slope = CalculateSlope(i, m_graph.model.m_cursorPlot);
+    const int i = m_cursors.CursorSample();
+    if (m_slopeMode && m_graph.model.GraphType() != 2 && i > 0 && i < series->GetSampleCount() - 1) {
+        const float slope = CalculateSlope(i, m_cursors.CursorPlot());
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
             const double h = m_graph.plotArea.bottom() - m_graph.plotArea.top();
@@ -142,29 +143,27 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
             const double dy
                 = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
             const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1))
-                / ((m_graph.model.m_xMax - m_graph.model.m_xMin) / w);
+                / ((m_graph.model.XMax() - m_graph.model.XMin()) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_graph.interaction.m_cursorPoint.x() - 70 * std::cos(a)),
-                                  int(m_graph.interaction.m_cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_graph.interaction.m_cursorPoint.x() + 70 * std::cos(a)),
-                    int(m_graph.interaction.m_cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(at.x() - 70 * std::cos(a)), int(at.y() + 70 * std::sin(a))),
+                QPoint(int(at.x() + 70 * std::cos(a)), int(at.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
     painter->restore();
 
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.m_cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursorY * m, 2) + unit
+        + Value(m_cursors.CursorY() == float(NoSampleValue) ? NoSampleValue : m_cursors.CursorY() * m, 2) + unit
         + slopeText + QLatin1Char(' ') + series->m_Description;
-    if (m_graph.model.m_graphType == 2)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2)
-            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
+    if (m_graph.model.GraphType() == 2)
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2)
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
     else if (t > 0.0)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX * t, 2) + tr("s") + y;
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2) + y;
-    return {true, m_graph.interaction.m_cursorPoint, plot.m_color};
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
+    return {true, at, plot.m_color, {}};
 }
 
 void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
@@ -183,28 +182,26 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
-    if (m_graph.model.m_cursor2Plot == -1)
+    if (m_cursors.Cursor2Plot() == -1)
         return {};
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursor2Plot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursor2Plot);
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
+    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.Cursor2Plot());
     painter->save();
-    m_graph.interaction.m_cursor2Point
-        = QPoint(RealXToPtX(m_graph.model.m_cursor2X, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.m_cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursor2Point)) {
+    const QPoint at(m_graph.XPixel(m_cursors.Cursor2X()), m_graph.YPixel(plot, m_cursors.Cursor2Y()));
+    m_cursors.SetDrawnAt(2, at);
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
         painter->restore();
         return {};
     }
-    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double m = plot.Multiplier();
     const double t = series->m_SampleInterval;
-    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    const QString unit = plot.ShownUnit();
 
-    if (m_graph.model.m_graphType == 1 && m_graph.interaction.m_areaMode && t > 0.0) {
-        long start = m_graph.model.m_cursorSample;
-        long end = m_graph.model.m_cursor2Sample;
+    if (m_graph.model.GraphType() == 1 && m_areaMode && t > 0.0) {
+        long start = m_cursors.CursorSample();
+        long end = m_cursors.Cursor2Sample();
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
-        const int zero = qBound(m_graph.plotArea.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_graph.plotArea),
-            m_graph.plotArea.bottom());
+        const int zero = qBound(m_graph.plotArea.top(), m_graph.YPixel(plot, 0.0f), m_graph.plotArea.bottom());
         QVector<double> x;
         QVector<double> yv;
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
@@ -215,38 +212,37 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-            const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_graph.plotArea);
-            const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_graph.plotArea);
+            const int xi = m_graph.XPixel(float(x[i]));
+            const int xj = m_graph.XPixel(float(x[i + 1]));
+            const int yi = m_graph.YPixel(plot, float(yv[i]));
+            const int yj = m_graph.YPixel(plot, float(yv[i + 1]));
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
-        const double area = GetArea(m_graph.model.m_cursor2Plot, start, end) * m;
+        const double area = GetArea(m_cursors.Cursor2Plot(), start, end) * m;
         m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
             + QLatin1Char(')');
     }
     painter->restore();
 
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_graph.model.m_graphType != 2 && t <= 0.0
-        ? Value(m_graph.interaction.m_cursorSampleDistance, 2)
-        : Value(m_graph.interaction.m_cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
-    const bool missing
-        = m_graph.model.m_cursorY == float(NoSampleValue) || m_graph.model.m_cursor2Y == float(NoSampleValue);
-    const QString dy = missing ? Value(NoSampleValue, 2)
-                               : Value((double(m_graph.model.m_cursor2Y) - m_graph.model.m_cursorY) * m, 2);
+    const QString dx = m_graph.model.GraphType() != 2 && t <= 0.0
+        ? Value(m_cursors.CursorSampleDistance(), 2)
+        : Value(m_cursors.CursorSampleDistance() * (t > 0.0 ? t : 1.0), 2);
+    const bool missing = m_cursors.CursorY() == float(NoSampleValue) || m_cursors.Cursor2Y() == float(NoSampleValue);
+    const QString dy
+        = missing ? Value(NoSampleValue, 2) : Value((double(m_cursors.Cursor2Y()) - m_cursors.CursorY()) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.m_cursor2Y == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursor2Y * m, 2)
-        + unit + tr(" dx=") + dx + tr(" dy=") + dy + unit;
-    if (m_graph.model.m_graphType == 2)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2)
-            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
+        + Value(m_cursors.Cursor2Y() == float(NoSampleValue) ? NoSampleValue : m_cursors.Cursor2Y() * m, 2) + unit
+        + tr(" dx=") + dx + tr(" dy=") + dy + unit;
+    if (m_graph.model.GraphType() == 2)
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2)
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
     else if (t > 0.0)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X * t, 2) + tr("s") + y;
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
     else
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2) + y;
-    return {true, m_graph.interaction.m_cursor2Point, plot.m_color};
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
+    return {true, at, plot.m_color, {}};
 }
 
 void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
@@ -257,7 +253,7 @@ void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
     if (!m_areaText.isEmpty()) {
         painter->setFont(AreaFont());
         const int tw = StringWidth(painter, m_areaText);
-        const int top = m_graph.plotArea.top() + m_frame.titleBarHeight();
+        const int top = m_graph.plotArea.top() + m_titleBarHeight;
         const int width = m_graph.plotArea.right() - m_graph.plotArea.left() + 1;
         // As high as the bold line where that is above 15 pixels.
         const int height = qMax(15, painter->fontMetrics().height() + 2);
@@ -284,7 +280,7 @@ void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const D
     painter->setFont(ReadoutFont());
     if (first.shown) {
         DrawBox(painter, first.place, m_firstText, first.colour);
-        m_frame.drawRemoveButton(painter);
+        DrawPlotRemoveButon(painter);
     }
     if (second.shown) {
         painter->setFont(ReadoutFont());
@@ -303,25 +299,68 @@ void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const D
 
 QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
-    QVector<QRect> taken {
-        m_boxes.first, m_boxes.area, m_graph.interaction.legendRects.left, m_graph.interaction.legendRects.right};
-    for (const CGraphPlot& plot : m_graph.model.m_plots)
-        if (plot.m_visible)
-            for (const CGraphTextAnnotation& a : plot.m_annotations)
-                taken << a.m_textRect;
-    return taken;
+    return QVector<QRect> {m_boxes.first, m_boxes.area, m_titles[0], m_titles[1]} + m_labels;
 }
 
 float CGraphReadouts::CalculateSlope(long i, int plotIndex) const
 {
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
-    return series ? CGraphInteraction::Slope(*series, i) : float(NoSampleValue);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
+    return series ? CursorSamples::Slope(*series, i) : float(NoSampleValue);
 }
 
 double CGraphReadouts::GetArea(int plotIndex, long start, long end)
 {
-    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
-    return series ? m_graph.interaction.Area(*series, start, end) : 0.0;
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
+    if (!series)
+        return 0.0;
+    ValidateStartEndIndexes(start, end, series->GetSampleCount());
+    AreaCache& c = m_areaCache;
+    if (c.key != series->m_Key || c.start != start || c.end != end || c.count != series->GetSampleCount()
+        || c.version != series->GetVersion() || c.interval != series->m_SampleInterval) {
+        c.key = series->m_Key;
+        c.start = start;
+        c.end = end;
+        c.count = series->GetSampleCount();
+        c.version = series->GetVersion();
+        c.interval = series->m_SampleInterval;
+        c.area = CursorSamples::Area(*series, start, end);
+    }
+    return c.area;
+}
+
+void CGraphReadouts::SetSlopeMode(bool on)
+{
+    m_slopeMode = on;
+}
+
+void CGraphReadouts::SetAreaMode(bool on)
+{
+    m_areaMode = on;
+}
+
+QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
+{
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
+    const double first = series ? series->GetYSample(0) : 0.0;
+    const int y = m_graph.YPixel(plot, float(first));
+    return QRect(QPoint(m_graph.plotArea.left() + 3, y - 16), QPoint(m_graph.plotArea.left() + 16, y - 3));
+}
+
+void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
+{
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
+    const QRect button = GetPlotRemoveButonRect(m_cursors.CursorPlot());
+    painter->setPen(plot.m_color);
+    painter->setBrush(plot.m_color);
+    painter->drawEllipse(button);
+    painter->setPen(QPen(Qt::white, 2));
+    const int x1 = button.left();
+    const int y1 = button.top();
+    const int x2 = button.right();
+    const int y2 = button.bottom();
+    painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
+    painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
 }
 
 void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
@@ -329,18 +368,17 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
     if (!series || series->m_PeakIndexes.isEmpty())
         return;
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* source = m_graph.lookup.series(series->m_PeakSourceKey);
-    const CDataBranch* xSeries
-        = m_graph.model.m_xPlot.m_key != -1 ? m_graph.lookup.series(m_graph.model.m_xPlot.m_key) : nullptr;
+    const CDataBranch* source = m_graph.series.Series(series->m_PeakSourceKey);
+    const CDataBranch* xSeries = m_graph.model.XKey() != -1 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
     if (!source)
         return;
     int q = -1;
-    for (int i = m_graph.model.m_plots.size() - 1; i >= 0 && q < 0; --i)
-        if (m_graph.model.m_plots.at(i).m_key == source->m_Key)
+    for (int i = m_graph.model.PlotCount() - 1; i >= 0 && q < 0; --i)
+        if (m_graph.model.Plots().at(i).m_key == source->m_Key)
             q = i;
     if (q < 0)
         return;
-    const CGraphPlot sourcePlot = m_graph.model.m_plots.at(q);
+    const CGraphPlot sourcePlot = m_graph.model.Plots().at(q);
     const double first = series->GetXSample(0);
     const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
     painter->save();
@@ -350,8 +388,8 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_graph.plotArea);
+        const int px = m_graph.XPixel(float(x));
+        const int py = m_graph.YPixel(sourcePlot, float(y));
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
         painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));

@@ -19,10 +19,8 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class CDataBranch;
-class CGraphInteraction;
+class CGraphCursors;
 class CGraphModel;
 class QPainter;
 
@@ -32,13 +30,6 @@ class CGraphReadouts
     Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
 
 public:
-    // What the window draws with the read-outs.
-    struct Frame {
-        // The remove button of the first cursor's plot, drawn with its read-out.
-        std::function<void(QPainter*)> drawRemoveButton;
-        // The height of the window's title bar, that the area box sits below.
-        std::function<int()> titleBarHeight;
-    };
     // The read-outs as last drawn (null when not drawn).
     struct Boxes {
         QRect first; // the first cursor's, with its slope
@@ -46,19 +37,34 @@ public:
         QRect area;
     };
 
-    // The cursors' pixels are kept in the interaction as they are drawn.
-    CGraphReadouts(CGraphToolContext graph, Frame frame)
+    // The cursors keep where they are drawn.
+    CGraphReadouts(CGraphToolContext graph, CGraphCursors& cursors)
         : m_graph(std::move(graph))
-        , m_frame(std::move(frame))
+        , m_cursors(cursors)
     { }
 
+    // The slope at the first cursor and the area between the cursors are
+    // shown (each only where it can be).
+    bool SlopeMode() const { return m_slopeMode; }
+    void SetSlopeMode(bool on);
+    bool AreaMode() const { return m_areaMode; }
+    void SetAreaMode(bool on);
+
     // Both cursors with their read-outs (the first one's box first), the
-    // read-outs over every line of either cursor.
-    void DrawCursors(QPainter* painter);
+    // read-outs over every line of either cursor and clear of the scale
+    // titles and the annotations' labels drawn (labels, their text boxes); the
+    // area box sits titleBarHeight below the plot area's top.
+    void DrawCursors(QPainter* painter, const QRect& leftTitle, const QRect& rightTitle, int titleBarHeight,
+        const QVector<QRect>& labels);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
     // Marks the mid-points a derivative keeps on its source curve.
     void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
+    // The remove button of plot index: a 14-pixel circle just inside the
+    // plot area's left edge, above the plot's first sample. The first cursor's
+    // read-out draws it for the cursor's plot.
+    QRect GetPlotRemoveButonRect(int plotIndex) const;
+    void DrawPlotRemoveButon(QPainter* painter) const;
 
     // The slope at sample i of plot index, in stored units per second;
     // NoSampleValue where there is none.
@@ -98,9 +104,26 @@ private:
     QVector<QRect> TakenBoxes() const;
 
     CGraphToolContext m_graph;
-    Frame m_frame;
+    CGraphCursors& m_cursors;
+    bool m_slopeMode = false;
+    bool m_areaMode = false;
+    // What the read-outs of the drawing under way keep clear of.
+    QRect m_titles[2];
+    QVector<QRect> m_labels;
+    int m_titleBarHeight = 0;
     QString m_firstText;
     QString m_secondText;
     QString m_areaText;
     Boxes m_boxes;
+    // The last area computed, with what it was computed from: kept until the
+    // cursors, the series or its samples change.
+    struct AreaCache {
+        int key = -1;
+        long start = -1;
+        long end = -1;
+        int count = -1;
+        quint64 version = 0;
+        double interval = 0.0;
+        double area = 0.0;
+    } m_areaCache;
 };

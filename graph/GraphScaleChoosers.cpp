@@ -1,7 +1,6 @@
 #include "graph/GraphScaleChoosers.h"
 
 #include "graph/GraphModel.h"
-#include "graph/GraphWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -40,17 +39,17 @@ void CGraphScaleChoosers::Build(QWidget& window)
     }
 }
 
-void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked)
+void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed)
 {
-    const int n = model.m_plots.size();
+    const int n = model.PlotCount();
     m_leftScaleCombo->clear();
     m_rightScaleCombo->clear();
     m_xScaleCombo->clear();
     m_scaleComboPlots.clear();
     m_xScaleCombo->addItem(timed ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
-        const QString text = CGraphPainter::PlotTitle(model.m_plots.at(i));
-        if (model.m_plots.at(i).m_visible) {
+        const QString text = model.Plots().at(i).Title();
+        if (model.Plots().at(i).m_visible) {
             m_leftScaleCombo->addItem(text);
             m_rightScaleCombo->addItem(text);
             m_scaleComboPlots.append(i);
@@ -58,7 +57,7 @@ void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked
         if (n != 1)
             m_xScaleCombo->addItem(text);
     }
-    m_xScaleCombo->setEnabled(model.m_graphType != 3 && !locked);
+    m_xScaleCombo->setEnabled(model.GraphType() != 3 && !m_locked);
 }
 
 void CGraphScaleChoosers::Clear()
@@ -79,15 +78,15 @@ void CGraphScaleChoosers::Show(const CGraphModel& model, const QRect& plotArea)
     if (visible < 1)
         return;
     m_leftScaleCombo->setGeometry(plotArea.left(), plotArea.top() - 28, 20, 20);
-    m_leftScaleCombo->setCurrentIndex(model.VisibleIndex(model.m_leftScalePlot));
+    m_leftScaleCombo->setCurrentIndex(model.VisibleIndex(model.LeftScalePlot()));
     m_leftScaleCombo->show();
     if (visible != 1) {
         m_rightScaleCombo->setGeometry(plotArea.right() - 20, plotArea.top() - 28, 20, 20);
-        m_rightScaleCombo->setCurrentIndex(model.VisibleIndex(model.m_rightScalePlot));
+        m_rightScaleCombo->setCurrentIndex(model.VisibleIndex(model.RightScalePlot()));
         m_rightScaleCombo->show();
     }
     m_xScaleCombo->setGeometry(plotArea.left(), plotArea.bottom() + 22, 20, 20);
-    m_xScaleCombo->setCurrentIndex(model.m_xPlotIndex + 1);
+    m_xScaleCombo->setCurrentIndex(model.XPlotIndex() + 1);
     m_xScaleCombo->show();
 }
 
@@ -103,6 +102,7 @@ void CGraphScaleChoosers::Reposition(int plotCount, const QRect& plotArea)
 
 void CGraphScaleChoosers::Lock(bool lock)
 {
+    m_locked = lock;
     for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
         combo->setEnabled(!lock);
 }

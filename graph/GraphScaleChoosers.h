@@ -26,7 +26,7 @@ public:
     // after the time entry in the X chooser (none for a single plot, which has
     // nothing to be drawn against). timed: the time entry reads "Time", else
     // "Samples". The X chooser is enabled unless locked or for a bar graph.
-    void Fill(const CGraphModel& model, bool timed, bool locked);
+    void Fill(const CGraphModel& model, bool timed);
     // Hides and empties the three.
     void Clear();
     // Places the choosers at the corners of the plot area, selects the
@@ -34,8 +34,9 @@ public:
     void Show(const CGraphModel& model, const QRect& plotArea);
     // Keeps the shown choosers at the corners of a moved plot area.
     void Reposition(int plotCount, const QRect& plotArea);
-    // Disables (true) or enables the three.
+    // Disables (true) or enables the three; a locked graph takes no drop either.
     void Lock(bool lock);
+    bool Locked() const { return m_locked; }
     // The plot index of a Y chooser's entry; -1 outside the list.
     int PlotOfEntry(int entry) const;
 
@@ -48,4 +49,5 @@ private:
     QComboBox* m_rightScaleCombo = nullptr;
     QComboBox* m_xScaleCombo = nullptr;
     QList<int> m_scaleComboPlots;
+    bool m_locked = false;
 };

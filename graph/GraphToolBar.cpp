@@ -2,8 +2,6 @@
 
 #include "core/GlobalColors.h"
 #include "drawing/DeferredIcon.h"
-#include "graph/GraphInteraction.h"
-#include "graph/GraphModel.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/WindowToolBar.h"
@@ -133,35 +131,31 @@ void CGraphToolBar::Toggle()
     }
 }
 
-void CGraphToolBar::Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running)
+void CGraphToolBar::Refresh(const CGraphToolState& state)
 {
     if (m_toolBarActions.size() <= PosPrint)
         return;
     bool enabled[PosPrint] = {};
-    const bool idle = !running && !model.m_plots.isEmpty();
+    const bool idle = !state.running && state.plots;
     for (bool& on : enabled)
         on = idle;
-    const bool notBar = model.m_graphType != 3;
-    bool annotations = false;
-    for (const CGraphPlot& plot : model.m_plots)
-        annotations = annotations || plot.GetNumAnnotations() > 0;
+    const bool notBar = !state.bars;
 
     enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[PosCrop] = !running && model.m_cursorPlot != -1 && model.m_cursor2Plot != -1
-        && model.m_cursor2Sample > model.m_cursorSample;
+    enabled[PosCrop] = !state.running && state.cursor && state.cursor2 && state.cursor2Right;
     enabled[PosAutoscale] = notBar;
-    enabled[PosCursor] = !model.m_plots.isEmpty() && notBar;
-    enabled[PosCursor2] = model.m_cursorPlot != -1 && notBar;
-    enabled[PosAddAnnotation] = model.m_cursorPlot != -1;
-    enabled[PosMoveAnnotation] = annotations;
+    enabled[PosCursor] = state.plots && notBar;
+    enabled[PosCursor2] = state.cursor && notBar;
+    enabled[PosAddAnnotation] = state.cursor;
+    enabled[PosMoveAnnotation] = state.annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = interaction.m_predictMode && !model.m_predictPlots.isEmpty() && notBar;
-    enabled[PosErasePredict] = interaction.m_predictMode && notBar;
+    enabled[PosAddPredict] = state.predictMode && state.curves && notBar;
+    enabled[PosErasePredict] = state.predictMode && notBar;
 
-    const bool checked[PosPrint] = {interaction.m_mouseMode == 1, false, interaction.m_mouseMode == 4, false,
-        model.m_cursorPlot != -1, model.m_cursor2Plot != -1, false, interaction.m_mouseMode == 10, false, false, false,
-        interaction.m_mouseMode == 8, false, interaction.m_mouseMode == 9};
+    const int mode = state.mouseMode;
+    const bool checked[PosPrint] = {mode == 1, false, mode == 4, false, state.cursor, state.cursor2, false, mode == 10,
+        false, false, false, mode == 8, false, mode == 9};
     for (int i = 0; i < PosPrint; ++i) {
         MultiAction* action = m_toolBarActions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])

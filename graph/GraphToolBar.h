@@ -9,12 +9,24 @@
 #include <QList>
 #include <QRect>
 
-class CGraphInteraction;
-class CGraphModel;
 class MultiAction;
 class QAbstractButton;
 class QToolBar;
 class QWidget;
+
+// What the buttons' states follow.
+struct CGraphToolState {
+    bool running = false; // a run is being acquired into the graph
+    bool plots = false; // the graph has plots
+    bool bars = false; // a bar graph
+    bool annotations = false; // a plot has annotations
+    bool cursor = false; // the first cursor is placed
+    bool cursor2 = false;
+    bool cursor2Right = false; // the second cursor's sample is after the first one's
+    bool predictMode = false;
+    bool curves = false; // prediction curves exist
+    int mouseMode = 0;
+};
 
 class CGraphToolBar
 {
@@ -32,7 +44,7 @@ public:
     void Build(QWidget& window);
 
     // Enables and checks each button as the graph and its tools stand.
-    void Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running);
+    void Refresh(const CGraphToolState& state);
     // Hides the buttons or shows them again.
     void Toggle();
     // Lays the strip along the bottom edge of the window (inside its

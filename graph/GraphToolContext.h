@@ -5,37 +5,29 @@
 // context to each tool once; each part outlives the tools.
 
 #include "graph/GraphModel.h"
+#include "graph/GraphSeries.h"
+#include "graph/ValueMapping.h"
 
 #include <QRect>
-
-#include <functional>
-
-class CDataBranch;
-class CGraphInteraction;
-class CSeriesSummary;
-
-// How a graph's tools reach the series the graph shows: by key in the store
-// the window shows now (it can change), and with their summaries.
-struct CGraphSeriesLookup {
-    // The series of a key; null when gone.
-    std::function<CDataBranch*(int key)> series;
-    // The summary of a series, brought up to date.
-    std::function<const CSeriesSummary*(const CDataBranch* series)> summary;
-};
 
 struct CGraphToolContext {
     // What the graph shows.
     CGraphModel& model;
-    // What the tools keep between one mouse event and the next.
-    CGraphInteraction& interaction;
     // The plot area as the window last laid it out.
     const QRect& plotArea;
-    CGraphSeriesLookup lookup;
+    // The series the graph shows, with their summaries.
+    CGraphSeries& series;
 
-    // The series of plot index; null outside the list or when gone.
-    CDataBranch* SeriesOfPlot(int plotIndex) const
+    // The pixel column of X value x on the graph's X range, the pixel row of
+    // Y value y on plot's Y range, and back.
+    int XPixel(float x) const { return ValueMapping::RealXToPtX(x, model.XMin(), model.XMax(), plotArea); }
+    int YPixel(const CGraphPlot& plot, float y) const
     {
-        const int key = model.Plot(plotIndex).m_key;
-        return key == -1 ? nullptr : lookup.series(key);
+        return ValueMapping::RealYToPtY(y, plot.m_min, plot.m_max, plotArea);
+    }
+    float XValue(int column) const { return ValueMapping::XPtToRealX(column, model.XMin(), model.XMax(), plotArea); }
+    float YValue(const CGraphPlot& plot, int row) const
+    {
+        return ValueMapping::YPtToRealY(row, plot.m_min, plot.m_max, plotArea);
     }
 };

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "graph/GraphAnnotations.h"
-#include "graph/GraphAxesLayout.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
-#include "graph/GraphFrameCache.h"
-#include "graph/GraphInteraction.h"
+#include "graph/GraphFilling.h"
+#include "graph/GraphFollowing.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphMouse.h"
 #include "graph/GraphPainter.h"
@@ -15,37 +14,27 @@
 #include "graph/GraphRanges.h"
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
+#include "graph/GraphSeries.h"
 #include "graph/GraphToolBar.h"
-#include "graph/PlotLines.h"
-#include "graph/SeriesSummary.h"
-#include "graph/ValueMapping.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowViews.h"
 #include "windowbase/WorkspaceBlock.h"
 
-#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
-#include <QSet>
-#include <QTime>
-#include <QVector>
 
 class CDataBranch;
 class CDataManager;
 class CPromptService;
 class CSensorInfo;
 class CSetupInfo;
-class MultiAction;
-class QAbstractButton;
-class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QPrinter;
 class QTimer;
-class QToolBar;
 
 // What a graph window is given by the application, besides the window manager
 // that makes it. Each part outlives the window.
@@ -66,7 +55,13 @@ struct CGraphWindowParts {
 // Plots are value records referred to by their position in the plot list (the
 // plot index); series are referred to by key and looked up on every use, so a
 // deleted series simply draws nothing.
-class CGraphWindow : public CPradovalWindow, public IGraphView, public IWorkspaceBlock
+//
+// The window puts the graph's parts together and carries the commands that
+// take more than one of them; each part keeps its own state: the model what
+// the graph shows, the cursors, read-outs, annotations, prediction curves and
+// range drags what the user does by hand, the painter what the last drawing
+// left.
+class CGraphWindow : public CPradovalWindow, public IGraphView, public IWorkspaceBlock, private IGraphMouseHost
 {
     Q_OBJECT
 
@@ -90,58 +85,43 @@ public:
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
-    bool EnableFunctions() override { return m_model.m_graphType != 3; }
-    bool SlopeMode() const override { return m_interaction.m_slopeMode; }
+    bool EnableFunctions() override { return m_model.GraphType() != 3; }
     void EnableSlopeMode(bool on) override;
-    bool AreaMode() const override { return m_interaction.m_areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
-    // The keys of the series plotted, in plot order.
-    QList<int> GetPlotKeys() const override;
 
-    // --- State
-    // What the graph shows: the plots, the ranges, the X axis, the scales'
-    // plots, the cursors and the prediction curves.
+    // --- The graph's parts, each the one place its state is read
     const CGraphModel& Model() const { return m_model; }
-    bool LoggerIsRunning() const { return m_running; }
-    bool TimerGraph() const { return m_timerGraph; }
-    // A video of one of the shown runs is playing back.
-    bool VideoPlayback() const { return m_videoPlayback; }
-    void SetGraphType(int type) { m_model.m_graphType = type; }
-    int GetGraphType() const { return m_model.m_graphType; }
-    // Disables (true) or enables the three scale choosers.
-    void lockGraph(bool lock);
-    // Null binds the application's store.
-    void SetDataManager(CDataManager* manager);
-    CDataManager* GetDataManager() const { return m_dataManager; }
+    const CGraphFollowing& Following() const { return m_following; }
+    CGraphCursors& Cursors() { return m_cursors; }
+    CGraphReadouts& Readouts() { return m_readouts; }
+    CGraphRanges& Ranges() { return m_ranges; }
+    const CGraphAxes& Axes() const { return m_axes; }
+    const CGraphPainter& Painter() const { return m_painter; }
+    const CGraphMouse& Mouse() const { return m_mouse; }
+    const CGraphRangeDrags& Drags() const { return m_drags; }
+    const CGraphAnnotations& Annotations() const { return m_annotations; }
+    const CGraphPrediction& Prediction() const { return m_prediction; }
+    const CGraphScaleChoosers& Choosers() const { return m_choosers; }
+    const CGraphToolBar& ToolBar() const { return m_toolBar; }
+
+    // --- Painting
     // Sets the paint mode and repaints at once.
-    void RepaintGraph(int mode);
+    void RepaintGraph(int mode) override;
     // The mode the next paint draws in (reset by each paint).
     int PaintMode() const { return m_paintMode; }
+    void DrawGraphWindow(QPainter* painter, QPrinter* printer);
+    // Captures the picture that cursor and zoom drags are drawn over.
+    void SaveGraph() override;
+    // The graph as the window shows it, without the frame, the title bar and
+    // the tool-bar strip.
+    QPixmap GraphPicture();
 
     // --- The plot list
-    void AddPlot(const CGraphPlot& plot);
+    // No plots: a time graph without cursors or area read-out.
     void ClearAllPlots();
-    // A default record (key -1) outside the list.
-    CGraphPlot GetPlot(int index) const;
-    // index must be a plot index.
-    void UpdatePlot(const CGraphPlot& plot, int index);
-    int GetPlotIndexByKey(int key) const;
-    int GetNumPlots() const { return m_model.m_plots.size(); }
-    int GetNumVisiblePlots() const;
-    // The position of plot index among the visible plots (of the nearest
-    // visible plot before it when it is hidden); -1 when none up to it is visible.
-    int PlotIndexToVisiblePlotIndex(int index) const;
-    // The series of plot index; null outside the list or when the series is gone.
-    CDataBranch* GetDataBranch(int index) const;
-    CDataBranch* GetLongestVisibleSensorBranch() const { return m_ranges.GetLongestVisibleSensorBranch(); }
-    // Rate code of plot 0, 6 (one per second) without plots.
-    int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const override { return m_model.m_xPlot.m_key; }
-    // Empties keys and appends every plot's key; nothing for null.
-    void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
     void AddPlotsFromKeyArray(QList<int>& keys);
     // Takes plot index out of the list; every index kept of the plots (scales,
@@ -152,99 +132,69 @@ public:
     // --- Scale choosers and the X axis
     // Lists the plots in the choosers; plots 0 and 1 take the scales.
     void BuildScaleCombos();
-    // The first two visible plots take the left and right scales.
-    void SelectScaleCombos() { m_model.SelectScalePlots(); }
-    // Sizes, places, selects and shows the choosers for the present plots.
-    void ResizeScaleCombos() { m_choosers.Show(m_model, m_painter.PlotRect()); }
-    // Keeps the shown choosers at the corners of the plot area.
-    void RepositionScaleCombos() { m_choosers.Reposition(GetNumPlots(), m_painter.PlotRect()); }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
-    // the time axis. The graph kind, the X range and m_model.m_xPlotIndex are the caller's.
+    // the time axis. The graph kind, the X range and the X plot index are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
-    QComboBox* LeftScaleCombo() const { return m_choosers.Left(); }
-    QComboBox* RightScaleCombo() const { return m_choosers.Right(); }
-    QComboBox* XScaleCombo() const { return m_choosers.X(); }
 
-    // --- Mouse
-    // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
-    int CheckMouseInScale(QPoint point) { return m_mouse.ScaleZone(point); }
-    // A press of any button at point (double: the second press of a double click).
-    void mousePress(QPoint point, bool doubleClick) { m_mouse.Press(point, doubleClick); }
-    int MouseMode() const { return m_interaction.m_mouseMode; }
-    QRect RubberBand() const { return m_interaction.m_rubberBand; }
-    int DraggedScale() const { return m_interaction.m_draggedScale; }
-    // Captures the picture that cursor and zoom drags are drawn over.
-    void SaveGraph();
-
-    // --- Cursors
-    CGraphCursors& Cursors() { return m_cursors; }
-    // The read-outs as last drawn, the slope and the area they show.
-    CGraphReadouts& Readouts() { return m_readouts; }
-    QPoint CursorPoint() const { return m_interaction.m_cursorPoint; }
-    QPoint Cursor2Point() const { return m_interaction.m_cursor2Point; }
+    // --- Cursors and prediction
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
-    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
-    {
-        if (!m_cursors.Place(plotIndex, sample, plot2Index, sample2))
-            return;
-        UpdateButtons();
-        update();
-    }
-    using LegendRects = CGraphInteraction::LegendRects;
-    LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
-
-    // --- Annotations
-    int SelectedAnnotation() const { return m_interaction.m_selectedAnnotation; }
-    int SelectedAnnotationPlot() const { return m_interaction.m_selectedAnnotationPlot; }
-
-    // --- Prediction curves
-    void PauseContinuePredictMode() { TogglePredictMode(); }
+    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
+    // Prediction mode on or off: while it is on, the plots stop at the
+    // samples the first plot had when it began and clicks add points.
     void TogglePredictMode();
-    // Appends (x, y) to the last curve; nothing left of X 0.
-    void AddPredictPoint(double x, double y, bool add)
+
+    // --- the design's names: forwards only
+    bool SlopeMode() const override { return m_readouts.SlopeMode(); }
+    bool AreaMode() const override { return m_readouts.AreaMode(); }
+    // The keys of the series plotted, in plot order.
+    QList<int> GetPlotKeys() const override { return m_model.Keys(); }
+    int GetXAxisKey() const override { return m_model.XKey(); }
+    // Empties keys and appends every plot's key; nothing for null.
+    void GetPlotKeys(QList<int>* keys) const
     {
-        if (add)
-            m_model.AddPredictPoint(x, y);
+        if (keys)
+            *keys = m_model.Keys();
     }
-    bool PredictMode() const { return m_interaction.m_predictMode; }
-    int LastSampleToDraw() const { return m_lastSampleToDraw; }
-
-    // --- Export, copy, print
-    // The graph as the window shows it, without the frame, the title bar and
-    // the tool-bar strip.
-    QPixmap GraphPicture();
-
-    // --- Tool bar
-    QToolBar* ToolBar() const { return m_toolBar.Bar(); }
-    QAbstractButton* ToolBarToggleButton() const { return m_toolBar.ToggleButton(); }
-    const QList<MultiAction*>& ToolBarActions() const { return m_toolBar.Actions(); }
-
-    // --- Axes and value mapping
-    static float XPtToRealX(int p, float min, float max, QRect& r) { return ValueMapping::XPtToRealX(p, min, max, r); }
-    static float YPtToRealY(int p, float min, float max, QRect& r) { return ValueMapping::YPtToRealY(p, min, max, r); }
-    static int RealXToPtX(float x, float min, float max, QRect& r) { return ValueMapping::RealXToPtX(x, min, max, r); }
-    static int RealYToPtY(float y, float min, float max, QRect& r) { return ValueMapping::RealYToPtY(y, min, max, r); }
-    // Ticks that fit between pixel positions a and b, s apart (s 0: the font height h and 5).
-    static int CalcNumTicks(float a, float b, int h, float s) { return GraphAxes::NumTicks(a, b, h, s); }
-    // The plot area for the window's present size, without painting.
-    void UpdateInternalrect() { m_painter.UpdateInternalrect(PaintState()); }
-    QRect PlotRect() const { return m_painter.PlotRect(); }
-
-    // --- Ranges and auto-scaling
+    bool LoggerIsRunning() const { return m_following.Running(); }
+    void SetGraphType(int type) { m_model.SetGraphType(type); }
+    // Disables (true) or enables the three scale choosers; a locked graph takes no drop.
+    void lockGraph(bool lock) { m_choosers.Lock(lock); }
+    // Null binds the application's store.
+    void SetDataManager(CDataManager* manager) { m_series.SetStore(manager); }
+    CDataManager* GetDataManager() const { return &m_series.Store(); }
+    void AddPlot(const CGraphPlot& plot) { m_model.AddPlot(plot); }
+    CGraphPlot GetPlot(int index) const { return m_model.Plot(index); }
+    // The series of plot index; null outside the list or when the series is gone.
+    CDataBranch* GetDataBranch(int index) const { return m_series.OfPlot(m_model, index); }
+    void UpdatePlot(const CGraphPlot& plot, int index) { m_model.UpdatePlot(plot, index); }
+    int GetPlotIndexByKey(int key) const { return m_model.IndexOfKey(key); }
+    int GetNumPlots() const { return m_model.PlotCount(); }
+    int GetNumVisiblePlots() const { return m_model.NumVisiblePlots(); }
+    int PlotIndexToVisiblePlotIndex(int index) const { return m_model.VisibleIndex(index); }
+    CDataBranch* GetLongestVisibleSensorBranch() const { return m_ranges.GetLongestVisibleSensorBranch(); }
+    int GetCommonRate() const { return m_model.CommonRate(); }
+    void SelectScaleCombos() { m_model.SelectScalePlots(); }
+    // Sizes, places, selects and shows the choosers for the present plots.
+    void ResizeScaleCombos() { m_choosers.Show(m_model, m_axes.PlotRect()); }
+    // Keeps the shown choosers at the corners of the plot area.
+    void RepositionScaleCombos() { m_choosers.Reposition(m_model.PlotCount(), m_axes.PlotRect()); }
     // Axis -1 is the X axis; any other value a plot index.
     void SetAxisMinMax(short axis, float a, float b, bool autoscale) { m_model.SetRange(axis, a, b, autoscale); }
-    void AutoScaleXAxis(bool live, short);
-    void AutoScaleAllAxis(bool live);
-    // Fits the ranges, and keeps the rescales a live drawing asks for.
-    CGraphRanges& Ranges() { return m_ranges; }
-
-    // --- Painting
-    void DrawGraphWindow(QPainter* painter, QPrinter* printer);
-    // What draws the window, and keeps what the last drawing left (the plot
-    // area, the bars, the remove button's place).
-    const CGraphPainter& Painter() const { return m_painter; }
+    void AutoScaleXAxis(bool live, short) { m_ranges.AutoScaleXAxis(live); }
+    void AutoScaleAllAxis(bool live) { m_ranges.AutoScaleAllAxis(live); }
+    // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
+    int CheckMouseInScale(QPoint point) const { return m_mouse.ScaleZone(point); }
+    // A press of any button at point (double: the second press of a double click).
+    void mousePress(QPoint point, bool doubleClick) { m_mouse.Press(point, doubleClick); }
+    // The plot area for the window's present size, without painting.
+    void UpdateInternalrect() { m_painter.UpdateInternalrect(PaintState()); }
+    void PauseContinuePredictMode() { TogglePredictMode(); }
+    void AddPredictPoint(double x, double y, bool add) { m_prediction.AddPredictPoint(x, y, add); }
+    // The tool bar's toggle button and its "Add Prediction" button.
+    void OnGraphToggle() { m_toolBar.Toggle(); }
+    void OnAddPredict() { m_prediction.AddPredictPlot(); }
 
 public slots:
     // The hub's, the window's own and the timers'.
@@ -257,23 +207,21 @@ public slots:
     void LoggerDownloadNewData(bool offlineRun);
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void UpdateTimer();
-    void UpdateButtons() { m_toolBar.Refresh(m_model, m_interaction, m_running); }
+    void UpdateButtons() { m_toolBar.Refresh(ToolState()); }
     void ASubWindowActivated(QMdiSubWindow* window);
     // The tool bar's and the scale choosers'.
-    void OnGraphToggle() { m_toolBar.Toggle(); }
     void OnZoom();
     void OnCrop();
     void OnPan();
     void OnAutoscale();
     void OnCursor();
-    void OnCursor2();
+    void OnCursor2() override;
     void OnAddAnnotation();
     void OnMoveAnnotation();
     void OnProperties();
     void OnCopyGraph();
     void OnExportGraph();
     void OnPredict();
-    void OnAddPredict() { m_prediction.AddPredictPlot(); }
     void OnErasePredict();
     void OnPrint();
     void on_print(QPrinter* printer);
@@ -306,66 +254,53 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // --- IGraphMouseHost
+    bool ConfirmPlotRemoval() override;
+    // Takes plot index off the graph with its choosers.
+    void TakeOffPlot(int plotIndex) override;
+    void GraphChanged() override { notifyHasNewDataToSave(); }
+
     // The tool bar and its toggle button, each button connected to its slot.
     void InitToolBar();
     // The three scale choosers, hidden, connected to their slots.
     void InitScaleCombos();
     // What the tools work on.
     CGraphToolContext ToolContext();
-    // What the mouse asks of the window.
-    CGraphMouse::Window MouseWindow();
+    // What the tool bar's buttons show.
+    CGraphToolState ToolState() const;
     // What the painter draws from and on.
     CGraphPainter::Parts PainterParts();
-    // A plot of a series as a key list or a drop brings it: the series' own
-    // name, unit, colour and rate code, the catalogue's unit prefixes and a
-    // range still to find.
-    CGraphPlot PlotOfSeries(int key, const CDataBranch& series) const;
-    // The series' own name, unit and colour and a range still to find, as a
-    // run shown live or downloaded starts its plots.
-    static CGraphPlot PlainPlotOfSeries(int key, const CDataBranch& series);
     // A graph about to show a new run: on the program's own store, no plots,
     // no scale choices, no X plot and the default mouse mode.
     void StartAfresh();
-    // What a press on an annotation's label asks.
-    CGraphAnnotations::Questions AnnotationQuestions();
-    // The summary of a series, brought up to date; null for no series.
-    const CSeriesSummary* Summary(const CDataBranch* series) { return m_painter.Summary(series); }
     // What the window is doing, for the painter.
     CGraphPaintState PaintState() const;
     // A graph without plots shows 0 to 10 on its X scale.
     void ShowDefaultRangeWithoutPlots();
-    // What a followed run or a video playback changes about the X axis.
-    CGraphFollowing Following() const;
-    // The series the graph shows, by key in the store it shows now, with their summaries.
-    CGraphSeriesLookup Lookup();
 
     CGraphWindowParts m_parts;
     CGraphModel m_model;
-    CGraphAxesLayout m_axes;
-    CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
-    CGraphInteraction m_interaction;
+    CGraphFollowing m_following;
+    CGraphSeries m_series {m_parts.data};
+    CGraphFilling m_filling {m_series, m_parts.catalogue, m_parts.setup};
+    CGraphExporter m_exporter {*this, m_model, m_cursors, m_parts.prompts};
+    CGraphAxes m_axes {m_model, m_series, m_parts.catalogue};
     CGraphPainter m_painter {PainterParts()};
-    CGraphRanges m_ranges {m_model, Lookup()};
+    CGraphRanges m_ranges {m_model, m_series, m_following};
     CGraphToolBar m_toolBar;
     CGraphScaleChoosers m_choosers;
     CGraphCursors m_cursors {ToolContext()};
-    CGraphReadouts m_readouts {ToolContext(),
-        {[this](QPainter* painter) { m_painter.DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
-    CGraphAnnotations m_annotations {ToolContext(), AnnotationQuestions()};
-    CGraphRangeDrags m_drags {ToolContext()};
+    CGraphReadouts m_readouts {ToolContext(), m_cursors};
+    CGraphAnnotations m_annotations {ToolContext(), *this, m_parts.prompts};
     CGraphPrediction m_prediction {ToolContext()};
-    CGraphMouse m_mouse {MouseWindow(),
-        {m_model, m_interaction, m_painter, m_cursors, m_drags, m_annotations, m_prediction}};
+    CGraphRangeDrags m_drags {ToolContext(), m_prediction};
+    CGraphMouse m_mouse {*this, *this,
+        {m_model, m_following, m_axes, m_painter, m_cursors, m_drags, m_annotations, m_prediction, m_readouts}};
 
-    // The window's own state: painting, following a run, its widgets.
+    // The window's own state: the mode its next paint draws in, whether its
+    // plots are being changed (loaded or removed), its timers.
     int m_paintMode = 0;
-    CDataManager* m_dataManager = nullptr;
-    int m_lastSampleToDraw = -1;
-    bool m_running = false;
-    bool m_timerGraph = false;
     bool m_plotsChanging = false;
-    bool m_locked = false; // no plot dropped in, no scale chosen
     QTimer* m_repaintTimer = nullptr;
     QTimer* m_buttonsTimer = nullptr;
-    bool m_videoPlayback = false;
 };

@@ -1,67 +1,127 @@
-// The graph block of the workspace file: the geometry record, one record per
-// plot with its annotations, the X-axis key and the two scale plots, the
-// cursors, the end tag. Series are referred to by key; their records come
-// earlier in the same file.
+#include "graph/GraphWorkspace.h"
 
-#include "graph/GraphWindow.h"
-
-#include "core/DataManager.h"
+#include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
+#include "core/RecordStream.h"
+#include "graph/GraphCursors.h"
+#include "graph/GraphModel.h"
+#include "graph/GraphSeries.h"
+#include "windowbase/PradovalWindow.h"
 
 #include <QDataStream>
+#include <QStringList>
 
-int CGraphWindow::saveToFile(QDataStream* stream)
+namespace {
+
+enum GraphRecordTag : qint16 {
+    TagPlot = 1400,
+    TagXPlotKey = 1450,
+    TagLeftScalePlot = 1451,
+    TagRightScalePlot = 1452,
+    // The two cursors, as a text of decimal digits ("plot sample plot sample"):
+    // a reader that does not know the tag passes over its bytes as tags of no
+    // meaning, which digits and blanks can never be.
+    TagCursors = 1453,
+    TagGraphEnd = 1106,
+};
+
+} // namespace
+
+namespace GraphWorkspace {
+
+void Write(QDataStream& out, const CGraphModel& model, const CGraphCursors& cursors)
 {
-    CPradovalWindow::saveToFile(stream);
-    m_model.Write(*stream);
-    return 0;
-}
-
-int CGraphWindow::loadFromFile(QDataStream* stream)
-{
-    m_plotsChanging = true;
-    ClearAllPlots();
-    m_model.m_xPlot.init();
-    m_model.m_xPlotIndex = -1;
-    m_timerGraph = false;
-    const CGraphModel::Read read = CGraphModel::ReadBlock(
-        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
-        m_model.m_leftScalePlot, m_model.m_rightScalePlot);
-    if (m_model.AppendRead(read, [this](int key) { return m_dataManager->GetDataBranch(key); }))
-        m_timerGraph = true;
-
-    const bool complete = read.complete;
-    m_model.m_xPlot.m_key = read.xKey;
-    if (complete && read.xKey != -1) {
-        for (int i = 0; i < m_model.m_plots.size(); ++i)
-            if (m_model.m_plots.at(i).m_key == read.xKey)
-                m_model.m_xPlotIndex = i;
-        CGraphPlot xPlot = GetPlot(m_model.m_xPlotIndex);
-        SetXPlot(&xPlot, false, m_model.m_xPlotIndex);
-        m_model.m_graphType = 2;
-    } else {
-        m_model.m_xPlot.init();
+    for (const CGraphPlot& plot : model.Plots())
+        plot.saveToFile(&out);
+    out << qint16(TagXPlotKey) << qint32(model.XKey());
+    out << qint16(TagLeftScalePlot) << qint32(model.LeftScalePlot());
+    out << qint16(TagRightScalePlot) << qint32(model.RightScalePlot());
+    if (cursors.CursorPlot() != -1) {
+        out << qint16(TagCursors)
+            << QStringLiteral("%1 %2 %3 %4")
+                   .arg(cursors.CursorPlot())
+                   .arg(cursors.CursorSample())
+                   .arg(cursors.Cursor2Plot())
+                   .arg(cursors.Cursor2Plot() == -1 ? -1 : cursors.Cursor2Sample());
     }
-    // A block cut short still leaves a usable graph of the plots read so far,
-    // never one stuck in the middle of changing its plots.
-    // The choosers are built anew from the plots; a graph with no plot to
-    // show keeps the values it was saved with, so that it is saved the same.
-    postLoadFromFile();
-    if (GetNumVisiblePlots() == 0) {
-        m_model.m_leftScalePlot = read.leftScalePlot;
-        m_model.m_rightScalePlot = read.rightScalePlot;
-    }
-    if (complete && read.cursors.size() == 4)
-        PlaceCursors(read.cursors.at(0), read.cursors.at(1), read.cursors.at(2), read.cursors.at(3));
-    return complete ? LoadOk : LoadCutShort;
+    out << qint16(TagGraphEnd);
 }
 
-void CGraphWindow::postLoadFromFile()
+Read ReadBlock(
+    QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot)
 {
-    AutoScaleAllAxis(false);
-    BuildScaleCombos();
-    SelectScaleCombos();
-    RepaintGraph(0);
-    ResizeScaleCombos();
-    m_plotsChanging = false;
+    Read read;
+    qint32 scalePlots[2] = {leftScalePlot, rightScalePlot};
+    qint32 xKey = -1;
+    for (qint16 tag = 0; !read.complete;) {
+        if (!ReadRecordTag(&in, &tag))
+            break;
+        switch (tag) {
+        case CPradovalWindow::TagGeometryStart:
+            // A geometry record of unknown items loses the place in the stream.
+            if (!geometry(&in))
+                in.setStatus(QDataStream::ReadCorruptData);
+            break;
+        case TagPlot: {
+            CGraphPlot plot;
+            const bool whole = plot.loadFromFile(&in) == CPradovalWindow::LoadOk;
+            read.plots << plot;
+            read.plotsWhole << whole;
+            if (!whole)
+                in.setStatus(QDataStream::ReadPastEnd);
+            break;
+        }
+        case TagXPlotKey:
+            in >> xKey;
+            break;
+        case TagLeftScalePlot:
+            in >> scalePlots[0];
+            break;
+        case TagRightScalePlot:
+            in >> scalePlots[1];
+            break;
+        case TagCursors: {
+            QString text;
+            ReadRecordText(&in, &text);
+            read.cursors.clear();
+            for (const QString& field : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int value = field.toInt(&ok);
+                read.cursors << (ok ? value : -1);
+            }
+            break;
+        }
+        case TagGraphEnd:
+            read.complete = true;
+            break;
+        default:
+            // Tag 0 and tags of other kinds: nothing more is read for them.
+            break;
+        }
+        if (in.status() != QDataStream::Ok)
+            break;
+    }
+    read.xKey = xKey;
+    read.leftScalePlot = scalePlots[0];
+    read.rightScalePlot = scalePlots[1];
+    return read;
 }
+
+bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series)
+{
+    bool timer = false;
+    for (int i = 0; i < read.plots.size(); ++i) {
+        CGraphPlot plot = read.plots.at(i);
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Series(plot.m_key) : nullptr;
+        if (shown)
+            plot.m_rateCode = shown->m_RateCode;
+        model.AddPlot(plot);
+        if (shown && shown->m_Kind == SpecialSensorTimer) {
+            model.SetGraphType(3);
+            timer = true;
+        }
+    }
+    return timer;
+}
+
+} // namespace GraphWorkspace

@@ -63,8 +63,8 @@ inline QStringList ReadoutsCrossed(const QImage& picture, CGraphWindow& graph)
         QString text;
         int plot;
     };
-    const Readout all[] = {{"first read-out", boxes.first, readouts.FirstText(), model.m_cursorPlot},
-        {"second read-out", boxes.second, readouts.SecondText(), model.m_cursor2Plot}};
+    const Readout all[] = {{"first read-out", boxes.first, readouts.FirstText(), graph.Cursors().CursorPlot()},
+        {"second read-out", boxes.second, readouts.SecondText(), graph.Cursors().Cursor2Plot()}};
     QStringList faults;
     const QImage drawn = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const Readout& readout : all) {

@@ -87,7 +87,7 @@ private slots:
         const QList<QLineF> line = device.Lines(plot.m_color);
         QVERIFY(!line.isEmpty());
         for (const QLineF& segment : line)
-            QVERIFY(graph->PlotRect().contains(segment.p2().toPoint()));
+            QVERIFY(graph->Axes().PlotRect().contains(segment.p2().toPoint()));
     }
 
     void forcingRescalesAPlotWhoseAutoscaleIsOff()
@@ -128,8 +128,8 @@ private slots:
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10));
         graph->SetAxisMinMax(-1, 5.0f, 2.0f, false);
-        QCOMPARE(graph->Model().m_xMin, 2.0f);
-        QCOMPARE(graph->Model().m_xMax, 5.0f);
+        QCOMPARE(graph->Model().XMin(), 2.0f);
+        QCOMPARE(graph->Model().XMax(), 5.0f);
         graph->SetAxisMinMax(0, 5.0f, 2.0f, true);
         graph->SetAxisMinMax(0, 3.0f, 3.0f, true);
         graph->SetAxisMinMax(7, 1.0f, 2.0f, true);
@@ -175,8 +175,8 @@ private slots:
             graph->AddPlot(GraphFixture::Plot(f.AddXYSeries(x, y), 0, 5));
         }
         graph->AutoScaleXAxis(false, 0);
-        QCOMPARE(graph->Model().m_xMin, min);
-        QCOMPARE(graph->Model().m_xMax, max);
+        QCOMPARE(graph->Model().XMin(), min);
+        QCOMPARE(graph->Model().XMax(), max);
     }
 
     void aTimerGraphStartsWithTenSeconds()
@@ -185,12 +185,12 @@ private slots:
         int key = -1;
         // One sample every 5 seconds (rate code 74): ten seconds are two positions.
         CGraphWindow* graph = FollowRun(f, SpecialSensorTimer, 5.0, 74, &key);
-        QCOMPARE(graph->GetGraphType(), 3);
-        QVERIFY(graph->TimerGraph());
+        QCOMPARE(graph->Model().GraphType(), 3);
+        QVERIFY(graph->Following().TimerGraph());
         QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
         QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 2.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 2.0f);
         QVERIFY(graph->Ranges().YRescalePending());
     }
 
@@ -202,11 +202,11 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = FollowRun(f, SpecialSensorFunction, 0.1, 7, &key);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         Append(f, key, 0, 6);
         graph->RepaintGraph(3);
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         // The Y range was still to find: the first data fitted it.
         QCOMPARE(graph->GetPlot(0).m_min, 0.7f);
         QCOMPARE(graph->GetPlot(0).m_max, 3.9f);
@@ -215,13 +215,13 @@ private slots:
         QVERIFY(graph->Ranges().XRescalePending());
         graph->UpdateNewData();
         QVERIFY(!graph->Ranges().XRescalePending());
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 56.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 56.0f);
 
         // The end fits X to the data exactly.
         graph->EndRunning();
         QVERIFY(!graph->LoggerIsRunning());
-        QCOMPARE(graph->Model().m_xMax, 8.0f);
+        QCOMPARE(graph->Model().XMax(), 8.0f);
     }
 
     void liveXOfATimerGraphSlides_data()
@@ -242,8 +242,8 @@ private slots:
         CGraphWindow* graph = FollowRun(f, SpecialSensorTimer, 1.0, 6, &key);
         Append(f, key, 0, newest);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().m_xMin, min);
-        QCOMPARE(graph->Model().m_xMax, max);
+        QCOMPARE(graph->Model().XMin(), min);
+        QCOMPARE(graph->Model().XMax(), max);
     }
 
     void aTimerGraphAsksForMoreXWhenABarPassesNinetyPercent()
@@ -255,8 +255,8 @@ private slots:
         graph->RepaintGraph(3);
         QVERIFY(graph->Ranges().XRescalePending());
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().m_xMin, 10.0f);
-        QCOMPARE(graph->Model().m_xMax, 21.0f);
+        QCOMPARE(graph->Model().XMin(), 10.0f);
+        QCOMPARE(graph->Model().XMax(), 21.0f);
     }
 
     void liveXLeavesARangePannedPastTheNewestSample()
@@ -267,8 +267,8 @@ private slots:
         Append(f, key, 0, 50);
         graph->SetAxisMinMax(-1, 100.0f, 200.0f, true);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().m_xMin, 100.0f);
-        QCOMPARE(graph->Model().m_xMax, 200.0f);
+        QCOMPARE(graph->Model().XMin(), 100.0f);
+        QCOMPARE(graph->Model().XMax(), 200.0f);
     }
 
     // Manual sampling has no interval: the first window counts ten samples and
@@ -278,16 +278,16 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = FollowRun(f, SpecialSensorFunction, 0.0, 0, &key);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         Append(f, key, 0, 3);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 21.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 21.0f);
         // Past 70 % of 21.
         Append(f, key, 4, 15);
         graph->RepaintGraph(3);
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().m_xMax, 105.0f);
+        QCOMPARE(graph->Model().XMax(), 105.0f);
     }
 
     void theAutoscaleCommandReturnsZoomedPlotsToTheirData()
@@ -312,8 +312,8 @@ private slots:
         QCOMPARE(graph->GetPlot(1).m_min, -7.0f);
         QCOMPARE(graph->GetPlot(2).m_max, 1.0f);
         // X fits the longest visible series, not the hidden one.
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 3.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 3.0f);
     }
 };
 

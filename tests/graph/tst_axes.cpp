@@ -86,8 +86,8 @@ private slots:
         graph->AddPlot(plot);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QRect area = graph->PlotRect();
-        QVERIFY(GraphAxes::NumTicks(area.top(), area.bottom(), 16, 0) >= 22);
+        const QRect area = graph->Axes().PlotRect();
+        QVERIFY(GraphAxes::CalcNumTicks(area.top(), area.bottom(), 16, 0) >= 22);
         QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), labels.split(QLatin1Char(' ')));
     }
 
@@ -98,9 +98,9 @@ private slots:
         graph->SetAxisMinMax(-1, 3.0f, 70.0f, true);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QRect area = graph->PlotRect();
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        const QRect area = graph->Axes().PlotRect();
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), Numbers(0, 9));
         QCOMPARE(TextsBelow(device, area), Numbers(0, 9));
         // The grey scale, and no icon or title anywhere.
@@ -130,7 +130,7 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10));
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10), &device);
         // The X strip is filled from the row below the plot area: the "0" at
         // the bottom row ends above it, and the labels above keep to their ticks.
@@ -173,35 +173,35 @@ private slots:
         RecordingDevice one(graph->size());
         GraphFixture::Record(graph, one);
         // One visible plot: no right scale.
-        QCOMPARE(graph->PlotRect().right(), right - 1);
-        QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
-        const int widthOfOne = graph->PlotRect().width();
+        QCOMPARE(graph->Axes().PlotRect().right(), right - 1);
+        QVERIFY(graph->Axes().PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
+        const int widthOfOne = graph->Axes().PlotRect().width();
 
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), -100000, 100000, Qt::blue));
         RecordingDevice two(graph->size());
         GraphFixture::Record(graph, two);
-        QVERIFY(graph->PlotRect().right() <= right - 1 - 44);
-        QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
+        QVERIFY(graph->Axes().PlotRect().right() <= right - 1 - 44);
+        QVERIFY(graph->Axes().PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
         // The wide labels of the right scale take more than the narrowest
         // margin: the widest and 9 pixels, in the font the scale has here.
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10), &two);
         int widest = 0;
         for (const RecordedItem& item : two.Items())
-            if (item.kind == RecordedItem::Text && item.at.x() > graph->PlotRect().right()
-                && item.at.y() > graph->PlotRect().top())
+            if (item.kind == RecordedItem::Text && item.at.x() > graph->Axes().PlotRect().right()
+                && item.at.y() > graph->Axes().PlotRect().top())
                 widest = qMax(widest, metrics.horizontalAdvance(item.text));
         QVERIFY(widest + 9 > 44);
-        QVERIFY(right - 1 - graph->PlotRect().right() >= widest + 9);
+        QVERIFY(right - 1 - graph->Axes().PlotRect().right() >= widest + 9);
 
         graph->SetGraphType(2);
         RecordingDevice xy(graph->size());
         GraphFixture::Record(graph, xy);
-        const int widthOfXY = graph->PlotRect().width();
+        const int widthOfXY = graph->Axes().PlotRect().width();
         graph->SetGraphType(1);
         RecordingDevice time(graph->size());
         GraphFixture::Record(graph, time);
-        QCOMPARE(widthOfXY, graph->PlotRect().width() - 8);
-        QVERIFY(widthOfOne > graph->PlotRect().width());
+        QCOMPARE(widthOfXY, graph->Axes().PlotRect().width() - 8);
+        QVERIFY(widthOfOne > graph->Axes().PlotRect().width());
     }
 
     // The scales' layout is kept from paint to paint: each setting it is made
@@ -262,7 +262,7 @@ private slots:
         fresh->AddPlot(changed(right, true));
         QVERIFY(second != first);
         QCOMPARE(second, texts(fresh));
-        QCOMPARE(kept->PlotRect(), fresh->PlotRect());
+        QCOMPARE(kept->Axes().PlotRect(), fresh->Axes().PlotRect());
     }
 
     void theScaleTitlesCarryTheUnitWithItsPrefix()
@@ -274,10 +274,10 @@ private slots:
         voltage.m_unit = QStringLiteral("V");
         voltage.m_unitPrefix = 2;
         graph->AddPlot(voltage);
-        QCOMPARE(CGraphPainter::PlotTitle(voltage), QStringLiteral("Voltage(mV)"));
+        QCOMPARE(voltage.Title(), QStringLiteral("Voltage(mV)"));
         CGraphPlot count = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10, Qt::blue);
         count.m_name = QStringLiteral("Drops");
-        QCOMPARE(CGraphPainter::PlotTitle(count), QStringLiteral("Drops"));
+        QCOMPARE(count.Title(), QStringLiteral("Drops"));
 
         RecordingDevice one(graph->size());
         GraphFixture::Record(graph, one);
@@ -323,9 +323,9 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, xMax, true);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        QCOMPARE(TextsBelow(device, graph->PlotRect()), labels.split(QLatin1Char(' ')));
+        QCOMPARE(TextsBelow(device, graph->Axes().PlotRect()), labels.split(QLatin1Char(' ')));
         QVERIFY(device.Texts().contains(title));
-        QCOMPARE(graph->Painter().GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
+        QCOMPARE(graph->Axes().GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
             rateCode == 0 ? QStringLiteral("25") : QString::number(25 * interval));
     }
 
@@ -340,7 +340,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 5.0f, true);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         QCOMPARE(TextsBelow(device, area), Numbers(0, 4));
         // Tick lines of the X scale go below the plot area; a bar graph has none,
         // while its grid lines cross the area.
@@ -360,12 +360,12 @@ private slots:
         xSeries->m_Unit = QStringLiteral("C");
         // The Fourier graph: amplitudes over the frequency series as X axis.
         graph->setFourierGraph(yKey, xKey);
-        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->Model().GraphType(), 2);
         QCOMPARE(graph->GetXAxisKey(), xKey);
         QCOMPARE(graph->GetNumVisiblePlots(), 1);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         QVERIFY(device.Texts().contains(QStringLiteral("Temperature(C)")));
         QCOMPARE(TextsBelow(device, area).first(), QStringLiteral("0"));
         QVERIFY(TextsBelow(device, area).contains(QStringLiteral("1.4")));

@@ -67,7 +67,7 @@ class GraphAnnotationsTest : public QObject
 
     static QPoint Sample(CGraphWindow* graph, float x)
     {
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         return QPoint(ValueMapping::RealXToPtX(x, 0.0f, 40.0f, area), ValueMapping::RealYToPtY(5.0f, 0.0f, 10.0f, area));
     }
 
@@ -78,18 +78,18 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
-        QCOMPARE(graph->Model().m_cursorSample, 21);
+        QCOMPARE(graph->Cursors().CursorSample(), 21);
         graph->UpdateButtons();
-        QVERIFY(!graph->ToolBarActions().at(7)->isEnabled()); // Move Annotation: nothing to move
+        QVERIFY(!graph->ToolBar().Actions().at(7)->isEnabled()); // Move Annotation: nothing to move
 
         Answer(f, QString());
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         Answer(f, QStringLiteral(""));
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
 
         Answer(f, QStringLiteral("boiling"));
-        graph->ToolBarActions().at(6)->trigger();
+        graph->ToolBar().Actions().at(6)->trigger();
         f.graphPrompts.dialogHandler = nullptr;
         QCOMPARE(f.graphPrompts.dialogs.last(), QStringLiteral("CAddAnnotationDialog"));
         const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(a.m_sampleIndex, 21);
         QCOMPARE(a.m_angle, 45.0);
         QCOMPARE(a.m_distance, 60.0);
-        QVERIFY(a.m_textRect.isNull());
+        QVERIFY(graph->Annotations().TextRect(0, 0).isNull());
 
         // Drawn: the label centred about 51 pixels right of its sample and,
         // whatever the font's height, 38 above it (the middle of the 13-pixel
@@ -106,14 +106,14 @@ private slots:
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-annotation.png"));
         const QPoint at = Sample(graph, 21.0f);
-        const QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        const QRect label = graph->Annotations().TextRect(0, 0);
         QVERIFY(std::abs(label.center().x() - (at.x() + 51)) <= 1);
         QVERIFY2(std::abs(label.center().y() - (at.y() - 38)) <= 1,
             qPrintable(QStringLiteral("%1 against %2").arg(label.center().y()).arg(at.y())));
         const QColor yellow = image.pixelColor(label.center() + QPoint(0, label.height() / 2 - 1));
         QVERIFY(yellow.red() > 200 && yellow.green() > 200 && yellow.blue() < 100);
         graph->UpdateButtons();
-        QVERIFY(graph->ToolBarActions().at(7)->isEnabled());
+        QVERIFY(graph->ToolBar().Actions().at(7)->isEnabled());
     }
 
     void aLabelMovesWithTheMouseAndPointsAtItsSample()
@@ -123,16 +123,16 @@ private slots:
         Answer(f, QStringLiteral("peak"));
         graph->OnAddAnnotation();
         graph->UpdateButtons();
-        graph->ToolBarActions().at(7)->trigger(); // Move Annotation
-        QCOMPARE(graph->MouseMode(), 10);
-        const QRect before = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        graph->ToolBar().Actions().at(7)->trigger(); // Move Annotation
+        QCOMPARE(graph->Mouse().Mode(), 10);
+        const QRect before = graph->Annotations().TextRect(0, 0);
         // Grab the label away from its handle and drag it 20 pixels right.
         const QPoint grab = before.center() + QPoint(before.width() / 4, 0);
         Mouse(graph, QEvent::MouseButtonPress, grab);
-        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), 0);
         Mouse(graph, QEvent::MouseMove, grab + QPoint(20, 0));
         Mouse(graph, QEvent::MouseButtonRelease, grab + QPoint(20, 0));
-        const QRect after = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        const QRect after = graph->Annotations().TextRect(0, 0);
         QVERIFY(std::abs(after.center().x() - before.center().x() - 20) <= 1);
         QVERIFY(std::abs(after.center().y() - before.center().y()) <= 1);
 
@@ -143,7 +143,7 @@ private slots:
             double angle;
         } places[] = {{{0, -60}, 0.0}, {{60, 0}, M_PI / 2}, {{0, 60}, M_PI}, {{-60, 0}, 3 * M_PI / 2}};
         for (const auto& place : places) {
-            const QRect now = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+            const QRect now = graph->Annotations().TextRect(0, 0);
             const QPoint press = now.center() + QPoint(now.width() / 4, 0);
             const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
             const QPoint centre(int(std::trunc(sample.x() + a.m_distance * std::sin(a.m_angle))),
@@ -165,17 +165,17 @@ private slots:
         Answer(f, QStringLiteral("first"));
         graph->OnAddAnnotation();
         graph->OnMoveAnnotation();
-        QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        QRect label = graph->Annotations().TextRect(0, 0);
         Answer(f, QStringLiteral("edited"));
         const QPoint inside = label.center() + QPoint(label.width() / 4, 0);
         Mouse(graph, QEvent::MouseButtonDblClick, inside);
         Mouse(graph, QEvent::MouseButtonRelease, inside);
         f.graphPrompts.dialogHandler = nullptr;
         QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_text, QStringLiteral("edited"));
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
 
         graph->RepaintGraph(0);
-        label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        label = graph->Annotations().TextRect(0, 0);
         const QPoint handle = label.topLeft() + QPoint(3, 3);
         f.graphPrompts.buttons.enqueue(QMessageBox::No);
         Mouse(graph, QEvent::MouseButtonPress, handle);
@@ -186,8 +186,8 @@ private slots:
         Mouse(graph, QEvent::MouseButtonRelease, handle);
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Are you sure you want to remove this annotation?"));
         QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
-        QCOMPARE(graph->SelectedAnnotation(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotation(), -1);
     }
 
     void labelsOnOneSpotStackApartAndEachIsHitAsItself()
@@ -207,21 +207,21 @@ private slots:
             graph->UpdatePlot(plot, i);
         }
         int annotation = -7;
-        QCOMPARE(graph->Model().PtInAnnotation(QPoint(1, 1), annotation), -1); // never drawn: no hit
+        QCOMPARE(graph->Annotations().PtInAnnotation(QPoint(1, 1), annotation), -1); // never drawn: no hit
         QCOMPARE(annotation, -1);
         graph->RepaintGraph(0);
         // The first keeps its place; the others stack clear of the labels before them.
-        const QRect first = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        const QRect first = graph->Annotations().TextRect(0, 0);
         QVector<QRect> drawn;
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
-                const QRect label = graph->GetPlot(i).GetAnnoation(j).m_textRect;
+                const QRect label = graph->Annotations().TextRect(i, j);
                 QVERIFY(!label.isNull());
                 QCOMPARE(label.size(), first.size());
                 for (const QRect& other : drawn)
                     QVERIFY(!label.intersects(other));
                 drawn << label;
-                QCOMPARE(graph->Model().PtInAnnotation(label.center(), annotation), i);
+                QCOMPARE(graph->Annotations().PtInAnnotation(label.center(), annotation), i);
                 QCOMPARE(annotation, j);
             }
         const QPoint sample = Sample(graph, 10.0f);
@@ -231,11 +231,72 @@ private slots:
         const QPoint on = first.center();
         graph->OnMoveAnnotation();
         Mouse(graph, QEvent::MouseButtonPress, on + QPoint(10, 0));
-        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), 0);
         graph->RemovePlot(0);
-        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
         Mouse(graph, QEvent::MouseMove, on + QPoint(30, 0));
         Mouse(graph, QEvent::MouseButtonRelease, on + QPoint(30, 0));
+    }
+
+    // Where a label was last drawn goes with its plot and its label: a
+    // removed plot's or label's place is hit no more, the next one's still
+    // is, and labels of a graph filled afresh (as a file fills it) are hit
+    // only once they are drawn.
+    void theLabelsLastDrawnFollowThePlotsUntilTheNextDrawing()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Annotated(f);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 2.0)), 0.0f, 10.0f));
+        CGraphTextAnnotation a;
+        a.m_angle = 45.0;
+        a.m_distance = 60.0;
+        for (int i = 0; i < 2; ++i) {
+            CGraphPlot plot = graph->GetPlot(i);
+            for (int j = 0; j < 2; ++j) {
+                a.m_sampleIndex = 5 + 10 * j;
+                a.m_text = QStringLiteral("plot %1 label %2").arg(i).arg(j);
+                plot.AddAnnotation(a);
+            }
+            graph->UpdatePlot(plot, i);
+        }
+        graph->RepaintGraph(0);
+        const QRect gone = graph->Annotations().TextRect(0, 1);
+        const QRect first = graph->Annotations().TextRect(1, 0);
+        const QRect second = graph->Annotations().TextRect(1, 1);
+        for (const QRect& label : {gone, first, second})
+            QVERIFY(!label.isNull());
+        QVERIFY(!gone.intersects(first) && !gone.intersects(second) && !first.intersects(second));
+
+        graph->RemovePlot(0);
+        const struct {
+            QPoint at;
+            int plot;
+            int annotation;
+        } afterRemoval[] = {{gone.center(), -1, -1}, {first.center(), 0, 0}, {second.center(), 0, 1}};
+        for (const auto& hit : afterRemoval) {
+            int annotation = -7;
+            QCOMPARE(graph->Annotations().PtInAnnotation(hit.at, annotation), hit.plot);
+            QCOMPARE(annotation, hit.annotation);
+        }
+
+        // Its handle removes the first label: the second keeps its place.
+        graph->OnMoveAnnotation();
+        const QRect handled = graph->Annotations().TextRect(0, 0);
+        const QRect kept = graph->Annotations().TextRect(0, 1);
+        f.graphPrompts.buttons.enqueue(QMessageBox::Yes);
+        Mouse(graph, QEvent::MouseButtonPress, handled.topLeft() + QPoint(3, 3));
+        Mouse(graph, QEvent::MouseButtonRelease, handled.topLeft() + QPoint(3, 3));
+        QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 1);
+        QCOMPARE(graph->Annotations().TextRect(0, 0), kept);
+
+        const CGraphPlot labelled = graph->GetPlot(0);
+        graph->ClearAllPlots();
+        graph->AddPlot(labelled);
+        int annotation = -7;
+        QCOMPARE(graph->Annotations().PtInAnnotation(kept.center(), annotation), -1);
+        QVERIFY(graph->Annotations().TextRect(0, 0).isNull());
+        graph->RepaintGraph(0);
+        QVERIFY(!graph->Annotations().TextRect(0, 0).isNull());
     }
 };
 

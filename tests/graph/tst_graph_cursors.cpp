@@ -3,6 +3,7 @@
 // dragging.
 
 #include "GraphFixture.h"
+#include "graph/CursorSamples.h"
 
 #include <QTest>
 
@@ -34,15 +35,15 @@ private slots:
 
         graph->OnCursor();
         // The middle of the visible data: X = 50 + (149 - 50) * 0.5 + 1 = 100.5.
-        QCOMPARE(graph->Model().m_cursorPlot, 0);
-        QCOMPARE(graph->Model().m_cursorSample, 50);
-        QCOMPARE(graph->Model().m_cursorX, 100.0f);
-        QCOMPARE(graph->Model().m_cursorY, 50.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 0);
+        QCOMPARE(graph->Cursors().CursorSample(), 50);
+        QCOMPARE(graph->Cursors().CursorX(), 100.0f);
+        QCOMPARE(graph->Cursors().CursorY(), 50.0f);
 
         graph->OnCursor2();
         // Half-way between the first cursor (X 100) and the data's right edge (X 149).
-        QCOMPARE(graph->Model().m_cursor2Sample, 74);
-        QCOMPARE(graph->Model().m_cursor2X, 124.0f);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 74);
+        QCOMPARE(graph->Cursors().Cursor2X(), 124.0f);
         int first = -1;
         int second = -1;
         int xKey = 99;
@@ -53,20 +54,20 @@ private slots:
 
         // The visible range left of the data: the first sample, not an index below it.
         graph->OnCursor(); // removes both
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         graph->SetAxisMinMax(-1, -100.0f, -20.0f, false);
         graph->OnCursor();
-        QCOMPARE(graph->Model().m_cursorSample, 0);
+        QCOMPARE(graph->Cursors().CursorSample(), 0);
 
         // A click right of the data: the last sample.
         graph->SetAxisMinMax(-1, 50.0f, 250.0f, false);
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         QPoint click(ValueMapping::RealXToPtX(220.0f, 50.0f, 250.0f, area), area.center().y());
         graph->Cursors().SelectCursorPlot(-1, false, &click);
-        QCOMPARE(graph->Model().m_cursorSample, 99);
-        QCOMPARE(graph->Model().m_cursorX, 149.0f);
+        QCOMPARE(graph->Cursors().CursorSample(), 99);
+        QCOMPARE(graph->Cursors().CursorX(), 149.0f);
     }
 
     void shortSeriesKeepTheCursorInside_data()
@@ -87,15 +88,15 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(Ramp(samples)), 0.0f, 10.0f));
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         // An empty series takes no cursor; the others one on a sample they hold.
-        QCOMPARE(graph->Model().m_cursorPlot, expected < 0 ? -1 : 0);
+        QCOMPARE(graph->Cursors().CursorPlot(), expected < 0 ? -1 : 0);
         if (expected >= 0)
-            QCOMPARE(graph->Model().m_cursorSample, expected);
+            QCOMPARE(graph->Cursors().CursorSample(), expected);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
         if (expected >= 0) {
-            QVERIFY(graph->Model().m_cursor2Sample >= 0);
-            QVERIFY(graph->Model().m_cursor2Sample < samples);
+            QVERIFY(graph->Cursors().Cursor2Sample() >= 0);
+            QVERIFY(graph->Cursors().Cursor2Sample() < samples);
         } else {
-            QCOMPARE(graph->Model().m_cursor2Plot, -1);
+            QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         }
     }
 
@@ -117,7 +118,7 @@ private slots:
         GraphFixture f;
         const int key = f.AddSeries({0, 10, 20, 30, 40}, 10.0);
         int found = -7;
-        const float y = CGraphInteraction::FindMatchingTimeY(*f.store().GetDataBranch(key), x, found, 0);
+        const float y = CursorSamples::FindMatchingTimeY(*f.store().GetDataBranch(key), x, found, 0);
         QCOMPARE(found, index);
         QCOMPARE(y, float(index * 10));
     }
@@ -134,7 +135,7 @@ private slots:
             graph->AddPlot(GraphFixture::Plot(key, 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 49.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const int x = ValueMapping::RealXToPtX(20.0f, 0.0f, 49.0f, area);
         QPoint nearLow(x, ValueMapping::RealYToPtY(3.0f, 0.0f, 10.0f, area));
         int plotIndex = -1;
@@ -144,9 +145,9 @@ private slots:
         QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).m_key, high);
         QCOMPARE(plotIndex, 1);
         graph->Cursors().SelectCursorPlot(-1, false, &nearHigh);
-        QCOMPARE(graph->Model().m_cursorPlot, 1);
-        QCOMPARE(graph->Model().m_cursorSample, 20);
-        QCOMPARE(graph->Model().m_cursorY, 8.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 1);
+        QCOMPARE(graph->Cursors().CursorSample(), 20);
+        QCOMPARE(graph->Cursors().CursorY(), 8.0f);
         // A hidden curve is passed over.
         CGraphPlot hidden = graph->GetPlot(1);
         hidden.m_visible = false;
@@ -157,7 +158,7 @@ private slots:
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         graph->SetGraphType(3);
         graph->Cursors().SelectCursorPlot(-1, false, &nearLow);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
     }
 
     void anXYClickPicksTheSampleNearestInPixels()
@@ -173,14 +174,14 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 60.0f, true);
         graph->SetAxisMinMax(0, 0.0f, 6.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         // Near (20, 3): sample 2.
         QPoint click(ValueMapping::RealXToPtX(21.0f, 0.0f, 60.0f, area), ValueMapping::RealYToPtY(3.1f, 0.0f, 6.0f, area));
         graph->Cursors().SelectCursorPlot(-1, false, &click);
-        QCOMPARE(graph->Model().m_cursorPlot, 0);
-        QCOMPARE(graph->Model().m_cursorSample, 2);
-        QCOMPARE(graph->Model().m_cursorX, 20.0f);
-        QCOMPARE(graph->Model().m_cursorY, 3.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 0);
+        QCOMPARE(graph->Cursors().CursorSample(), 2);
+        QCOMPARE(graph->Cursors().CursorX(), 20.0f);
+        QCOMPARE(graph->Cursors().CursorY(), 3.0f);
         int first = -1;
         int second = -1;
         int xKey = -1;
@@ -188,8 +189,8 @@ private slots:
         QCOMPARE(second, -1);
         QCOMPARE(xKey, x);
         graph->OnCursor2();
-        QCOMPARE(graph->Model().m_cursor2Sample, 3);
-        QCOMPARE(graph->Model().m_cursor2X, 50.0f);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 3);
+        QCOMPARE(graph->Cursors().Cursor2X(), 50.0f);
     }
 
     void theCursorsRangeForTheAnalysisCommands()
@@ -218,7 +219,7 @@ private slots:
         // The first cursor alone removed: no range, the second cursor stays.
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         QCOMPARE(graph->GetCursorsInfo(first, second, xKey), -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, 0);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), 0);
     }
 
     void draggingTheFirstCursorOntoAnotherPlotKeepsTheDistance()
@@ -231,12 +232,12 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(high, 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 99.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         graph->Cursors().SelectCursorPlot(0, false, nullptr); // sample 51
         graph->Cursors().SelectCursor2Plot(nullptr, false); // (51 + 99) / 2 = 75
-        QCOMPARE(graph->Model().m_cursor2Sample, 75);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 75);
         graph->RepaintGraph(0);
-        const QPoint from = graph->CursorPoint();
+        const QPoint from = graph->Cursors().CursorPoint();
         QVERIFY(area.contains(from));
         const QPoint to(ValueMapping::RealXToPtX(40.0f, 0.0f, 99.0f, area), ValueMapping::RealYToPtY(8.0f, 0.0f, 10.0f, area));
         QMouseEvent press(QEvent::MouseButtonPress, from, graph->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
@@ -249,20 +250,20 @@ private slots:
         QMouseEvent release(
             QEvent::MouseButtonRelease, to, graph->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &release);
-        QCOMPARE(graph->Model().m_cursorPlot, 1);
-        QCOMPARE(graph->Model().m_cursor2Plot, 1);
-        QCOMPARE(graph->Model().m_cursorSample, 40);
-        QCOMPARE(graph->Model().m_cursor2Sample, 64); // 24 samples apart, as before
-        QCOMPARE(graph->Model().m_cursorY, 8.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), 1);
+        QCOMPARE(graph->Cursors().CursorSample(), 40);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 64); // 24 samples apart, as before
+        QCOMPARE(graph->Cursors().CursorY(), 8.0f);
 
         // Dragging beyond the data changes nothing.
         graph->RepaintGraph(0);
-        const QPoint at = graph->CursorPoint();
+        const QPoint at = graph->Cursors().CursorPoint();
         QMouseEvent grab(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
             Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &grab);
         graph->Cursors().DoDragCursor(QPoint(area.right() + 200, at.y()));
-        QCOMPARE(graph->Model().m_cursorSample, 40);
+        QCOMPARE(graph->Cursors().CursorSample(), 40);
     }
 };
 

@@ -423,15 +423,15 @@ private slots:
         QCOMPARE(graph->GetPlot(0).m_key, plot.m_key);
 
         graph->PlaceCursors(0, 10, 0, 20);
-        QCOMPARE(graph->Model().m_cursorSample, 10);
-        QCOMPARE(graph->Model().m_cursor2Sample, 20);
+        QCOMPARE(graph->Cursors().CursorSample(), 10);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 20);
         graph->OnCrop();
         QCOMPARE(graph->GetNumPlots(), 1);
         const CGraphPlot cropped = graph->GetPlot(0);
         QVERIFY(cropped.m_key != plot.m_key);
         QCOMPARE(cropped.m_name, QStringLiteral("Run 2-crop of Temperature"));
         QCOMPARE(cropped.m_unit, QStringLiteral("C"));
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
         const CDataBranch* crop = f.store().GetDataBranch(cropped.m_key);
         QVERIFY(crop);
         QCOMPARE(crop->GetSampleCount(), 11);

@@ -142,10 +142,10 @@ private slots:
         QCOMPARE(unrecorded.m_color, QColor(10, 20, 30));
         QVERIFY(unrecorded.m_autoScale);
 
-        QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 1);
-        QCOMPARE(graph->LeftScaleCombo()->count(), 2);
+        QCOMPARE(graph->Model().GraphType(), 1);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 1);
+        QCOMPARE(graph->Choosers().Left()->count(), 2);
         graph->EndRunning();
         QVERIFY(!graph->LoggerIsRunning());
 
@@ -169,11 +169,11 @@ private slots:
         SetUpSensors(f, list);
         MakeRun(f, list);
         graph->StartRunning();
-        QCOMPARE(graph->GetGraphType(), 3);
-        QVERIFY(graph->TimerGraph());
+        QCOMPARE(graph->Model().GraphType(), 3);
+        QVERIFY(graph->Following().TimerGraph());
         QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
         QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
-        QVERIFY(!graph->XScaleCombo()->isEnabled());
+        QVERIFY(!graph->Choosers().X()->isEnabled());
         QVERIFY(!graph->EnableFunctions());
         graph->EndRunning();
     }
@@ -191,15 +191,15 @@ private slots:
         }
         const QList<int> keys = MakeRun(f, list);
         graph->StartRunning();
-        QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlotIndex, 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, keys[1]);
-        QCOMPARE(graph->Model().m_xPlot.m_color, QColor(0, 150, 0));
-        QCOMPARE(graph->Model().m_xPlot.m_min, -5.0f);
+        QCOMPARE(graph->Model().GraphType(), 2);
+        QCOMPARE(graph->Model().XPlotIndex(), 1);
+        QCOMPARE(graph->GetXAxisKey(), keys[1]);
+        QCOMPARE(graph->Model().XPlot().m_color, QColor(0, 150, 0));
+        QCOMPARE(graph->Model().XPlot().m_min, -5.0f);
         QVERIFY(!graph->GetPlot(1).m_visible);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, -1);
-        QCOMPARE(graph->XScaleCombo()->currentIndex(), 2);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), -1);
+        QCOMPARE(graph->Choosers().X()->currentIndex(), 2);
         graph->EndRunning();
 
         // Manual sampling with manual X values: the entered X series is the
@@ -215,9 +215,9 @@ private slots:
         }
         const QList<int> manualKeys = MakeRun(f, manual);
         graph->StartRunning();
-        QCOMPARE(graph->Model().m_xPlot.m_key, manualKeys[2]);
-        QCOMPARE(graph->Model().m_xPlotIndex, 2);
-        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->GetXAxisKey(), manualKeys[2]);
+        QCOMPARE(graph->Model().XPlotIndex(), 2);
+        QCOMPARE(graph->Model().GraphType(), 2);
         QVERIFY(graph->GetPlot(0).m_visible);
         graph->EndRunning();
         CSetupInfo::Locker lock(&f.wm().SetupInfo());
@@ -239,14 +239,14 @@ private slots:
         f.hub().SignalLoggerDownloadFinshed(true);
         QCOMPARE(graph->GetPlotKeys(), keys);
         QVERIFY(!graph->LoggerIsRunning());
-        QCOMPARE(graph->GetGraphType(), 1); // no X choice after a download
+        QCOMPARE(graph->Model().GraphType(), 1); // no X choice after a download
         const CGraphPlot plot = graph->GetPlot(0);
         QCOMPARE(plot.m_name, f.store().GetDataBranch(keys[0])->m_Name);
         QCOMPARE(plot.m_color, QColor(10, 20, 30));
         // Values 1 ... 3, auto-scaled with 30 % room.
         QCOMPARE(plot.m_min, 0.7f);
         QCOMPARE(plot.m_max, 3.9f);
-        QCOMPARE(graph->LeftScaleCombo()->count(), 2);
+        QCOMPARE(graph->Choosers().Left()->count(), 2);
     }
 
     void aFunctionResultGoesOnTheRightScaleAndAFittedCurveOnItsSourcesRange()
@@ -269,23 +269,23 @@ private slots:
         QVERIFY(!curve.m_autoScale);
         QCOMPARE(curve.m_min, 0.0f);
         QCOMPARE(curve.m_max, 20.0f);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 2);
-        QCOMPARE(graph->Model().m_cursorPlot, 2);
-        QCOMPARE(graph->Model().m_cursorSample, 3); // 5 / 2 + 1
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 2);
+        QCOMPARE(graph->Cursors().CursorPlot(), 2);
+        QCOMPARE(graph->Cursors().CursorSample(), 3); // 5 / 2 + 1
 
         // A plain result is auto-scaled; a second cursor is taken away.
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Plot != -1);
+        QVERIFY(graph->Cursors().Cursor2Plot() != -1);
         const int derivative = f.AddSeries({-2, 4});
         emit f.hub().newFunctionData(derivative, source, -1);
         const CGraphPlot result = graph->GetPlot(3);
         QVERIFY(result.m_autoScale);
         QCOMPARE(result.m_min, -2.6f);
         QCOMPARE(result.m_max, 5.2f);
-        QCOMPARE(graph->Model().m_cursorPlot, 3);
-        QCOMPARE(graph->Model().m_cursorSample, 1); // clamped to the two samples
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), 3);
+        QCOMPARE(graph->Cursors().CursorSample(), 1); // clamped to the two samples
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
 
         // Only the active graph takes results.
         CGraphWindow* second = f.NewGraph();
@@ -363,26 +363,26 @@ private slots:
         const int c = f.AddSeries({10, 20, 30, 40});
         QVERIFY(Drop(graph, Keys({a, b}), QPoint(300, 200)));
         QCOMPARE(graph->GetPlotKeys(), (QList<int> {a, b}));
-        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->Model().GraphType(), 1);
         graph->UpdateInternalrect();
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         const QPoint onXScale(area.center().x(), area.bottom() + 10);
         QCOMPARE(graph->CheckMouseInScale(onXScale), -1);
 
         // Two series on the X scale: both are added, the X axis stays time.
         const int d = f.AddSeries({0, 1, 2, 3});
         QVERIFY(Drop(graph, Keys({c, d}), onXScale));
-        QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        QCOMPARE(graph->Model().GraphType(), 1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
 
         // One: it becomes the X axis and is no longer drawn as a line.
         const int e = f.AddSeries({2, 4, 6, 8});
         QVERIFY(Drop(graph, Keys({e}), onXScale));
-        QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlot.m_key, e);
-        QCOMPARE(graph->Model().m_xPlotIndex, 4);
+        QCOMPARE(graph->Model().GraphType(), 2);
+        QCOMPARE(graph->GetXAxisKey(), e);
+        QCOMPARE(graph->Model().XPlotIndex(), 4);
         QVERIFY(!graph->GetPlot(4).m_visible);
-        QCOMPARE(graph->XScaleCombo()->currentIndex(), 5);
+        QCOMPARE(graph->Choosers().X()->currentIndex(), 5);
 
         // Nothing to take: not accepted, nothing changes.
         QVERIFY(!Drop(graph, QStringLiteral("Run 1,-1,9999"), QPoint(300, 200)));
@@ -406,7 +406,7 @@ private slots:
         const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
         QCOMPARE(f.store().GetDataBranch(key)->m_Unit, GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
         QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));
-        QCOMPARE(CGraphPainter::PlotTitle(graph->GetPlot(0)),
+        QCOMPARE(graph->GetPlot(0).Title(),
             f.store().GetDataBranch(key)->m_Name + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
                 + measurement.m_Unit + QLatin1Char(')'));
     }
@@ -422,14 +422,14 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(a, 0, 10));
         graph->Cursors().SelectCursorPlot(2, false, nullptr);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Plot != -1);
+        QVERIFY(graph->Cursors().Cursor2Plot() != -1);
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
-        QCOMPARE(graph->Model().m_cursor2Sample, -1);
-        QCOMPARE(graph->LeftScaleCombo()->count(), 1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), -1);
+        QCOMPARE(graph->Choosers().Left()->count(), 1);
         // A key the graph does not show changes nothing.
         emit f.hub().dataKeyIsDeleted(9999);
         QCOMPARE(graph->GetNumPlots(), 1);
@@ -449,25 +449,25 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(b, 0, 10));
         graph->BuildScaleCombos();
         graph->OnXScaleComboChanged(2);
-        QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlotIndex, 1);
+        QCOMPARE(graph->Model().GraphType(), 2);
+        QCOMPARE(graph->Model().XPlotIndex(), 1);
 
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
-        QCOMPARE(graph->Model().m_xPlotIndex, 0);
-        QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->XScaleCombo()->currentIndex(), 1);
+        QCOMPARE(graph->Model().XPlotIndex(), 0);
+        QCOMPARE(graph->Model().GraphType(), 2);
+        QCOMPARE(graph->Choosers().X()->currentIndex(), 1);
 
         f.store().DeleteDataBranch(x);
         emit f.hub().dataKeyIsDeleted(x);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
-        QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlotIndex, -1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        QCOMPARE(graph->Model().GraphType(), 1);
+        QCOMPARE(graph->Model().XPlotIndex(), -1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
         QVERIFY(graph->GetPlot(0).m_visible);
         // Back on sample positions: 0 ... 3.
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 3.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 3.0f);
         QImage image = GraphFixture::Render(graph);
         QVERIFY(!image.isNull());
     }

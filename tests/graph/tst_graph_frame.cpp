@@ -22,9 +22,9 @@ private slots:
         QCOMPARE(graph->minimumSize(), QSize(500, 300));
         QVERIFY(graph->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(graph->acceptDrops());
-        QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().GraphType(), 1);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         QCOMPARE(graph->GetNumPlots(), 0);
         QVERIFY(!graph->LoggerIsRunning());
         QCOMPARE(graph->GetDataManager(), &f.store());
@@ -108,7 +108,7 @@ private slots:
         graph->EnableAreaMode(true);
         graph->ClearAllPlots();
         QCOMPARE(graph->GetNumPlots(), 0);
-        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->Model().GraphType(), 1);
         int first = -1;
         int second = -1;
         int xKey = -1;

@@ -44,7 +44,7 @@ void Drag(CGraphWindow* graph, QPoint from, QPoint to)
 QString States(CGraphWindow* graph)
 {
     QString states;
-    for (MultiAction* action : graph->ToolBarActions())
+    for (MultiAction* action : graph->ToolBar().Actions())
         states += !action->isEnabled() ? QLatin1Char('-') : (action->isChecked() ? QLatin1Char('C') : QLatin1Char('E'));
     return states;
 }
@@ -92,15 +92,15 @@ private slots:
         graph->SelectScaleCombos();
         graph->UpdateInternalrect();
         graph->ResizeScaleCombos();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         // One plot: nothing to draw it against, no right scale.
-        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")});
-        QCOMPARE(Entries(graph->LeftScaleCombo()), QStringList {QStringLiteral("A(mV)")});
-        QVERIFY(graph->LeftScaleCombo()->isVisible());
-        QVERIFY(!graph->RightScaleCombo()->isVisible());
-        QVERIFY(graph->XScaleCombo()->isVisible());
-        QCOMPARE(graph->LeftScaleCombo()->geometry(), QRect(area.left(), area.top() - 28, 20, 20));
-        QCOMPARE(graph->XScaleCombo()->geometry(), QRect(area.left(), area.bottom() + 22, 20, 20));
+        QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")});
+        QCOMPARE(Entries(graph->Choosers().Left()), QStringList {QStringLiteral("A(mV)")});
+        QVERIFY(graph->Choosers().Left()->isVisible());
+        QVERIFY(!graph->Choosers().Right()->isVisible());
+        QVERIFY(graph->Choosers().X()->isVisible());
+        QCOMPARE(graph->Choosers().Left()->geometry(), QRect(area.left(), area.top() - 28, 20, 20));
+        QCOMPARE(graph->Choosers().X()->geometry(), QRect(area.left(), area.bottom() + 22, 20, 20));
 
         const int b = f.AddSeries({10, 20, 30, 40});
         const int c = f.AddSeries({0, 5, 10, 15, 20});
@@ -112,41 +112,41 @@ private slots:
         graph->BuildScaleCombos();
         graph->SelectScaleCombos();
         graph->UpdateInternalrect();
-        area = graph->PlotRect();
+        area = graph->Axes().PlotRect();
         graph->ResizeScaleCombos();
         const QStringList three {QStringLiteral("A(mV)"), QStringLiteral("B"), QStringLiteral("C")};
-        QCOMPARE(Entries(graph->LeftScaleCombo()), three);
-        QCOMPARE(Entries(graph->RightScaleCombo()), three);
-        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 1);
-        QVERIFY(graph->RightScaleCombo()->isVisible());
-        QCOMPARE(graph->RightScaleCombo()->geometry(), QRect(area.right() - 20, area.top() - 28, 20, 20));
+        QCOMPARE(Entries(graph->Choosers().Left()), three);
+        QCOMPARE(Entries(graph->Choosers().Right()), three);
+        QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")} + three);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 1);
+        QVERIFY(graph->Choosers().Right()->isVisible());
+        QCOMPARE(graph->Choosers().Right()->geometry(), QRect(area.right() - 20, area.top() - 28, 20, 20));
 
         // The user picks C for the right scale.
-        graph->RightScaleCombo()->activated(2);
-        QCOMPARE(graph->Model().m_rightScalePlot, 2);
+        graph->Choosers().Right()->activated(2);
+        QCOMPARE(graph->Model().RightScalePlot(), 2);
 
         // C as X axis: hidden, not on a Y scale, X range fitted to its values.
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
-        graph->XScaleCombo()->activated(3);
-        QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlot.m_key, c);
+        graph->Choosers().X()->activated(3);
+        QCOMPARE(graph->Model().GraphType(), 2);
+        QCOMPARE(graph->GetXAxisKey(), c);
         QVERIFY(!graph->GetPlot(2).m_visible);
-        QCOMPARE(Entries(graph->LeftScaleCombo()), three.mid(0, 2));
-        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
-        QCOMPARE(graph->XScaleCombo()->currentIndex(), 3);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 20.0f);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(Entries(graph->Choosers().Left()), three.mid(0, 2));
+        QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")} + three);
+        QCOMPARE(graph->Choosers().X()->currentIndex(), 3);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 20.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
 
         // Back to time: C is drawn again, the X range follows the longest series.
-        graph->XScaleCombo()->activated(0);
-        QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        graph->Choosers().X()->activated(0);
+        QCOMPARE(graph->Model().GraphType(), 1);
+        QCOMPARE(graph->GetXAxisKey(), -1);
         QVERIFY(graph->GetPlot(2).m_visible);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 4.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 4.0f);
 
         // One visible plot and one serving as X axis: left and X chooser only.
         const QImage before = GraphFixture::Render(graph);
@@ -163,12 +163,12 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10));
         CGraphPlot x = graph->GetPlot(1);
         graph->SetXPlot(&x, false, 1);
-        QCOMPARE(graph->XScaleCombo()->itemText(0), QStringLiteral("Samples"));
+        QCOMPARE(graph->Choosers().X()->itemText(0), QStringLiteral("Samples"));
         graph->UpdateInternalrect();
         graph->ResizeScaleCombos();
-        QVERIFY(graph->LeftScaleCombo()->isVisible());
-        QVERIFY(!graph->RightScaleCombo()->isVisible());
-        QVERIFY(graph->XScaleCombo()->isVisible());
+        QVERIFY(graph->Choosers().Left()->isVisible());
+        QVERIFY(!graph->Choosers().Right()->isVisible());
+        QVERIFY(graph->Choosers().X()->isVisible());
     }
 
     // The language decides the side at once; the application's direction
@@ -206,19 +206,19 @@ private slots:
         QCOMPARE(graph->size(), QSize(600, 400));
         const QPoint bar = rightToLeft ? QPoint(m.left() - 41, h - 41) : QPoint(m.left() + 40, h - 41);
         const QPoint toggle = rightToLeft ? QPoint(w - m.right() - 41, h - 40) : QPoint(m.left(), h - 40);
-        QCOMPARE(graph->ToolBar()->geometry(), QRect(bar, QSize(w - m.left() - m.right(), 40)));
-        QCOMPARE(graph->ToolBarToggleButton()->geometry(), QRect(toggle, QSize(40, 40 - m.bottom())));
+        QCOMPARE(graph->ToolBar().Bar()->geometry(), QRect(bar, QSize(w - m.left() - m.right(), 40)));
+        QCOMPARE(graph->ToolBar().ToggleButton()->geometry(), QRect(toggle, QSize(40, 40 - m.bottom())));
 
         // The buttons line up from the toggle button on, every one inside the
         // window and clear of the toggle.
         const QRect window(QPoint(m.left(), 0), QPoint(w - 1 - m.right(), h - 1));
         QRect first;
-        for (MultiAction* action : graph->ToolBarActions()) {
-            QWidget* button = graph->ToolBar()->widgetForAction(action);
+        for (MultiAction* action : graph->ToolBar().Actions()) {
+            QWidget* button = graph->ToolBar().Bar()->widgetForAction(action);
             QVERIFY(button);
             const QRect at(button->mapTo(graph, QPoint(0, 0)), button->size());
             QVERIFY2(window.contains(at), qPrintable(action->text()));
-            QVERIFY2(!at.intersects(graph->ToolBarToggleButton()->geometry()), qPrintable(action->text()));
+            QVERIFY2(!at.intersects(graph->ToolBar().ToggleButton()->geometry()), qPrintable(action->text()));
             if (first.isNull())
                 first = at;
         }
@@ -233,10 +233,10 @@ private slots:
         // The toggle hides the tool bar and shows it again, its buttons as they were.
         graph->UpdateButtons();
         const QString states = States(graph);
-        graph->ToolBarToggleButton()->click();
-        QVERIFY(!graph->ToolBar()->isVisible());
-        graph->ToolBarToggleButton()->click();
-        QVERIFY(graph->ToolBar()->isVisible());
+        graph->ToolBar().ToggleButton()->click();
+        QVERIFY(!graph->ToolBar().Bar()->isVisible());
+        graph->ToolBar().ToggleButton()->click();
+        QVERIFY(graph->ToolBar().Bar()->isVisible());
         QCOMPARE(States(graph), states);
     }
 
@@ -280,8 +280,8 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = f.ShownGraph();
-        QCOMPARE(graph->ToolBarActions().size(), 15);
-        QCOMPARE(graph->ToolBarActions().at(4)->text(), QStringLiteral("Cursor"));
+        QCOMPARE(graph->ToolBar().Actions().size(), 15);
+        QCOMPARE(graph->ToolBar().Actions().at(4)->text(), QStringLiteral("Cursor"));
         graph->UpdateButtons();
         QCOMPARE(States(graph), QStringLiteral("E--E-------E--E"));
         QVERIFY(graph->EnableFunctions());
@@ -296,17 +296,17 @@ private slots:
 
         // The first cursor from the tool bar: checked, Second Cursor and Add
         // Annotation come up; then the second cursor half-way to the right edge.
-        graph->ToolBarActions().at(4)->trigger();
-        QCOMPARE(graph->Model().m_cursorSample, 51); // trunc(0 + (100 - 0) * 0.5 + 1)
+        graph->ToolBar().Actions().at(4)->trigger();
+        QCOMPARE(graph->Cursors().CursorSample(), 51); // trunc(0 + (100 - 0) * 0.5 + 1)
         QCOMPARE(States(graph), QStringLiteral("E-EECEE-EEEE--E"));
-        graph->ToolBarActions().at(5)->trigger();
-        QCOMPARE(graph->Model().m_cursor2Sample, 75); // (51 + 100) / 2
+        graph->ToolBar().Actions().at(5)->trigger();
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 75); // (51 + 100) / 2
         QCOMPARE(States(graph), QStringLiteral("EEEECCE-EEEE--E"));
 
         // The second cursor before the first: no crop.
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
-        QCOMPARE(graph->Model().m_cursorSample, 101);
+        QCOMPARE(graph->Cursors().CursorSample(), 101);
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('-'));
 
@@ -315,7 +315,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
         graph->Cursors().SelectCursor2Plot(nullptr, true);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QCOMPARE(graph->Model().m_cursor2Sample, 150); // (101 + 199) / 2
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 150); // (101 + 199) / 2
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('E'));
         graph->StartRunning();
@@ -324,7 +324,7 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Sample > graph->Model().m_cursorSample);
+        QVERIFY(graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());
         graph->UpdateButtons();
         QCOMPARE(States(graph), QStringLiteral("E--ECCE----E--E"));
         graph->EndRunning();
@@ -340,10 +340,10 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = OneSeries(f);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         graph->OnZoom();
-        QCOMPARE(graph->MouseMode(), 1);
-        QCOMPARE(graph->ToolBarActions().at(0)->isChecked(), true);
+        QCOMPARE(graph->Mouse().Mode(), 1);
+        QCOMPARE(graph->ToolBar().Actions().at(0)->isChecked(), true);
         const int x1 = ValueMapping::RealXToPtX(10.0f, 0.0f, 100.0f, area);
         const int x2 = ValueMapping::RealXToPtX(20.0f, 0.0f, 100.0f, area);
         const int y1 = area.top() + 20;
@@ -355,12 +355,12 @@ private slots:
         const float yb = ValueMapping::YPtToRealY(y2, 0.0f, 10.0f, copy);
         Mouse(graph, QEvent::MouseButtonPress, QPoint(x1, y1));
         Mouse(graph, QEvent::MouseMove, QPoint(x2, y2));
-        QCOMPARE(graph->RubberBand(), QRect(QPoint(x1, y1), QPoint(x2, y2)));
+        QCOMPARE(graph->Drags().RubberBand(), QRect(QPoint(x1, y1), QPoint(x2, y2)));
         const QImage band = GraphFixture::Render(graph);
         QVERIFY(!band.isNull());
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(x2, y2), Qt::NoButton);
-        QCOMPARE(graph->Model().m_xMin, xa);
-        QCOMPARE(graph->Model().m_xMax, xb);
+        QCOMPARE(graph->Model().XMin(), xa);
+        QCOMPARE(graph->Model().XMax(), xb);
         QVERIFY(std::abs(xa - 10.0f) < 0.3f && std::abs(xb - 20.0f) < 0.3f);
         QCOMPARE(graph->GetPlot(0).m_min, yb);
         QCOMPARE(graph->GetPlot(0).m_max, ya);
@@ -369,28 +369,28 @@ private slots:
         // A band under one X unit wide zooms Y only.
         const float yMax = graph->GetPlot(0).m_max;
         Drag(graph, QPoint(area.left() + 100, area.top() + 10), QPoint(area.left() + 101, area.bottom() - 10));
-        QCOMPARE(graph->Model().m_xMin, xa);
-        QCOMPARE(graph->Model().m_xMax, xb);
+        QCOMPARE(graph->Model().XMin(), xa);
+        QCOMPARE(graph->Model().XMax(), xb);
         QVERIFY(graph->GetPlot(0).m_max < yMax);
 
         // Autoscale brings back the whole series.
-        graph->SetAxisMinMax(-1, graph->Model().m_xMin, graph->Model().m_xMax, true);
-        graph->ToolBarActions().at(3)->trigger();
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 100.0f);
+        graph->SetAxisMinMax(-1, graph->Model().XMin(), graph->Model().XMax(), true);
+        graph->ToolBar().Actions().at(3)->trigger();
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 100.0f);
 
         // Choosing pan leaves zoom in one step.
-        graph->ToolBarActions().at(2)->trigger();
-        QCOMPARE(graph->MouseMode(), 4);
-        QVERIFY(!graph->ToolBarActions().at(0)->isChecked());
-        QVERIFY(graph->ToolBarActions().at(2)->isChecked());
+        graph->ToolBar().Actions().at(2)->trigger();
+        QCOMPARE(graph->Mouse().Mode(), 4);
+        QVERIFY(!graph->ToolBar().Actions().at(0)->isChecked());
+        QVERIFY(graph->ToolBar().Actions().at(2)->isChecked());
     }
 
     void panMovesTheRangesWithTheMouse()
     {
         GraphFixture f;
         CGraphWindow* graph = OneSeries(f);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         graph->OnPan();
         const QPoint from(area.left() + 100, area.top() + 100);
         const QPoint to = from + QPoint(50, 30);
@@ -399,8 +399,8 @@ private slots:
         const float dy = ValueMapping::YPtToRealY(to.y(), 0.0f, 10.0f, area)
             - ValueMapping::YPtToRealY(from.y(), 0.0f, 10.0f, area);
         Drag(graph, from, to);
-        QCOMPARE(graph->Model().m_xMin, -dx);
-        QCOMPARE(graph->Model().m_xMax, 100.0f - dx);
+        QCOMPARE(graph->Model().XMin(), -dx);
+        QCOMPARE(graph->Model().XMax(), 100.0f - dx);
         QCOMPARE(graph->GetPlot(0).m_min, -dy);
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f - dy);
         QVERIFY(dx > 0.0f && dy < 0.0f); // the data follows the mouse
@@ -412,16 +412,16 @@ private slots:
         bars->SetGraphType(3);
         bars->SetAxisMinMax(-1, 0.0f, 10.0f, false);
         bars->UpdateInternalrect();
-        area = bars->PlotRect();
+        area = bars->Axes().PlotRect();
         bars->OnPan();
         const QPoint middle = area.center();
         Drag(bars, middle, middle + QPoint(area.width() / 2, 0));
-        QCOMPARE(bars->Model().m_xMin, 0.0f);
-        QCOMPARE(bars->Model().m_xMax, 10.0f);
+        QCOMPARE(bars->Model().XMin(), 0.0f);
+        QCOMPARE(bars->Model().XMax(), 10.0f);
         for (int i = 0; i < 2; ++i)
             Drag(bars, QPoint(area.right() - 10, middle.y()), QPoint(area.left() + 10, middle.y()));
-        QCOMPARE(bars->Model().m_xMin, 10.0f);
-        QCOMPARE(bars->Model().m_xMax, 20.0f);
+        QCOMPARE(bars->Model().XMin(), 10.0f);
+        QCOMPARE(bars->Model().XMax(), 20.0f);
     }
 
     void draggingAScaleStretchesItsRange()
@@ -429,7 +429,7 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = OneSeries(f, &key);
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         const int scaleX = area.left() - 5;
         QCOMPARE(graph->CheckMouseInScale(QPoint(scaleX, area.top() + 100)), 1);
         // Pressed 100 pixels below the top and dragged to 200: twice the span.
@@ -442,17 +442,17 @@ private slots:
         graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top()));
         QCOMPARE(graph->GetPlot(0).m_max, 0.001f);
-        QCOMPARE(graph->DraggedScale(), -2);
+        QCOMPARE(graph->Drags().DraggedScale(), -2);
 
         // The X scale: pressed 200 pixels right of the edge and moved to 400.
         graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
         graph->UpdateInternalrect();
-        QCOMPARE(graph->PlotRect(), area);
+        QCOMPARE(graph->Axes().PlotRect(), area);
         const int scaleY = area.bottom() + 10;
         QCOMPARE(graph->CheckMouseInScale(QPoint(area.left() + 200, scaleY)), -1);
         Drag(graph, QPoint(area.left() + 200, scaleY), QPoint(area.left() + 400, scaleY));
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 50.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 50.0f);
     }
 
     // A series and the curve fitted to it stretch together; a cycle of fit
@@ -474,7 +474,7 @@ private slots:
         graph->BuildScaleCombos();
         graph->SelectScaleCombos();
         graph->UpdateInternalrect();
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         const int scaleX = area.left() - 5;
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
         QCOMPARE(graph->GetPlot(0).m_max, 20.0f);
@@ -496,15 +496,15 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = OneSeries(f, &key);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         // A click right of the data: the last sample.
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
         const int beyond = ValueMapping::RealXToPtX(150.0f, 0.0f, 200.0f, area);
         Mouse(graph, QEvent::MouseButtonPress, QPoint(beyond, area.center().y()));
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(beyond, area.center().y()), Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursorPlot, 0);
-        QCOMPARE(graph->Model().m_cursorSample, 100);
-        QCOMPARE(graph->Model().m_cursorY, 10.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 0);
+        QCOMPARE(graph->Cursors().CursorSample(), 100);
+        QCOMPARE(graph->Cursors().CursorY(), 10.0f);
 
         // A double click places the second cursor.
         graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
@@ -513,30 +513,30 @@ private slots:
         const QPoint elsewhere(area.left() + 30, area.top() + 30);
         Mouse(graph, QEvent::MouseButtonPress, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         Mouse(graph, QEvent::MouseButtonDblClick, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursor2Plot, 0);
-        QVERIFY(graph->Model().m_cursor2Sample > graph->Model().m_cursorSample);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), 0);
+        QVERIFY(graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());
 
         // A press on the first cursor grabs it; 6 pixels off does not.
         graph->RepaintGraph(0);
-        const QPoint at = graph->CursorPoint();
+        const QPoint at = graph->Cursors().CursorPoint();
         QVERIFY(area.contains(at));
-        const int before = graph->Model().m_cursorSample;
+        const int before = graph->Cursors().CursorSample();
         Mouse(graph, QEvent::MouseButtonPress, at + QPoint(6, 0));
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursorSample, before);
+        QCOMPARE(graph->Cursors().CursorSample(), before);
         Mouse(graph, QEvent::MouseButtonPress, at);
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QVERIFY(graph->Model().m_cursorSample > before);
+        QVERIFY(graph->Cursors().CursorSample() > before);
         SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-cursors.png"));
 
         // The remove button of the cursor's plot: No keeps it, Yes removes it.
         graph->RepaintGraph(0);
-        const QPoint button = graph->Painter().GetPlotRemoveButonRect(0).center();
+        const QPoint button = graph->Readouts().GetPlotRemoveButonRect(0).center();
         f.graphPrompts.buttons.enqueue(QMessageBox::No);
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
@@ -548,8 +548,8 @@ private slots:
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
         QCOMPARE(graph->GetNumPlots(), 0);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         QVERIFY(f.store().GetDataBranch(key));
     }
 
@@ -559,7 +559,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = OneSeries(f);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         struct Counter : QObject {
             int paints = 0;
             bool eventFilter(QObject*, QEvent* event) override
@@ -599,16 +599,16 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("2.5"));
         QToolTip::hideText();
         // Bars have no scale drags: the X scale of a bar graph is no drag zone.
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         Drag(graph, QPoint(area.left() + 100, area.bottom() + 10), QPoint(area.left() + 200, area.bottom() + 10));
-        QCOMPARE(graph->Model().m_xMax, 3.0f);
+        QCOMPARE(graph->Model().XMax(), 3.0f);
     }
 
     void duringARunAPressDoesNothing()
     {
         GraphFixture f;
         CGraphWindow* graph = OneSeries(f);
-        const QRect area = graph->PlotRect();
+        const QRect area = graph->Axes().PlotRect();
         graph->StartRunning();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
@@ -616,7 +616,7 @@ private slots:
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
         Mouse(graph, QEvent::MouseButtonPress, area.center());
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
         graph->EndRunning();
     }
 };

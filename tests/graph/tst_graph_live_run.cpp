@@ -113,7 +113,7 @@ private slots:
         QVERIFY(graph->LoggerIsRunning());
         QVERIFY(ended.isEmpty());
         const QImage live = GraphFixture::Render(graph);
-        QVERIFY(PixelsOf(live, graph->PlotRect(), colour) > 20);
+        QVERIFY(PixelsOf(live, graph->Axes().PlotRect(), colour) > 20);
         QVERIFY(!graph->close()); // a graph being filled stays
 
         QVERIFY(ended.wait(15000) || !ended.isEmpty());
@@ -121,15 +121,15 @@ private slots:
         // At the end the graph spans every stored sample.
         const int stored = series->GetSampleCount();
         QCOMPARE(stored, samples);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, float(series->GetXSample(stored - 1)));
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), float(series->GetXSample(stored - 1)));
         QCOMPARE(graph->GetDataBranch(0)->GetSampleCount(), stored);
         const QImage after = GraphFixture::Render(graph);
         SavePicture(after, QStringLiteral("graph-live-end.png"));
-        QVERIFY(PixelsOf(after, graph->PlotRect(), colour) > PixelsOf(live, graph->PlotRect(), colour));
+        QVERIFY(PixelsOf(after, graph->Axes().PlotRect(), colour) > PixelsOf(live, graph->Axes().PlotRect(), colour));
         // After the run the tool bar's commands are back (pan among them).
         graph->UpdateButtons();
-        QVERIFY(graph->ToolBarActions().at(2)->isEnabled());
+        QVERIFY(graph->ToolBar().Actions().at(2)->isEnabled());
     }
 };
 

@@ -19,7 +19,7 @@ CGraphModel ModelOf(int count, const QList<int>& hidden = {})
         plot.m_max = 1.0f;
         plot.m_autoScale = true;
         plot.m_visible = !hidden.contains(i);
-        model.m_plots.append(plot);
+        model.AddPlot(plot);
     }
     return model;
 }
@@ -57,12 +57,12 @@ private slots:
         QFETCH(float, max);
         QFETCH(bool, autoscale);
         CGraphModel model = ModelOf(2);
-        model.m_xPlot.m_autoScale = true;
+        model.SetRange(-1, model.XMin(), model.XMax(), true);
         model.SetRange(axis, a, b, false);
         if (axis == -1) {
-            QCOMPARE(model.m_xMin, min);
-            QCOMPARE(model.m_xMax, max);
-            QCOMPARE(model.m_xPlot.m_autoScale, autoscale);
+            QCOMPARE(model.XMin(), min);
+            QCOMPARE(model.XMax(), max);
+            QCOMPARE(model.XAutoScale(), autoscale);
             return;
         }
         const CGraphPlot plot = model.Plot(1);
@@ -93,8 +93,8 @@ private slots:
         QFETCH(int, right);
         CGraphModel model = ModelOf(count, hidden);
         model.SelectScalePlots();
-        QCOMPARE(model.m_leftScalePlot, left);
-        QCOMPARE(model.m_rightScalePlot, right);
+        QCOMPARE(model.LeftScalePlot(), left);
+        QCOMPARE(model.RightScalePlot(), right);
     }
 
     // The plot drawn along X is hidden from the Y scales while it is the X
@@ -104,24 +104,24 @@ private slots:
         CGraphModel model = ModelOf(3);
         CGraphPlot first = model.Plot(1);
         model.SetXAxis(&first, false, 1);
-        QCOMPARE(model.m_xPlot.m_key, 11);
+        QCOMPARE(model.XKey(), 11);
         QVERIFY(!model.Plot(1).m_visible);
         QCOMPARE(model.NumVisiblePlots(), 2);
 
         CGraphPlot second = model.Plot(2);
         model.SetXAxis(&second, false, 2);
-        QCOMPARE(model.m_xPlot.m_key, 12);
+        QCOMPARE(model.XKey(), 12);
         QVERIFY(model.Plot(1).m_visible);
         QVERIFY(!model.Plot(2).m_visible);
 
         model.SetXAxis(nullptr, true, 0);
-        QCOMPARE(model.m_xPlot.m_key, -1);
+        QCOMPARE(model.XKey(), -1);
         QCOMPARE(model.NumVisiblePlots(), 3);
 
         // An index outside the list takes nothing as the X axis.
         CGraphPlot stray = model.Plot(0);
         model.SetXAxis(&stray, false, 5);
-        QCOMPARE(model.m_xPlot.m_key, -1);
+        QCOMPARE(model.XKey(), -1);
         QCOMPARE(model.NumVisiblePlots(), 3);
     }
 };

@@ -45,15 +45,15 @@ private slots:
             y[i] = 2.0 * std::sin(i / 900.0) + random.bounded(1.0);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), -4.0f, 4.0f, Red));
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         // Samples 0 ... 9999 over the plot's first 100 columns.
         graph->SetAxisMinMax(-1, 0.0f, 9999.0f * (area.width() - 1) / 99.0f, false);
         const QImage image = GraphFixture::Render(graph);
-        QCOMPARE(graph->PlotRect(), area);
+        QCOMPARE(graph->Axes().PlotRect(), area);
 
         QMap<int, QPair<int, int>> rows;
         for (int i = 0; i < y.size(); ++i) {
-            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().m_xMin, graph->Model().m_xMax, area);
+            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().XMin(), graph->Model().XMax(), area);
             const int r = ValueMapping::RealYToPtY(float(y[i]), -4.0f, 4.0f, area);
             const QPair<int, int> before = rows.value(c, qMakePair(r, r));
             rows.insert(c, qMakePair(qMin(before.first, r), qMax(before.second, r)));
@@ -93,14 +93,14 @@ private slots:
         auto barsOf = [graph](RecordingDevice& device, const QColor& colour) {
             QList<QRectF> bars;
             for (const RecordedItem& item : device.Items())
-                if (item.kind == RecordedItem::Rect && QRectF(graph->PlotRect()).contains(item.rect)
+                if (item.kind == RecordedItem::Rect && QRectF(graph->Axes().PlotRect()).contains(item.rect)
                     && item.brush.color() == colour)
                     bars << item.rect;
             return bars;
         };
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const QList<QRectF> bars = barsOf(device, Red);
         QCOMPARE(bars.size(), 3);
         QVERIFY(barsOf(device, Blue).isEmpty());
@@ -182,7 +182,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 49999.0f, true);
         RecordingDevice before(graph->size());
         GraphFixture::Record(graph, before);
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const int topOfOne = ValueMapping::RealYToPtY(1.0f, 0.0f, 10.0f, area);
         for (const QLineF& line : before.Lines(Red))
             QVERIFY(qMin(line.y1(), line.y2()) >= topOfOne);
@@ -205,9 +205,9 @@ private slots:
         CGraphWindow* graph = f.ShownGraph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({3, 4, 5}), 0, 6, Red));
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const int y = ValueMapping::RealYToPtY(3.0f, 0.0f, 6.0f, area);
-        const QRect button = graph->Painter().GetPlotRemoveButonRect(0);
+        const QRect button = graph->Readouts().GetPlotRemoveButonRect(0);
         QCOMPARE(button, QRect(QPoint(area.left() + 3, y - 16), QPoint(area.left() + 16, y - 3)));
         QCOMPARE(button.size(), QSize(14, 14));
     }

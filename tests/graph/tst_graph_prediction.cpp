@@ -40,14 +40,14 @@ class GraphPredictionTest : public QObject
         graph->SetAxisMinMax(-1, -5.0f, 20.0f, false);
         graph->UpdateInternalrect();
         graph->UpdateButtons();
-        graph->ToolBarActions().at(11)->trigger(); // Predict
+        graph->ToolBar().Actions().at(11)->trigger(); // Predict
         return graph;
     }
 
     static QPoint At(CGraphWindow* graph, float x, float y)
     {
-        QRect area = graph->PlotRect();
-        return QPoint(ValueMapping::RealXToPtX(x, graph->Model().m_xMin, graph->Model().m_xMax, area),
+        QRect area = graph->Axes().PlotRect();
+        return QPoint(ValueMapping::RealXToPtX(x, graph->Model().XMin(), graph->Model().XMax(), area),
             ValueMapping::RealYToPtY(y, 0.0f, 10.0f, area));
     }
 
@@ -58,17 +58,17 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = Predicting(f);
-        QVERIFY(graph->PredictMode());
-        QCOMPARE(graph->MouseMode(), 8);
-        QCOMPARE(graph->LastSampleToDraw(), 30);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_max, 10.0f);
+        QVERIFY(graph->Prediction().PredictMode());
+        QCOMPARE(graph->Mouse().Mode(), 8);
+        QCOMPARE(graph->Following().LastSampleToDraw(), 30);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
 
         // Far right, back left, and left of X 0 (nothing).
         Click(graph, At(graph, 19.0f, 8.0f));
         Click(graph, At(graph, 2.0f, 3.0f));
         Click(graph, At(graph, -3.0f, 3.0f));
-        const CPredictPlot& curve = graph->Model().m_predictPlots.at(0);
+        const CPredictPlot& curve = graph->Prediction().Curves().at(0);
         QCOMPARE(curve.m_xValues.size(), 2);
         QCOMPARE(curve.m_yValues.size(), 2);
         QVERIFY(std::abs(curve.m_xValues.at(0) - 19.0f) < 0.1f);
@@ -77,12 +77,12 @@ private slots:
 
         // A point a million positions to the right is one entry too.
         graph->AddPredictPoint(1.0e6, 1.0, true);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_xValues.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 3);
 
         // The curve in the picture, in its own colour.
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-prediction.png"));
-        const QColor colour = graph->Model().m_predictPlots.at(0).m_plot.m_color;
+        const QColor colour = graph->Prediction().Curves().at(0).m_plot.m_color;
         const QPoint middle = (At(graph, 19.0f, 8.0f) + At(graph, 2.0f, 3.0f)) / 2;
         int near = 0;
         for (int dy = -2; dy <= 2; ++dy) {
@@ -95,11 +95,11 @@ private slots:
         QVERIFY(near > 0);
 
         // Leaving the mode shows all data again; the curve stays.
-        graph->ToolBarActions().at(11)->trigger();
-        QVERIFY(!graph->PredictMode());
-        QCOMPARE(graph->LastSampleToDraw(), -1);
-        QCOMPARE(graph->MouseMode(), 0);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
+        graph->ToolBar().Actions().at(11)->trigger();
+        QVERIFY(!graph->Prediction().PredictMode());
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
+        QCOMPARE(graph->Mouse().Mode(), 0);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
     }
 
     void aClickNearAPointErasesItsCurve()
@@ -107,29 +107,29 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = Predicting(f);
         Click(graph, At(graph, 2.0f, 2.0f));
-        graph->ToolBarActions().at(12)->trigger(); // Add Prediction
+        graph->ToolBar().Actions().at(12)->trigger(); // Add Prediction
         Click(graph, At(graph, 6.0f, 5.0f));
         Click(graph, At(graph, 8.0f, 6.0f));
         graph->OnAddPredict();
         Click(graph, At(graph, 12.0f, 8.0f));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().size(), 3);
         QVERIFY(
-            graph->Model().m_predictPlots.at(1).m_plot.m_color != graph->Model().m_predictPlots.at(0).m_plot.m_color);
+            graph->Prediction().Curves().at(1).m_plot.m_color != graph->Prediction().Curves().at(0).m_plot.m_color);
 
-        graph->ToolBarActions().at(13)->trigger(); // Erase Prediction
-        QCOMPARE(graph->MouseMode(), 9);
+        graph->ToolBar().Actions().at(13)->trigger(); // Erase Prediction
+        QCOMPARE(graph->Mouse().Mode(), 9);
         // Five pixels off: nothing; three: the second curve goes.
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(5, 0));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().size(), 3);
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(3, -3));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 2);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_xValues.size(), 1);
-        QVERIFY(std::abs(graph->Model().m_predictPlots.at(1).m_xValues.at(0) - 12.0f) < 0.1f);
+        QCOMPARE(graph->Prediction().Curves().size(), 2);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 1);
+        QVERIFY(std::abs(graph->Prediction().Curves().at(1).m_xValues.at(0) - 12.0f) < 0.1f);
         Click(graph, At(graph, 2.0f, 2.0f));
         Click(graph, At(graph, 12.0f, 8.0f));
         // The last curve stays, empty.
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QVERIFY(graph->Model().m_predictPlots.at(0).m_xValues.isEmpty());
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QVERIFY(graph->Prediction().Curves().at(0).m_xValues.isEmpty());
     }
 
     void withoutPlotsACurveTakesZeroToTen()
@@ -137,10 +137,10 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->OnPredict();
-        QCOMPARE(graph->LastSampleToDraw(), -1);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_min, 0.0f);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_max, 10.0f);
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_min, 0.0f);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
     }
 };
 

@@ -64,7 +64,7 @@ class GraphPropertiesTest : public QObject
             return result;
         };
         graph->UpdateButtons();
-        graph->ToolBarActions().at(8)->trigger();
+        graph->ToolBar().Actions().at(8)->trigger();
         f.graphPrompts.dialogHandler = nullptr;
         return result;
     }
@@ -239,7 +239,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphProperties dialog(f.graphPrompts);
-        dialog.Init(graph);
+        dialog.Init(graph->Model());
         QVERIFY(!Field<QLineEdit>(dialog, "minEdit")->isEnabled());
         Field<QComboBox>(dialog, "plotStyleComboBox")->setCurrentIndex(2);
         PressOk(dialog);

@@ -46,11 +46,11 @@ class GraphReadoutsTest : public QObject
         graph->AddPlot(plot);
         graph->SetAxisMinMax(-1, float(firstX), float(firstX + y.size() - 1), false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         auto pixel = [&](int sample) {
             const double v = y[sample] == NoSampleValue ? 0.0 : y[sample];
             return QPoint(
-                ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().m_xMin, graph->Model().m_xMax, area),
+                ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().XMin(), graph->Model().XMax(), area),
                 ValueMapping::RealYToPtY(float(v), -10.0f, 10.0f, area));
         };
         QPoint at = pixel(first);
@@ -58,7 +58,7 @@ class GraphReadoutsTest : public QObject
         if (second >= 0) {
             graph->Cursors().SelectCursor2Plot(nullptr, false);
             graph->RepaintGraph(0);
-            const QPoint from = graph->Cursor2Point();
+            const QPoint from = graph->Cursors().Cursor2Point();
             Mouse(graph, QEvent::MouseButtonPress, from);
             Mouse(graph, QEvent::MouseMove, pixel(second));
             Mouse(graph, QEvent::MouseButtonRelease, pixel(second));
@@ -134,19 +134,19 @@ private slots:
 
         const CGraphReadouts::Boxes boxes = graph->Readouts().DrawnBoxes();
         // Both titles in the row above the plot area, 20 pixels in from its ends.
-        const CGraphWindow::LegendRects titles = graph->DrawnLegendRects();
+        const CGraphPainter::LegendRects titles = graph->Painter().DrawnLegendRects();
         QVERIFY(!titles.left.isNull() && !titles.right.isNull());
-        QCOMPARE(titles.left.left(), graph->PlotRect().left() + 20);
-        QCOMPARE(titles.right.right() + 1, graph->PlotRect().right() - 20);
-        QVERIFY(titles.left.bottom() < graph->PlotRect().top());
+        QCOMPARE(titles.left.left(), graph->Axes().PlotRect().left() + 20);
+        QCOMPARE(titles.right.right() + 1, graph->Axes().PlotRect().right() - 20);
+        QVERIFY(titles.left.bottom() < graph->Axes().PlotRect().top());
         QVERIFY(!boxes.first.isNull());
         QVERIFY(!boxes.second.isNull());
         QCOMPARE(boxes.area.isNull(), !area);
         QVector<QPair<QString, QRect>> drawn {{"first read-out", boxes.first}, {"second read-out", boxes.second},
-            {"area", boxes.area}, {"left title", graph->DrawnLegendRects().left},
-            {"right title", graph->DrawnLegendRects().right}};
-        for (const CGraphTextAnnotation& label : graph->GetPlot(0).m_annotations)
-            drawn.append({label.m_text, label.m_textRect});
+            {"area", boxes.area}, {"left title", graph->Painter().DrawnLegendRects().left},
+            {"right title", graph->Painter().DrawnLegendRects().right}};
+        for (int j = 0; j < graph->GetPlot(0).GetNumAnnotations(); ++j)
+            drawn.append({graph->GetPlot(0).GetAnnoation(j).m_text, graph->Annotations().TextRect(0, j)});
         for (int i = 0; i < drawn.size(); ++i)
             for (int j = i + 1; j < drawn.size(); ++j)
                 QVERIFY2(drawn[i].second.isNull() || !drawn[i].second.intersects(drawn[j].second),
@@ -167,7 +167,7 @@ private slots:
         QVector<double> y(50, 0.0);
         y[25] = 1.5;
         CGraphWindow* graph = WithCursors(f, y, 0.1, 25, -1);
-        QCOMPARE(graph->Model().m_cursorSample, 25);
+        QCOMPARE(graph->Cursors().CursorSample(), 25);
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1.5V "));
         QVERIFY(graph->Readouts().SecondText().isEmpty());
         // Shown in milli: the value times 1000 and the prefix.
@@ -183,7 +183,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
-        QCOMPARE(graph->Model().m_cursorSample, 1);
+        QCOMPARE(graph->Cursors().CursorSample(), 1);
         QCOMPARE(graph->Readouts().CalculateSlope(1, 0), 4.0f);
         graph->EnableSlopeMode(true);
         QVERIFY(graph->Readouts().FirstText().contains(QStringLiteral(" Slope = 4 ")));
@@ -227,8 +227,8 @@ private slots:
         GraphFixture f;
         // Y: 0 1 1 2 3 3 4 4 ... at 0.5 s.
         CGraphWindow* graph = WithCursors(f, {0, 0.5, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 6}, 0.5, first, second);
-        QCOMPARE(graph->Model().m_cursorSample, first);
-        QCOMPARE(graph->Model().m_cursor2Sample, second);
+        QCOMPARE(graph->Cursors().CursorSample(), first);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), second);
         QCOMPARE(graph->Readouts().SecondText(), text);
         int a = -1;
         int b = -1;
@@ -253,7 +253,7 @@ private slots:
         QFETCH(int, second);
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 1, 1, 2, 2, 2}, 0.5, first, second);
-        QCOMPARE(graph->Model().m_cursor2Sample, second);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), second);
         QVERIFY(graph->Readouts().AreaText().isEmpty());
         graph->EnableAreaMode(true);
         QCOMPARE(graph->Readouts().GetArea(0, first, second), 2.75);
@@ -262,8 +262,8 @@ private slots:
         if (first == 2)
             SavePicture(image, QStringLiteral("graph-area.png"));
         // The band between the cursors is shaded in the plot's colour.
-        QRect area = graph->PlotRect();
-        const int x = (graph->CursorPoint().x() + graph->Cursor2Point().x()) / 2;
+        QRect area = graph->Axes().PlotRect();
+        const int x = (graph->Cursors().CursorPoint().x() + graph->Cursors().Cursor2Point().x()) / 2;
         const int y = ValueMapping::RealYToPtY(0.5f, -10.0f, 10.0f, area);
         int shaded = 0;
         for (int dx = -3; dx <= 3; ++dx) {
@@ -307,7 +307,7 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(derivative, -1.0f, 1.0f, QColor(30, 30, 200)));
         graph->SetAxisMinMax(-1, 0.0f, 20.0f, false);
         graph->UpdateInternalrect();
-        QRect area = graph->PlotRect();
+        QRect area = graph->Axes().PlotRect();
         const QPoint mark(ValueMapping::RealXToPtX(8.0f, 0.0f, 20.0f, area), ValueMapping::RealYToPtY(2.0f, 0.0f, 5.0f, area));
         const QImage marked = GraphFixture::Render(graph);
         SavePicture(marked, QStringLiteral("graph-midpoints.png"));

@@ -15,7 +15,7 @@ namespace {
 int RightmostLine(CGraphWindow* graph)
 {
     const QImage image = GraphFixture::Render(graph);
-    const QRect plotRect = graph->PlotRect();
+    const QRect plotRect = graph->Axes().PlotRect();
     int rightmost = -1;
     for (int x = plotRect.left(); x <= plotRect.right(); ++x)
         for (int y = plotRect.top(); y <= plotRect.bottom(); ++y) {
@@ -62,16 +62,16 @@ private slots:
         CGraphWindow* other = f.NewGraph();
         Show(other, otherKey);
         const int whole = RightmostLine(graph);
-        QVERIFY(whole > graph->PlotRect().center().x());
+        QVERIFY(whole > graph->Axes().PlotRect().center().x());
         const QImage otherBefore = GraphFixture::Render(other);
 
         // A sample before any start changes nothing.
         emit f.hub().VideoPlaybackSample(10);
-        QCOMPARE(graph->LastSampleToDraw(), -1);
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
 
         emit f.hub().VideoPlaybackStart(run);
-        QVERIFY(graph->VideoPlayback());
-        QVERIFY(!other->VideoPlayback());
+        QVERIFY(graph->Following().VideoPlayback());
+        QVERIFY(!other->Following().VideoPlayback());
 
         emit f.hub().VideoPlaybackSample(0);
         QCOMPARE(RightmostLine(graph), -1);
@@ -80,29 +80,29 @@ private slots:
         emit f.hub().VideoPlaybackSample(50);
         RightmostLine(graph);
         emit f.hub().VideoPlaybackSample(50);
-        QCOMPARE(graph->LastSampleToDraw(), 50);
+        QCOMPARE(graph->Following().LastSampleToDraw(), 50);
         const int half = RightmostLine(graph);
-        QRect plotRect = graph->PlotRect();
-        const int end = ValueMapping::RealXToPtX(49.0f, graph->Model().m_xMin, graph->Model().m_xMax, plotRect);
+        QRect plotRect = graph->Axes().PlotRect();
+        const int end = ValueMapping::RealXToPtX(49.0f, graph->Model().XMin(), graph->Model().XMax(), plotRect);
         QVERIFY2(qAbs(half - end) <= 2 && end < plotRect.right() - 20,
             qPrintable(QStringLiteral("%1 at %2, X %3 to %4")
                            .arg(half)
                            .arg(end)
-                           .arg(graph->Model().m_xMin)
-                           .arg(graph->Model().m_xMax)));
+                           .arg(graph->Model().XMin())
+                           .arg(graph->Model().XMax())));
         // Beyond the series: all of it.
         emit f.hub().VideoPlaybackSample(1000);
-        plotRect = graph->PlotRect();
+        plotRect = graph->Axes().PlotRect();
         QVERIFY(RightmostLine(graph)
-            >= ValueMapping::RealXToPtX(99.0f, graph->Model().m_xMin, graph->Model().m_xMax, plotRect) - 2);
+            >= ValueMapping::RealXToPtX(99.0f, graph->Model().XMin(), graph->Model().XMax(), plotRect) - 2);
         // The graph of another run is left as it was.
-        QCOMPARE(other->LastSampleToDraw(), -1);
+        QCOMPARE(other->Following().LastSampleToDraw(), -1);
         QCOMPARE(GraphFixture::Render(other), otherBefore);
 
         emit f.hub().VideoPlaybackSample(20);
         emit f.hub().VideoPlaybackStop();
-        QVERIFY(!graph->VideoPlayback());
-        QCOMPARE(graph->LastSampleToDraw(), -1);
+        QVERIFY(!graph->Following().VideoPlayback());
+        QCOMPARE(graph->Following().LastSampleToDraw(), -1);
         QCOMPARE(RightmostLine(graph), whole);
     }
 
@@ -119,7 +119,7 @@ private slots:
         emit f.hub().VideoAnalysisStart(run);
         QVERIFY(active->LoggerIsRunning());
         QCOMPARE(active->GetPlotKeys(), QList<int> {key});
-        QCOMPARE(active->GetGraphType(), 1);
+        QCOMPARE(active->Model().GraphType(), 1);
         QVERIFY(!other->LoggerIsRunning());
         QCOMPARE(other->GetNumPlots(), 1);
 

@@ -65,14 +65,14 @@ QString PlotText(const CGraphPlot& p)
 QString GraphText(CGraphWindow* graph)
 {
     QString text = QStringLiteral("type %1 x %2 scales %3 %4 cursors %5:%6 %7:%8\n")
-                       .arg(graph->GetGraphType())
+                       .arg(graph->Model().GraphType())
                        .arg(graph->GetXAxisKey())
-                       .arg(graph->Model().m_leftScalePlot)
-                       .arg(graph->Model().m_rightScalePlot)
-                       .arg(graph->Model().m_cursorPlot)
-                       .arg(graph->Model().m_cursorPlot == -1 ? -1 : graph->Model().m_cursorSample)
-                       .arg(graph->Model().m_cursor2Plot)
-                       .arg(graph->Model().m_cursor2Plot == -1 ? -1 : graph->Model().m_cursor2Sample);
+                       .arg(graph->Model().LeftScalePlot())
+                       .arg(graph->Model().RightScalePlot())
+                       .arg(graph->Cursors().CursorPlot())
+                       .arg(graph->Cursors().CursorPlot() == -1 ? -1 : graph->Cursors().CursorSample())
+                       .arg(graph->Cursors().Cursor2Plot())
+                       .arg(graph->Cursors().Cursor2Plot() == -1 ? -1 : graph->Cursors().Cursor2Sample());
     for (int i = 0; i < graph->GetNumPlots(); ++i)
         text += PlotText(graph->GetPlot(i)) + QLatin1Char('\n');
     return text;
@@ -168,7 +168,6 @@ private slots:
         CGraphPlot read;
         QCOMPARE(read.loadFromFile(&in), 0);
         QCOMPARE(PlotText(read), PlotText(plot));
-        QVERIFY(read.m_annotations.at(0).m_textRect.isNull());
     }
 
     void graphBlockBytesOfASmallGraph()
@@ -194,8 +193,8 @@ private slots:
             + Hex("05 78, 05 79, 00 00 00 02 00 41, 05 7A, 00 00 00 02 00 56, 05 7B, 00 00 00 05, 05 7D, 01, "
                   "05 7E, 00 00 00 00 00 00 00 00, 05 7F, 40 24 00 00 00 00 00 00, 05 7C, 00 00 00 FF, "
                   "00 00 00 00, 00 00 00 00, 05 84, 00 00 00 00, 05 A0")
-            + Of(qint16(1450), qint32(-1), qint16(1451), qint32(graph->Model().m_leftScalePlot), qint16(1452),
-                qint32(graph->Model().m_rightScalePlot), qint16(1106));
+            + Of(qint16(1450), qint32(-1), qint16(1451), qint32(graph->Model().LeftScalePlot()), qint16(1452),
+                qint32(graph->Model().RightScalePlot()), qint16(1106));
         QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
     }
 
@@ -208,7 +207,7 @@ private slots:
         graph->setGeometry(0, 0, 500, 300);
         const QString before = GraphText(graph);
         QVERIFY(before.contains(QStringLiteral("note peak")));
-        QVERIFY(graph->Model().m_cursor2Plot == 0 && graph->Model().m_cursor2Sample > graph->Model().m_cursorSample);
+        QVERIFY(graph->Cursors().Cursor2Plot() == 0 && graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());
         const QString path = folder.filePath(QStringLiteral("two.pvw"));
         QCOMPARE(Save(f, path), 0);
 
@@ -216,8 +215,8 @@ private slots:
         const QList<CGraphWindow*> graphs = Graphs(f);
         QCOMPARE(graphs.size(), 1);
         QCOMPARE(GraphText(graphs.first()), before);
-        QCOMPARE(graphs.first()->Model().m_leftScalePlot, 0);
-        QCOMPARE(graphs.first()->Model().m_rightScalePlot, 1);
+        QCOMPARE(graphs.first()->Model().LeftScalePlot(), 0);
+        QCOMPARE(graphs.first()->Model().RightScalePlot(), 1);
 
         // Saved again, the file is the same (but for the time of saving).
         const QString again = folder.filePath(QStringLiteral("again.pvw"));
@@ -238,9 +237,9 @@ private slots:
         QCOMPARE(Open(f, path), 0);
         CGraphWindow* opened = Graphs(f).value(0);
         QVERIFY(opened);
-        QCOMPARE(opened->GetGraphType(), 2);
+        QCOMPARE(opened->Model().GraphType(), 2);
         QCOMPARE(opened->GetXAxisKey(), x.m_key);
-        QCOMPARE(opened->Model().m_xPlotIndex, 1);
+        QCOMPARE(opened->Model().XPlotIndex(), 1);
         QVERIFY(!opened->GetPlot(1).m_visible);
     }
 
@@ -253,7 +252,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("bars.pvw"));
         QCOMPARE(Save(f, path), 0);
         QCOMPARE(Open(f, path), 0);
-        QCOMPARE(Graphs(f).value(0)->GetGraphType(), 3);
+        QCOMPARE(Graphs(f).value(0)->Model().GraphType(), 3);
     }
 
     // Tags a reader does not know, and the 0 halves of the wide tags, are passed over.
@@ -287,7 +286,7 @@ private slots:
         QCOMPARE(Open(f, path), 0);
         CGraphWindow* whole = Graphs(f).value(0);
         whole->RepaintGraph(0);
-        const int left = whole->PlotRect().left();
+        const int left = whole->Axes().PlotRect().left();
         Q_UNUSED(graph);
 
         const QByteArray bytes = Read(path);
@@ -316,8 +315,8 @@ private slots:
             // choosers list the plots.
             opened->RepaintGraph(0);
             if (cut.size != plotEnd - 3)
-                QVERIFY2(opened->PlotRect().left() == left, cut.name);
-            QCOMPARE(opened->LeftScaleCombo()->count(), cut.plots);
+                QVERIFY2(opened->Axes().PlotRect().left() == left, cut.name);
+            QCOMPARE(opened->Choosers().Left()->count(), cut.plots);
         }
     }
 };

@@ -73,7 +73,6 @@ private slots:
         QCOMPARE(plot.GetNumAnnotations(), 2);
         const CGraphTextAnnotation past = plot.GetAnnoation(2);
         QVERIFY(past.m_text.isEmpty());
-        QVERIFY(past.m_textRect.isNull());
         QVERIFY(plot.GetAnnoation(-1).m_text.isEmpty());
         plot.RemoveAnnotation(0);
         QCOMPARE(plot.GetNumAnnotations(), 1);

@@ -174,8 +174,8 @@ private slots:
 
     void ticksFitBetweenTwoPixels()
     {
-        QCOMPARE(GraphAxes::NumTicks(50, 250, 15, 0), 10);
-        QCOMPARE(GraphAxes::NumTicks(50, 250, 15, 30), 6);
+        QCOMPARE(GraphAxes::CalcNumTicks(50, 250, 15, 0), 10);
+        QCOMPARE(GraphAxes::CalcNumTicks(50, 250, 15, 30), 6);
     }
 };
 

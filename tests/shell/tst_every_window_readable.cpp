@@ -132,16 +132,16 @@ struct Walk {
         graph->grab(); // drawn: the first read-out has its place
         const QRect first = graph->Readouts().DrawnBoxes().first;
         const CGraphModel& model = graph->Model();
-        const CGraphPlot plot = model.Plot(model.m_cursorPlot);
+        const CGraphPlot plot = model.Plot(graph->Cursors().CursorPlot());
         const CDataBranch* series = shell.logic()->DataManager().GetDataBranch(plot.m_key);
         for (int i = 0; series && i < series->GetSampleCount(); ++i) {
-            const QPoint at(ValueMapping::RealXToPtX(float(i), model.m_xMin, model.m_xMax, graph->PlotRect()),
-                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->PlotRect()));
+            const QPoint at(ValueMapping::RealXToPtX(float(i), model.XMin(), model.XMax(), graph->Axes().PlotRect()),
+                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->Axes().PlotRect()));
             if (at.x() <= first.left() + 5 || at.x() >= first.right() - 5)
                 continue;
             graph->Cursors().SelectCursor2Plot(nullptr, false);
             graph->RepaintGraph(0);
-            Mouse(graph, QEvent::MouseButtonPress, graph->Cursor2Point());
+            Mouse(graph, QEvent::MouseButtonPress, graph->Cursors().Cursor2Point());
             Mouse(graph, QEvent::MouseMove, at);
             Mouse(graph, QEvent::MouseButtonRelease, at);
             graph->RepaintGraph(0);

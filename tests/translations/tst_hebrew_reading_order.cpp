@@ -330,7 +330,7 @@ private slots:
         // Whichever direction the legend is drawn in.
         QList<Shown> legend;
         for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight})
-            legend << Shown {CGraphPainter::PlotTitle(graph->GetPlot(0)), graph->font(), direction};
+            legend << Shown {graph->GetPlot(0).Title(), graph->font(), direction};
         QCOMPARE(CheckDegrees(legend, &faults), 2);
 
         // The statistics of the series: each figure with its unit.

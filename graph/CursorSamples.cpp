@@ -1,4 +1,4 @@
-#include "graph/GraphInteraction.h"
+#include "graph/CursorSamples.h"
 
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
@@ -16,14 +16,16 @@ constexpr float Missing = float(NoSampleValue);
 
 } // namespace
 
-int CGraphInteraction::Trunc(double value)
+namespace CursorSamples {
+
+int Trunc(double value)
 {
     if (!(value == value))
         return 0;
     return int(qBound(-2.0e9, std::trunc(value), 2.0e9));
 }
 
-int CGraphInteraction::ClampSample(const CDataBranch& series, long i)
+int ClampSample(const CDataBranch& series, long i)
 {
     const int n = series.GetSampleCount();
     if (n <= 0 || i < 0)
@@ -31,7 +33,7 @@ int CGraphInteraction::ClampSample(const CDataBranch& series, long i)
     return i >= n ? n - 1 : int(i);
 }
 
-float CGraphInteraction::FindMatchingTimeY(const CDataBranch& series, float x, int& index, int startX)
+float FindMatchingTimeY(const CDataBranch& series, float x, int& index, int startX)
 {
     const int n = series.GetSampleCount();
     if (n == 0) {
@@ -53,7 +55,7 @@ float CGraphInteraction::FindMatchingTimeY(const CDataBranch& series, float x, i
     return float(series.GetYSample(index));
 }
 
-float CGraphInteraction::FindNearestY(const CDataBranch& series, float value, int& index)
+float FindNearestY(const CDataBranch& series, float value, int& index)
 {
     float best = 9999999.0f;
     index = 0;
@@ -69,7 +71,7 @@ float CGraphInteraction::FindNearestY(const CDataBranch& series, float value, in
     return best;
 }
 
-float CGraphInteraction::Slope(const CDataBranch& series, long i)
+float Slope(const CDataBranch& series, long i)
 {
     if (i < 1 || i > series.GetSampleCount() - 2)
         return Missing;
@@ -87,25 +89,16 @@ float CGraphInteraction::Slope(const CDataBranch& series, long i)
     return float(slope);
 }
 
-double CGraphInteraction::Area(const CDataBranch& series, long start, long end)
+double Area(const CDataBranch& series, long start, long end)
 {
     ValidateStartEndIndexes(start, end, series.GetSampleCount());
-    AreaCache& c = m_areaCache;
-    if (c.key == series.m_Key && c.start == start && c.end == end && c.count == series.GetSampleCount()
-        && c.version == series.GetVersion() && c.interval == series.m_SampleInterval)
-        return c.area;
     QVector<double> x;
     QVector<double> y;
     series.CopySamples(int(start), int(end - start + 1), &x, &y);
     const int n = DropMissingSamples(x, y);
     for (double& v : x)
         v *= series.m_SampleInterval;
-    c.key = series.m_Key;
-    c.start = start;
-    c.end = end;
-    c.count = series.GetSampleCount();
-    c.version = series.GetVersion();
-    c.interval = series.m_SampleInterval;
-    c.area = TrapezoidArea(x.constData(), y.constData(), n);
-    return c.area;
+    return TrapezoidArea(x.constData(), y.constData(), n);
 }
+
+} // namespace CursorSamples
