@@ -51,7 +51,7 @@ int main(int argc, char** argv)
 
     CNoBloodPressureSeries noCycles;
     CDataConversion conversion(parts, nullptr, noCycles, {});
-    conversion.m_RunInterval = ExperimentInterval {0.001, 1.0, 0};
+    conversion.SetRunInterval(ExperimentInterval {0.001, 1.0, 0});
     conversion.InitBeforRun(&logger);
 
     const long conversions = 20000000;

@@ -23,6 +23,32 @@ CChemistryCompanions::CChemistryCompanions(CSetupInfo& setup, std::function<bool
     }
 }
 
+const double* CChemistryCompanions::Temperatures(Companion main) const
+{
+    switch (main) {
+    case Oxygen:
+        return m_OxygenTemperature;
+    case Conductivity:
+        return m_ConductivityTemperature;
+    case Salinity:
+        return m_SalinityTemperature;
+    case Ethanol:
+        break;
+    }
+    return m_EthanolTemperature;
+}
+
+double CChemistryCompanions::CompanionTemperature(Companion main, int channel) const
+{
+    return ValidConversionChannel(channel) ? Temperatures(main)[channel] : NoConversionValue;
+}
+
+void CChemistryCompanions::TakeCompanionTemperature(Companion main, int channel, double celsius)
+{
+    if (ValidConversionChannel(channel))
+        const_cast<double*>(Temperatures(main))[channel] = celsius;
+}
+
 void CChemistryCompanions::ResetRun()
 {
     for (unsigned char& warmedUp : m_Co2WarmedUp)

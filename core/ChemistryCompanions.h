@@ -31,6 +31,22 @@ public:
     static int FindArrayPosition(const int* table, int count, double value);
     static int ReverseFindArrayPosition(const int* table, int start, double value);
 
+    // The main sensors whose companion channel reports their temperature.
+    enum Companion { Oxygen, Conductivity, Salinity, Ethanol };
+    // Degrees Celsius as the companion of main channel (for ethanol: set-up
+    // index) last read it; the sensor's reference temperature before that.
+    double CompanionTemperature(Companion main, int channel) const;
+    // A companion's reading for its main channel; a channel outside the
+    // conversion's is ignored.
+    void TakeCompanionTemperature(Companion main, int channel, double celsius);
+
+private:
+    CSetupInfo& m_Setup;
+    std::function<bool()> m_RunGoing;
+
+    // The temperature entries of main, all members of this object.
+    const double* Temperatures(Companion main) const;
+
     // CO2 warm-up hold, per set-up sensor index.
     unsigned char m_Co2WarmedUp[ConversionChannels];
     // A companion channel writes its main channel's entry.
@@ -41,8 +57,4 @@ public:
     double m_SalinityConductivity[ConversionChannels];
     double m_SalinityTemperature[ConversionChannels];
     double m_EthanolTemperature[ConversionChannels];
-
-private:
-    CSetupInfo& m_Setup;
-    std::function<bool()> m_RunGoing;
 };

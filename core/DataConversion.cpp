@@ -726,10 +726,8 @@ double CDataConversion::ThermistorRule(const RuleContext& ctx)
     const double t = TemperatureConversion::CompanionThermistor(ohms);
     // The main sensor of the pair sits on the channel just below.
     if (t != NoConversionValue && ctx.channel > 0) {
-        if (ctx.slot == 135)
-            m_Chemistry.m_OxygenTemperature[ctx.channel - 1] = t;
-        else
-            m_Chemistry.m_ConductivityTemperature[ctx.channel - 1] = t;
+        m_Chemistry.TakeCompanionTemperature(
+            ctx.slot == 135 ? CChemistryCompanions::Oxygen : CChemistryCompanions::Conductivity, ctx.channel - 1, t);
     }
     return t;
 }

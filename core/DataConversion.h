@@ -84,6 +84,57 @@ public:
     // The set-up model the rules read (sensor calibration, ion choice, zero).
     CSetupInfo* Setup() const { return &m_Parts.setup; }
 
+    // Sample interval of the current run; set when a run's data entries are
+    // created, read by the rules.
+    void SetRunInterval(const ExperimentInterval& interval) { m_RunInterval = interval; }
+    const ExperimentInterval& RunInterval() const { return m_RunInterval; }
+    // Raw full scale of the connected logger's readings (SetTables); 0 before
+    // the first handshake.
+    int RawFullScale() const { return m_RawFullScale.load(); }
+    // A counting slot's running sum on a channel position.
+    double CountTotal(int channel) const { return ValidConversionChannel(channel) ? m_CountTotal[channel] : 0.0; }
+
+    // A run starts: the LEDs show that it measures (see CLedFeedback).
+    void StartLedMeasuring(bool manySensors, bool lowRateModel, int firstSlot)
+    {
+        m_Led.activateGeneralMeasuringLedSequence(manySensors, lowRateModel, firstSlot);
+    }
+    // The cuff cycles that ended in the packet converted last go to the store.
+    void HandOverEndedBloodPressureCycles() { m_BloodPressure.HandOverEndedCycles(); }
+
+    // What the calculators keep, to read.
+    const CLedFeedback& Led() const { return m_Led; }
+    const CRotaryCalc& Rotary() const { return m_Rotary; }
+    const CDistanceCalc& Distance() const { return m_Distance; }
+    const CVoltageRmsCalc& Rms() const { return m_Rms; }
+    const CBloodPressureCalc& BloodPressure() const { return m_BloodPressure; }
+    const CSondrelHeartRateCalc& HeartRate(int channel) const { return m_HeartRateCalc[channel]; }
+    // The chemistry sensors keep their companions' temperatures behind their own operations.
+    CChemistryCompanions& Chemistry() { return m_Chemistry; }
+
+private:
+    // What one call of the rule step reads of the logger, the catalogue and the set-up.
+    struct RuleContext;
+
+    double ApplyRule(RuleContext& ctx);
+    // The rules that are a fixed function of the slot's linear value L alone
+    // (linear, unit factors, sign and magnitude); false for any other slot.
+    static bool IsLinearValueRule(int slot);
+    static double LinearValueRule(
+        int slot, short measurement, bool oneOff, double value, double calibrationFactor, double setupFactor);
+    double CountingRule(const RuleContext& ctx);
+    double SmartPulleyRule(const RuleContext& ctx);
+    double WindSpeedRule(const RuleContext& ctx);
+    double GeigerRule(const RuleContext& ctx);
+    double HeartRateRule(const RuleContext& ctx);
+    double IonElectrodeRule(const RuleContext& ctx);
+    double ThermistorRule(const RuleContext& ctx);
+    double BloodPressureStep(const RuleContext& ctx, double pressure);
+
+    const CSensorParametersInfo* Slot(int slot) const;
+    double SampleInterval() const;
+    bool ActiveLoggerRunning() const;
+
     // Sample interval of the current run; written when a run's data entries are
     // created, read by the rules.
     ExperimentInterval m_RunInterval;
@@ -118,30 +169,8 @@ public:
     CSensor_SmartPully m_SmartPulley[ConversionChannels]; // slots 36 and 110
     CSensor_WindSpeed m_WindSpeed[ConversionChannels]; // slots 34 and 147
 
-private:
-    // What one call of the rule step reads of the logger, the catalogue and the set-up.
-    struct RuleContext;
-
-    double ApplyRule(RuleContext& ctx);
-    // The rules that are a fixed function of the slot's linear value L alone
-    // (linear, unit factors, sign and magnitude); false for any other slot.
-    static bool IsLinearValueRule(int slot);
-    static double LinearValueRule(
-        int slot, short measurement, bool oneOff, double value, double calibrationFactor, double setupFactor);
-    double CountingRule(const RuleContext& ctx);
-    double SmartPulleyRule(const RuleContext& ctx);
-    double WindSpeedRule(const RuleContext& ctx);
-    double GeigerRule(const RuleContext& ctx);
-    double HeartRateRule(const RuleContext& ctx);
-    double IonElectrodeRule(const RuleContext& ctx);
-    double ThermistorRule(const RuleContext& ctx);
-    double BloodPressureStep(const RuleContext& ctx, double pressure);
-
-    const CSensorParametersInfo* Slot(int slot) const;
-    double SampleInterval() const;
-    bool ActiveLoggerRunning() const;
-
     CRunDataParts m_Parts;
+
     // The logger of the run being converted (InitBeforRun); data thread.
     std::atomic<ILogger*> m_pRunLogger {nullptr};
     // Per channel, the sample whose reading the heart-rate calculator took last:

@@ -134,7 +134,7 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
             static_cast<short>(logger->GetUiRateCode(logger->GetSampleRateCode())), static_cast<short>(loggerCount));
     else
         interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
-    m_DataConversion.m_RunInterval = interval;
+    m_DataConversion.SetRunInterval(interval);
 
     m_Targets.Open(folderKey, mode == DataEntryDownload);
     auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
@@ -297,14 +297,14 @@ int CRunRecorder::ConvertAndStorePacket(
             else
                 firstSlot = sensors[0].present ? sensors[0].slot : -1;
         }
-        m_DataConversion.m_Led.activateGeneralMeasuringLedSequence(count > 1, lowRateModel, firstSlot);
+        m_DataConversion.StartLedMeasuring(count > 1, lowRateModel, firstSlot);
     }
 
     // A sensor whose readings give no value for a second in a row is out of
     // range: its series stop growing, and the user is told once per run. Shorter
     // gaps are no reason to speak: a step through the low-pass filter, or a
     // rule's start-up (the rotary rates wait for 40 readings), hence at least 50.
-    const double interval = m_DataConversion.m_RunInterval.seconds;
+    const double interval = m_DataConversion.RunInterval().seconds;
     const int outOfRangeReadings = std::max(50, interval > 0.0 ? int(std::ceil(1.0 / interval)) : 1);
     QStringList outOfRange;
 
@@ -393,7 +393,7 @@ int CRunRecorder::ConvertAndStorePacket(
     // and one append per series for the whole packet.
     m_Targets.AppendPacket();
     // Only now may the GUI thread analyse a cuff cycle that ended in this packet.
-    m_DataConversion.m_BloodPressure.HandOverEndedCycles();
+    m_DataConversion.HandOverEndedBloodPressureCycles();
     if (!outOfRange.isEmpty())
         m_Parts.hub.SignalGuiModallessMsg(tr("Readings out of range"),
             outOfRange.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Check the sensor and its connection."), true,

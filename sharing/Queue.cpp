@@ -81,9 +81,9 @@ bool CDataQueue::Add2Queue(XMLPacket* packet)
         QMutexLocker lock(&m_Owner.m_Mutex);
         if (owned->m_PacketType == XMLPacketData) {
             auto* data = static_cast<XMLDataPacket*>(owned.get());
-            if (!data->m_Source)
+            if (!data->Source())
                 return false;
-            m_Sources.insert(data->m_Upload, data->m_Source);
+            m_Sources.insert(data->m_Upload, data->Source());
         }
         Push(owned.release());
         return true;
@@ -113,7 +113,7 @@ bool CDataQueue::StopUploading(int keep)
             ++it;
             continue;
         }
-        it.value()->m_Dropped = true;
+        it.value()->Drop();
         // The current upload's samples go at its end step.
         it = it.key() == m_Current ? std::next(it) : m_Sources.erase(it);
     }
@@ -270,7 +270,7 @@ void CDataQueue::DropUpload(int upload)
             delete m_List.takeAt(i);
     }
     if (auto source = m_Sources.take(upload))
-        source->m_Dropped = true;
+        source->Drop();
 }
 
 bool CDataQueue::HasWork() const
@@ -355,11 +355,11 @@ void CDataQueue::StartStep(XMLStartPacket* packet)
 void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
 {
     std::unique_ptr<XMLDataPacket> packet(raw);
-    const std::shared_ptr<CUploadSamples> source = packet->m_Source;
+    const std::shared_ptr<CUploadSamples> source = packet->Source();
     if (!source || packet->m_Upload != m_Current)
         return;
     const quint64 generation = m_Generation;
-    const int series = qBound(0, int(packet->m_NumberOfSeries), source->SeriesCount());
+    const int series = qBound(0, int(packet->NumberOfSeries()), source->SeriesCount());
     packet->CreateDataPacketWithSize(series);
 
     // Samples are taken as they are there, up to a full chunk; a live run's
@@ -414,7 +414,7 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
     // The texts are made without the lock; a stop meanwhile drops the chunk.
     lock.unlock();
     for (int i = 0; i < series && i < values.size(); ++i) {
-        QStringList& set = (*packet->m_pValueSets)[i];
+        QStringList& set = packet->ValueSet(i);
         set.reserve(values.at(i).size());
         for (double value : values.at(i))
             set.append(SampleText(value));
@@ -423,13 +423,9 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
     if (m_Exit || m_Generation != generation)
         return;
 
-    packet->m_NumberOfSamples = n;
+    packet->SetNumberOfSamples(n);
     if (!finished) {
-        m_pPending.reset(new XMLDataPacket);
-        m_pPending->m_Upload = packet->m_Upload;
-        m_pPending->m_NumberOfSeries = packet->m_NumberOfSeries;
-        m_pPending->m_SeriesKeys = packet->m_SeriesKeys;
-        m_pPending->m_Source = source;
+        m_pPending.reset(new XMLDataPacket(packet->m_Upload, packet->SeriesKeys(), source));
     }
     m_Ready = false;
     m_Owner.XMLRPCstatus(XMLRPC::StatusProgress, short(UploadPercent(index, total)));

@@ -100,7 +100,7 @@ public:
     bool FullyFed() const;
 
     // The upload ended; nothing more is copied.
-    bool m_Dropped = false;
+    void Drop() { m_Dropped = true; }
 
 private:
     struct Series {
@@ -124,4 +124,5 @@ private:
     QList<int> m_Keys;
     QVector<Series> m_Series;
     int m_Released = 0;
+    bool m_Dropped = false;
 };

@@ -319,11 +319,7 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
 
     const int upload = ++m_LastUpload;
     start->m_Upload = upload;
-    auto* data = new XMLDataPacket;
-    data->m_Upload = upload;
-    data->m_NumberOfSeries = qint16(list.size());
-    data->m_SeriesKeys = list;
-    data->m_Source = source;
+    auto* data = new XMLDataPacket(upload, list, source);
     auto* end = new XMLPacket(XMLPacketEnd);
     end->m_Upload = upload;
     m_Queue.Add2Queue(start.release());
@@ -353,11 +349,7 @@ void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
     auto source = std::make_shared<CUploadSamples>(keys, true);
     const int upload = ++m_LastUpload;
     start->m_Upload = upload;
-    auto* data = new XMLDataPacket;
-    data->m_Upload = upload;
-    data->m_NumberOfSeries = qint16(keys.size());
-    data->m_SeriesKeys = keys;
-    data->m_Source = source;
+    auto* data = new XMLDataPacket(upload, keys, source);
     m_LiveUpload = upload;
     m_LiveSource = source;
     m_Queue.Add2Queue(start.release());
@@ -521,11 +513,11 @@ void XMLRPC::onSendReading(XMLDataPacket* DataPacket)
     if (!packet)
         return;
     QVariantList sets;
-    if (packet->m_pValueSets) {
-        for (int i = 0; i < packet->m_NumberOfSeries && i < packet->m_pValueSets->size(); ++i)
-            sets << packet->m_pValueSets->at(i).join(QLatin1Char(','));
+    if (const QVector<QStringList>* valueSets = packet->ValueSets()) {
+        for (int i = 0; i < packet->NumberOfSeries() && i < valueSets->size(); ++i)
+            sets << valueSets->at(i).join(QLatin1Char(','));
     }
-    Call(QStringLiteral("SendReading"), {m_ExperimentId, int(packet->m_NumberOfSamples), sets},
+    Call(QStringLiteral("SendReading"), {m_ExperimentId, int(packet->NumberOfSamples()), sets},
         SLOT(ExpDataReponse(QVariant&, QNetworkReply*)), SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
 }
 

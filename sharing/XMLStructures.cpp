@@ -2,6 +2,15 @@
 
 #include "sharing/UploadSamples.h"
 
+XMLDataPacket::XMLDataPacket(int upload, const QList<int>& seriesKeys, std::shared_ptr<CUploadSamples> source)
+    : XMLPacket(XMLPacketData)
+    , m_NumberOfSeries(qint16(seriesKeys.size()))
+    , m_SeriesKeys(seriesKeys)
+    , m_Source(std::move(source))
+{
+    m_Upload = upload;
+}
+
 XMLDataPacket::XMLDataPacket(const XMLDataPacket& other)
     : XMLPacket(other)
     , m_NumberOfSeries(other.m_NumberOfSeries)

@@ -66,6 +66,8 @@ public:
     XMLDataPacket()
         : XMLPacket(XMLPacketData)
     { }
+    // The data of an upload: its series, by key in upload order, read from source.
+    XMLDataPacket(int upload, const QList<int>& seriesKeys, std::shared_ptr<CUploadSamples> source);
     // A copy has its own keys and value sets, and reads the same samples.
     XMLDataPacket(const XMLDataPacket& other);
     XMLDataPacket& operator=(const XMLDataPacket& other);
@@ -76,9 +78,21 @@ public:
     int CreateDataPacketWithSize(int n);
     // Empties every value set; nothing when there are none.
     void ResetDataPacket();
+    // Value set i, made by CreateDataPacketWithSize: the texts of its samples.
+    QStringList& ValueSet(int i) { return (*m_pValueSets)[i]; }
+    // The sender has cut a chunk of so many samples.
+    void SetNumberOfSamples(qint32 samples) { m_NumberOfSamples = samples; }
 
-    qint16 m_NumberOfSeries = -1;
+    qint16 NumberOfSeries() const { return m_NumberOfSeries; }
     // Samples in this chunk; -1 until the sender has cut it.
+    qint32 NumberOfSamples() const { return m_NumberOfSamples; }
+    const QList<int>& SeriesKeys() const { return m_SeriesKeys; }
+    // Null until CreateDataPacketWithSize.
+    const QVector<QStringList>* ValueSets() const { return m_pValueSets.get(); }
+    const std::shared_ptr<CUploadSamples>& Source() const { return m_Source; }
+
+private:
+    qint16 m_NumberOfSeries = -1;
     qint32 m_NumberOfSamples = -1;
     QList<int> m_SeriesKeys; // in upload order
     // One list per series in key order, each entry the text of one sample.

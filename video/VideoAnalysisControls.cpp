@@ -205,3 +205,65 @@ void CVideoAnalysisControls::ShowTrackMode()
     const QIcon icon(VideoPicture(m_pTrackModeAction->isChecked() ? "Auto_Normal.png" : "Manual_Normal.png"));
     SetAllIcons(m_pTrackModeAction, icon, icon);
 }
+
+MultiAction* CVideoAnalysisControls::Action(Entry entry) const
+{
+    switch (entry) {
+    case Entry::Open:
+        return m_pOpenAction;
+    case Entry::Play:
+        return m_pPlayAction;
+    case Entry::PrevFrame:
+        return m_pPrevFrameAction;
+    case Entry::NextFrame:
+        return m_pNextFrameAction;
+    case Entry::ShowAxes:
+        return m_pShowAxesAction;
+    case Entry::MoveAxis:
+        return m_pMoveAxisAction;
+    case Entry::SetAxisAngle:
+        return m_pSetAxisAngleAction;
+    case Entry::TrackMode:
+        return m_pTrackModeAction;
+    case Entry::SetObject:
+        return m_pSetObjectAction;
+    case Entry::Track:
+        return m_pTrackButton;
+    }
+    return nullptr;
+}
+
+QToolBar* CVideoAnalysisControls::ToolBar(Bar bar) const
+{
+    switch (bar) {
+    case Bar::Playback:
+        return m_pPlaybackToolBar;
+    case Bar::Tracking:
+        return m_pTrackingToolBar;
+    case Bar::NextFrame:
+        return m_pNextFrameToolBar;
+    case Bar::StartTrack:
+        return m_pStartTrackToolBar;
+    }
+    return nullptr;
+}
+
+void CVideoAnalysisControls::ShowClock(const QString& text)
+{
+    m_pTimeLabel->setText(text);
+}
+
+int CVideoAnalysisControls::SliderValue() const
+{
+    return m_pPositionSlider->value();
+}
+
+void CVideoAnalysisControls::ShowSliderValue(int value)
+{
+    m_pPositionSlider->setValue(value);
+}
+
+bool CVideoAnalysisControls::AutomaticChosen() const
+{
+    return m_pTrackModeAction->isChecked();
+}

@@ -46,6 +46,34 @@ public:
     // The tracking mode entry shows the mode chosen (checked: automatic).
     void ShowTrackMode();
 
+    // The entries, in the order the bars show them.
+    enum class Entry {
+        Open,
+        Play,
+        PrevFrame,
+        NextFrame,
+        ShowAxes,
+        MoveAxis,
+        SetAxisAngle,
+        TrackMode,
+        SetObject,
+        Track
+    };
+    enum class Bar { Playback, Tracking, NextFrame, StartTrack };
+    // The window connects to these and tests press them; they stay the controls'.
+    MultiAction* Action(Entry entry) const;
+    QToolBar* ToolBar(Bar bar) const;
+    QSlider* PositionSlider() const { return m_pPositionSlider; }
+    QLabel* TimeLabel() const { return m_pTimeLabel; }
+
+    // The clock under the slider.
+    void ShowClock(const QString& text);
+    int SliderValue() const;
+    void ShowSliderValue(int value);
+    // The tracking mode chosen: automatic (checked) or manual.
+    bool AutomaticChosen() const;
+
+private:
     QToolBar* m_pPlaybackToolBar = nullptr;
     QToolBar* m_pTrackingToolBar = nullptr;
     QToolBar* m_pNextFrameToolBar = nullptr;

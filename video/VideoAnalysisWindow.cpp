@@ -100,18 +100,25 @@ void CVideoAnlysisWindow::initWindow()
 void CVideoAnlysisWindow::InitToolBar()
 {
     m_controls = std::make_unique<CVideoAnalysisControls>(*this);
-    const CVideoAnalysisControls& c = *m_controls;
-    connect(c.m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
-    connect(c.m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(c.m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
-    connect(c.m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(c.m_pSetAxisAngleAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
-    connect(c.m_pSetObjectAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
-    connect(c.m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(c.m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
-    connect(c.m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
-    connect(c.m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
-    connect(c.m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
+    using Entry = CVideoAnalysisControls::Entry;
+    const struct {
+        Entry entry;
+        void (CVideoAnlysisWindow::*slot)();
+    } entries[] = {
+        {Entry::Open, &CVideoAnlysisWindow::OnOpenVideo},
+        {Entry::Play, &CVideoAnlysisWindow::OnPlayVideo},
+        {Entry::MoveAxis, &CVideoAnlysisWindow::OnMoveAxis},
+        {Entry::ShowAxes, &CVideoAnlysisWindow::OnToggleAxis},
+        {Entry::SetAxisAngle, &CVideoAnlysisWindow::OnSetAxisAngle},
+        {Entry::SetObject, &CVideoAnlysisWindow::OnSetObject},
+        {Entry::TrackMode, &CVideoAnlysisWindow::OnTrackModeChanged},
+        {Entry::PrevFrame, &CVideoAnlysisWindow::OnPrevFrame},
+        {Entry::NextFrame, &CVideoAnlysisWindow::OnNextFrame},
+        {Entry::Track, &CVideoAnlysisWindow::OnStartTrack},
+    };
+    for (const auto& e : entries)
+        connect(m_controls->Action(e.entry), &QAction::triggered, this, e.slot);
+    connect(m_controls->PositionSlider(), &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
 
 // ---------------------------------------------------------------- opening
@@ -241,7 +248,7 @@ void CVideoAnlysisWindow::ShowPicture(const QImage& picture, qint64 index)
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    m_controls->m_pTimeLabel->setText(m_playback->Timeline().ClockText(frame));
+    m_controls->ShowClock(m_playback->Timeline().ClockText(frame));
 }
 
 void CVideoAnlysisWindow::AdvanceFrame()
@@ -274,7 +281,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
     const CVideoTimeline& timeline = m_playback->Timeline();
     if (!timeline.Seekable() || m_tracking->WorkerBusy())
         return;
-    const int value = m_controls->m_pPositionSlider->value();
+    const int value = m_controls->SliderValue();
     const qint64 target = timeline.FrameAtSlider(value);
     if (target == m_playback->FrameIndex())
         return;
@@ -289,7 +296,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    m_controls->m_pPositionSlider->setValue(m_playback->Timeline().SliderValue(frame));
+    m_controls->ShowSliderValue(m_playback->Timeline().SliderValue(frame));
 }
 
 void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
@@ -495,7 +502,7 @@ void CVideoAnlysisWindow::OnToggleAxis()
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
     m_tracking->SetMode(
-        m_controls->m_pTrackModeAction->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
+        m_controls->AutomaticChosen() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
     m_controls->ShowTrackMode();
 }
 

@@ -40,6 +40,27 @@ void CTableColumn::init()
     m_ColumnWidth = COLUMN_CELL_BASE_WIDTH;
 }
 
+void CTableColumn::ShowSeries(int key, const QString& name, const QString& folderName, const QString& unit)
+{
+    m_Key = key;
+    m_Unit = unit;
+    SetTitles(name, folderName);
+}
+
+void CTableColumn::SetTitles(const QString& name, const QString& folderName)
+{
+    m_Name = name;
+    m_FolderName = folderName;
+}
+
+void CTableColumn::SetDefaultCellSize(int width, int height)
+{
+    if (width > 0)
+        m_DefaultWidth = width;
+    if (height > 0)
+        m_CellHeight = height;
+}
+
 void CTableColumn::copyFontSettings(const QFont& font)
 {
     m_Font.setFamily(font.family());

@@ -58,6 +58,26 @@ public:
     }
     int getColumnWidth() const { return m_ColumnWidth; }
 
+    // The series the column shows (by key) and its header texts: the name and
+    // unit, and the folder (run) name over them.
+    void ShowSeries(int key, const QString& name, const QString& folderName, const QString& unit = QLatin1String(""));
+    // The header texts of a column without a series (index, time).
+    void SetTitles(const QString& name, const QString& folderName);
+    void SetColour(const QColor& colour) { m_Color = colour; }
+    void SetIcon(const QPixmap& icon) { m_Icon = icon; }
+    void SetDecimals(int decimals) { m_Decimals = decimals; }
+    // The cell size new rows take; a size of 0 or less keeps that one.
+    void SetDefaultCellSize(int width, int height);
+
+    int Key() const { return m_Key; }
+    const QString& Name() const { return m_Name; }
+    const QString& FolderName() const { return m_FolderName; }
+    const QString& Unit() const { return m_Unit; }
+    const QColor& Colour() const { return m_Color; }
+    const QPixmap& Icon() const { return m_Icon; }
+    int Decimals() const { return m_Decimals; }
+    int CellHeight() const { return m_CellHeight; }
+
     // The column record; 0.
     int saveToFile(QDataStream* stream) const;
     // The rest of a column record: LoadOk, LoadCutShort when the stream ends
@@ -68,6 +88,7 @@ public:
     // --- The design's names: forwards only
     void setColumnFont(const QFont& font) { copyFontSettings(font); }
 
+private:
     QColor m_Color;
     QPixmap m_Icon;
     int m_Key = -1;
@@ -78,7 +99,5 @@ public:
     QString m_Name;
     QString m_FolderName;
     int m_ColumnWidth = COLUMN_CELL_BASE_WIDTH;
-
-private:
     QFont m_Font;
 };

@@ -61,13 +61,10 @@ bool CTableColumns::AddSeries(int key, const QColor* colour)
         return false;
     CDataFolder* run = m_Store.GetDataFolderByBranch(key);
     auto* column = new CTableColumn;
-    column->m_Key = key;
-    column->m_Name = series->m_Name;
-    column->m_FolderName = run ? run->Name() : QLatin1String("");
-    column->m_Unit = series->m_Unit;
-    column->m_Icon = series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
-                                                          : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
-    column->m_Color = colour && colour->isValid() ? *colour : series->m_Color;
+    column->ShowSeries(key, series->m_Name, run ? run->Name() : QLatin1String(""), series->m_Unit);
+    column->SetIcon(series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
+                                                        : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
+    column->SetColour(colour && colour->isValid() ? *colour : series->m_Color);
     column->setColumnFont(m_DataGrid.getDefaultFont());
     Add(column);
     return true;
@@ -134,14 +131,14 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
     if (column == 1) {
         const CTableColumn* time = m_Header.timeColumn();
         return qMakePair(
-            qMax(metrics.horizontalAdvance(time->m_Name), metrics.horizontalAdvance(time->m_FolderName)), height);
+            qMax(metrics.horizontalAdvance(time->Name()), metrics.horizontalAdvance(time->FolderName())), height);
     }
     const CTableColumn* c = columns.at(column - 2);
     // The value part comes from the catalogue range of the series' kind; a
     // series that is gone, or of a kind outside the catalogue, has none and
     // gets the width of a new column.
     int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
-    const CDataBranch* series = m_Store.GetDataBranch(c->m_Key);
+    const CDataBranch* series = m_Store.GetDataBranch(c->Key());
     if (series && series->m_Kind >= 0 && series->m_Kind < SensorSlotCount) {
         const CSensorMeasuremntInfo& first = m_Catalogue.m_Sensors[series->m_Kind].m_Measurements[0];
         auto whole = [](double v) {
@@ -150,11 +147,11 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
         const QString low = whole(first.m_Min);
         const QString high = whole(first.m_Max);
         const QString text = (metrics.horizontalAdvance(low) > metrics.horizontalAdvance(high) ? low : high)
-            + QLatin1Char('.') + QString(qBound(0, c->m_Decimals, 20), QLatin1Char('0'));
+            + QLatin1Char('.') + QString(qBound(0, c->Decimals(), 20), QLatin1Char('0'));
         valueWidth = metrics.horizontalAdvance(text);
     }
     const int width = qMax(
-        valueWidth, qMax(metrics.horizontalAdvance(c->m_Name), metrics.horizontalAdvance(c->m_FolderName)));
+        valueWidth, qMax(metrics.horizontalAdvance(c->Name()), metrics.horizontalAdvance(c->FolderName())));
     return qMakePair(width, height);
 }
 
@@ -166,7 +163,7 @@ int CTableColumns::TitleWidth(int column, const QPaintDevice& device) const
     const CTableColumn* c = columns.at(column - 2);
     // Advances are fractional: rounded down, the last letter would go.
     const QFontMetricsF metrics(c->getColumnFont(), &device);
-    const qreal text = qMax(metrics.horizontalAdvance(c->m_FolderName), metrics.horizontalAdvance(c->SeriesTitle()));
+    const qreal text = qMax(metrics.horizontalAdvance(c->FolderName()), metrics.horizontalAdvance(c->SeriesTitle()));
     // The header draws the title 2 pixels narrower than its cell, whose right
     // edge is its border.
     return int(std::ceil(text)) + TitlePadding;
@@ -174,7 +171,7 @@ int CTableColumns::TitleWidth(int column, const QPaintDevice& device) const
 
 bool CTableColumns::MatchesFirst(int key) const
 {
-    const CDataBranch* first = m_Store.GetDataBranch(Data().first()->m_Key);
+    const CDataBranch* first = m_Store.GetDataBranch(Data().first()->Key());
     const CDataBranch* series = m_Store.GetDataBranch(key);
     // Nothing to compare: a key that names no series adds nothing when dropped,
     // and a first column whose series is gone asks nothing of the others.
@@ -222,8 +219,8 @@ int CTableColumns::Load(QDataStream& in, const std::function<int()>& readGeometr
         case TagDataColumn: {
             auto column = std::make_unique<CTableColumn>();
             const int result = column->loadFromFile(&in, 0);
-            if (const CDataBranch* series = m_Store.GetDataBranch(column->m_Key))
-                column->m_Icon = GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
+            if (const CDataBranch* series = m_Store.GetDataBranch(column->Key()))
+                column->SetIcon(GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
             // A column cut short stays, as the columns before it do; a column
             // broken by a tag of its own it does not know is left out.
             if (result == CTableColumn::LoadUnknownTag)
@@ -238,7 +235,7 @@ int CTableColumns::Load(QDataStream& in, const std::function<int()>& readGeometr
             CTableColumn* column = tag == TagIndexColumn ? m_Header.indexColumn() : m_Header.timeColumn();
             const int result = column->loadFromFile(&in, 0);
             if (tag == TagTimeColumn)
-                column->m_Icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
+                column->SetIcon(QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png")));
             if (result != CTableColumn::LoadOk)
                 return result == CTableColumn::LoadUnknownTag ? CTableColumn::LoadUnknownTag
                                                               : CTableColumn::LoadCutShort;

@@ -65,7 +65,7 @@ void CTableDelegate::initTimeColumn()
     if (m_OwnsFixedColumns)
         delete m_pTimeColumn;
     m_pTimeColumn = new CTableColumn;
-    m_pTimeColumn->m_Name = tr("Time");
+    m_pTimeColumn->SetTitles(tr("Time"), QLatin1String(""));
     m_OwnsFixedColumns = true;
 }
 
@@ -97,7 +97,7 @@ QFont CTableDelegate::getColumnFont(int column) const
 int CTableDelegate::getColumnIndexByKey(int key) const
 {
     for (int i = 0; i < m_pColumns->size(); ++i)
-        if (m_pColumns->at(i)->m_Key == key)
+        if (m_pColumns->at(i)->Key() == key)
             return i;
     return -1;
 }
@@ -106,7 +106,7 @@ CDataBranch* CTableDelegate::SeriesOf(int column) const
 {
     if (!m_pDataManager || column < 0 || column >= m_pColumns->size())
         return nullptr;
-    return m_pDataManager->GetDataBranch(m_pColumns->at(column)->m_Key);
+    return m_pDataManager->GetDataBranch(m_pColumns->at(column)->Key());
 }
 
 QString CTableDelegate::getIndexColumnTextByRow(int row) const
@@ -149,7 +149,7 @@ int CTableDelegate::getMaxSizeDataColumn() const
 {
     int rows = 0;
     for (int i = 0; i < m_pColumns->size(); ++i) {
-        if (m_pColumns->at(i)->m_Key == -1)
+        if (m_pColumns->at(i)->Key() == -1)
             continue;
         CDataBranch* series = SeriesOf(i);
         if (!series)
@@ -256,7 +256,7 @@ QSize CTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i
     const int column = index.column();
     if (column <= 1 || column - 1 <= m_pColumns->size()) {
         if (CTableColumn* c = gridColumn(column))
-            return QSize(c->getColumnWidth(), c->m_CellHeight);
+            return QSize(c->getColumnWidth(), c->CellHeight());
     }
     return QSize(CTableColumn::COLUMN_CELL_BASE_WIDTH, CTableColumn::COLUMN_CELL_BASE_HEIGHT);
 }
@@ -336,19 +336,19 @@ void CTableDelegate_Header::paint(
         painter->fillRect(cell, background);
     } else if (column == 1) {
         painter->fillRect(strip, background);
-        drawIcon(c->m_Icon);
+        drawIcon(c->Icon());
         painter->fillRect(title, QColor(168, 168, 168));
-        painter->drawText(title, Qt::AlignCenter, c->m_Name);
+        painter->drawText(title, Qt::AlignCenter, c->Name());
     } else {
         painter->fillRect(strip, background);
-        drawIcon(c->m_Icon);
-        painter->fillRect(title, c->m_Color);
+        drawIcon(c->Icon());
+        painter->fillRect(title, c->Colour());
         // The window makes the column as wide as its title needs; shortened
         // only where it is narrower all the same.
         const QString elided = painter->fontMetrics().elidedText(c->SeriesTitle(), Qt::ElideMiddle, cell.width() - 2);
         const Qt::LayoutDirection direction = painter->layoutDirection();
         painter->setLayoutDirection(Qt::LeftToRight);
-        painter->drawText(title, Qt::AlignCenter, c->m_FolderName + QLatin1Char('\n') + elided);
+        painter->drawText(title, Qt::AlignCenter, c->FolderName() + QLatin1Char('\n') + elided);
         painter->setLayoutDirection(direction);
     }
     paintCellBorders(painter, option, false, true, true, false);

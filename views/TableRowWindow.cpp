@@ -54,7 +54,7 @@ int CTableRowWindow::VisibleRows() const
 {
     int rowHeight = m_Grid.verticalHeader()->defaultSectionSize();
     if (rowHeight <= 0)
-        rowHeight = qMax(1, m_Header.indexColumn()->m_CellHeight);
+        rowHeight = qMax(1, m_Header.indexColumn()->CellHeight());
     return m_Grid.height() / rowHeight;
 }
 

@@ -149,7 +149,7 @@ void CTableWindow::initWindow()
     m_pDataDelegate->shareColumns(*m_pHeaderDelegate);
     m_pColumns = std::make_unique<CTableColumns>(*m_pHeaderDelegate, *m_pDataDelegate, m_Store, m_Catalogue);
     m_pPrinter = std::make_unique<CTablePrinter>(*m_pColumns, *m_pDataDelegate, *m_pPrintDialog);
-    m_pHeaderDelegate->timeColumn()->m_Icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
+    m_pHeaderDelegate->timeColumn()->SetIcon(QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png")));
     // An edit changes the series in place: the workspace has unsaved data and
     // the graphs drawing the series repaint.
     connect(m_pDataDelegate, &CTableDelegate::cellValChanged, this, [this](int key, int) {
@@ -294,8 +294,7 @@ void CTableWindow::StartRunning()
             }
             addColumnByKey(key, &colour);
             CTableColumn* time = m_pHeaderDelegate->timeColumn();
-            time->m_Name = !manualX && series->m_RateCode == 0 ? tr("Samples") : tr("Time");
-            time->m_FolderName = QLatin1String("");
+            time->SetTitles(!manualX && series->m_RateCode == 0 ? tr("Samples") : tr("Time"), QLatin1String(""));
         }
     }
     initTableAccordingToSetup();
@@ -364,7 +363,7 @@ void CTableWindow::OnVideoPlaybackStart(int folderKey)
     bool follow = false;
     const QList<CTableColumn*>& columns = m_pColumns->Data();
     for (int i = columns.size() - 1; i >= 0 && !follow; --i) {
-        const CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->m_Key);
+        const CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->Key());
         follow = series && series->m_OwnerKey == folderKey;
     }
     m_rows->SetPlaybackFollow(follow);
@@ -508,12 +507,8 @@ int CTableWindow::getCurrentVisibleRowsCount() const
 
 void CTableWindow::changeAllTableColumnsDefaultSize(int width, int height)
 {
-    for (CTableColumn* column : m_pColumns->Grid()) {
-        if (width > 0)
-            column->m_DefaultWidth = width;
-        if (height > 0)
-            column->m_CellHeight = height;
-    }
+    for (CTableColumn* column : m_pColumns->Grid())
+        column->SetDefaultCellSize(width, height);
 }
 
 void CTableWindow::changeTableDefaultTextCellSize(int width, int height)
@@ -627,7 +622,7 @@ void CTableWindow::changeColumnFont(int column, const QFont& font)
     const QPair<int, int> size = calcColumnCellSizeByFontAndTextLength(QFontMetrics(font), column);
     c->setColumnWidth(size.first + WidthMargin);
     // A column font only ever makes the rows taller.
-    if (c->m_CellHeight < size.second)
+    if (c->CellHeight() < size.second)
         ApplyColumnHeight(column, size.second);
     ui->tableView_data->resizeColumnToContents(column);
     ui->tableView_header->resizeColumnToContents(column);
@@ -698,10 +693,10 @@ void CTableWindow::onTableHeaderPressed(QModelIndex index)
     const CTableColumn* c = m_pColumns->Data().at(column - 2);
     // Name and run name, no key: dropped on a table it adds nothing.
     auto* mime = new QMimeData;
-    mime->setText(c->m_Name + QLatin1Char(',') + c->m_FolderName);
+    mime->setText(c->Name() + QLatin1Char(',') + c->FolderName());
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(c->m_Icon);
+    drag->setPixmap(c->Icon());
     drag->exec(Qt::MoveAction);
     QObject* target = drag->target();
     drag->deleteLater();
@@ -781,6 +776,6 @@ void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
         return;
     }
     const CTableColumn* c = columns.at(column - 2);
-    const QString tip = c->m_FolderName + QLatin1Char('\n') + c->SeriesTitle();
+    const QString tip = c->FolderName() + QLatin1Char('\n') + c->SeriesTitle();
     QToolTip::showText(QCursor::pos(), tip, this, ui->tableView_header->visualRect(index));
 }

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(run->Name(), QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 3);
         QCOMPARE(m_Logger.lastIntervalRequest, qMakePair(short(10), short(2)));
-        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 0.01);
+        QCOMPARE(m_Store->Recorder().Conversion().RunInterval().seconds, 0.01);
         struct Expected {
             int slot, listIndex, measurement;
             const char* name;
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(SeriesAt(1)->m_MeasurementIndex, 0);
         QCOMPARE(SeriesAt(1)->m_SampleInterval, 0.5);
         // The download's conversions run at the logger's stored rate.
-        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 0.5);
+        QCOMPARE(m_Store->Recorder().Conversion().RunInterval().seconds, 0.5);
 
         Frames({{3048.0, 1624.0}, {2048.0, 1124.0}}, true);
         QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 1000, 0.0}));
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(timing->m_RateCode, 0);
         QCOMPARE(timing->m_Name, name);
         QCOMPARE(timing->m_Unit, unit);
-        QCOMPARE(m_Store->Recorder().Conversion().m_RunInterval.seconds, 1.0);
+        QCOMPARE(m_Store->Recorder().Conversion().RunInterval().seconds, 1.0);
         QTRY_COMPARE(m_StartedRunOnGui, 1);
     }
 

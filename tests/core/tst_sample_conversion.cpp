@@ -33,6 +33,14 @@ bool Near(double actual, double expected, double tolerance)
     return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
 }
 
+// The rules read only the seconds of the run's interval.
+void SetSampleSeconds(CDataConversion& conversion, double seconds)
+{
+    ExperimentInterval interval = conversion.RunInterval();
+    interval.seconds = seconds;
+    conversion.SetRunInterval(interval);
+}
+
 } // namespace
 
 class SampleConversionTest : public QObject
@@ -84,7 +92,7 @@ private slots:
         m_Setup.reset(new CSetupInfo);
         m_Conv.reset(
             new CDataConversion(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, nullptr, m_NoCycles, {}));
-        m_Conv->m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
+        m_Conv->SetRunInterval(ExperimentInterval {0.1, 100.0, 0});
         m_Conv->InitBeforRun(&m_Logger);
     }
 
@@ -379,7 +387,7 @@ private slots:
     void filterSmoothsOnlyRunReadingsOfFilteredSlots()
     {
         // Slot 87 has a 100 Hz cut-off: at 1000 samples per second it filters.
-        m_Conv->m_RunInterval.seconds = 0.001;
+        SetSampleSeconds(*m_Conv, 0.001);
         const double unit = g(0.0012211f);
         QVERIFY(Near(Convert(87, 0, 3048.0, 0), unit * 1000, 1e-12)); // the first sample passes unchanged
         const double second = Convert(87, 0, 2048.0, 1);
@@ -391,22 +399,22 @@ private slots:
         // A single reading is never filtered.
         QVERIFY(Near(Convert(87, 0, 3048.0, 1, true), unit * 1000, 1e-12));
         // At 10 samples per second the cut-off is above half the rate: no filter.
-        m_Conv->m_RunInterval.seconds = 0.1;
+        SetSampleSeconds(*m_Conv, 0.1);
         Convert(87, 0, 3048.0, 0);
         QVERIFY(Near(Convert(87, 0, 2048.0, 1), 0.0, 1e-12));
         // A slot without a cut-off is never filtered.
-        m_Conv->m_RunInterval.seconds = 0.001;
+        SetSampleSeconds(*m_Conv, 0.001);
         Convert(1, 0, 3048.0, 0);
         QVERIFY(Near(Convert(1, 0, 2048.0, 1), 0.0, 1e-12));
         // A zero sample interval leaves the channel unfiltered instead of frozen.
-        m_Conv->m_RunInterval.seconds = 0.0;
+        SetSampleSeconds(*m_Conv, 0.0);
         Convert(87, 0, 3048.0, 0);
         QVERIFY(Near(Convert(87, 0, 2048.0, 1), 0.0, 1e-12));
     }
 
     void oneOffReadingAtSampleZeroRedesignsTheFilter()
     {
-        m_Conv->m_RunInterval.seconds = 0.001;
+        SetSampleSeconds(*m_Conv, 0.001);
         Convert(87, 0, 3048.0, 0);
         Convert(87, 0, 3048.0, 1);
         // The one-off reading is not filtered but restarts the channel's filter, so
@@ -425,7 +433,7 @@ private slots:
         QCOMPARE(Rule(33, 0, 9.0, 0), 0.0);
         // Channels count apart.
         QCOMPARE(Rule(33, 0, 5.0, 1, false, 2), 5.0);
-        QCOMPARE(m_Conv->m_CountTotal[1], 0.0);
+        QCOMPARE(m_Conv->CountTotal(1), 0.0);
     }
 
     void co2HoldsUntilWarmAndStaysInRange()
@@ -450,18 +458,18 @@ private slots:
         QVERIFY(Near(Rule(134, 0, 2000.0, 0, false, 3), base * 9.093426264761925 / 8.26, 1e-9));
         // The companion on the next channel reports 25 C for the main channel.
         QVERIFY(Near(Rule(135, 0, 2252.25, 0, false, 4), 25.0, 1e-9));
-        QVERIFY(Near(m_Conv->m_Chemistry.m_OxygenTemperature[3], 25.0, 1e-9));
+        QVERIFY(Near(m_Conv->Chemistry().CompanionTemperature(CChemistryCompanions::Oxygen, 3), 25.0, 1e-9));
         QVERIFY(Near(Rule(134, 0, 2000.0, 1, false, 3), base * 8.264365728051704 / 8.26, 1e-9));
         // A companion on channel 0 has no main channel: returned, not stored.
-        m_Conv->m_Chemistry.m_OxygenTemperature[0] = 11.0;
+        m_Conv->Chemistry().TakeCompanionTemperature(CChemistryCompanions::Oxygen, 0, 11.0);
         QVERIFY(Near(Rule(135, 0, 2252.25, 0, false, 0), 25.0, 1e-9));
-        QCOMPARE(m_Conv->m_Chemistry.m_OxygenTemperature[0], 11.0);
+        QCOMPARE(m_Conv->Chemistry().CompanionTemperature(CChemistryCompanions::Oxygen, 0), 11.0);
     }
 
     void conductivityCompensatesToItsCompanion()
     {
         QVERIFY(Near(Rule(136, 0, 1774.5, 0, false, 2), 1.0, 1e-12)); // sample 0: uncompensated
-        m_Conv->m_Chemistry.m_ConductivityTemperature[2] = 35.0;
+        m_Conv->Chemistry().TakeCompanionTemperature(CChemistryCompanions::Conductivity, 2, 35.0);
         QVERIFY(Near(Rule(136, 0, 1774.5, 1, false, 2), 1.0 / 1.2, 1e-12));
         Rule(137, 0, 2047.5, 1, false, 3); // companion at 25 C
         QVERIFY(Near(Rule(136, 0, 1774.5, 2, false, 2), 1.0, 1e-12));
@@ -475,7 +483,7 @@ private slots:
         // Companion at 35 C on the next channel; the next main conversion uses the
         // previous sample's 1000 uS/cm compensated with it, whatever it reads now.
         Rule(146, 0, 2047.5, 0, false, 6);
-        m_Conv->m_Chemistry.m_SalinityTemperature[5] = 35.0;
+        m_Conv->Chemistry().TakeCompanionTemperature(CChemistryCompanions::Salinity, 5, 35.0);
         const double b = 1000.0 / 1.2;
         const double expected = -6e-19 * std::pow(b, 5) + 4e-14 * std::pow(b, 4) - 8e-10 * std::pow(b, 3) + 1e-5 * b * b
             + 0.4888 * b - 5.2133;
@@ -487,7 +495,7 @@ private slots:
         SetSensors({{150, 1}, {151, 1}});
         m_Setup->SetSensorCalibration(0, 1.0f, 0.0f);
         Rule(151, 0, 1706.25, 0, false, 1, 1); // companion at 25 C writes index 0
-        QVERIFY(Near(m_Conv->m_Chemistry.m_EthanolTemperature[0], 25.0, 1e-9));
+        QVERIFY(Near(m_Conv->Chemistry().CompanionTemperature(CChemistryCompanions::Ethanol, 0), 25.0, 1e-9));
         QVERIFY(Near(Rule(150, 0, 2000.0, 0, false, 0, 0), 1.1307795190438674, 1e-9));
     }
 
@@ -512,7 +520,7 @@ private slots:
 
     void zeroSampleIntervalGivesNoValueInsteadOfInfinity()
     {
-        m_Conv->m_RunInterval.seconds = 0.0;
+        SetSampleSeconds(*m_Conv, 0.0);
         QCOMPARE(Rule(22, 0, 100.0), NoConversionValue);
     }
 
@@ -530,22 +538,21 @@ private slots:
     {
         Rule(33, 0, 1.0, 0, false, 4);
         Rule(33, 0, 6.0, 1, false, 4);
-        m_Conv->m_Chemistry.m_ConductivityTemperature[2] = 31.0;
-        m_Conv->m_Led.activateGeneralMeasuringLedSequence(true, true, -1);
-        QCOMPARE(m_Conv->m_Led.State(), LedMeasuring);
+        m_Conv->Chemistry().TakeCompanionTemperature(CChemistryCompanions::Conductivity, 2, 31.0);
+        m_Conv->StartLedMeasuring(true, true, -1);
+        QCOMPARE(m_Conv->Led().State(), LedMeasuring);
         m_Conv->ResetVar();
-        QCOMPARE(m_Conv->m_CountTotal[4], 0.0);
-        QCOMPARE(m_Conv->m_Led.State(), LedNoFeedback);
-        QCOMPARE(m_Conv->m_Chemistry.m_ConductivityTemperature[2], 31.0);
+        QCOMPARE(m_Conv->CountTotal(4), 0.0);
+        QCOMPARE(m_Conv->Led().State(), LedNoFeedback);
+        QCOMPARE(m_Conv->Chemistry().CompanionTemperature(CChemistryCompanions::Conductivity, 2), 31.0);
     }
 
     void tablesSetTheRawFullScale()
     {
-        m_Conv->m_RawFullScale = 0;
         m_Conv->SetTables(nullptr);
-        QCOMPARE(m_Conv->m_RawFullScale.load(), 0);
+        QCOMPARE(m_Conv->RawFullScale(), 0);
         m_Conv->SetTables(&m_Logger);
-        QCOMPARE(m_Conv->m_RawFullScale.load(), 4096);
+        QCOMPARE(m_Conv->RawFullScale(), 4096);
     }
 
     void functionAverageIsCentred_data()

@@ -63,6 +63,14 @@ QVector<double> Pulses(int samples, int period)
     return raws;
 }
 
+// The rules read only the seconds of the run's interval.
+void SetSampleSeconds(CDataConversion& conversion, double seconds)
+{
+    ExperimentInterval interval = conversion.RunInterval();
+    interval.seconds = seconds;
+    conversion.SetRunInterval(interval);
+}
+
 } // namespace
 
 class SpecialSensorSlotsTest : public QObject
@@ -101,8 +109,8 @@ private slots:
         m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
         m_Store.reset(new CDataManager(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, m_Host));
-        Conversion().m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
-        Conversion().m_RawFullScale = 4096;
+        Conversion().SetRunInterval(ExperimentInterval {0.1, 100.0, 0});
+        Conversion().SetTables(&m_Logger);
         Conversion().InitBeforRun(&m_Logger);
     }
 
@@ -216,7 +224,7 @@ private slots:
         QFETCH(QVector<double>, raws);
         QFETCH(QVector<double>, expected);
         QFETCH(double, tolerance);
-        Conversion().m_RunInterval.seconds = interval;
+        SetSampleSeconds(Conversion(), interval);
         m_Logger.type = loggerType;
         m_Logger.versions[1] = secondVersion;
         if (!std::isnan(calibrationFactor))
@@ -252,8 +260,8 @@ private slots:
         for (int n = 0; n < raws.size(); ++n)
             for (short m = 0; m < 7; ++m)
                 Convert(48, m, raws[n], n, false, 5);
-        QCOMPARE(Conversion().m_Rotary.Turns(5), turns);
-        QCOMPARE(Conversion().m_Rotary.Turns(4), 0.0);
+        QCOMPARE(Conversion().Rotary().Turns(5), turns);
+        QCOMPARE(Conversion().Rotary().Turns(4), 0.0);
     }
 
     void rotaryAngleAndDistanceFollowTheSensor()
@@ -276,7 +284,7 @@ private slots:
     {
         // Slot 178 with both measurements active: the second measurement of a
         // sample must not advance the detector's clock (which would halve the rate).
-        Conversion().m_RunInterval.seconds = 1.0 / 64;
+        SetSampleSeconds(Conversion(), 1.0 / 64);
         const QVector<double> raws = Pulses(32 + 12 * 48, 48);
         double rate = 0.0;
         double second = 0.0;
@@ -313,7 +321,7 @@ private slots:
         QFETCH(int, measurement);
         QFETCH(double, interval);
         QFETCH(QVector<double>, raws);
-        Conversion().m_RunInterval.seconds = interval;
+        SetSampleSeconds(Conversion(), interval);
         QVector<double> undisturbed;
         for (int n = 0; n < raws.size(); ++n)
             undisturbed << Convert(slot, short(measurement), raws[n], n);
@@ -351,35 +359,35 @@ private slots:
         }
         QVERIFY(std::fabs(Convert(25, 1, 1.3, 3, false, 0) - 1.0) < 1e-9);
         QVERIFY(std::fabs(Convert(25, 1, 2.4, 3, false, 1) + 2.0) < 1e-9);
-        QCOMPARE(Conversion().m_Distance.LastDistance(0), 1.3);
-        QCOMPARE(Conversion().m_Distance.LastDistance(1), 2.4);
+        QCOMPARE(Conversion().Distance().LastDistance(0), 1.3);
+        QCOMPARE(Conversion().Distance().LastDistance(1), 2.4);
     }
 
     void resetBeforeARunRestartsTheCalculators()
     {
-        Conversion().m_RunInterval.seconds = 1.0 / 64;
+        SetSampleSeconds(Conversion(), 1.0 / 64);
         const QVector<double> raws = Pulses(32 + 6 * 48, 48);
         for (int n = 0; n < raws.size(); ++n)
             Convert(128, 0, raws[n], n, false, 1);
-        Conversion().m_RunInterval.seconds = 0.01;
+        SetSampleSeconds(Conversion(), 0.01);
         for (int n = 0; n < 3; ++n) {
             Convert(48, 0, n ? 100.0 : 4000.0, n, false, 2);
             Convert(121, 1, 2100.0, n, false, 3);
             Convert(94, 0, 3000.0, n, false, 4); // about 280 mmHg: the cuff is inflated
         }
-        QCOMPARE(Conversion().m_HeartRateCalc[1].Rate(), 80.0);
-        QCOMPARE(Conversion().m_Rotary.Turns(2), 1.0);
-        QVERIFY(Conversion().m_Rms.WindowLength(3) > 0);
-        QVERIFY(Conversion().m_BloodPressure.IsCuffInflated(4));
+        QCOMPARE(Conversion().HeartRate(1).Rate(), 80.0);
+        QCOMPARE(Conversion().Rotary().Turns(2), 1.0);
+        QVERIFY(Conversion().Rms().WindowLength(3) > 0);
+        QVERIFY(Conversion().BloodPressure().IsCuffInflated(4));
 
         m_Logger.activeList.clear();
         Conversion().InitBeforRun(&m_Logger);
-        QCOMPARE(Conversion().m_HeartRateCalc[1].Rate(), 0.0);
-        QCOMPARE(Conversion().m_HeartRateCalc[1].BeatCount(), 0);
-        QCOMPARE(Conversion().m_Rotary.Turns(2), 0.0);
-        QCOMPARE(Conversion().m_Rms.WindowLength(3), 0); // released until the next run needs it
-        QVERIFY(!Conversion().m_BloodPressure.IsCuffInflated(4));
-        QCOMPARE(Conversion().m_Led.State(), LedNoFeedback);
+        QCOMPARE(Conversion().HeartRate(1).Rate(), 0.0);
+        QCOMPARE(Conversion().HeartRate(1).BeatCount(), 0);
+        QCOMPARE(Conversion().Rotary().Turns(2), 0.0);
+        QCOMPARE(Conversion().Rms().WindowLength(3), 0); // released until the next run needs it
+        QVERIFY(!Conversion().BloodPressure().IsCuffInflated(4));
+        QCOMPARE(Conversion().Led().State(), LedNoFeedback);
     }
 
     void photogateValuesOfBothFamilies_data()

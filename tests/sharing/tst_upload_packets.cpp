@@ -269,18 +269,18 @@ void TestUploadPackets::dataPacketValueSetsAreMadeOnceAndEmptied()
 {
     XMLDataPacket packet;
     packet.ResetDataPacket(); // nothing to empty yet
-    QVERIFY(!packet.m_pValueSets);
+    QVERIFY(!packet.ValueSets());
 
     QCOMPARE(packet.CreateDataPacketWithSize(3), 1);
-    QCOMPARE(packet.m_pValueSets->size(), 3);
-    (*packet.m_pValueSets)[0] << "1"
-                              << "2";
-    (*packet.m_pValueSets)[2] << "5";
+    QCOMPARE(packet.ValueSets()->size(), 3);
+    packet.ValueSet(0) << "1"
+                       << "2";
+    packet.ValueSet(2) << "5";
 
     // The sets it has are emptied and keep their number, whatever is asked.
     QCOMPARE(packet.CreateDataPacketWithSize(5), 1);
-    QCOMPARE(packet.m_pValueSets->size(), 3);
-    for (const QStringList& set : *packet.m_pValueSets)
+    QCOMPARE(packet.ValueSets()->size(), 3);
+    for (const QStringList& set : *packet.ValueSets())
         QVERIFY(set.isEmpty());
 }
 
@@ -302,20 +302,18 @@ void TestUploadPackets::packetCopiesCarryEveryField()
     for (int i = 0; i < MaxUploadSeries; ++i)
         QCOMPARE(startCopy.m_SensorCodes[i], qint16(100 + i));
 
-    XMLDataPacket data;
-    data.m_NumberOfSeries = 2;
-    data.m_NumberOfSamples = 3;
-    data.m_SeriesKeys = {7, 9};
+    XMLDataPacket data(0, {7, 9}, nullptr);
+    data.SetNumberOfSamples(3);
     data.CreateDataPacketWithSize(2);
-    (*data.m_pValueSets)[1] << "4.5";
+    data.ValueSet(1) << "4.5";
     XMLDataPacket copy(data);
-    (*data.m_pValueSets)[1] << "6";
-    data.m_SeriesKeys << 11;
+    data.ValueSet(1) << "6";
+    data = XMLDataPacket(0, {7, 9, 11}, nullptr);
     QCOMPARE(copy.m_PacketType, quint32(XMLPacketData));
-    QCOMPARE(copy.m_NumberOfSeries, qint16(2));
-    QCOMPARE(copy.m_NumberOfSamples, 3);
-    QCOMPARE(copy.m_SeriesKeys, QList<int>({7, 9}));
-    QCOMPARE(copy.m_pValueSets->at(1), QStringList {"4.5"});
+    QCOMPARE(copy.NumberOfSeries(), qint16(2));
+    QCOMPARE(copy.NumberOfSamples(), 3);
+    QCOMPARE(copy.SeriesKeys(), QList<int>({7, 9}));
+    QCOMPARE(copy.ValueSets()->at(1), QStringList {"4.5"});
 }
 
 void TestUploadPackets::shorterSeriesArePaddedWithMissingSamples()
@@ -426,7 +424,7 @@ void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()
     QCOMPARE(from + count, 100000);
 
     // An upload that ended asks for nothing more.
-    samples.m_Dropped = true;
+    samples.Drop();
     QVERIFY(!samples.Wants(0, &from, &count));
 }
 

@@ -305,16 +305,16 @@ QStringList ColumnTitlesWhole(Walk&, QWidget& window)
     for (int c = 0; c < columns.size(); ++c) {
         const CTableColumn* column = columns.at(c);
         const QFontMetricsF metrics(column->getColumnFont(), header->viewport());
-        const QString title = column->m_Unit.isEmpty()
-            ? column->m_Name
-            : column->m_Name + QLatin1Char('(') + column->m_Unit + QLatin1Char(')');
+        const QString title = column->Unit().isEmpty()
+            ? column->Name()
+            : column->Name() + QLatin1Char('(') + column->Unit() + QLatin1Char(')');
         const int need
-            = int(std::ceil(qMax(metrics.horizontalAdvance(column->m_FolderName), metrics.horizontalAdvance(title))))
+            = int(std::ceil(qMax(metrics.horizontalAdvance(column->FolderName()), metrics.horizontalAdvance(title))))
             + 2;
         const int has = header->visualRect(table->headerModel()->index(0, c + 2)).width();
         if (need > has)
             faults << QStringLiteral("column title \"%1 %2\" needs %3, has %4")
-                          .arg(column->m_FolderName, title)
+                          .arg(column->FolderName(), title)
                           .arg(need)
                           .arg(has);
     }

@@ -127,7 +127,7 @@ private slots:
         auto* analysis = qobject_cast<CVideoAnlysisWindow*>(f.wm().OpenWindowForBlock(VideoAnalysisBlockTag));
         QVERIFY(analysis);
         prompts.fileNames.enqueue(source);
-        analysis->Controls().m_pOpenAction->trigger();
+        analysis->Controls().Action(CVideoAnalysisControls::Entry::Open)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(analysis->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped), 10000);
         analysis->Axis().SetAxis(QPoint(12, 80), 22.5);
 

@@ -38,6 +38,9 @@
 
 namespace {
 
+using Entry = CVideoAnalysisControls::Entry;
+using Bar = CVideoAnalysisControls::Bar;
+
 struct WorkspaceFiles : IWorkspaceFiles {
     QString written;
     QString read;
@@ -69,7 +72,7 @@ struct AnalysisFixture {
         if (!video.Write(path))
             return false;
         prompts.fileNames.enqueue(path);
-        window->Controls().m_pOpenAction->trigger();
+        window->Controls().Action(Entry::Open)->trigger();
         return WaitFor([&] {
             return !window->Picture().Frame().isNull()
                 && window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped
@@ -151,25 +154,28 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Video"));
         QCOMPARE(w->Axis().Origin(), QPoint(30, 400));
         QCOMPARE(w->Axis().Angle(), 0.0);
-        QCOMPARE(w->Controls().m_pPlaybackToolBar->actions(),
-            (QList<QAction*> {
-                w->Controls().m_pOpenAction, w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction}));
-        QCOMPARE(w->Controls().m_pTrackingToolBar->actions().mid(1),
-            (QList<QAction*> {
-                w->Controls().m_pShowAxesAction, w->Controls().m_pTrackModeAction, w->Controls().m_pSetObjectAction}));
-        QCOMPARE(w->Controls().m_pNextFrameToolBar->actions(), QList<QAction*> {w->Controls().m_pNextFrameAction});
-        QCOMPARE(w->Controls().m_pStartTrackToolBar->actions(), QList<QAction*> {w->Controls().m_pTrackButton});
-        QCOMPARE(w->Controls().m_pPositionSlider->maximum(), 200);
-        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().ToolBar(Bar::Playback)->actions(),
+            (QList<QAction*> {w->Controls().Action(Entry::Open), w->Controls().Action(Entry::Play),
+                w->Controls().Action(Entry::PrevFrame)}));
+        QCOMPARE(w->Controls().ToolBar(Bar::Tracking)->actions().mid(1),
+            (QList<QAction*> {w->Controls().Action(Entry::ShowAxes), w->Controls().Action(Entry::TrackMode),
+                w->Controls().Action(Entry::SetObject)}));
+        QCOMPARE(
+            w->Controls().ToolBar(Bar::NextFrame)->actions(), QList<QAction*> {w->Controls().Action(Entry::NextFrame)});
+        QCOMPARE(
+            w->Controls().ToolBar(Bar::StartTrack)->actions(), QList<QAction*> {w->Controls().Action(Entry::Track)});
+        QCOMPARE(w->Controls().PositionSlider()->maximum(), 200);
+        QCOMPARE(w->Controls().TimeLabel()->text(), QStringLiteral("00:00:00"));
         w->UpdateButtons();
-        QVERIFY(w->Controls().m_pOpenAction->isEnabled());
-        for (QAction* a : {w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction,
-                 w->Controls().m_pNextFrameAction, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
-                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackButton})
+        QVERIFY(w->Controls().Action(Entry::Open)->isEnabled());
+        for (QAction* a : {w->Controls().Action(Entry::Play), w->Controls().Action(Entry::PrevFrame),
+                 w->Controls().Action(Entry::NextFrame), w->Controls().Action(Entry::MoveAxis),
+                 w->Controls().Action(Entry::SetAxisAngle), w->Controls().Action(Entry::SetObject),
+                 w->Controls().Action(Entry::Track)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->Controls().m_pPositionSlider->isEnabled());
-        QVERIFY(w->Controls().m_pTrackModeAction->isChecked()); // automatic
-        QVERIFY(w->Controls().m_pShowAxesAction->isChecked());
+        QVERIFY(!w->Controls().PositionSlider()->isEnabled());
+        QVERIFY(w->Controls().Action(Entry::TrackMode)->isChecked()); // automatic
+        QVERIFY(w->Controls().Action(Entry::ShowAxes)->isChecked());
         // Nothing to step or seek: no frame count to divide by.
         w->AdvanceFrame();
         w->BackFrame();
@@ -200,22 +206,23 @@ private slots:
         QVERIFY(!w->Picture().Label()->pixmap(Qt::ReturnByValue).isNull());
 
         w->UpdateButtons();
-        for (QAction* a : {w->Controls().m_pOpenAction, w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction,
-                 w->Controls().m_pNextFrameAction, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
-                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackModeAction})
+        for (QAction* a : {w->Controls().Action(Entry::Open), w->Controls().Action(Entry::Play),
+                 w->Controls().Action(Entry::PrevFrame), w->Controls().Action(Entry::NextFrame),
+                 w->Controls().Action(Entry::MoveAxis), w->Controls().Action(Entry::SetAxisAngle),
+                 w->Controls().Action(Entry::SetObject), w->Controls().Action(Entry::TrackMode)})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->Controls().m_pTrackButton->isEnabled()); // no object chosen yet
-        QVERIFY(w->Controls().m_pPositionSlider->isEnabled());
+        QVERIFY(!w->Controls().Action(Entry::Track)->isEnabled()); // no object chosen yet
+        QVERIFY(w->Controls().PositionSlider()->isEnabled());
         // In manual mode tracking needs no object, and Set Object is off.
-        w->Controls().m_pTrackModeAction->trigger();
+        w->Controls().Action(Entry::TrackMode)->trigger();
         QCOMPARE(w->Tracking().Mode(), 1);
         w->UpdateButtons();
-        QVERIFY(w->Controls().m_pTrackButton->isEnabled());
-        QVERIFY(!w->Controls().m_pSetObjectAction->isEnabled());
+        QVERIFY(w->Controls().Action(Entry::Track)->isEnabled());
+        QVERIFY(!w->Controls().Action(Entry::SetObject)->isEnabled());
         // ... but not while a logger run is under way.
         emit f.data.hub.LoggerStartedRun();
         w->UpdateButtons();
-        QVERIFY(!w->Controls().m_pTrackButton->isEnabled());
+        QVERIFY(!w->Controls().Action(Entry::Track)->isEnabled());
     }
 
     // The window keeps its size for a second video of the same shape, so no
@@ -262,10 +269,10 @@ private slots:
             QCOMPARE(f.SquareX(), f.video.SquareX(0));
         }
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
-        QCOMPARE(w->Controls().m_pPositionSlider->value(), 0);
-        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().PositionSlider()->value(), 0);
+        QCOMPARE(w->Controls().TimeLabel()->text(), QStringLiteral("00:00:00"));
         // The next frame is frame 1.
-        w->Controls().m_pNextFrameAction->trigger();
+        w->Controls().Action(Entry::NextFrame)->trigger();
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
     }
 
@@ -282,7 +289,7 @@ private slots:
         const QString path = f.dir.filePath(name);
         QVERIFY(f.video.Write(path));
         f.prompts.fileNames.enqueue(path);
-        f.window->Controls().m_pOpenAction->trigger();
+        f.window->Controls().Action(Entry::Open)->trigger();
         QCOMPARE(f.prompts.texts(),
             QStringList {QStringLiteral("The name of the file you are trying to open includes illegal characters. "
                                         "Please rename file and try again.")});
@@ -299,7 +306,7 @@ private slots:
         file.write("not a video");
         file.close();
         f.prompts.fileNames.enqueue(path);
-        f.window->Controls().m_pOpenAction->trigger();
+        f.window->Controls().Action(Entry::Open)->trigger();
         QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Loading video file failed...")});
         QVERIFY(f.window->Playback().Player()->media().isNull());
         QVERIFY(!f.window->LoadVideoFile(f.dir.filePath(QStringLiteral("gone.avi"))));
@@ -320,22 +327,22 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         // Each step shows its frame at once, read from the file.
         for (int n = 1; n <= 3; ++n) {
-            w->Controls().m_pNextFrameAction->trigger();
+            w->Controls().Action(Entry::NextFrame)->trigger();
             QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
         // Back goes one frame, as forward does, down to the first.
         for (int n = 2; n >= 0; --n) {
-            w->Controls().m_pPrevFrameAction->trigger();
+            w->Controls().Action(Entry::PrevFrame)->trigger();
             QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
-        w->Controls().m_pPrevFrameAction->trigger(); // frame 0: nothing before it to go to
+        w->Controls().Action(Entry::PrevFrame)->trigger(); // frame 0: nothing before it to go to
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         QCOMPARE(f.SquareX(), f.video.SquareX(0));
         // At the last frame there is no next one.
         w->Playback().Surface()->frameIndex = f.video.frames - 1;
-        w->Controls().m_pNextFrameAction->trigger();
+        w->Controls().Action(Entry::NextFrame)->trigger();
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
         QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
     }
@@ -357,11 +364,11 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().m_pPositionSlider->setValue(value);
+        w->Controls().PositionSlider()->setValue(value);
         w->OnSliderChanged();
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(frame));
         QCOMPARE(f.SquareX(), f.video.SquareX(frame));
-        QCOMPARE(w->Controls().m_pTimeLabel->text(), clock);
+        QCOMPARE(w->Controls().TimeLabel()->text(), clock);
         QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
         // Released on the frame shown: nothing moves.
         const qint64 position = w->Playback().Player()->position();
@@ -380,20 +387,20 @@ private slots:
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         w->Playback().Surface()->frameIndex = 7;
-        w->Controls().m_pPlayAction->trigger();
+        w->Controls().Action(Entry::Play)->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->Key());
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         w->UpdateButtons();
-        QVERIFY(w->Controls().m_pPlayAction->isChecked());
-        for (QAction* a : {w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
-                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackModeAction})
+        QVERIFY(w->Controls().Action(Entry::Play)->isChecked());
+        for (QAction* a : {w->Controls().Action(Entry::MoveAxis), w->Controls().Action(Entry::SetAxisAngle),
+                 w->Controls().Action(Entry::SetObject), w->Controls().Action(Entry::TrackMode)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w->Controls().m_pOpenAction->isEnabled());
+        QVERIFY(w->Controls().Action(Entry::Open)->isEnabled());
         // The slider follows the frames while it plays.
-        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().m_pPositionSlider->value() > 0, 60000);
-        w->Controls().m_pPlayAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().PositionSlider()->value() > 0, 60000);
+        w->Controls().Action(Entry::Play)->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
     }
@@ -410,8 +417,8 @@ private slots:
         QFETCH(int, tool);
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
-        QAction* actions[] = {nullptr, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
-            w->Controls().m_pSetObjectAction};
+        QAction* actions[] = {nullptr, w->Controls().Action(Entry::MoveAxis), w->Controls().Action(Entry::SetAxisAngle),
+            w->Controls().Action(Entry::SetObject)};
         w->UpdateButtons();
         const auto toggle = [&actions, tool] { actions[tool]->trigger(); };
         toggle();
@@ -421,7 +428,7 @@ private slots:
             QCOMPARE(actions[other]->isChecked(), other == tool);
         toggle();
         QCOMPARE(w->Axis().Mode(), 0);
-        w->Controls().m_pShowAxesAction->trigger();
+        w->Controls().Action(Entry::ShowAxes)->trigger();
         QVERIFY(!w->Axis().Visible());
     }
 
@@ -453,21 +460,22 @@ private slots:
         const int t = w->GetTitleBarHeight();
         QCOMPARE(w->Picture().Label()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
         if (!rightToLeft) {
-            QCOMPARE(w->Controls().m_pNextFrameToolBar->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
-            QCOMPARE(w->Controls().m_pStartTrackToolBar->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
-            QCOMPARE(w->Controls().m_pPositionSlider->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
+            QCOMPARE(
+                w->Controls().ToolBar(Bar::NextFrame)->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
+            QCOMPARE(w->Controls().ToolBar(Bar::StartTrack)->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
+            QCOMPARE(w->Controls().PositionSlider()->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
         } else {
-            QCOMPARE(w->Controls().m_pNextFrameToolBar->geometry(), QRect(10, yb, 36, 36));
-            QCOMPARE(w->Controls().m_pStartTrackToolBar->pos(), QPoint(15, yb + 40));
-            QCOMPARE(w->Controls().m_pPositionSlider->geometry().size(), QSize(lw - 160, 12));
+            QCOMPARE(w->Controls().ToolBar(Bar::NextFrame)->geometry(), QRect(10, yb, 36, 36));
+            QCOMPARE(w->Controls().ToolBar(Bar::StartTrack)->pos(), QPoint(15, yb + 40));
+            QCOMPARE(w->Controls().PositionSlider()->geometry().size(), QSize(lw - 160, 12));
         }
         SavePicture(
             *w, rightToLeft ? QStringLiteral("video-analysis-rtl.png") : QStringLiteral("video-analysis-ltr.png"));
         // The slider is covered by neither the next-frame button nor the
         // playback buttons, in either direction.
-        const QRect slider = w->Controls().m_pPositionSlider->geometry();
-        QVERIFY(!slider.intersects(w->Controls().m_pNextFrameToolBar->geometry()));
-        QToolBar* playback = w->Controls().m_pPlaybackToolBar;
+        const QRect slider = w->Controls().PositionSlider()->geometry();
+        QVERIFY(!slider.intersects(w->Controls().ToolBar(Bar::NextFrame)->geometry()));
+        QToolBar* playback = w->Controls().ToolBar(Bar::Playback);
         for (QAction* a : playback->actions()) {
             QWidget* button = playback->widgetForAction(a);
             if (!button || !button->isVisibleTo(playback))
@@ -499,16 +507,16 @@ private slots:
         QCOMPARE(w->Axis().ObjectTemplate().size(), object.size());
         w->Axis().SetAxis(QPoint(20, 100), 30.0);
         w->UpdateButtons();
-        QVERIFY(w->Controls().m_pTrackButton->isEnabled());
+        QVERIFY(w->Controls().Action(Entry::Track)->isEnabled());
 
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QVERIFY(w->Tracking().Running());
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), w->Tracking().Run().FolderKey());
         w->UpdateButtons();
-        QVERIFY(!w->Controls().m_pNextFrameAction->isEnabled());
+        QVERIFY(!w->Controls().Action(Entry::NextFrame)->isEnabled());
         // The end of the video ends the tracking.
         QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
         QVERIFY(!stopped.isEmpty());
@@ -560,8 +568,8 @@ private slots:
         // The picture and the controls end on the last frame.
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
         QCOMPARE(f.SquareX(), f.video.SquareX(f.video.frames - 1));
-        QCOMPARE(w->Controls().m_pPositionSlider->value(), 200);
-        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(w->Controls().PositionSlider()->value(), 200);
+        QCOMPARE(w->Controls().TimeLabel()->text(), QStringLiteral("00:00:01"));
     }
 
     void aSquareThatLeavesGivesMissingSamples()
@@ -572,7 +580,7 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         QVERIFY(w->Axis().ObjectSelected());
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         CDataBranch* y = f.Series(w->Tracking().Run().YKey());
@@ -596,9 +604,9 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         HubSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QVERIFY(!w->Tracking().Running());
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         const int n = x->GetSampleCount();
@@ -616,9 +624,9 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().m_pTrackModeAction->trigger();
+        w->Controls().Action(Entry::TrackMode)->trigger();
         QCOMPARE(w->Tracking().Mode(), 1);
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QVERIFY(w->Tracking().Running());
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
@@ -644,7 +652,7 @@ private slots:
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         QVERIFY(!w->Tracking().Running());
         QVERIFY(!stopped.isEmpty());
         QPointer<CVideoAnlysisWindow> closing(w);
@@ -658,8 +666,8 @@ private slots:
         f.video.frames = 3;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().m_pTrackModeAction->trigger();
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::TrackMode)->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         for (int i = 0; i < f.video.frames; ++i) {
             QVERIFY(w->Tracking().Running());
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
@@ -707,11 +715,11 @@ private slots:
         CDataFolder* run = f.data.store.CreateDataFolder();
         w->Source().SetRunKey(run->Key());
         // A short manual trail, then the axis where the user put it.
-        w->Controls().m_pTrackModeAction->trigger();
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::TrackMode)->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
-        w->Controls().m_pTrackButton->trigger();
+        w->Controls().Action(Entry::Track)->trigger();
         const QList<QPoint> trail = w->Tracking().Run().Trail();
         QCOMPARE(trail.size(), 2);
         w->Axis().SetAxis(QPoint(25, 90), 17.5);
@@ -758,7 +766,7 @@ private slots:
         QCOMPARE(g.window->Axis().Angle(), 17.5);
         QCOMPARE(g.window->Tracking().Run().Trail(), trail);
         HubSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        g.window->Controls().m_pPlayAction->trigger();
+        g.window->Controls().Action(Entry::Play)->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->Key());
     }
@@ -893,7 +901,7 @@ private slots:
         QVERIFY(f.WaitFor([&] { return !f.window->Picture().Frame().isNull(); }));
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QVERIFY(f.WaitFor([&] { return f.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }));
-        f.window->Controls().m_pPlayAction->trigger();
+        f.window->Controls().Action(Entry::Play)->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), recorded->Key());
     }

@@ -79,10 +79,8 @@ private slots:
     void aColumnRecordHasItsBytes()
     {
         CTableColumn column;
-        column.m_Color = QColor(0, 158, 152);
-        column.m_Key = 12;
-        column.m_Name = QStringLiteral("V");
-        column.m_FolderName = QStringLiteral("R");
+        column.SetColour(QColor(0, 158, 152));
+        column.ShowSeries(12, QStringLiteral("V"), QStringLiteral("R"));
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(12);
         font.setWeight(63);
@@ -172,13 +170,12 @@ private slots:
         QVERIFY(table->addColumnByKey(volts->m_Key));
         QVERIFY(table->addColumnByKey(function->m_Key));
         auto* orphan = new CTableColumn; // its series is not in the workspace
-        orphan->m_Key = 4242;
-        orphan->m_Name = QStringLiteral("Lost");
+        orphan->ShowSeries(4242, QStringLiteral("Lost"), QLatin1String(""));
         table->addColumn(orphan);
         QFont italic(QStringLiteral("DejaVu Serif"), 16);
         italic.setItalic(true);
         table->changeColumnFont(3, italic);
-        table->dataDelegate()->columns().at(0)->m_Decimals = 2;
+        table->dataDelegate()->columns().at(0)->SetDecimals(2);
         const QByteArray block = Block(table);
 
         CTableWindow* copy = f.Window();
@@ -187,21 +184,21 @@ private slots:
         const QList<CTableColumn*>& b = copy->dataDelegate()->columns();
         QCOMPARE(b.size(), 3);
         for (int i = 0; i < a.size(); ++i) {
-            QCOMPARE(b.at(i)->m_Key, a.at(i)->m_Key);
-            QCOMPARE(b.at(i)->m_Name, a.at(i)->m_Name);
-            QCOMPARE(b.at(i)->m_FolderName, a.at(i)->m_FolderName);
-            QCOMPARE(b.at(i)->m_Unit, a.at(i)->m_Unit);
-            QCOMPARE(b.at(i)->m_Color, a.at(i)->m_Color);
-            QCOMPARE(b.at(i)->m_Decimals, a.at(i)->m_Decimals);
+            QCOMPARE(b.at(i)->Key(), a.at(i)->Key());
+            QCOMPARE(b.at(i)->Name(), a.at(i)->Name());
+            QCOMPARE(b.at(i)->FolderName(), a.at(i)->FolderName());
+            QCOMPARE(b.at(i)->Unit(), a.at(i)->Unit());
+            QCOMPARE(b.at(i)->Colour(), a.at(i)->Colour());
+            QCOMPARE(b.at(i)->Decimals(), a.at(i)->Decimals());
             QCOMPARE(b.at(i)->getColumnFont(), a.at(i)->getColumnFont());
         }
         QVERIFY(b.at(1)->getColumnFont().italic());
-        QCOMPARE(b.at(0)->m_Icon.toImage(), GetSensorIcon(f.catalogue, VoltageSlot, volts->m_SensorId).toImage());
-        QVERIFY(b.at(2)->m_Icon.isNull()); // no series: no icon, empty cells
+        QCOMPARE(b.at(0)->Icon().toImage(), GetSensorIcon(f.catalogue, VoltageSlot, volts->m_SensorId).toImage());
+        QVERIFY(b.at(2)->Icon().isNull()); // no series: no icon, empty cells
         QCOMPARE(copy->dataDelegate()->getDataText(0, 2), QString());
-        QCOMPARE(copy->dataDelegate()->timeColumn()->m_Icon.toImage(),
+        QCOMPARE(copy->dataDelegate()->timeColumn()->Icon().toImage(),
             QImage(QStringLiteral(":/images/Setup/watch-Icon.png")).convertToFormat(
-                copy->dataDelegate()->timeColumn()->m_Icon.toImage().format()));
+                copy->dataDelegate()->timeColumn()->Icon().toImage().format()));
         QCOMPARE(copy->dataModel()->totalRows(), 3); // the rows that hold data
         QCOMPARE(copy->windowTitle(), QStringLiteral("Table Window"));
         // Written again, the same bytes (the geometry is the window's own).

@@ -239,7 +239,7 @@ private slots:
             QVERIFY(w->addColumnByKey(s->m_Key));
         // A column whose series is gone (read from a file, or deleted).
         auto* orphan = new CTableColumn;
-        orphan->m_Key = 777;
+        orphan->ShowSeries(777, QLatin1String(""), QLatin1String(""));
         w->addColumn(orphan);
 
         QFont font = CTableColumn::DefaultFont();
@@ -259,18 +259,18 @@ private slots:
         QCOMPARE(w->dataDelegate()->getDataText(0, 3), QString());
         QVERIFY(!w->dataDelegate()->isCellEditable(5, 0));
         // A series of no kind shows the icon of catalogue slot 0.
-        QCOMPARE(w->dataDelegate()->columns().at(2)->m_Icon.toImage(), f.catalogue.m_Sensors[0].m_Icon.toImage());
+        QCOMPARE(w->dataDelegate()->columns().at(2)->Icon().toImage(), f.catalogue.m_Sensors[0].m_Icon.toImage());
         // The window-wide font reaches every column without looking anything up.
         QFont big(QStringLiteral("DejaVu Sans"), 20);
         f.prompts.fonts << big; // Font Settings, answered with the font
         w->toolBarActions().at(0)->trigger();
         QCOMPARE(w->dataDelegate()->getDefaultFont(), big);
         for (CTableColumn* c : w->dataDelegate()->columns())
-            QCOMPARE(c->m_CellHeight, 2 * QFontMetrics(big).height() + CTableWindow::WidthMargin);
+            QCOMPARE(c->CellHeight(), 2 * QFontMetrics(big).height() + CTableWindow::WidthMargin);
         // A smaller column font afterwards keeps the rows as tall as they are.
-        const int height = w->dataDelegate()->columns().first()->m_CellHeight;
+        const int height = w->dataDelegate()->columns().first()->CellHeight();
         w->changeColumnFont(2, QFont(QStringLiteral("DejaVu Sans"), 8));
-        QCOMPARE(w->dataDelegate()->columns().first()->m_CellHeight, height);
+        QCOMPARE(w->dataDelegate()->columns().first()->CellHeight(), height);
         QCOMPARE(w->dataDelegate()->columns().first()->getColumnFont().pointSize(), 8);
     }
 
@@ -395,12 +395,12 @@ private slots:
         QVERIFY(!w->toolBar()->isEnabled());
         const QList<CTableColumn*>& columns = w->dataDelegate()->columns();
         QCOMPARE(columns.size(), 4);
-        QCOMPARE(columns.at(0)->m_Color, chosen);
-        QCOMPARE(columns.at(1)->m_Color, otherSlot->m_Color);
-        QCOMPARE(columns.at(2)->m_Color, track->m_Color);
-        QCOMPARE(columns.at(3)->m_Color, function->m_Color);
-        QCOMPARE(columns.at(0)->m_Key, matched->m_Key);
-        QCOMPARE(columns.at(0)->m_FolderName, run->Name());
+        QCOMPARE(columns.at(0)->Colour(), chosen);
+        QCOMPARE(columns.at(1)->Colour(), otherSlot->m_Color);
+        QCOMPARE(columns.at(2)->Colour(), track->m_Color);
+        QCOMPARE(columns.at(3)->Colour(), function->m_Color);
+        QCOMPARE(columns.at(0)->Key(), matched->m_Key);
+        QCOMPARE(columns.at(0)->FolderName(), run->Name());
         QCOMPARE(w->dataModel()->totalRows(), 100);
 
         // Closing is refused while the run goes on; the run's end frees it.

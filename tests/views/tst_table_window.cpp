@@ -59,7 +59,7 @@ QList<int> Keys(CTableWindow* window)
 {
     QList<int> keys;
     for (const CTableColumn* c : window->dataDelegate()->columns())
-        keys << c->m_Key;
+        keys << c->Key();
     return keys;
 }
 
