@@ -343,15 +343,20 @@ QStringList CentredOnTheWindow(Walk& w, QWidget& box)
 }
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
-// offers it.
+// offers it, once the logger's reports have built that row: on a busy machine
+// they arrive after the window opens.
 template <typename Column> bool ClickInRow(CFullSetupWindow* full, int rowOfSensor)
 {
     QList<QPushButton*> buttons;
-    for (Column* column : full->findChildren<Column*>())
-        for (QPushButton* b : column->template findChildren<QPushButton*>())
-            if (b->isVisibleTo(full) && b->isEnabled())
-                buttons << b;
-    if (rowOfSensor >= buttons.size())
+    const auto offered = [&] {
+        buttons.clear();
+        for (Column* column : full->findChildren<Column*>())
+            for (QPushButton* b : column->template findChildren<QPushButton*>())
+                if (b->isVisibleTo(full) && b->isEnabled())
+                    buttons << b;
+        return rowOfSensor < buttons.size();
+    };
+    if (!QTest::qWaitFor(offered, 10000))
         return false;
     buttons.at(rowOfSensor)->click();
     return true;
@@ -569,8 +574,12 @@ const QList<Row>& Rows()
                 CFullSetupWindow* full = w.FullSetup();
                 QCoreApplication::processEvents();
                 // The trigger's Set button shows once the row's trigger is chosen.
-                FullSetupTriggerColumn* column = full->findChild<FullSetupTriggerColumn*>();
-                if (!column)
+                FullSetupTriggerColumn* column = nullptr;
+                const auto built = [&] {
+                    column = full->findChild<FullSetupTriggerColumn*>();
+                    return column && column->findChild<QRadioButton*>() && column->findChild<QPushButton*>();
+                };
+                if (!QTest::qWaitFor(built, 10000))
                     return nullptr;
                 column->findChild<QRadioButton*>()->click();
                 column->findChild<QPushButton*>()->click();
