@@ -24,7 +24,9 @@ inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples
 {
     HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
     f.logic()->UserStatusRequest(0);
-    if (!status.wait(5000) && status.isEmpty())
+    // The wait ends with the status; its bound only says when to give up,
+    // long enough for a loaded machine.
+    if (!status.wait(20000) && status.isEmpty())
         return false;
     CSetupInfo& setup = f.wm().SetupInfo();
     QList<CSesnorProperties*> sensors;
