@@ -151,12 +151,3 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset, const QString&
             return DataRecordStreamEnded;
     }
 }
-
-void CDataFolder::RemoveKey(int key)
-{
-    m_BranchKeys.WithList([key](CArrayList<int>& keys) {
-        const int position = keys.indexOf(key);
-        if (position >= 0)
-            keys.remove(position, 1);
-    });
-}

@@ -42,7 +42,7 @@ public:
     // The keys of its series, in the order the series joined the run.
     const CSafeArray<int>& BranchKeys() const { return m_BranchKeys; }
     // Takes the first occurrence of key out of the run's keys.
-    void RemoveKey(int key);
+    void RemoveKey(int key) { m_BranchKeys.RemoveFirst(key); }
     // (video position, sample index), positions ascending; GUI thread only.
     const QList<QPair<int, int>>& VideoFrames() const { return m_VideoFrames; }
     int PlaybackIndex() const { return m_PlaybackIndex; }

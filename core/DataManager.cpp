@@ -42,9 +42,6 @@ template <typename T> void IndexFirst(QHash<int, T*>& index, int key, T* item)
         index.insert(key, item);
 }
 
-// Takes item out of a list and out of its key's index (under the list's
-// mutex); another item of the same key, next in list order, is indexed
-// instead.
 int KeyOf(const CDataBranch* branch)
 {
     return branch->m_Key;
@@ -55,6 +52,9 @@ int KeyOf(const CDataFolder* folder)
     return folder->Key();
 }
 
+// Takes item out of a list and out of its key's index (under the list's
+// mutex); another item of the same key, next in list order, is indexed
+// instead.
 template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& index, const T* item)
 {
     int position = -1;
@@ -76,16 +76,6 @@ template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& inde
         else
             index.erase(indexed);
     }
-}
-
-// Takes the first occurrence of key out of a key list, under its mutex.
-void removeFirstKey(CSafeArray<int>& keys, int key)
-{
-    keys.WithList([key](CArrayList<int>& list) {
-        const int position = list.indexOf(key);
-        if (position >= 0)
-            list.remove(position, 1);
-    });
 }
 
 } // namespace
@@ -381,8 +371,8 @@ void CDataManager::RemoveBranchFromBranchList(int branchKey, int key)
     if (branchKey < 0 || key < 0)
         return;
     if (CDataBranch* branch = GetDataBranch(branchKey)) {
-        removeFirstKey(branch->m_ChildKeys, key);
-        removeFirstKey(branch->m_FitKeys, key);
+        branch->m_ChildKeys.RemoveFirst(key);
+        branch->m_FitKeys.RemoveFirst(key);
     }
 }
 

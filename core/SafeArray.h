@@ -331,18 +331,15 @@ public:
         m_List.append(values, count);
     }
 
-    // The whole list as one step, and back: a copy of it, and the list
-    // replaced by one.
-    CArrayList<T> List() const
+    // Takes the first occurrence of value out of the list, if it holds one.
+    void RemoveFirst(const T& value)
     {
         CBriefLock lock(m_Mutex);
-        return m_List;
+        const int position = m_List.indexOf(value);
+        if (position >= 0)
+            m_List.remove(position, 1);
     }
-    void SetList(const CArrayList<T>& list)
-    {
-        CBriefLock lock(m_Mutex);
-        m_List = list;
-    }
+
     // Runs work on the list under the mutex, as one step, and gives what it
     // returns; the work calls no operation of this array (the mutex is not
     // recursive) and nothing that waits.
@@ -356,13 +353,6 @@ public:
         CBriefLock lock(m_Mutex);
         return work(m_List);
     }
-    // The values the list has room for without growing.
-    int Capacity() const
-    {
-        CBriefLock lock(m_Mutex);
-        return m_List.capacity();
-    }
-
     // Copies up to `count` values from `first` (all to the end when count is
     // negative) under one lock, so a reader that walks a whole list holds the
     // mutex once and works on the copy. Clipped to the list; empty when first

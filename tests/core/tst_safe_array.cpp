@@ -122,10 +122,12 @@ private slots:
         for (int i = 0; i < count; ++i)
             values.Add(i * 0.25);
         QCOMPARE(values.GetSize(), count);
-        QVERIFY(values.Capacity() >= count);
-        QVERIFY(values.Capacity() < count + count / 10);
+        const auto capacity
+            = [&values] { return values.WithList([](const CArrayList<double>& list) { return list.capacity(); }); };
+        QVERIFY(capacity() >= count);
+        QVERIFY(capacity() < count + count / 10);
 
-        CArrayList<double> copy = values.List();
+        CArrayList<double> copy = values.WithList([](const CArrayList<double>& list) { return list; });
         values.RemoveAt(10, count - 2);
         QCOMPARE(values.GetSize(), 11);
         QCOMPARE(values.GetAt(9), 9 * 0.25);
@@ -136,11 +138,11 @@ private slots:
             QCOMPARE(copy.at(i), i * 0.25);
         QCOMPARE(copy.at(count - 1), (count - 1) * 0.25);
 
-        values.SetList(copy);
+        values.WithList([&copy](CArrayList<double>& list) { list = copy; });
         QCOMPARE(values.GetSize(), count);
         QCOMPARE(values.GetAt(count - 1), (count - 1) * 0.25);
         values.RemoveAll();
-        QCOMPARE(values.Capacity(), 0);
+        QCOMPARE(capacity(), 0);
     }
 
     void appendsFromOneThreadAreAllSeenByAReader()
