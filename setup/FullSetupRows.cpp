@@ -133,17 +133,16 @@ void CFullSetupRows::BuildReportedChannels()
     // may have replaced the report since, so only channels both know are built.
     const int reported = Setup().GetLoggerStatus().m_Channels.size();
     const int channels = qMin(reported, Setup().m_SelectedSensorList.size());
-    const CSensorInfo& catalogue = m_catalogue;
     for (int channel = 0; channel < channels; ++channel) {
         const int slot = SlotOfChannel(channel);
-        if (catalogue.m_Sensors[slot].m_Hidden)
+        if (m_catalogue.m_Sensors[slot].m_Hidden)
             continue; // a combined sensor's companion: its sensor's row shows it
         insertSourceChannel(channel);
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
         setPortColumn(entry ? entry->m_Port : -1);
         PairPortWithRowAbove(m_rows.LastInserted());
         // The user names a sensor whose identity the logger can write.
-        BuildRowCells(channel, catalogue.m_Sensors[slot].m_InputKind != AdapterInput);
+        BuildRowCells(channel, m_catalogue.m_Sensors[slot].m_InputKind != AdapterInput);
     }
 }
 
@@ -369,7 +368,6 @@ void CFullSetupRows::setScaleColumn(int channel)
     cell->init();
     const int slot = SlotOfChannel(channel);
     const int ion = IonOfChannel(channel);
-    const CSensorInfo& catalogue = m_catalogue;
     if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
         m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
@@ -377,9 +375,9 @@ void CFullSetupRows::setScaleColumn(int channel)
         m_rows.Highlight(row, ScaleColumn, true);
         cell->setDisabled(false);
         cell->setMeasurementIndex(0);
-        const CSensorMeasuremntInfo& first = catalogue.m_Sensors[slot].m_Measurements[0];
+        const CSensorMeasuremntInfo& first = m_catalogue.m_Sensors[slot].m_Measurements[0];
         if (CSensorInfo::isIonAmplifier(slot)) {
-            const ISEIonInfo info = catalogue.getISEInfo(ion);
+            const ISEIonInfo info = m_catalogue.getISEInfo(ion);
             cell->setScale(info.m_MinConcentration, info.m_MaxConcentration);
         } else {
             cell->setScale(first.m_Min, first.m_Max);

@@ -160,8 +160,6 @@ public:
     CPradovalWindow* NotesWindow() const { return m_pNotesWindow; }
     // It alone follows live runs; the analysis and upload commands work on it.
     CPradovalWindow* CurrentGraphWindow() const { return m_pCurrentGraphWindow; }
-    // The table that follows new runs.
-    CPradovalWindow* CurrentTableWindow() const { return m_pCurrentTableWindow; }
 
     // The USB loggers the logic manager recognises, for the connection centre.
     void getAvailableLoggersList(QList<QextPortInfo>* list) const;
@@ -320,7 +318,7 @@ private:
     bool m_bAlignToGrid = true;
     bool m_bVideoTracking = false;
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
-    QPointer<CPradovalWindow> m_pCurrentTableWindow;
+    QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
     CRunController m_Runs;
     CFileCommands m_Files;
     CLoggerPresence m_Logger;

@@ -376,7 +376,7 @@ int CWorkspaceLoader::Load(QFile& file)
         return NotOpened;
     }
     if (IsOlderDataFile(name)) {
-        const int result = loadWorkspaceFromVmoFile(file);
+        const int result = loadWorkspaceFromVmoFile_new(file);
         // Saved, the import goes beside the older file, never over it.
         if (result == Loaded)
             m_fileName = WorkspaceNameOf(name);
