@@ -144,7 +144,10 @@ private:
     {
         QTest::addColumn<QString>("code");
         // The languages of the menu: each has a page of its own.
-        for (const QString& code : QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        const QStringList codes = QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // No languages would leave every check without a row to run.
+        QVERIFY(codes.contains(QStringLiteral("en")));
+        for (const QString& code : codes)
             QTest::newRow(qPrintable(code)) << code;
     }
 
@@ -223,10 +226,14 @@ private slots:
         const QPair<const QStringList*, const QStringList*> kinds[] = {{&english.bold, &names.bold},
             {&english.italic, &names.italic}, {&english.menus, &names.menus}, {&english.quoted, &names.quoted}};
         QStringList wrong;
+        int compared = 0;
         for (const auto& kind : kinds) {
             for (int i = 0; i < kind.first->size() && i < kind.second->size(); ++i) {
                 const auto translations = catalogue.constFind(kind.first->at(i));
-                if (translations == catalogue.constEnd() || translations->contains(kind.second->at(i)))
+                if (translations == catalogue.constEnd())
+                    continue;
+                ++compared;
+                if (translations->contains(kind.second->at(i)))
                     continue;
                 wrong << QStringLiteral("\"%1\" is named \"%2\", the program says \"%3\"")
                              .arg(kind.first->at(i), kind.second->at(i),
@@ -234,6 +241,8 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        // A page whose names the catalogue's texts no longer match would pass unread.
+        QVERIFY2(compared > 0, "the page names texts of the program");
     }
 };
 
