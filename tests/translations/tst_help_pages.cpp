@@ -5,13 +5,14 @@
 // button, menu or message of the program, a translated page names it as its
 // language's catalogue does.
 
+#include "TsFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -70,26 +71,15 @@ QString Shown(QString text)
 QHash<QString, QSet<QString>> Catalogue(const QString& code)
 {
     QHash<QString, QSet<QString>> texts;
-    QFile file(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString source;
-    bool plural = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        // Texts may hold elements of their own (a carriage return is <byte value="xd"/>);
-        // a text with plural forms has each form in an element of its own.
-        if (xml.name() == QLatin1String("message"))
-            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        else if (xml.name() == QLatin1String("source"))
-            source = Shown(xml.readElementText(QXmlStreamReader::SkipChildElements));
-        else if ((xml.name() == QLatin1String("translation") && !plural) || xml.name() == QLatin1String("numerusform"))
-            texts[source].insert(Shown(xml.readElementText(QXmlStreamReader::SkipChildElements)));
-    }
+    const TsFile ts
+        = TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
     // A catalogue read in part would pass texts it never reached.
-    return xml.hasError() ? QHash<QString, QSet<QString>>() : texts;
+    if (!ts.error.isEmpty())
+        return texts;
+    for (const TsMessage& message : ts.messages)
+        for (const QString& translation : message.translations)
+            texts[Shown(message.source)].insert(Shown(translation));
+    return texts;
 }
 
 // What a page names in its sentences, in order: bold and italic names, the
