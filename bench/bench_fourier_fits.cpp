@@ -110,6 +110,9 @@ void FreshSpectrum(const double* y, int n)
     const double scale = 2.0 / n;
     for (int k = 1; k < m; ++k)
         amplitudes[size_t(k)] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+    // Kept, so that the compiler cannot drop the magnitudes the baseline times.
+    volatile double keep = amplitudes[size_t(m / 2)];
+    Q_UNUSED(keep);
     fftw_destroy_plan(plan);
     fftw_free(out);
     fftw_free(in);

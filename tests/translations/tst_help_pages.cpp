@@ -5,13 +5,14 @@
 // button, menu or message of the program, a translated page names it as its
 // language's catalogue does.
 
+#include "TsFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -70,26 +71,15 @@ QString Shown(QString text)
 QHash<QString, QSet<QString>> Catalogue(const QString& code)
 {
     QHash<QString, QSet<QString>> texts;
-    QFile file(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString source;
-    bool plural = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        // Texts may hold elements of their own (a carriage return is <byte value="xd"/>);
-        // a text with plural forms has each form in an element of its own.
-        if (xml.name() == QLatin1String("message"))
-            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        else if (xml.name() == QLatin1String("source"))
-            source = Shown(xml.readElementText(QXmlStreamReader::SkipChildElements));
-        else if ((xml.name() == QLatin1String("translation") && !plural) || xml.name() == QLatin1String("numerusform"))
-            texts[source].insert(Shown(xml.readElementText(QXmlStreamReader::SkipChildElements)));
-    }
+    const TsFile ts
+        = TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
     // A catalogue read in part would pass texts it never reached.
-    return xml.hasError() ? QHash<QString, QSet<QString>>() : texts;
+    if (!ts.error.isEmpty())
+        return texts;
+    for (const TsMessage& message : ts.messages)
+        for (const QString& translation : message.translations)
+            texts[Shown(message.source)].insert(Shown(translation));
+    return texts;
 }
 
 // What a page names in its sentences, in order: bold and italic names, the
@@ -144,7 +134,10 @@ private:
     {
         QTest::addColumn<QString>("code");
         // The languages of the menu: each has a page of its own.
-        for (const QString& code : QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        const QStringList codes = QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // No languages would leave every check without a row to run.
+        QVERIFY(codes.contains(QStringLiteral("en")));
+        for (const QString& code : codes)
             QTest::newRow(qPrintable(code)) << code;
     }
 
@@ -223,10 +216,14 @@ private slots:
         const QPair<const QStringList*, const QStringList*> kinds[] = {{&english.bold, &names.bold},
             {&english.italic, &names.italic}, {&english.menus, &names.menus}, {&english.quoted, &names.quoted}};
         QStringList wrong;
+        int compared = 0;
         for (const auto& kind : kinds) {
             for (int i = 0; i < kind.first->size() && i < kind.second->size(); ++i) {
                 const auto translations = catalogue.constFind(kind.first->at(i));
-                if (translations == catalogue.constEnd() || translations->contains(kind.second->at(i)))
+                if (translations == catalogue.constEnd())
+                    continue;
+                ++compared;
+                if (translations->contains(kind.second->at(i)))
                     continue;
                 wrong << QStringLiteral("\"%1\" is named \"%2\", the program says \"%3\"")
                              .arg(kind.first->at(i), kind.second->at(i),
@@ -234,6 +231,8 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        // A page whose names the catalogue's texts no longer match would pass unread.
+        QVERIFY2(compared > 0, "the page names texts of the program");
     }
 };
 
