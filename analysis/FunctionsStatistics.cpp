@@ -34,10 +34,7 @@ CStatisticsSource CFunctions::StatisticsSource(int key, long start, long end)
     // A long computation must not let the wireless logger's watchdog give up on it.
     m_Parts.hub.SignalUserStopKeepAliveTimer();
     const SeriesPieces::SampleRange range = SeriesPieces::RangeOf(*series, start, end);
-    CStatisticsSource source(*series, range.start, range.count);
-    source.interval = series->m_SampleInterval;
-    source.unit = series->m_Unit;
-    return source;
+    return CStatisticsSource(*series, range.start, range.count);
 }
 
 CStatisticsInfo CFunctions::FunctionStatistics(const CStatisticsSource& source)

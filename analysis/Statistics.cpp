@@ -17,6 +17,8 @@ CStatisticsSource::CStatisticsSource(const CDataBranch& series, int start, int c
     : m_Samples(series.Reader())
     , m_Start(start)
     , m_Count(qBound(0, count, qMax(m_Samples.Count() - start, 0)))
+    , m_Interval(series.m_SampleInterval)
+    , m_Unit(series.m_Unit)
     , m_Permit(std::make_shared<Permit>())
 { }
 
@@ -167,7 +169,7 @@ CStatisticsInfo Statistics(const CStatisticsSource& source)
             values[kept++] = y[j];
         }
     });
-    const CStatisticsInfo info = whole ? pass.Finish(values, source.interval) : CStatisticsInfo();
+    const CStatisticsInfo info = whole ? pass.Finish(values, source.Interval()) : CStatisticsInfo();
     MemoryPages::Unmap(values, bytes);
     return info;
 }

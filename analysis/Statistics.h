@@ -45,12 +45,14 @@ class CStatisticsSource
 public:
     // No samples: all zeros.
     CStatisticsSource();
-    // Samples start ... start + count - 1 of series, as it holds them now (GUI thread).
+    // Samples start ... start + count - 1 of series, as it holds them now,
+    // with its interval and unit (GUI thread).
     CStatisticsSource(const CDataBranch& series, int start, int count);
 
-    double interval = 0.0; // seconds per X step; 0 for samples taken by hand
-    QString unit; // the series' unit, its prefix included
-
+    // Seconds per X step; 0 for samples taken by hand.
+    double Interval() const { return m_Interval; }
+    // The series' unit, its prefix included.
+    const QString& Unit() const { return m_Unit; }
     int Count() const { return m_Count; }
     // Stops the reading for good. Any thread.
     void Revoke() const;
@@ -66,6 +68,8 @@ private:
     CSamplesReader m_Samples;
     int m_Start = 0;
     int m_Count = 0;
+    double m_Interval = 0.0;
+    QString m_Unit;
     std::shared_ptr<Permit> m_Permit;
 };
 

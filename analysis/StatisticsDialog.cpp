@@ -47,7 +47,7 @@ void StatisticsDialog::init(int key, int start, int end, double multiplier, cons
     setWindowTitle(name.isEmpty() ? tr("Statistics") : tr("Statistics - %1").arg(name));
     m_Source = m_Functions.StatisticsSource(key, start, end);
     m_Multiplier = multiplier;
-    m_Unit = unit.isEmpty() ? m_Source.unit : unit;
+    m_Unit = unit.isEmpty() ? m_Source.Unit() : unit;
     const CStatisticsSource source = m_Source;
     m_Watcher.setFuture(QtConcurrent::run([source]() { return CFunctions::FunctionStatistics(source); }));
 }

@@ -195,14 +195,6 @@ bool CUploadSamples::Feed(int i, int from, const QVector<double>& x, const QVect
     return true;
 }
 
-bool CUploadSamples::Feed(int i, int from, const QVector<double>& y)
-{
-    QVector<double> x(y.size());
-    for (int k = 0; k < x.size(); ++k)
-        x[k] = from + k;
-    return Feed(i, from, x, y);
-}
-
 void CUploadSamples::Close(int i, int count, int length)
 {
     if (i < 0 || i >= m_Series.size())

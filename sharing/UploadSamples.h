@@ -87,13 +87,11 @@ public:
     bool Wants(int i, int* from, int* count) const;
     // Stored samples of series i from `from` on, as the store gave them (X
     // and Y alike long); a range fed already is ignored. True when any
-    // sample was new. Without X, the samples are numbered from `from` on.
+    // sample was new.
     bool Feed(int i, int from, const QVector<double>& x, const QVector<double>& y);
-    bool Feed(int i, int from, const QVector<double>& y);
     // Series i holds count stored samples for the upload, which fill length
     // places; a negative length is learned once every sample is copied.
     void Close(int i, int count, int length);
-    void Close(int i, int count) { Close(i, count, count); }
     // Series i left the store: it ends with what was copied.
     void Gone(int i);
     // Every sample of every series has been copied.

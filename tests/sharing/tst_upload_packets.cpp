@@ -17,6 +17,19 @@
 #include <locale.h>
 #include <random>
 
+namespace {
+
+// Samples of series i numbered from `from` on, as a run stores them.
+bool FeedNumbered(CUploadSamples& samples, int i, int from, const QVector<double>& y)
+{
+    QVector<double> x(y.size());
+    for (int k = 0; k < x.size(); ++k)
+        x[k] = from + k;
+    return samples.Feed(i, from, x, y);
+}
+
+} // namespace
+
 class TestUploadPackets : public QObject
 {
     Q_OBJECT
@@ -321,12 +334,12 @@ void TestUploadPackets::shorterSeriesArePaddedWithMissingSamples()
     CUploadSamples samples({1, 2, 3}, false);
     const int lengths[] = {2, 5, 0};
     for (int i = 0; i < 3; ++i)
-        samples.Close(i, lengths[i]);
+        samples.Close(i, lengths[i], lengths[i]);
     QCOMPARE(samples.Total(), 5);
     QCOMPARE(samples.Ready(0), 0); // nothing copied yet
 
-    samples.Feed(0, 0, {1.0, 2.0});
-    samples.Feed(1, 0, {10.0, 11.0, 12.0, 13.0, 14.0});
+    FeedNumbered(samples, 0, 0, {1.0, 2.0});
+    FeedNumbered(samples, 1, 0, {10.0, 11.0, 12.0, 13.0, 14.0});
     QVERIFY(samples.FullyFed());
     QCOMPARE(samples.Ready(0), 5);
     QCOMPARE(samples.Ready(3), 2);
@@ -346,33 +359,33 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
 {
     CUploadSamples samples({1, 2}, true);
     QCOMPARE(samples.Total(), -1);
-    samples.Feed(0, 0, {1, 2, 3, 4});
-    samples.Feed(1, 0, {5, 6});
+    FeedNumbered(samples, 0, 0, {1, 2, 3, 4});
+    FeedNumbered(samples, 1, 0, {5, 6});
     // The second series' next samples are still to come, and while the run
     // goes on the last sample both hold stays back.
     QCOMPARE(samples.Ready(0), 1);
     QCOMPARE(samples.Ready(1), 0);
     QCOMPARE(samples.Ready(2), 0);
     // A range fed already is not fed twice.
-    samples.Feed(1, 0, {5, 6});
+    FeedNumbered(samples, 1, 0, {5, 6});
     QCOMPARE(samples.Ready(0), 1);
 
     // The run ends with the second series one sample short: the sample kept
     // back goes with the rest.
-    samples.Feed(1, 2, {7});
-    samples.Close(0, 4);
-    samples.Close(1, 3);
+    FeedNumbered(samples, 1, 2, {7});
+    samples.Close(0, 4, 4);
+    samples.Close(1, 3, 3);
     QCOMPARE(samples.Total(), 4);
     QCOMPARE(samples.Ready(1), 3);
 
     // A series deleted while the run went on ends with what was copied.
     CUploadSamples gone({1, 2}, true);
-    gone.Feed(0, 0, {1, 2, 3});
-    gone.Feed(1, 0, {4});
+    FeedNumbered(gone, 0, 0, {1, 2, 3});
+    FeedNumbered(gone, 1, 0, {4});
     gone.Gone(1);
     QCOMPARE(gone.Ready(0), 2);
     QCOMPARE(gone.Total(), -1);
-    gone.Close(0, 3);
+    gone.Close(0, 3, 3);
     QCOMPARE(gone.Total(), 3);
     QCOMPARE(gone.Ready(0), 3);
 }
@@ -380,15 +393,15 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
 void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
 {
     CUploadSamples samples({1, 2}, false);
-    samples.Close(0, 4);
-    samples.Close(1, 3);
-    samples.Feed(0, 0, {1, NoSampleValue, 3});
-    samples.Feed(1, 0, {5, 6, 7});
+    samples.Close(0, 4, 4);
+    samples.Close(1, 3, 3);
+    FeedNumbered(samples, 0, 0, {1, NoSampleValue, 3});
+    FeedNumbered(samples, 1, 0, {5, 6, 7});
     QVERIFY(samples.Complete(0));
     QVERIFY(!samples.Complete(1)); // the store's missing mark
     QVERIFY(samples.Complete(2));
     QVERIFY(!samples.Complete(3)); // not copied yet
-    samples.Feed(0, 3, {4});
+    FeedNumbered(samples, 0, 3, {4});
     QVERIFY(!samples.Complete(3)); // past the second series' end
     QVERIFY(!samples.Complete(-1));
 
@@ -401,13 +414,13 @@ void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
 void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()
 {
     CUploadSamples samples({1}, false);
-    samples.Close(0, 100000);
+    samples.Close(0, 100000, 100000);
     int from = -1;
     int count = -1;
     QVERIFY(samples.Wants(0, &from, &count));
     QCOMPARE(from, 0);
     QCOMPARE(count, CUploadSamples::FeedAhead);
-    samples.Feed(0, 0, QVector<double>(count, 1.0));
+    FeedNumbered(samples, 0, 0, QVector<double>(count, 1.0));
     QVERIFY(!samples.Wants(0, &from, &count));
 
     QVector<QVector<double>> values;
@@ -418,7 +431,7 @@ void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()
     QCOMPARE(count, MaxChunkSamples);
 
     // Near the end only the rest is asked for.
-    samples.Feed(0, from, QVector<double>(count, 2.0));
+    FeedNumbered(samples, 0, from, QVector<double>(count, 2.0));
     samples.Release(90000);
     QVERIFY(samples.Wants(0, &from, &count));
     QCOMPARE(from + count, 100000);
