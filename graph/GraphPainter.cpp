@@ -189,7 +189,7 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 
 void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
-    if (!m_state.paintPlotLines)
+    if (!m_state.m_paintPlotLines)
         return;
     painter->setClipRect(m_axes.PlotRect());
     for (int i = 0; i < m_model.PlotCount(); ++i) {
