@@ -23,6 +23,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// Lets go of what was kept for each plot key unless a visible plot shows the
+// key and the graph draws plots of that kind.
+template <typename Memo> void ForgetUndrawn(QHash<int, Memo>& memos, const CGraphModel& model, bool kindDrawn)
+{
+    const QList<CGraphPlot>& plots = model.Plots();
+    for (auto it = memos.begin(); it != memos.end();) {
+        const int key = it.key();
+        const bool drawn = kindDrawn && std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) {
+            return p.m_key == key && p.m_visible;
+        });
+        it = drawn ? std::next(it) : memos.erase(it);
+    }
+}
+
+} // namespace
+
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
     , m_model(parts.model)
@@ -189,7 +207,7 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 
 void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
-    if (!m_state.paintPlotLines)
+    if (!m_state.m_paintPlotLines)
         return;
     painter->setClipRect(m_axes.PlotRect());
     for (int i = 0; i < m_model.PlotCount(); ++i) {
@@ -204,22 +222,11 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
             break;
     }
     painter->setClipping(false);
-    // The columns of plots no longer drawn as time plots are let go.
-    for (auto it = m_plotColumns.begin(); it != m_plotColumns.end();) {
-        const int key = it.key();
-        const bool drawn = m_model.GraphType() != 2 && m_model.GraphType() != 3
-            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
-                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
-        it = drawn ? std::next(it) : m_plotColumns.erase(it);
-    }
-    // And the paths of plots no longer drawn as XY plots.
-    for (auto it = m_plotPaths.begin(); it != m_plotPaths.end();) {
-        const int key = it.key();
-        const bool drawn = m_model.GraphType() == 2
-            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
-                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
-        it = drawn ? std::next(it) : m_plotPaths.erase(it);
-    }
+    // The columns of plots no longer drawn as time plots are let go, and the
+    // paths of those no longer drawn as XY plots.
+    const int type = m_model.GraphType();
+    ForgetUndrawn(m_plotColumns, m_model, type != 2 && type != 3);
+    ForgetUndrawn(m_plotPaths, m_model, type == 2);
 }
 
 namespace {

@@ -39,7 +39,7 @@ struct CGraphPaintState {
     // live repaint, any other a full drawing.
     int mode = 0;
     // False when the repaint lies wholly inside the tool bar: no plot line.
-    bool paintPlotLines = true;
+    bool m_paintPlotLines = true;
     bool running = false;
     bool videoPlayback = false;
     // Plots are being removed or loaded: the left margin is not measured.

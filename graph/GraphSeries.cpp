@@ -11,12 +11,12 @@
 
 void CGraphSeries::SetStore(CDataManager* store)
 {
-    m_store = store ? store : &m_application;
+    m_dataManager = store ? store : &m_application;
 }
 
 CDataBranch* CGraphSeries::Series(int key) const
 {
-    return m_store->GetDataBranch(key);
+    return m_dataManager->GetDataBranch(key);
 }
 
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const

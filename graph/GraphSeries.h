@@ -18,12 +18,12 @@ class CGraphSeries
 public:
     explicit CGraphSeries(CDataManager& application)
         : m_application(application)
-        , m_store(&application)
+        , m_dataManager(&application)
     { }
 
     // Null binds the application's store.
     void SetStore(CDataManager* store);
-    CDataManager& Store() const { return *m_store; }
+    CDataManager& Store() const { return *m_dataManager; }
     // The series of key; null when it is gone.
     CDataBranch* Series(int key) const;
     // The series plot index of model shows; null outside the list or when
@@ -37,6 +37,6 @@ public:
 
 private:
     CDataManager& m_application;
-    CDataManager* m_store;
+    CDataManager* m_dataManager;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 };

@@ -369,7 +369,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     CGraphPaintState state = PaintState();
     // A repaint of the tool bar's buttons alone needs no plot line.
-    state.paintPlotLines = !m_toolBar.Strip().contains(event->rect());
+    state.m_paintPlotLines = !m_toolBar.Strip().contains(event->rect());
     QMdiSubWindow::paintEvent(event);
     // The requested mode waits for the next paint.
     if (isMinimized())
