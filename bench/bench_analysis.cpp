@@ -567,7 +567,7 @@ int main(int argc, char** argv)
     };
     const int lengths[] = {10000000, 20000000};
     std::vector<std::vector<double>> growthTimes(size_t(grown.size() + 1));
-    RepeatFigures growth[2][8];
+    std::vector<RepeatFigures> growth[2] = {std::vector<RepeatFigures>(grown.size() + 1), std::vector<RepeatFigures>(grown.size() + 1)};
     for (int l = 0; l < 2; ++l) {
         const int n = lengths[l];
         const int a = AddSignal(store, n, 2.0, 11);

@@ -432,7 +432,7 @@ int main(int argc, char** argv)
             for (int i = 1; i < n; ++i)
                 area += (plainX[size_t(i)] - plainX[size_t(i - 1)]) * (copy[i - 1] + copy[i]) * 0.5;
             std::nth_element(copy, copy + n / 2, copy + n);
-            plainMedian = (copy[n / 2] + *std::max_element(copy, copy + n / 2)) / 2.0;
+            plainMedian = n % 2 ? copy[n / 2] : (copy[n / 2] + *std::max_element(copy, copy + n / 2)) / 2.0;
             volatile double keep = squares + area + low + high;
             Q_UNUSED(keep);
             std::free(copy);

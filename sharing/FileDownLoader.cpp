@@ -52,9 +52,10 @@ CFileDownLoader::CFileDownLoader(QUrl& url, QObject* parent, int timeoutMs, qint
         else
             Fail(tr("redirected to an address that is not allowed"));
     });
-    // A length over the cap, told before the body, ends the fetch at once.
-    connect(m_Reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > m_MaxSize || total > m_MaxSize)
+    // A length over the cap, told before the body, ends the fetch at once;
+    // what arrives past it is refused where it is read.
+    connect(m_Reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
+        if (total > m_MaxSize)
             Fail(tr("larger than %1 bytes").arg(m_MaxSize));
     });
     // A whole deadline, not one renewed by every byte: a server that drips
