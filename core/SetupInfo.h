@@ -45,6 +45,19 @@ public:
     // deleting the old ones that are not among them.
     void SetMeasurements(const QList<CMeasurementSetup*>& measurements);
     void ClearMeasurements();
+    const QList<CMeasurementSetup*>& Measurements() const { return m_Measurements; }
+
+    const QString& Name() const { return m_Name; }
+    int Channel() const { return m_Channel; }
+    int Port() const { return m_Port; }
+    int SensorSlot() const { return m_SensorSlot; }
+    bool IsAdapter() const { return m_IsAdapter; }
+
+    // Which catalogue sensor the record stands for.
+    void Describe(int slot, const QString& name);
+    void SetChannel(int channel) { m_Channel = channel; }
+    void SetPort(int port) { m_Port = port; }
+    void SetIsAdapter(bool isAdapter) { m_IsAdapter = isAdapter; }
 
     QString m_Name;
     int m_Channel = -1; // position in the set-up's sensor list
@@ -174,6 +187,58 @@ public:
         unsigned char kind, const CLedSequence& first, const CLedSequence& second, const CLedSequence& third);
     unsigned char GetLedRequest(CLedSequence (&sequences)[LedSequenceCount]) const;
 
+    // Readers of the set-up. The GUI thread reads them freely; a worker thread
+    // only inside a Locker (the atomics excepted).
+    const QList<CSesnorProperties*>& SelectedSensorList() const { return m_SelectedSensorList; }
+    int AdaptersSelectionList(int channel) const; // 0 outside the 32 positions
+    int RateCode() const { return m_RateCode; }
+    int NumberOfSamples() const { return m_NumberOfSamples; }
+    int TriggerType() const { return m_TriggerType; }
+    int TriggerSensor() const { return m_TriggerSensor; }
+    int TriggerValue() const { return m_TriggerValue; }
+    int TriggerRawLevel() const { return m_TriggerRawLevel; }
+    bool AutoDetect() const { return m_AutoDetect; }
+    unsigned char RangeSensorIndex() const { return m_RangeSensorIndex; }
+    unsigned char RangeValue() const { return m_RangeValue; }
+    unsigned char WriteIdPort() const { return m_WriteIdPort; }
+    short WriteIdSlot() const { return m_WriteIdSlot; }
+    const XAxisInfo& XAxis() const { return m_XAxis; }
+    int TimingMeasurement() const { return m_TimingMeasurement; }
+    int TimingMethod() const { return m_TimingMethod; }
+    double TimingWidth() const { return m_TimingWidth; }
+    double TimingDistance() const { return m_TimingDistance; }
+    int IseSubSensor(int position) const; // 0 outside the 8 positions
+    bool ManualX() const { return m_ManualX; }
+    const QString& ManualXTitle() const { return m_ManualXTitle; }
+    const QString& ManualXUnit() const { return m_ManualXUnit; }
+    double ManualXValue() const { return m_ManualXValue; }
+    int DownloadSampleCount() const { return m_DownloadSampleCount.load(); }
+    bool LowRateModel() const { return m_LowRateModel.load(); }
+
+    // Writers of the set-up; each takes the lock itself.
+    void SetAdaptersSelection(int channel, int slot); // ignored outside the 32 positions
+    void SetRateCode(int rateCode);
+    void SetNumberOfSamples(int samples);
+    void SetTrigger(int type, int sensor, int value, int rawLevel);
+    void SwitchTriggerOff(); // type 0, no sensor, no value, raw level 0
+    void SetTriggerType(int type);
+    void SetTriggerSensor(int sensor);
+    void SetAutoDetect(bool on);
+    // The pending range request: which list position, which range.
+    void SetRangeRequest(unsigned char sensorIndex, unsigned char value);
+    // The pending write-identity request: the channel's port, the slot to write.
+    void SetWriteIdRequest(unsigned char port, short slot);
+    void SetXAxis(const XAxisInfo& axis);
+    void SetTiming(int measurement, int method, double widthCm, double distanceCm);
+    void SetIseSubSensor(int position, int ion); // ignored outside the 8 positions
+    void ClearIseSubSensors();
+    void SetManualX(bool on);
+    void SetManualXTitle(const QString& title);
+    void SetManualXUnit(const QString& unit);
+    void SetManualXValue(double value);
+    void SetDownloadSampleCount(int samples) { m_DownloadSampleCount.store(samples); }
+    void SetLowRateModel(bool lowRate) { m_LowRateModel.store(lowRate); }
+
     QList<CSesnorProperties*> m_SelectedSensorList; // position i is the logger's channel i; owned
     int m_AdaptersSelectionList[AdapterPositions]; // per channel, the slot chosen by hand; 0 none
     int m_RateCode = 0; // UiRateCode; 0 manual sampling
@@ -201,8 +266,6 @@ public:
     std::atomic<bool> m_LowRateModel {false}; // hardware 2.00: 1000 samples per second in total
 
 private:
-    int iseSubSensorAt(int position) const;
-
     mutable QRecursiveMutex m_Lock;
     QList<CCurrentLoggerStatus> m_LoggerStatusList; // always exactly one record
     LoggerSensorCalibration m_SensorCalibration[CalibratedSensors];
