@@ -125,11 +125,11 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         const int index = filled.plots.size();
         {
             CSetupInfo::Locker lock(&m_setup);
-            if (m_setup.m_ManualX && m_setup.m_RateCode == 0) {
+            if (m_setup.ManualX() && m_setup.RateCode() == 0) {
                 if (series->m_Kind == SpecialSensorManualX)
                     filled.xIndex = index;
-            } else if (!m_setup.m_XAxis.isTime && m_setup.m_XAxis.sensorListIndex == series->m_SensorListIndex
-                && m_setup.m_XAxis.measurementIndex == series->m_MeasurementIndex) {
+            } else if (!m_setup.XAxis().isTime && m_setup.XAxis().sensorListIndex == series->m_SensorListIndex
+                && m_setup.XAxis().measurementIndex == series->m_MeasurementIndex) {
                 filled.xIndex = index;
             }
         }
