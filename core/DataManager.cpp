@@ -142,7 +142,7 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
     branch->m_MeasurementIndex = measurementIndex;
     {
         CSetupInfo::Locker lock(m_pSetupInfo);
-        branch->m_RateCode = m_pSetupInfo->m_RateCode;
+        branch->m_RateCode = m_pSetupInfo->RateCode();
     }
     branch->m_SensorListIndex = listIndex;
     branch->m_Key = m_NextKey.fetch_add(1);
@@ -585,8 +585,7 @@ QString CDataManager::IonName(int listIndex) const
     int ion = 0;
     {
         CSetupInfo::Locker lock(m_pSetupInfo);
-        if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
-            ion = m_pSetupInfo->m_IseSubSensor[listIndex];
+        ion = m_pSetupInfo->IseSubSensor(listIndex);
     }
     return m_Parts.catalogue.getISEName(ion);
 }

@@ -170,7 +170,7 @@ int CSetupInfo::GetSensorListIndex(unsigned char* buffer, int bufferSize) const
     int written = 0;
     for (int pos = 0; pos < m_SelectedSensorList.size() && written < bufferSize; ++pos) {
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
-        if (s && s->m_SensorSlot != 0 && s->IsActive())
+        if (s && s->SensorSlot() != 0 && s->IsActive())
             buffer[written++] = static_cast<unsigned char>(pos);
     }
     return written;
@@ -180,7 +180,7 @@ int CSetupInfo::GetNumSelectedSensors() const
 {
     Locker lock(this);
     return int(std::count_if(m_SelectedSensorList.cbegin(), m_SelectedSensorList.cend(),
-        [](const CSesnorProperties* s) { return s && s->m_SensorSlot != 0 && s->IsActive(); }));
+        [](const CSesnorProperties* s) { return s && s->SensorSlot() != 0 && s->IsActive(); }));
 }
 
 int CSetupInfo::GetActiveSensorsCount() const
@@ -198,10 +198,10 @@ int CSetupInfo::GetActiveMeasurementCount() const
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
         if (!s)
             continue;
-        if (isIonAmplifier(s->m_SensorSlot)) {
+        if (isIonAmplifier(s->SensorSlot())) {
             if (IseSubSensor(pos) != 0)
                 count += s->GetNumMeasurements();
-        } else if (s->m_SensorSlot != 0) {
+        } else if (s->SensorSlot() != 0) {
             count += s->ActiveMeasurementCount();
         }
     }
@@ -213,7 +213,7 @@ int CSetupInfo::GetNumActiveChannelMeasurements(int channel, int slot) const
     Locker lock(this);
     int count = 0;
     for (const CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_Channel == channel && s->m_SensorSlot == slot)
+        if (s && s->Channel() == channel && s->SensorSlot() == slot)
             count = s->ActiveMeasurementCount();
     }
     return count;
@@ -223,7 +223,7 @@ CMeasurementSetup* CSetupInfo::Measurement(int channel, int slot, int index) con
 {
     Locker lock(this);
     for (const CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_Channel == channel && s->m_SensorSlot == slot)
+        if (s && s->Channel() == channel && s->SensorSlot() == slot)
             return s->GetMeasurement(index);
     }
     return nullptr;
@@ -234,7 +234,7 @@ bool CSetupInfo::ISEHasSelections() const
     Locker lock(this);
     for (int pos = 0; pos < m_SelectedSensorList.size(); ++pos) {
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
-        if (s && isIonAmplifier(s->m_SensorSlot) && s->IsActive() && IseSubSensor(pos) == 0)
+        if (s && isIonAmplifier(s->SensorSlot()) && s->IsActive() && IseSubSensor(pos) == 0)
             return false;
     }
     return true;
@@ -250,7 +250,7 @@ CSesnorProperties* CSetupInfo::GetSensorProperties(int slot) const
 {
     Locker lock(this);
     for (CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_SensorSlot == slot)
+        if (s && s->SensorSlot() == slot)
             return s;
     }
     return nullptr;

@@ -102,22 +102,20 @@ struct LoggerSensorCalibration {
 // Everything that defines the next experiment, and the state last reported by the
 // connected logger. One instance, owned by the set-up controller.
 //
-// Threads. The GUI thread owns the public set-up fields; logger worker threads
-// (transmit, process-data, detection) read some of them and write the logger's
-// reports. The rules:
-//  - Fields the logger threads write are private (logger status, sensor
-//    calibration, LED request) and reached only through the locked calls below,
-//    which hand over whole copies; or they are atomics (m_LowRateModel,
-//    m_DownloadSampleCount).
-//  - The GUI thread changes any public field that a worker reads (sensor list
-//    and its records, rate, samples, trigger, auto-detect, range, write-identity,
-//    timing, ion choices, manual-X fields) inside a CSetupInfo::Locker; it reads
-//    them without one, being their only writer.
-//  - A worker thread reads public fields, and dereferences sensor or measurement
+// Threads. The GUI thread owns the set-up; logger worker threads (transmit,
+// process-data, detection) read some of it and write the logger's reports. The
+// rules:
+//  - Every write operation below takes the set-up's lock itself. The logger's
+//    reports (status, sensor calibration, LED request) are handed over as whole
+//    copies; the low-rate model flag and the download sample count are atomics.
+//  - The GUI thread is the only writer of the rest and reads it without the
+//    lock; it holds a Locker where several reads and writes make one step, and
+//    while it changes a sensor or measurement record in the list.
+//  - A worker thread reads the set-up, and dereferences sensor or measurement
 //    records, only inside a Locker, copying what it needs (or takes
 //    GetSelectedSensorsCopy()), and never waits for another thread while it
 //    holds the lock.
-// The lock is recursive, so every query below may also be called under a Locker.
+// The lock is recursive, so every call below may also be made under a Locker.
 class CSetupInfo : public QObject
 {
     Q_OBJECT
