@@ -59,6 +59,7 @@ public:
     void SetPort(int port) { m_Port = port; }
     void SetIsAdapter(bool isAdapter) { m_IsAdapter = isAdapter; }
 
+private:
     QString m_Name;
     int m_Channel = -1; // position in the set-up's sensor list
     int m_Port = -1; // logger port reported for the channel; -1 when chosen by hand
@@ -237,6 +238,7 @@ public:
     void SetDownloadSampleCount(int samples) { m_DownloadSampleCount.store(samples); }
     void SetLowRateModel(bool lowRate) { m_LowRateModel.store(lowRate); }
 
+private:
     QList<CSesnorProperties*> m_SelectedSensorList; // position i is the logger's channel i; owned
     int m_AdaptersSelectionList[AdapterPositions]; // per channel, the slot chosen by hand; 0 none
     int m_RateCode = 0; // UiRateCode; 0 manual sampling
@@ -263,7 +265,6 @@ public:
     std::atomic<int> m_DownloadSampleCount {0};
     std::atomic<bool> m_LowRateModel {false}; // hardware 2.00: 1000 samples per second in total
 
-private:
     mutable QRecursiveMutex m_Lock;
     QList<CCurrentLoggerStatus> m_LoggerStatusList; // always exactly one record
     LoggerSensorCalibration m_SensorCalibration[CalibratedSensors];
