@@ -205,7 +205,7 @@ private slots:
         plot.m_unit = unit;
         plot.m_unitPrefix = shownPrefix;
         plot.m_dataUnitPrefix = storedPrefix;
-        f.store().GetDataBranch(plot.m_key)->m_Description = description;
+        f.store().GetDataBranch(plot.m_key)->SetDescription(description);
         graph->AddPlot(plot);
         QCOMPARE(Export(f, graph).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Time,") + header);
     }
@@ -410,8 +410,8 @@ private slots:
             y << i * 0.5;
         CGraphPlot plot = Plot(f, y, QStringLiteral("Run 2-Temperature"));
         CDataBranch* source = f.store().GetDataBranch(plot.m_key);
-        source->m_Name = QStringLiteral("Temperature");
-        source->m_OwnerKey = run->Key();
+        source->Rename(QStringLiteral("Temperature"));
+        source->SetOwnerKey(run->Key());
         run->AddBranchKey(plot.m_key);
         plot.m_unit = QStringLiteral("C");
         graph->AddPlot(plot);
