@@ -77,8 +77,8 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         column.header = plot.m_name;
         if (!plot.m_unit.isEmpty())
             column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
-        if (column.series && !column.series->m_Description.isEmpty()) {
-            QString text = column.series->m_Description;
+        if (column.series && !column.series->Description().isEmpty()) {
+            QString text = column.series->Description();
             text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
             column.header += QLatin1Char(' ') + text;
         }
@@ -174,11 +174,11 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
     if (!crop)
         return plot;
     plot.m_key = key;
-    const CDataFolder* run = data.GetDataFolder(crop->m_OwnerKey);
-    plot.m_name = (run ? run->Name() : QString()) + QLatin1Char('-') + crop->m_Name;
+    const CDataFolder* run = data.GetDataFolder(crop->OwnerKey());
+    plot.m_name = (run ? run->Name() : QString()) + QLatin1Char('-') + crop->Name();
     plot.m_min = source.m_min;
     plot.m_max = source.m_max;
-    plot.m_color = crop->m_Color;
+    plot.m_color = crop->Color();
     // The crop shows its values as the plot it came from did: a catalogue
     // series' unit text carries its prefix, which the plot shows from its code.
     plot.ShowValuesAs(source);
