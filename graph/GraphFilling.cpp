@@ -26,8 +26,9 @@ const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, 
 // from its code, so it takes the bare unit.
 void TakeCatalogueUnit(CGraphPlot& plot, const CSensorMeasuremntInfo& measurement)
 {
-    plot.m_unit = measurement.m_Unit;
-    plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement.m_UnitPrefix;
+    plot.SetUnit(measurement.m_Unit);
+    plot.SetUnitPrefix(measurement.m_UnitPrefix);
+    plot.SetDataUnitPrefix(measurement.m_UnitPrefix);
 }
 
 // Series of the run's sensors, function results and fitted curves mix on one
@@ -42,20 +43,19 @@ bool CompatibleKinds(int a, int b)
 CGraphPlot CGraphFilling::PlainPlotOfSeries(int key, const CDataBranch& series)
 {
     CGraphPlot plot;
-    plot.m_key = key;
-    plot.m_name = series.Name();
-    plot.m_unit = series.Unit();
-    plot.m_color = series.Color();
+    plot.SetKey(key);
+    plot.SetName(series.Name());
+    plot.SetUnit(series.Unit());
+    plot.SetColor(series.Color());
     // A range still to be found.
-    plot.m_min = 1.0f;
-    plot.m_max = -1.0f;
+    plot.SetRange(1.0f, -1.0f);
     return plot;
 }
 
 CGraphPlot CGraphFilling::PlotOfSeries(int key, const CDataBranch& series) const
 {
     CGraphPlot plot = PlainPlotOfSeries(key, series);
-    plot.m_rateCode = series.RateCode();
+    plot.SetRateCode(series.RateCode());
     if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, series))
         TakeCatalogueUnit(plot, *measurement);
     return plot;
@@ -71,7 +71,7 @@ QList<CGraphPlot> CGraphFilling::PlainPlotsOfRun(const CDataFolder* run, bool wi
             continue;
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         if (withRateCode)
-            plot.m_rateCode = series->RateCode();
+            plot.SetRateCode(series->RateCode());
         plots << plot;
     }
     return plots;
@@ -103,23 +103,21 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, *series);
         if (series->Kind() == SpecialSensorTimer) {
-            plot.m_min = 0.0f;
-            plot.m_max = 1.0f;
+            plot.SetRange(0.0f, 1.0f);
         } else if (measurement) {
             const bool ionElectrode = series->Kind() == 130 || series->Kind() == 131;
             TakeCatalogueUnit(plot, *measurement);
             // Without the set-up's record the series keeps its own name,
             // colour and an automatic range.
             if (hasRecord) {
-                plot.m_name = run->Name() + QLatin1Char('-') + (ionElectrode ? series->Name() : measurement->m_Name);
-                plot.m_min = float(record.scaleMin);
-                plot.m_max = float(record.scaleMax);
+                plot.SetName(run->Name() + QLatin1Char('-') + (ionElectrode ? series->Name() : measurement->m_Name));
+                plot.SetRange(float(record.scaleMin), float(record.scaleMax));
                 if (record.color.isValid()) {
-                    plot.m_color = record.color;
+                    plot.SetColor(record.color);
                     series->SetColor(record.color);
                 }
-                plot.m_autoScale = record.scaleType == 0;
-                plot.m_lineStyle = record.plotStyle;
+                plot.SetAutoScale(record.scaleType == 0);
+                plot.SetLineStyle(record.plotStyle);
             }
         }
         const int index = filled.plots.size();
@@ -133,7 +131,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
                 filled.xIndex = index;
             }
         }
-        plot.m_rateCode = series->RateCode();
+        plot.SetRateCode(series->RateCode());
         if (series->Kind() == SpecialSensorTimer && filled.xIndex != index)
             filled.timer = true;
         filled.plots << plot;
@@ -144,17 +142,16 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
 CGraphPlot CGraphFilling::ResultPlot(int key, const CDataBranch& series, const CGraphModel& model, int sourceKey)
 {
     CGraphPlot plot;
-    plot.m_key = key;
-    plot.m_color = series.Color();
-    plot.m_name = series.Name();
+    plot.SetKey(key);
+    plot.SetColor(series.Color());
+    plot.SetName(series.Name());
     // A fitted curve is drawn on the scale of the data it was fitted to.
     if (series.Kind() == SpecialSensorFittedCurve) {
         for (const CGraphPlot& source : model.Plots()) {
-            if (source.m_key != sourceKey)
+            if (source.Key() != sourceKey)
                 continue;
-            plot.m_autoScale = false;
-            plot.m_min = source.m_min;
-            plot.m_max = source.m_max;
+            plot.SetAutoScale(false);
+            plot.SetRange(source.Min(), source.Max());
         }
     }
     return plot;
