@@ -21,7 +21,7 @@ CDataBranch* CGraphSeries::Series(int key) const
 
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
 {
-    const int key = model.Plot(plotIndex).m_key;
+    const int key = model.Plot(plotIndex).Key();
     return key == -1 ? nullptr : Series(key);
 }
 
@@ -29,7 +29,7 @@ const CSeriesSummary* CGraphSeries::Summary(const CDataBranch* series)
 {
     if (!series)
         return nullptr;
-    CSeriesSummary& summary = m_summaries[series->m_Key];
+    CSeriesSummary& summary = m_summaries[series->Key()];
     summary.Update(*series);
     return &summary;
 }
@@ -45,7 +45,7 @@ void CGraphSeries::ForgetUnusedSummaries(const CGraphModel& model)
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
         const bool used = key == model.XKey()
-            || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+            || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.Key() == key; });
         if (used) {
             ++it;
             continue;

@@ -276,7 +276,7 @@ bool CGraphWindow::XAxisFuntionsAreLegal()
     if (m_model.XPlotIndex() < 0)
         return true;
     const CDataBranch* series = GetDataBranch(m_model.XPlotIndex());
-    if (!series || series->m_Kind != SpecialSensorManualX)
+    if (!series || series->Kind() != SpecialSensorManualX)
         return true;
     QVector<double> values;
     series->CopySamples(0, -1, nullptr, &values);
@@ -293,7 +293,7 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
     first = m_cursors.CursorSample();
     second = m_cursors.Cursor2Plot() == -1 ? -1 : m_cursors.Cursor2Sample();
     third = GetXAxisKey();
-    return GetPlot(m_cursors.CursorPlot()).m_key;
+    return GetPlot(m_cursors.CursorPlot()).Key();
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
@@ -334,7 +334,7 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
         // The last plot of the X series serves as X axis.
         int xIndex = -1;
         for (int i = 0; i < GetNumPlots(); ++i)
-            if (m_model.Plots().at(i).m_key == read.xKey)
+            if (m_model.Plots().at(i).Key() == read.xKey)
                 xIndex = i;
         m_model.SetXPlotIndex(xIndex);
         CGraphPlot xPlot = GetPlot(xIndex);
@@ -582,10 +582,10 @@ void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
     QList<int> keys {fourierKey, frequencyKey};
     AddPlotsFromKeyArray(keys);
     CGraphPlot frequencies = GetPlot(1);
-    if (frequencies.m_key != -1) {
+    if (frequencies.Key() != -1) {
         m_model.SetXAxis(&frequencies, false, 1);
         SetGraphType(2);
-        SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
+        SetAxisMinMax(-1, frequencies.Min(), frequencies.Max(), true);
         m_model.SetXPlotIndex(1);
     }
     AutoScaleAllAxis(false);
@@ -648,12 +648,12 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         AddPlot(m_filling.PlotOfSeries(key, *series));
         ++added;
-        if (series->m_Kind == SpecialSensorTimer) {
+        if (series->Kind() == SpecialSensorTimer) {
             SetGraphType(3);
             m_following.SetTimerGraph(true);
         }
         notifyHasNewDataToSave();
-        const CDataFolder* run = GetDataManager()->GetDataFolder(series->m_OwnerKey);
+        const CDataFolder* run = GetDataManager()->GetDataFolder(series->OwnerKey());
         if (!videoAsked && run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty()) {
             videoAsked = true;
             WindowsManager().OpenVideoWindow(run->VideoFile(), run->Key());
@@ -673,7 +673,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         m_model.SetXPlotIndex(last);
         SetXPlot(&plot, false, last);
         SetGraphType(2);
-        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+        SetAxisMinMax(-1, plot.Min(), plot.Max(), true);
         ResizeScaleCombos();
         update();
     }
@@ -701,7 +701,7 @@ void CGraphWindow::DataDeleted(int key)
     m_plotsChanging = true;
     bool removed = false;
     for (int i = GetNumPlots() - 1; i >= 0; --i) {
-        if (m_model.Plots().at(i).m_key != key)
+        if (m_model.Plots().at(i).Key() != key)
             continue;
         RemovePlot(i);
         removed = true;
@@ -754,7 +754,7 @@ void CGraphWindow::OnVideoPlaybackStart(int folderKey)
 {
     for (int i = 0; i < GetNumPlots(); ++i) {
         const CDataBranch* series = GetDataBranch(i);
-        if (!series || series->m_OwnerKey != folderKey)
+        if (!series || series->OwnerKey() != folderKey)
             continue;
         m_following.SetVideoPlayback(true);
         m_ranges.ResetScales();
@@ -824,7 +824,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
         CGraphPlot plot = GetPlot(index - 1);
         SetXPlot(&plot, false, index - 1);
         SetGraphType(2);
-        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+        SetAxisMinMax(-1, plot.Min(), plot.Max(), true);
     }
     AutoScaleAllAxis(LoggerIsRunning());
     m_cursors.SelectCursorPlot(-1, false, nullptr);
@@ -911,9 +911,9 @@ void CGraphWindow::on_print(QPrinter* printer)
 void CGraphWindow::OnCrop()
 {
     const CGraphPlot plot = m_exporter.Crop(*GetDataManager());
-    if (plot.m_key == -1)
+    if (plot.Key() == -1)
         return;
-    const int source = GetPlot(m_cursors.CursorPlot()).m_key;
+    const int source = GetPlot(m_cursors.CursorPlot()).Key();
     AddPlot(plot);
     DataDeleted(source);
     notifyHasNewDataToSave();

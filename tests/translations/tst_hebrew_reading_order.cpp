@@ -323,9 +323,9 @@ private slots:
         auto* graph = qobject_cast<CGraphWindow*>(wm.CurrentGraphWindow());
         QVERIFY(graph);
         CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->Name();
-        plot.m_unit = series->Unit();
+        plot.SetKey(key);
+        plot.SetName(series->Name());
+        plot.SetUnit(series->Unit());
         graph->AddPlot(plot);
         // Whichever direction the legend is drawn in.
         QList<Shown> legend;
