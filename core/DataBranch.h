@@ -220,7 +220,6 @@ private:
 
     CSeriesSamples m_Samples;
 
-public:
     // Read-only views of the two columns.
     const CSeriesColumn m_XArray {m_Samples, true};
     const CSeriesColumn m_YArray {m_Samples, false};
