@@ -595,7 +595,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return m_Distance.calcNewDistance(TruncateToInt(v), m, c, n, SampleInterval(), ctx.oneOff);
     case 25: case 103:
         return m_Distance.ConvertDistanceRule(k, v, ctx.versions[1], static_cast<int>(ctx.loggerType), ctx.oneOff, m,
-            n, c, SampleInterval(), ctx.logger ? ctx.logger->m_pRunState : nullptr);
+            n, c, SampleInterval(), ctx.logger ? ctx.logger->RunState() : nullptr);
     case 48: case 127: {
         // The full scale is set at the logger's handshake; before it, the 12-bit
         // range the sensors report.

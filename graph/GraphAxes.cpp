@@ -177,7 +177,7 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
             else if (kind == SpecialSensorManualX)
                 icon = QPixmap(QStringLiteral(":/images/Sensors/general_icon.png"));
             else if (kind >= 0 && kind < SensorSlotCount)
-                icon = m_catalogue.m_Sensors[kind].m_Icon;
+                icon = m_catalogue.Slot(kind)->m_Icon;
         }
         if (!icon.isNull())
             painter->drawPixmap(area.left() + 2, m_plotRect.bottom() + 5, icon);

@@ -19,7 +19,7 @@ const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, 
         return nullptr;
     if (series.m_MeasurementIndex < 0 || series.m_MeasurementIndex >= SensorMeasurementCount)
         return nullptr;
-    return &catalogue.m_Sensors[series.m_Kind].m_Measurements[series.m_MeasurementIndex];
+    return &catalogue.Slot(series.m_Kind)->m_Measurements[series.m_MeasurementIndex];
 }
 
 // A catalogue series' unit text carries its prefix; the plot shows the prefix

@@ -294,7 +294,7 @@ void CFullSetupWindow::updateXAxisCombo()
         const CSesnorProperties* sensor = sensors[i];
         if (!sensor || sensor->m_SensorSlot <= 0 || sensor->m_SensorSlot >= SensorSlotCount)
             continue;
-        const CSensorParametersInfo& info = catalogue.m_Sensors[sensor->m_SensorSlot];
+        const CSensorParametersInfo& info = *catalogue.Slot(sensor->m_SensorSlot);
         for (int j = 0; j < sensor->GetNumMeasurements() && j < SensorMeasurementCount; ++j) {
             if (!sensor->GetMeasurement(j)->active)
                 continue;

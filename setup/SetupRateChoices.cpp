@@ -72,7 +72,7 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
         for (const CSesnorProperties* entry : setup.m_SelectedSensorList) {
             if (!entry || entry->m_SensorSlot < 0 || entry->m_SensorSlot >= SensorSlotCount)
                 continue;
-            const CSensorParametersInfo& sensor = catalogue.m_Sensors[entry->m_SensorSlot];
+            const CSensorParametersInfo& sensor = *catalogue.Slot(entry->m_SensorSlot);
             for (int i = 0; i < entry->GetNumMeasurements() && i < SensorMeasurementCount; ++i) {
                 if (!entry->GetMeasurement(i) || !entry->GetMeasurement(i)->active)
                     continue;

@@ -90,7 +90,7 @@ void CMetersWindow::onSensorListChanged()
         const int slot = sensor->m_SensorSlot;
         const bool inCatalogue = slot >= 0 && slot < SensorSlotCount;
         // Companion channels only feed another sensor: the meters leave them out.
-        if (inCatalogue && m_Catalogue.m_Sensors[slot].m_Hidden)
+        if (inCatalogue && m_Catalogue.Slot(slot)->m_Hidden)
             continue;
         for (int m = 0; m < sensor->m_Measurements.size(); ++m) {
             const CMeasurementSetup* measurement = sensor->m_Measurements[m];

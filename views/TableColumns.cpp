@@ -62,8 +62,9 @@ bool CTableColumns::AddSeries(int key, const QColor* colour)
     CDataFolder* run = m_Store.GetDataFolderByBranch(key);
     auto* column = new CTableColumn;
     column->ShowSeries(key, series->m_Name, run ? run->Name() : QLatin1String(""), series->m_Unit);
-    column->SetIcon(series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
-                                                        : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
+    column->SetIcon(series->m_Kind == SpecialSensorNone
+            ? m_Catalogue.Slot(0)->m_Icon
+            : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
     column->SetColour(colour && colour->isValid() ? *colour : series->m_Color);
     column->setColumnFont(m_DataGrid.getDefaultFont());
     Add(column);
@@ -140,7 +141,7 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
     int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
     const CDataBranch* series = m_Store.GetDataBranch(c->Key());
     if (series && series->m_Kind >= 0 && series->m_Kind < SensorSlotCount) {
-        const CSensorMeasuremntInfo& first = m_Catalogue.m_Sensors[series->m_Kind].m_Measurements[0];
+        const CSensorMeasuremntInfo& first = m_Catalogue.Slot(series->m_Kind)->m_Measurements[0];
         auto whole = [](double v) {
             return QString::number(qint64(qBound(-9.0e15, v, 9.0e15)));
         };

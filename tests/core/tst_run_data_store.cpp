@@ -117,7 +117,7 @@ private slots:
         // An ion-selective electrode's series is named after the ion chosen at its list position.
         CDataBranch* ion = store.GetDataBranch(store.CreateDataBranch(130, 0.5, 2, 0, 0));
         QCOMPARE(ion->m_Name, storeParts.catalogue.getISEName(5003));
-        QVERIFY(!ion->m_Name.isEmpty() && ion->m_Name != storeParts.catalogue.m_Sensors[130].m_Name);
+        QVERIFY(!ion->m_Name.isEmpty() && ion->m_Name != storeParts.catalogue.Slot(130)->m_Name);
         QCOMPARE(ion->m_Unit, QStringLiteral("ppm"));
 
         // A measurement the slot does not have leaves the series unnamed.

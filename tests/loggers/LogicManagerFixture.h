@@ -56,9 +56,9 @@ inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
 {
     auto* sensor = new CSesnorProperties;
     sensor->m_SensorSlot = slot;
-    sensor->m_Name = catalogue.m_Sensors[slot].m_Name;
+    sensor->m_Name = catalogue.Slot(slot)->m_Name;
     QList<CMeasurementSetup*> measurements;
-    for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m) {
+    for (int m = 0; m < catalogue.Slot(slot)->m_NumMeasurements; ++m) {
         auto* measurement = new CMeasurementSetup;
         measurement->active = m == 0;
         measurements.append(measurement);

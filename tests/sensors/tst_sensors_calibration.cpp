@@ -108,7 +108,7 @@ private slots:
             const SensorCalibrationInfo before = table.GetCalibrationInfo(slot);
             table.RestoreSensorDefault(slot);
             const SensorCalibrationInfo after = table.GetCalibrationInfo(slot);
-            if (catalogue.m_Sensors[slot].m_CalibrationType == CalibrationNone)
+            if (catalogue.Slot(slot)->m_CalibrationType == CalibrationNone)
                 QVERIFY2(sameRecord(after, before), qPrintable(QStringLiteral("slot %1 changed").arg(slot)));
             else
                 QVERIFY2(sameRecord(after, reference.GetCalibrationInfo(slot)),
