@@ -513,11 +513,6 @@ double CRunRecorder::CalculateSondrelTimingValue(int gate, long time, int edgeFl
         gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(&m_Parts.setup));
 }
 
-void CRunRecorder::SetConversionTables(ILogger* logger)
-{
-    m_DataConversion.SetTables(logger);
-}
-
 void CRunRecorder::InitBeforRun(ILogger* logger)
 {
     m_DataConversion.InitBeforRun(logger);

@@ -170,7 +170,7 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_series.Series(m_model.XKey())) {
+        } else if (const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey())) {
             const int kind = xSeries->m_Kind;
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));

@@ -161,7 +161,7 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
             << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
-        const CDataBranch* series = m_series.Series(plot.m_key);
+        const CDataBranch* series = m_series.Store().GetDataBranch(plot.m_key);
         out << (series != nullptr);
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
@@ -183,12 +183,6 @@ void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
             DrawCursors(painter);
     } else if (m_model.GraphType() == 3)
         DrawBarGraph(painter, area);
-}
-
-void CGraphPainter::DrawBarGraph(QPainter* painter, QRect& area)
-{
-    // The bars are drawn by the line drawing, which knows the graph's kind.
-    DrawLineGraph(painter, area);
 }
 
 void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
@@ -283,7 +277,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
-    const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+    const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey());
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);

@@ -54,7 +54,7 @@ bool CGraphRanges::FindMinMaxValues(
 void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_series.Series(plot.m_key);
+    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_series.Store().GetDataBranch(plot.m_key);
     if (!series || (!plot.m_autoScale && !force))
         return;
     float min = SearchMin;
@@ -88,7 +88,7 @@ void CGraphRanges::AutoScaleXAxis(bool live)
         if (m_model.GraphType() == 2) {
             if (m_model.XKey() == -1)
                 return;
-            const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+            const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey());
             if (!xSeries)
                 return;
             float min = SearchMin;
@@ -136,7 +136,7 @@ void CGraphRanges::AutoScaleXAxis(bool live)
     if (m_model.XKey() != -1) {
         if (!m_model.XAutoScale())
             return;
-        const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+        const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey());
         if (!xSeries)
             return;
         const float factor = float(GetMultiplier(0, short(m_model.XPlot().m_dataUnitPrefix)));
@@ -172,7 +172,7 @@ CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
         const CGraphPlot& plot = m_model.Plots().at(i);
         if (plot.m_key == -1 || !plot.m_visible)
             continue;
-        CDataBranch* series = m_series.Series(plot.m_key);
+        CDataBranch* series = m_series.Store().GetDataBranch(plot.m_key);
         if (!series)
             continue;
         const int count = series->GetSampleCount();

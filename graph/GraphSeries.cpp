@@ -14,15 +14,10 @@ void CGraphSeries::SetStore(CDataManager* store)
     m_dataManager = store ? store : &m_application;
 }
 
-CDataBranch* CGraphSeries::Series(int key) const
-{
-    return m_dataManager->GetDataBranch(key);
-}
-
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
 {
     const int key = model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : Series(key);
+    return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
 }
 
 const CSeriesSummary* CGraphSeries::Summary(const CDataBranch* series)

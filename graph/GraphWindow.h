@@ -232,7 +232,10 @@ public slots:
     // --- Following a video
     // The active graph shows a video-analysis run's series live.
     void StartVideoAnalysisRun(int folderKey);
-    void StopVideoAnalysisRun();
+    // --- The design's names: forwards only
+    // A video-analysis run ends as a logger run does.
+    void StopVideoAnalysisRun() { EndRunning(); }
+    // --- Following a video, played back
     // While a video of a shown run plays, the plots are drawn up to the sample
     // the video has reached.
     void OnVideoPlaybackStart(int folderKey);

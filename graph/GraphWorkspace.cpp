@@ -112,7 +112,7 @@ bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series
     bool timer = false;
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Series(plot.m_key) : nullptr;
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.m_key) : nullptr;
         if (shown)
             plot.m_rateCode = shown->m_RateCode;
         model.AddPlot(plot);

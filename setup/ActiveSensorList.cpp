@@ -41,14 +41,9 @@ void CActiveSensorList::BuildNames()
     }
 }
 
-CSesnorProperties* CActiveSensorList::Entry(int channel) const
-{
-    return m_Setup.GetSelectedSensor(channel);
-}
-
 CMeasurementSetup* CActiveSensorList::MeasurementAt(int channel, int measurement) const
 {
-    const CSesnorProperties* entry = Entry(channel);
+    const CSesnorProperties* entry = m_Setup.GetSelectedSensor(channel);
     return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
@@ -112,7 +107,7 @@ void CActiveSensorList::Add(int slot, int channel, int port)
 
 void CActiveSensorList::Replace(int slot, int channel, QColor shown, int plotStyle)
 {
-    CSesnorProperties* entry = Entry(channel);
+    CSesnorProperties* entry = m_Setup.GetSelectedSensor(channel);
     if (!entry || !IsSlot(slot))
         return;
     const CSensorParametersInfo& sensor = *m_Catalogue.Slot(slot);

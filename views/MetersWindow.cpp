@@ -150,11 +150,6 @@ void CMetersWindow::StartRunning()
     view()->StartRunning(FindSeries(ui->cb_sensors->currentIndex()), m_Catalogue);
 }
 
-void CMetersWindow::EndRunning()
-{
-    view()->EndRunning();
-}
-
 void CMetersWindow::UpdateNewData()
 {
     view()->UpdateNewData(m_Store);
