@@ -226,11 +226,11 @@ void ShowOnly(CGraphWindow* graph, int key, bool xy, int xKey)
         return;
     }
     CGraphPlot plot;
-    plot.m_key = key;
-    plot.m_name = QStringLiteral("Signal");
-    plot.m_unit = QStringLiteral("V");
-    plot.m_color = QColor(200, 30, 30);
-    plot.m_rateCode = 12;
+    plot.SetKey(key);
+    plot.SetName(QStringLiteral("Signal"));
+    plot.SetUnit(QStringLiteral("V"));
+    plot.SetColor(QColor(200, 30, 30));
+    plot.SetRateCode(12);
     graph->AddPlot(plot);
     graph->AutoScaleAllAxis(false);
 }
@@ -330,8 +330,8 @@ int main(int argc, char** argv)
             frame.rect = graph->Axes().PlotRect();
             frame.xMin = graph->Model().XMin();
             frame.xMax = graph->Model().XMax();
-            frame.yMin = graph->GetPlot(0).m_min;
-            frame.yMax = graph->GetPlot(0).m_max;
+            frame.yMin = graph->GetPlot(0).Min();
+            frame.yMax = graph->GetPlot(0).Max();
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
             // The plot line alone as the window draws it, for comparison.
             CSeriesSummary summary;
@@ -447,10 +447,10 @@ int main(int argc, char** argv)
         graph->ClearAllPlots();
         for (int key : {first, second}) {
             CGraphPlot plot;
-            plot.m_key = key;
-            plot.m_name = QStringLiteral("Signal");
-            plot.m_unit = QStringLiteral("V");
-            plot.m_color = QColor(200, 30, 30);
+            plot.SetKey(key);
+            plot.SetName(QStringLiteral("Signal"));
+            plot.SetUnit(QStringLiteral("V"));
+            plot.SetColor(QColor(200, 30, 30));
             graph->AddPlot(plot);
         }
         graph->postLoadFromFile();

@@ -20,13 +20,8 @@ bool CGraphAnnotations::AddAnnotation(int plotIndex, int sample)
     dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
     if (m_prompts.Exec(dialog) != QDialog::Accepted || dialog.AnnotationText().isEmpty())
         return false;
-    CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = sample;
-    annotation.m_text = dialog.AnnotationText();
     // Radians: the label sits up and to the right of its sample.
-    annotation.m_angle = 45.0;
-    annotation.m_distance = 60.0;
-    m_graph.model.AddAnnotation(plotIndex, annotation);
+    m_graph.model.AddAnnotation(plotIndex, CGraphTextAnnotation(sample, dialog.AnnotationText(), 45.0, 60.0));
     return true;
 }
 
@@ -58,18 +53,18 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
 {
     CGraphPlot plot = m_graph.model.Plot(i);
-    if (plot.m_key == -1 || !m_graph.series.OfPlot(m_graph.model, i))
+    if (plot.Key() == -1 || !m_graph.series.OfPlot(m_graph.model, i))
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
-    const QPoint anchor = SamplePixel(i, a.m_sampleIndex);
+    const QPoint anchor = SamplePixel(i, a.SampleIndex());
 
     painter->setFont(QFont(QStringLiteral("Helvetica"), 10));
-    const int w = StringWidth(painter, a.m_text) + 10;
+    const int w = StringWidth(painter, a.Text()) + 10;
     const QPoint centre = a.LabelCentre(anchor);
     const int cx = centre.x();
     const int cy = centre.y();
     QRect box
-        = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter, a.m_text);
+        = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter, a.Text());
     box.adjust(-2, -2, 2, 2);
     // A label placed over another one drawn before it stacks beside it; the
     // leader then runs to where the label is.
@@ -85,7 +80,7 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     painter->setPen(QPen(Qt::lightGray, 1));
     painter->drawRoundedRect(box, 1, 1, Qt::AbsoluteSize);
     painter->setPen(Qt::black);
-    painter->drawText(box, Qt::AlignCenter, a.m_text);
+    painter->drawText(box, Qt::AlignCenter, a.Text());
 
     // Hit-testing uses the label as last drawn.
     if (j >= 0 && j < plot.GetNumAnnotations()) {
@@ -111,7 +106,7 @@ void CGraphAnnotations::DrawAnnotations(QPainter* painter, bool handles)
     m_handles = handles;
     m_drawn.clear();
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
-        if (!m_graph.model.Plots().at(i).m_visible)
+        if (!m_graph.model.Plots().at(i).Visible())
             continue;
         for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
             Draw1Annotation(painter, j, i, j == m_selectedAnnotation && i == m_selectedAnnotationPlot);
@@ -129,7 +124,9 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
     CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
-        if (EditText(a.m_text)) {
+        QString text = a.Text();
+        if (EditText(text)) {
+            a.SetText(text);
             m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
             done = Press::Edited;
         }
@@ -169,7 +166,7 @@ bool CGraphAnnotations::DoDragAnnotation(QPoint point)
         return false;
     CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
     // The label moves as far as the mouse from where it lay at the press.
-    const QPoint sample = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
+    const QPoint sample = SamplePixel(m_selectedAnnotationPlot, a.SampleIndex());
     a.CentreAt(sample, m_dragStart.LabelCentre(sample) + (point - m_pressPoint));
     m_graph.model.SetAnnotation(m_selectedAnnotationPlot, m_selectedAnnotation, a);
     return true;
@@ -202,7 +199,7 @@ int CGraphAnnotations::PtInAnnotation(QPoint point, int& annotation) const
 {
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         const CGraphPlot& plot = m_graph.model.Plots().at(i);
-        if (!plot.m_visible)
+        if (!plot.Visible())
             continue;
         for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
             if (TextRect(i, j).contains(point)) {
@@ -219,7 +216,7 @@ QVector<QRect> CGraphAnnotations::DrawnTextRects() const
 {
     QVector<QRect> drawn;
     for (int i = 0; i < m_graph.model.PlotCount(); ++i)
-        if (m_graph.model.Plots().at(i).m_visible)
+        if (m_graph.model.Plots().at(i).Visible())
             for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
                 drawn << TextRect(i, j);
     return drawn;

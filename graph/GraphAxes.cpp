@@ -80,13 +80,13 @@ GraphAxes::YScaleSettings CGraphAxes::YScaleSettingsOf(int plotIndex) const
 {
     YScaleSettings settings;
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    settings.min = plot.m_min;
-    settings.max = plot.m_max;
-    settings.scientific = plot.m_scientific;
+    settings.min = plot.Min();
+    settings.max = plot.Max();
+    settings.scientific = plot.Scientific();
     // The default grey scale of no plot shows plain numbers.
     if (plotIndex >= 0) {
         settings.multiplier = plot.Multiplier();
-        settings.decimals = plot.m_decimals;
+        settings.decimals = plot.Decimals();
     }
     settings.top = m_plotRect.top();
     settings.bottom = m_plotRect.bottom();
@@ -106,7 +106,7 @@ int CGraphAxes::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotI
         return layout.width;
 
     painter->setFont(m_layout.Font());
-    painter->fillRect(scale, m_model.Plot(plotIndex).m_color);
+    painter->fillRect(scale, m_model.Plot(plotIndex).Color());
     if (series)
         painter->drawPixmap(
             scale.left() + 2, scale.top() + 4, GetSensorIcon(m_catalogue, series->m_Kind, series->m_SensorId));
@@ -160,7 +160,7 @@ QString CGraphAxes::GetValueString(QTime, ExperimentInterval interval, float val
 void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
-    painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().m_color);
+    painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().Color());
     painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
 
@@ -222,9 +222,9 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
         return;
     QString title;
     if (xy) {
-        title = m_model.XPlot().m_name;
-        if (!m_model.XPlot().m_unit.isEmpty())
-            title += QLatin1Char('(') + m_model.XPlot().m_unit + QLatin1Char(')');
+        title = m_model.XPlot().Name();
+        if (!m_model.XPlot().Unit().isEmpty())
+            title += QLatin1Char('(') + m_model.XPlot().Unit() + QLatin1Char(')');
     } else {
         title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')')
                                           : tr("Samples");

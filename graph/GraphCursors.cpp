@@ -52,7 +52,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
     int found = -1;
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         const CGraphPlot& plot = m_graph.model.Plots().at(i);
-        CDataBranch* series = plot.m_visible ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
+        CDataBranch* series = plot.Visible() ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
         if (!series)
             continue;
         const float tolerance = m_graph.model.GraphType() == 1 ? float(series->m_SampleInterval) : pixelSpan;
@@ -83,14 +83,14 @@ CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& 
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
         const CGraphPlot& plot = m_graph.model.Plots().at(i);
-        CDataBranch* series = plot.m_visible ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
+        CDataBranch* series = plot.Visible() ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
         series->CopySamples(0, -1, nullptr, &y);
         const ValueMapping::CAxis xAxis
             = ValueMapping::XAxis(m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
-        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_graph.plotArea);
+        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.Min(), plot.Max(), m_graph.plotArea);
         for (int j = 0; j < y.size(); ++j) {
             const double px = xAxis.Map(float(j < xValues.size() ? xValues[j] : 0.0)) - point->x();
             const double py = yAxis.Map(float(y[j])) - point->y();
@@ -123,7 +123,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
     if (plotIndex != -1) {
         CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
         // An empty series has no sample to carry a cursor.
-        if (series && series->GetSampleCount() > 0 && m_graph.model.Plots().at(plotIndex).m_visible) {
+        if (series && series->GetSampleCount() > 0 && m_graph.model.Plots().at(plotIndex).Visible()) {
             m_cursorPlot = plotIndex;
             const int i = CursorSamples::ClampSample(*series, series->GetSampleCount() / 2 + 1);
             m_cursorSample = i;
@@ -163,7 +163,7 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
     int sample = -1;
     const CGraphPlot plot
         = m_graph.model.GraphType() == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
-    if (plot.m_key != -1 && found >= 0) {
+    if (plot.Key() != -1 && found >= 0) {
         CDataBranch* series = m_graph.series.OfPlot(m_graph.model, found);
         if (series && series->GetSampleCount() > 0) {
             m_cursorPlot = found;
@@ -264,7 +264,7 @@ bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2
     SelectCursorPlot(-1, false, nullptr);
     SelectCursor2Plot(nullptr, true);
     if (m_graph.model.GraphType() == 3 || plotIndex < 0 || plotIndex >= m_graph.model.PlotCount()
-        || !m_graph.model.Plots().at(plotIndex).m_visible)
+        || !m_graph.model.Plots().at(plotIndex).Visible())
         return false;
     const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series || series->GetSampleCount() == 0)
@@ -305,7 +305,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
     int sample = -1;
     const CGraphPlot nearest
         = m_graph.model.GraphType() == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_cursorPlot) {
+    if (m_draggedCursor == 1 && nearest.Key() != -1 && found >= 0 && found != m_cursorPlot) {
         SelectCursorPlot(-1, false, &point);
         if (m_cursor2Plot != -1)
             SelectCursor2Plot(nullptr, false);

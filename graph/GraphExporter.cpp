@@ -71,11 +71,11 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     QList<CGraphCsv::Column> columns;
     for (const CGraphPlot& plot : m_model.Plots()) {
         CGraphCsv::Column column;
-        column.series = data.GetDataBranch(plot.m_key);
-        column.scientific = plot.m_scientific;
+        column.series = data.GetDataBranch(plot.Key());
+        column.scientific = plot.Scientific();
         // The cells hold the stored values: the unit names their prefix.
-        column.header = plot.m_name;
-        if (!plot.m_unit.isEmpty())
+        column.header = plot.Name();
+        if (!plot.Unit().isEmpty())
             column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
         if (column.series && !column.series->m_Description.isEmpty()) {
             QString text = column.series->m_Description;
@@ -167,18 +167,17 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
 {
     CGraphPlot plot;
     const CGraphPlot source = m_model.Plot(m_cursors.CursorPlot());
-    if (source.m_key == -1)
+    if (source.Key() == -1)
         return plot;
-    const int key = data.CropDataBranch(source.m_key, m_cursors.CursorSample(), m_cursors.Cursor2Sample());
+    const int key = data.CropDataBranch(source.Key(), m_cursors.CursorSample(), m_cursors.Cursor2Sample());
     const CDataBranch* crop = key == -1 ? nullptr : data.GetDataBranch(key);
     if (!crop)
         return plot;
-    plot.m_key = key;
+    plot.SetKey(key);
     const CDataFolder* run = data.GetDataFolder(crop->m_OwnerKey);
-    plot.m_name = (run ? run->Name() : QString()) + QLatin1Char('-') + crop->m_Name;
-    plot.m_min = source.m_min;
-    plot.m_max = source.m_max;
-    plot.m_color = crop->m_Color;
+    plot.SetName((run ? run->Name() : QString()) + QLatin1Char('-') + crop->m_Name);
+    plot.SetRange(source.Min(), source.Max());
+    plot.SetColor(crop->m_Color);
     // The crop shows its values as the plot it came from did: a catalogue
     // series' unit text carries its prefix, which the plot shows from its code.
     plot.ShowValuesAs(source);

@@ -26,8 +26,9 @@ const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, 
 // from its code, so it takes the bare unit.
 void TakeCatalogueUnit(CGraphPlot& plot, const CSensorMeasuremntInfo& measurement)
 {
-    plot.m_unit = measurement.m_Unit;
-    plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement.m_UnitPrefix;
+    plot.SetUnit(measurement.m_Unit);
+    plot.SetUnitPrefix(measurement.m_UnitPrefix);
+    plot.SetDataUnitPrefix(measurement.m_UnitPrefix);
 }
 
 // Series of the run's sensors, function results and fitted curves mix on one
@@ -42,20 +43,19 @@ bool CompatibleKinds(int a, int b)
 CGraphPlot CGraphFilling::PlainPlotOfSeries(int key, const CDataBranch& series)
 {
     CGraphPlot plot;
-    plot.m_key = key;
-    plot.m_name = series.m_Name;
-    plot.m_unit = series.m_Unit;
-    plot.m_color = series.m_Color;
+    plot.SetKey(key);
+    plot.SetName(series.m_Name);
+    plot.SetUnit(series.m_Unit);
+    plot.SetColor(series.m_Color);
     // A range still to be found.
-    plot.m_min = 1.0f;
-    plot.m_max = -1.0f;
+    plot.SetRange(1.0f, -1.0f);
     return plot;
 }
 
 CGraphPlot CGraphFilling::PlotOfSeries(int key, const CDataBranch& series) const
 {
     CGraphPlot plot = PlainPlotOfSeries(key, series);
-    plot.m_rateCode = series.m_RateCode;
+    plot.SetRateCode(series.m_RateCode);
     if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, series))
         TakeCatalogueUnit(plot, *measurement);
     return plot;
@@ -71,7 +71,7 @@ QList<CGraphPlot> CGraphFilling::PlainPlotsOfRun(const CDataFolder* run, bool wi
             continue;
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         if (withRateCode)
-            plot.m_rateCode = series->m_RateCode;
+            plot.SetRateCode(series->m_RateCode);
         plots << plot;
     }
     return plots;
@@ -103,23 +103,21 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, *series);
         if (series->m_Kind == SpecialSensorTimer) {
-            plot.m_min = 0.0f;
-            plot.m_max = 1.0f;
+            plot.SetRange(0.0f, 1.0f);
         } else if (measurement) {
             const bool ionElectrode = series->m_Kind == 130 || series->m_Kind == 131;
             TakeCatalogueUnit(plot, *measurement);
             // Without the set-up's record the series keeps its own name,
             // colour and an automatic range.
             if (hasRecord) {
-                plot.m_name = run->Name() + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
-                plot.m_min = float(record.scaleMin);
-                plot.m_max = float(record.scaleMax);
+                plot.SetName(run->Name() + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name));
+                plot.SetRange(float(record.scaleMin), float(record.scaleMax));
                 if (record.color.isValid()) {
-                    plot.m_color = record.color;
+                    plot.SetColor(record.color);
                     series->m_Color = record.color;
                 }
-                plot.m_autoScale = record.scaleType == 0;
-                plot.m_lineStyle = record.plotStyle;
+                plot.SetAutoScale(record.scaleType == 0);
+                plot.SetLineStyle(record.plotStyle);
             }
         }
         const int index = filled.plots.size();
@@ -133,7 +131,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
                 filled.xIndex = index;
             }
         }
-        plot.m_rateCode = series->m_RateCode;
+        plot.SetRateCode(series->m_RateCode);
         if (series->m_Kind == SpecialSensorTimer && filled.xIndex != index)
             filled.timer = true;
         filled.plots << plot;
@@ -144,17 +142,16 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
 CGraphPlot CGraphFilling::ResultPlot(int key, const CDataBranch& series, const CGraphModel& model, int sourceKey)
 {
     CGraphPlot plot;
-    plot.m_key = key;
-    plot.m_color = series.m_Color;
-    plot.m_name = series.m_Name;
+    plot.SetKey(key);
+    plot.SetColor(series.m_Color);
+    plot.SetName(series.m_Name);
     // A fitted curve is drawn on the scale of the data it was fitted to.
     if (series.m_Kind == SpecialSensorFittedCurve) {
         for (const CGraphPlot& source : model.Plots()) {
-            if (source.m_key != sourceKey)
+            if (source.Key() != sourceKey)
                 continue;
-            plot.m_autoScale = false;
-            plot.m_min = source.m_min;
-            plot.m_max = source.m_max;
+            plot.SetAutoScale(false);
+            plot.SetRange(source.Min(), source.Max());
         }
     }
     return plot;

@@ -12,7 +12,7 @@ CGraphPlot CGraphModel::Plot(int index) const
 int CGraphModel::IndexOfKey(int key) const
 {
     for (int i = 0; i < m_plots.size(); ++i)
-        if (m_plots.at(i).m_key == key)
+        if (m_plots.at(i).Key() == key)
             return i;
     return -1;
 }
@@ -21,20 +21,20 @@ QList<int> CGraphModel::Keys() const
 {
     QList<int> keys;
     for (const CGraphPlot& plot : m_plots)
-        keys.append(plot.m_key);
+        keys.append(plot.Key());
     return keys;
 }
 
 int CGraphModel::NumVisiblePlots() const
 {
-    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.Visible(); }));
 }
 
 int CGraphModel::VisibleIndex(int index) const
 {
     int visible = 0;
     for (int i = 0; i <= index && i < m_plots.size(); ++i)
-        visible += m_plots.at(i).m_visible ? 1 : 0;
+        visible += m_plots.at(i).Visible() ? 1 : 0;
     return visible - 1;
 }
 
@@ -42,7 +42,7 @@ bool CGraphModel::RemovePlot(int index)
 {
     if (index < 0 || index >= m_plots.size())
         return false;
-    const bool xAxis = index == m_xPlotIndex || (m_xPlot.m_key != -1 && m_plots.at(index).m_key == m_xPlot.m_key);
+    const bool xAxis = index == m_xPlotIndex || (m_xPlot.Key() != -1 && m_plots.at(index).Key() == m_xPlot.Key());
     m_plots.removeAt(index);
     // Indexes of plots after the removed one move down; those of the removed
     // plot name nothing any more.
@@ -52,7 +52,7 @@ bool CGraphModel::RemovePlot(int index)
         return false;
     ResetXAxis();
     for (CGraphPlot& plot : m_plots)
-        plot.m_visible = true;
+        plot.SetVisible(true);
     if (m_graphType == 2)
         m_graphType = 1;
     return true;
@@ -72,8 +72,8 @@ void CGraphModel::AddAnnotation(int plotIndex, const CGraphTextAnnotation& annot
 
 void CGraphModel::SetAnnotation(int plotIndex, int index, const CGraphTextAnnotation& annotation)
 {
-    if (plotIndex >= 0 && plotIndex < m_plots.size() && index >= 0 && index < m_plots.at(plotIndex).GetNumAnnotations())
-        m_plots[plotIndex].m_annotations[index] = annotation;
+    if (plotIndex >= 0 && plotIndex < m_plots.size())
+        m_plots[plotIndex].SetAnnotation(index, annotation);
 }
 
 void CGraphModel::RemoveAnnotation(int plotIndex, int index)
@@ -93,7 +93,7 @@ void CGraphModel::SelectScalePlots()
     m_leftScalePlot = -1;
     m_rightScalePlot = -1;
     for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
+        if (!m_plots.at(i).Visible())
             continue;
         if (m_leftScalePlot == -1) {
             m_leftScalePlot = i;
@@ -107,33 +107,32 @@ void CGraphModel::SelectScalePlots()
 void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
 {
     if (axis == -1) {
-        m_xPlot.m_autoScale = autoscale;
+        m_xPlot.SetAutoScale(autoscale);
         m_xMin = std::min(a, b);
         m_xMax = std::max(a, b);
         return;
     }
-    if (axis < 0 || axis >= m_plots.size() || m_plots.at(axis).m_key == -1 || !(a < b))
+    if (axis < 0 || axis >= m_plots.size() || m_plots.at(axis).Key() == -1 || !(a < b))
         return;
     CGraphPlot& plot = m_plots[axis];
-    plot.m_autoScale = autoscale;
-    plot.m_min = a;
-    plot.m_max = b;
+    plot.SetAutoScale(autoscale);
+    plot.SetRange(a, b);
 }
 
 void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
 {
-    if (m_xPlot.m_key != -1) {
+    if (m_xPlot.Key() != -1) {
         for (int i = 0; i < m_plots.size(); ++i) {
-            if (m_plots.at(i).m_key != m_xPlot.m_key)
+            if (m_plots.at(i).Key() != m_xPlot.Key())
                 continue;
-            m_plots[i].m_visible = true;
+            m_plots[i].SetVisible(true);
         }
         m_xPlot.init();
     }
     if (!toTime && plot && index >= 0 && index < m_plots.size()) {
         m_xPlot.TakeAxisOf(*plot);
         // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
-        plot->m_visible = false;
+        plot->SetVisible(false);
         m_plots[index] = *plot;
     }
 }

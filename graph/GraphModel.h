@@ -31,7 +31,7 @@ public:
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
     // Rate code of plot 0, 6 (one per second) without plots.
-    int CommonRate() const { return m_plots.isEmpty() ? 6 : m_plots.first().m_rateCode; }
+    int CommonRate() const { return m_plots.isEmpty() ? 6 : m_plots.first().RateCode(); }
 
     void AddPlot(const CGraphPlot& plot) { m_plots.append(plot); }
     // Every field of plot index, its annotations included; index must be a plot index.
@@ -54,7 +54,7 @@ public:
 
     // ---- The X axis: a copy of the plot serving as X axis (key -1 on the time axis)
     const CGraphPlot& XPlot() const { return m_xPlot; }
-    int XKey() const { return m_xPlot.m_key; }
+    int XKey() const { return m_xPlot.Key(); }
     int XPlotIndex() const { return m_xPlotIndex; }
     void SetXPlotIndex(int index) { m_xPlotIndex = index; }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
@@ -77,7 +77,7 @@ public:
     float XMin() const { return m_xMin; }
     float XMax() const { return m_xMax; }
     // The X range follows the data.
-    bool XAutoScale() const { return m_xPlot.m_autoScale; }
+    bool XAutoScale() const { return m_xPlot.AutoScale(); }
     // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
     // whether it follows the data; a plot's range only when a < b.
     void SetRange(int axis, float a, float b, bool autoscale);

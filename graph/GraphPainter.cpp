@@ -33,7 +33,7 @@ template <typename Memo> void ForgetUndrawn(QHash<int, Memo>& memos, const CGrap
     for (auto it = memos.begin(); it != memos.end();) {
         const int key = it.key();
         const bool drawn = kindDrawn && std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) {
-            return p.m_key == key && p.m_visible;
+            return p.Key() == key && p.Visible();
         });
         it = drawn ? std::next(it) : memos.erase(it);
     }
@@ -158,10 +158,10 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         << qint32(m_model.LeftScalePlot()) << qint32(m_model.RightScalePlot()) << m_state.plotsChanging
         << qint32(m_model.PlotCount());
     auto plotKey = [&](const CGraphPlot& plot) {
-        out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
-            << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
-            << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
-        const CDataBranch* series = m_series.Store().GetDataBranch(plot.m_key);
+        out << qint32(plot.Key()) << plot.Name() << plot.Unit() << plot.Color() << plot.Min() << plot.Max()
+            << qint32(plot.UnitPrefix()) << qint32(plot.DataUnitPrefix()) << qint32(plot.Decimals())
+            << plot.Scientific() << plot.Visible() << qint32(plot.RateCode());
+        const CDataBranch* series = m_series.Store().GetDataBranch(plot.Key());
         out << (series != nullptr);
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
@@ -189,9 +189,9 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_state.lastSampleToDraw);
     m_prediction.DrawPredictPlots(painter);
-    if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().m_key != -1) {
+    if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().Key() != -1) {
         const CGraphPlot& plot = m_model.Plots().first();
-        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_axes.PlotRect());
+        const int y = ValueMapping::RealYToPtY(0.0f, plot.Min(), plot.Max(), m_axes.PlotRect());
         if (y > m_axes.PlotRect().top() && y < m_axes.PlotRect().bottom()) {
             painter->setPen(QPen(Qt::black, 1));
             painter->drawLine(m_axes.PlotRect().left(), y, m_axes.PlotRect().right(), y);
@@ -205,7 +205,7 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
         return;
     painter->setClipRect(m_axes.PlotRect());
     for (int i = 0; i < m_model.PlotCount(); ++i) {
-        if (!m_model.Plots().at(i).m_visible)
+        if (!m_model.Plots().at(i).Visible())
             continue;
         if (m_model.GraphType() == 2)
             DrawPlotLine(painter, i, first, last);
@@ -238,8 +238,8 @@ PlotLineFrame LineFrameOf(const CGraphPlot& plot, const QRect& area, const CGrap
     frame.rect = area;
     frame.xMin = model.XMin();
     frame.xMax = model.XMax();
-    frame.yMin = plot.m_min;
-    frame.yMax = plot.m_max;
+    frame.yMin = plot.Min();
+    frame.yMax = plot.Max();
     frame.watchRescale = watchRescale;
     return frame;
 }
@@ -264,11 +264,11 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const CSeriesSummary* summary = m_series.Summary(series);
     const int count = DrawnCount(last, summary->Count());
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
-    const PlotLineLook look {plot.m_color, plot.m_lineStyle};
+    const PlotLineLook look {plot.Color(), plot.LineStyle()};
     const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(
-            *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key], &m_lineBuffers);
+            *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.Key()], &m_lineBuffers);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
@@ -281,9 +281,9 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
-    const PlotLineLook look {plot.m_color, plot.m_lineStyle};
+    const PlotLineLook look {plot.Color(), plot.LineStyle()};
     const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
-        DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.m_key]);
+        DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.Key()]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }

@@ -111,6 +111,12 @@ CGraphTextAnnotation CGraphPlot::GetAnnoation(int index) const
     return CGraphTextAnnotation();
 }
 
+void CGraphPlot::SetAnnotation(int index, const CGraphTextAnnotation& annotation)
+{
+    if (index >= 0 && index < m_annotations.size())
+        m_annotations[index] = annotation;
+}
+
 // ---------------------------------------------------------------- workspace records
 
 namespace {

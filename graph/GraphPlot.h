@@ -9,17 +9,26 @@
 class QDataStream;
 
 // A text label attached to one sample of a plot. The leader line runs from the
-// sample's point at m_angle (radians) for m_distance pixels to the text box.
+// sample's point at the angle (radians) for the distance (pixels) to the text box.
 class CGraphTextAnnotation
 {
 public:
-    int m_sampleIndex = 0;
-    QString m_text;
-    double m_angle = 0.0;
-    double m_distance = 0.0;
+    CGraphTextAnnotation() = default;
+    CGraphTextAnnotation(int sampleIndex, const QString& text, double angle, double distance)
+        : m_sampleIndex(sampleIndex)
+        , m_text(text)
+        , m_angle(angle)
+        , m_distance(distance)
+    { }
+
+    int SampleIndex() const { return m_sampleIndex; }
+    const QString& Text() const { return m_text; }
+    double Angle() const { return m_angle; }
+    double Distance() const { return m_distance; }
+    void SetText(const QString& text) { m_text = text; }
 
     // Where the label's text is centred for a sample drawn at sample: at the
-    // end of the leader line, m_distance pixels along m_angle.
+    // end of the leader line, the distance along the angle.
     QPoint LabelCentre(QPoint sample) const;
     // Where the leader line from sample ends: short of the label, and further
     // short below the sample, where the box hangs lower.
@@ -33,6 +42,12 @@ public:
     // called after the leading tag; 0 at the end tag, -4 when the stream ends first.
     void saveToFile(QDataStream* stream) const;
     int loadFromFile(QDataStream* stream);
+
+private:
+    int m_sampleIndex = 0;
+    QString m_text;
+    double m_angle = 0.0;
+    double m_distance = 0.0;
 };
 
 // One plotted series with its own Y range and look; also the graph's X-axis
@@ -66,6 +81,8 @@ public:
     void RemoveAnnotation(int index);
     // Out of range: an empty label.
     CGraphTextAnnotation GetAnnoation(int index) const;
+    // Out of range: nothing.
+    void SetAnnotation(int index, const CGraphTextAnnotation& annotation);
 
     // The plot's record of a graph block, with its annotations. The reader is
     // called after the record's start tag; 0 at the end tag, -4 when the stream
@@ -73,6 +90,40 @@ public:
     void saveToFile(QDataStream* stream) const;
     int loadFromFile(QDataStream* stream);
 
+    int Key() const { return m_key; }
+    const QString& Name() const { return m_name; }
+    const QString& Unit() const { return m_unit; }
+    bool AutoScale() const { return m_autoScale; }
+    float Min() const { return m_min; }
+    float Max() const { return m_max; }
+    int UnitPrefix() const { return m_unitPrefix; }
+    int DataUnitPrefix() const { return m_dataUnitPrefix; }
+    int Decimals() const { return m_decimals; }
+    bool Scientific() const { return m_scientific; }
+    QColor Color() const { return m_color; }
+    int LineStyle() const { return m_lineStyle; }
+    bool Visible() const { return m_visible; }
+    int RateCode() const { return m_rateCode; }
+
+    void SetKey(int key) { m_key = key; }
+    void SetName(const QString& name) { m_name = name; }
+    void SetUnit(const QString& unit) { m_unit = unit; }
+    void SetAutoScale(bool autoScale) { m_autoScale = autoScale; }
+    void SetRange(float min, float max)
+    {
+        m_min = min;
+        m_max = max;
+    }
+    void SetUnitPrefix(int prefix) { m_unitPrefix = prefix; }
+    void SetDataUnitPrefix(int prefix) { m_dataUnitPrefix = prefix; }
+    void SetDecimals(int decimals) { m_decimals = decimals; }
+    void SetScientific(bool scientific) { m_scientific = scientific; }
+    void SetColor(const QColor& color) { m_color = color; }
+    void SetLineStyle(int style) { m_lineStyle = style; }
+    void SetVisible(bool visible) { m_visible = visible; }
+    void SetRateCode(int rateCode) { m_rateCode = rateCode; }
+
+private:
     int m_key; // series key in the run data store; -1 none (X record: the time axis)
     QString m_name;
     QString m_unit;
@@ -96,6 +147,21 @@ public:
 class CPredictPlot
 {
 public:
+    CPredictPlot() = default;
+    // A curve of no points in colour over the Y range min to max; the range
+    // is its own, not auto-scaled.
+    CPredictPlot(const QColor& colour, float min, float max)
+        : m_dragMax(max)
+    {
+        m_plot.SetColor(colour);
+        m_plot.SetAutoScale(false);
+        m_plot.SetRange(min, max);
+    }
+
+    const CGraphPlot& Plot() const { return m_plot; }
+    const QList<float>& XValues() const { return m_xValues; }
+    const QList<float>& YValues() const { return m_yValues; }
+
     // The points, X and Y alike.
     int Count() const { return m_xValues.size(); }
     void AddPoint(float x, float y)
@@ -109,6 +175,12 @@ public:
         m_yValues.clear();
     }
 
+    // A drag of a Y scale stretches the curve's range from the maximum it
+    // had when the drag began.
+    void StartScaleDrag() { m_dragMax = m_plot.Max(); }
+    void DragScale(float ratio) { m_plot.SetRange(m_plot.Min(), ratio * m_dragMax); }
+
+private:
     CGraphPlot m_plot; // look and Y range
     float m_dragMax = 0.0f; // the Y maximum when a drag of a Y scale began
     QList<float> m_xValues;

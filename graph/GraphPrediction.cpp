@@ -22,21 +22,17 @@ bool CGraphPrediction::Toggle()
 
 void CGraphPrediction::AddPredictPlot()
 {
-    CPredictPlot curve;
-    curve.m_plot.m_color = GetNextGlobalColor();
-    curve.m_plot.m_autoScale = false;
     const CGraphPlot first = m_graph.model.Plot(0);
-    curve.m_plot.m_min = m_graph.model.HasPlots() ? first.m_min : 0.0f;
-    curve.m_plot.m_max = m_graph.model.HasPlots() ? first.m_max : 10.0f;
-    curve.m_dragMax = curve.m_plot.m_max;
-    m_predictPlots.append(curve);
+    const bool hasPlots = m_graph.model.HasPlots();
+    m_predictPlots.append(
+        CPredictPlot(GetNextGlobalColor(), hasPlots ? first.Min() : 0.0f, hasPlots ? first.Max() : 10.0f));
 }
 
 void CGraphPrediction::DoAddPredictPoint(QPoint point, bool keepCurve)
 {
     if (m_predictPlots.isEmpty())
         AddPredictPlot();
-    const CGraphPlot& look = m_predictPlots.last().m_plot;
+    const CGraphPlot& look = m_predictPlots.last().Plot();
     const float x = m_graph.XValue(point.x());
     const float y = m_graph.YValue(look, point.y());
     AddPredictPoint(x, y, !keepCurve);
@@ -59,8 +55,8 @@ int CGraphPrediction::PredictCurveAt(QPoint point) const
     for (int i = 0; i < m_predictPlots.size(); ++i) {
         const CPredictPlot& curve = m_predictPlots.at(i);
         for (int j = 0; j < curve.Count(); ++j) {
-            const int px = m_graph.XPixel(curve.m_xValues.at(j));
-            const int py = m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j));
+            const int px = m_graph.XPixel(curve.XValues().at(j));
+            const int py = m_graph.YPixel(curve.Plot(), curve.YValues().at(j));
             const int dx = std::abs(px - point.x());
             if (dx >= bestX || dx > 4)
                 continue;
@@ -91,14 +87,14 @@ bool CGraphPrediction::DoErasePredictPoint(QPoint point)
 void CGraphPrediction::StartScaleDrag()
 {
     for (CPredictPlot& curve : m_predictPlots)
-        curve.m_dragMax = curve.m_plot.m_max;
+        curve.StartScaleDrag();
 }
 
 void CGraphPrediction::DragScale(float ratio)
 {
     for (CPredictPlot& curve : m_predictPlots)
         if (curve.Count() > 0)
-            curve.m_plot.m_max = ratio * curve.m_dragMax;
+            curve.DragScale(ratio);
 }
 
 void CGraphPrediction::DrawPredictPlots(QPainter* painter)
@@ -116,10 +112,10 @@ void CGraphPrediction::DrawPredict1Plot(QPainter* painter, int index)
     const CPredictPlot& curve = m_predictPlots.at(index);
     if (curve.Count() == 0)
         return;
-    painter->setPen(QPen(curve.m_plot.m_color, 2));
+    painter->setPen(QPen(curve.Plot().Color(), 2));
     QPoint previous;
     for (int j = 0; j < curve.Count(); ++j) {
-        const QPoint p(m_graph.XPixel(curve.m_xValues.at(j)), m_graph.YPixel(curve.m_plot, curve.m_yValues.at(j)));
+        const QPoint p(m_graph.XPixel(curve.XValues().at(j)), m_graph.YPixel(curve.Plot(), curve.YValues().at(j)));
         // A curve of one point shows as a dot.
         painter->drawLine(j == 0 ? p : previous, p);
         previous = p;

@@ -9,6 +9,7 @@
 #include "ui_CGraphProperties.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -32,17 +33,17 @@ QString RangeText(float value)
 
 // A field the user changed in the copy is written into plot; one left as it
 // was keeps what the plot holds now.
-template <typename Field>
-void TakeEdited(CGraphPlot& plot, const CGraphPlot& copy, const CGraphPlot& original, Field CGraphPlot::*field)
+template <typename Read, typename Write>
+void TakeEdited(CGraphPlot& plot, const CGraphPlot& copy, const CGraphPlot& original, Read read, Write write)
 {
-    if (copy.*field != original.*field)
-        plot.*field = copy.*field;
+    if (std::invoke(read, copy) != std::invoke(read, original))
+        std::invoke(write, plot, std::invoke(read, copy));
 }
 
 QString EntryText(const CGraphPlot& plot)
 {
-    const QString unit = plot.m_unit.isEmpty() ? QString() : plot.ShownUnit();
-    return NameWithUnit(plot.m_name, unit);
+    const QString unit = plot.Unit().isEmpty() ? QString() : plot.ShownUnit();
+    return NameWithUnit(plot.Name(), unit);
 }
 
 } // namespace
@@ -68,8 +69,8 @@ void CGraphProperties::Init(const CGraphModel& graph)
         m_ui->plotsComboBox->addItem(EntryText(plot));
         m_plotCopies.append(plot);
         m_originals.append(plot);
-        m_minTexts.append(RangeText(plot.m_min));
-        m_maxTexts.append(RangeText(plot.m_max));
+        m_minTexts.append(RangeText(plot.Min()));
+        m_maxTexts.append(RangeText(plot.Max()));
     }
     m_initializing = false;
     m_ui->unitComboBox->addItems({tr("none"), tr("k"), tr("m"), tr("micro")});
@@ -94,19 +95,19 @@ void CGraphProperties::SetFields(int index)
     if (index < 0 || index >= m_plotCopies.size())
         return;
     const CGraphPlot& plot = m_plotCopies.at(index);
-    m_ui->autoScaleCheckBox->setChecked(plot.m_autoScale);
+    m_ui->autoScaleCheckBox->setChecked(plot.AutoScale());
     // A copy stored before shows what it holds; an untouched one its first text.
     const CGraphPlot& original = m_originals.at(index);
-    m_ui->minEdit->setText(plot.m_min == original.m_min ? m_minTexts.at(index) : RangeText(plot.m_min));
-    m_ui->maxEdit->setText(plot.m_max == original.m_max ? m_maxTexts.at(index) : RangeText(plot.m_max));
-    m_ui->minEdit->setEnabled(!plot.m_autoScale);
-    m_ui->maxEdit->setEnabled(!plot.m_autoScale);
-    ShowColour(plot.m_color);
-    m_currentColor = plot.m_color;
-    m_currentUnitPrefix = plot.m_unitPrefix;
+    m_ui->minEdit->setText(plot.Min() == original.Min() ? m_minTexts.at(index) : RangeText(plot.Min()));
+    m_ui->maxEdit->setText(plot.Max() == original.Max() ? m_maxTexts.at(index) : RangeText(plot.Max()));
+    m_ui->minEdit->setEnabled(!plot.AutoScale());
+    m_ui->maxEdit->setEnabled(!plot.AutoScale());
+    ShowColour(plot.Color());
+    m_currentColor = plot.Color();
+    m_currentUnitPrefix = plot.UnitPrefix();
     if (m_currentUnitPrefix >= 0 && m_currentUnitPrefix <= 3)
         m_ui->unitComboBox->setCurrentIndex(m_currentUnitPrefix);
-    m_ui->plotStyleComboBox->setCurrentIndex(plot.m_lineStyle);
+    m_ui->plotStyleComboBox->setCurrentIndex(plot.LineStyle());
 }
 
 void CGraphProperties::ShowColour(const QColor& colour)
@@ -120,13 +121,13 @@ bool CGraphProperties::StoreFields(int index)
         return true;
     CGraphPlot& plot = m_plotCopies[index];
     const CGraphPlot& original = m_originals.at(index);
-    float min = plot.m_min;
-    float max = plot.m_max;
+    float min = plot.Min();
+    float max = plot.Max();
     bool typed = false;
     // A text as first shown keeps the stored value exactly.
     const QString minText = m_ui->minEdit->text().trimmed();
     const QString maxText = m_ui->maxEdit->text().trimmed();
-    if (minText != RangeText(plot.m_min) && minText != m_minTexts.at(index)) {
+    if (minText != RangeText(plot.Min()) && minText != m_minTexts.at(index)) {
         bool ok = false;
         min = float(ReadNumber(minText, &ok));
         if (!ok) {
@@ -135,9 +136,9 @@ bool CGraphProperties::StoreFields(int index)
         }
         typed = true;
     } else if (minText == m_minTexts.at(index)) {
-        min = original.m_min;
+        min = original.Min();
     }
-    if (maxText != RangeText(plot.m_max) && maxText != m_maxTexts.at(index)) {
+    if (maxText != RangeText(plot.Max()) && maxText != m_maxTexts.at(index)) {
         bool ok = false;
         max = float(ReadNumber(maxText, &ok));
         if (!ok) {
@@ -146,18 +147,17 @@ bool CGraphProperties::StoreFields(int index)
         }
         typed = true;
     } else if (maxText == m_maxTexts.at(index)) {
-        max = original.m_max;
+        max = original.Max();
     }
     if (typed && !(min < max)) {
         m_prompts.Warning(this, tr("Graph Properties"), tr("The minimum must be below the maximum."));
         return false;
     }
-    plot.m_autoScale = m_ui->autoScaleCheckBox->isChecked();
-    plot.m_min = min;
-    plot.m_max = max;
-    plot.m_color = m_currentColor;
-    plot.m_unitPrefix = m_currentUnitPrefix;
-    plot.m_lineStyle = m_ui->plotStyleComboBox->currentIndex();
+    plot.SetAutoScale(m_ui->autoScaleCheckBox->isChecked());
+    plot.SetRange(min, max);
+    plot.SetColor(m_currentColor);
+    plot.SetUnitPrefix(m_currentUnitPrefix);
+    plot.SetLineStyle(m_ui->plotStyleComboBox->currentIndex());
     return true;
 }
 
@@ -209,16 +209,16 @@ void CGraphProperties::ApplyTo(CGraphModel& graph) const
         const CGraphPlot& copy = m_plotCopies.at(i);
         const CGraphPlot& original = m_originals.at(i);
         // The plot the copy was made of, where it is now; gone, nothing.
-        const int at = i < graph.PlotCount() && graph.Plot(i).m_key == copy.m_key ? i : graph.IndexOfKey(copy.m_key);
+        const int at = i < graph.PlotCount() && graph.Plot(i).Key() == copy.Key() ? i : graph.IndexOfKey(copy.Key());
         if (at < 0)
             continue;
         CGraphPlot plot = graph.Plot(at);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_autoScale);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_min);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_max);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_color);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_unitPrefix);
-        TakeEdited(plot, copy, original, &CGraphPlot::m_lineStyle);
+        TakeEdited(plot, copy, original, &CGraphPlot::AutoScale, &CGraphPlot::SetAutoScale);
+        TakeEdited(plot, copy, original, &CGraphPlot::Min, [](CGraphPlot& p, float min) { p.SetRange(min, p.Max()); });
+        TakeEdited(plot, copy, original, &CGraphPlot::Max, [](CGraphPlot& p, float max) { p.SetRange(p.Min(), max); });
+        TakeEdited(plot, copy, original, &CGraphPlot::Color, &CGraphPlot::SetColor);
+        TakeEdited(plot, copy, original, &CGraphPlot::UnitPrefix, &CGraphPlot::SetUnitPrefix);
+        TakeEdited(plot, copy, original, &CGraphPlot::LineStyle, &CGraphPlot::SetLineStyle);
         graph.UpdatePlot(plot, at);
     }
 }

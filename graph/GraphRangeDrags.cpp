@@ -49,12 +49,12 @@ void CGraphRangeDrags::DoZoom(QPoint)
             m_graph.model.SetRange(-1, xa, xb, m_graph.model.XAutoScale());
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plots().at(i);
-            if (!plot.m_visible)
+            if (!plot.Visible())
                 continue;
             const float ya = m_graph.YValue(plot, y1);
             const float yb = m_graph.YValue(plot, y2);
             if (yb < ya - 0.0001f)
-                m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
+                m_graph.model.SetRange(i, yb, ya, plot.AutoScale());
         }
     }
     m_rubberBand = QRect(0, 0, 0, 0);
@@ -79,7 +79,7 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plot(i);
             const float e = m_graph.YValue(plot, point.y()) - m_graph.YValue(plot, m_lastMousePoint.y());
-            m_graph.model.SetRange(i, plot.m_min - e, plot.m_max - e, plot.m_autoScale);
+            m_graph.model.SetRange(i, plot.Min() - e, plot.Max() - e, plot.AutoScale());
         }
     }
     m_lastMousePoint = point;
@@ -122,7 +122,7 @@ void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
     LinkedScalePlots(m_draggedScalePlot, linked);
     m_dragMaxima.clear();
     for (int i : linked)
-        m_dragMaxima.insert(i, m_graph.model.Plots().at(i).m_max);
+        m_dragMaxima.insert(i, m_graph.model.Plots().at(i).Max());
     m_prediction.StartScaleDrag();
 }
 
@@ -137,12 +137,12 @@ void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
     // A fitted curve is rescaled through the series it was fitted to.
     if (series->m_ParentKey >= 0) {
         for (int i = 0; i < m_graph.model.PlotCount(); ++i)
-            if (m_graph.model.Plots().at(i).m_key == series->m_ParentKey)
+            if (m_graph.model.Plots().at(i).Key() == series->m_ParentKey)
                 LinkedScalePlots(i, plots);
     }
     for (int key : series->m_FitKeys.GetRange(0))
         for (int j = 0; j < m_graph.model.PlotCount(); ++j)
-            if (m_graph.model.Plots().at(j).m_key == key)
+            if (m_graph.model.Plots().at(j).Key() == key)
                 LinkedScalePlots(j, plots);
 }
 
@@ -180,15 +180,15 @@ bool CGraphRangeDrags::DoDragScale(QPoint point)
         visited.insert(p);
         const CGraphPlot plot = m_graph.model.Plot(p);
         m_graph.model.SetRange(
-            p, plot.m_min, GraphAxes::DraggedMax(plot.m_min, m_dragMaxima.value(p), yr), plot.m_autoScale);
+            p, plot.Min(), GraphAxes::DraggedMax(plot.Min(), m_dragMaxima.value(p), yr), plot.AutoScale());
         for (int key : series->m_FitKeys.GetRange(0))
             for (int j = 0; j < m_graph.model.PlotCount(); ++j)
-                if (m_graph.model.Plots().at(j).m_key == key)
+                if (m_graph.model.Plots().at(j).Key() == key)
                     DragScaleFactor(j, yr, visited);
         m_prediction.DragScale(yr);
     } else {
         for (int i = 0; i < m_graph.model.PlotCount(); ++i)
-            if (m_graph.model.Plots().at(i).m_key == series->m_ParentKey)
+            if (m_graph.model.Plots().at(i).Key() == series->m_ParentKey)
                 DragScaleFactor(i, yr, visited);
     }
     return true;
@@ -208,13 +208,13 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& v
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     // A linked plot no longer follows its data.
     m_graph.model.SetRange(
-        plotIndex, plot.m_min, GraphAxes::DraggedMax(plot.m_min, m_dragMaxima.value(plotIndex), yRatio), false);
+        plotIndex, plot.Min(), GraphAxes::DraggedMax(plot.Min(), m_dragMaxima.value(plotIndex), yRatio), false);
     const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))
         for (int j = 0; j < m_graph.model.PlotCount(); ++j)
-            if (m_graph.model.Plots().at(j).m_key == key)
+            if (m_graph.model.Plots().at(j).Key() == key)
                 DragScaleFactor(j, yRatio, visited);
 }
 

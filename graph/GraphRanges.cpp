@@ -54,8 +54,8 @@ bool CGraphRanges::FindMinMaxValues(
 void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_series.Store().GetDataBranch(plot.m_key);
-    if (!series || (!plot.m_autoScale && !force))
+    const CDataBranch* series = plot.Key() == -1 ? nullptr : m_series.Store().GetDataBranch(plot.Key());
+    if (!series || (!plot.AutoScale() && !force))
         return;
     float min = SearchMin;
     float max = SearchMax;
@@ -68,12 +68,12 @@ void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     const bool found = summary->Count() > 0 && FindMinMaxValues(*series, false, first, end, min, max, 1.0f);
     const GraphAxes::Range fitted = GraphAxes::FittedYRange(found, min, max);
     // A forced rescale leaves the plot's autoscale flag as it was.
-    m_model.SetRange(plotIndex, fitted.min, fitted.max, plot.m_autoScale);
+    m_model.SetRange(plotIndex, fitted.min, fitted.max, plot.AutoScale());
     // A series and the curves fitted to it share one range.
     for (int key : series->m_FitKeys.GetRange(0)) {
         const int fit = m_model.IndexOfKey(key);
         if (fit >= 0)
-            m_model.SetRange(fit, fitted.min, fitted.max, m_model.Plots().at(fit).m_autoScale);
+            m_model.SetRange(fit, fitted.min, fitted.max, m_model.Plots().at(fit).AutoScale());
     }
 }
 
@@ -94,12 +94,12 @@ void CGraphRanges::AutoScaleXAxis(bool live)
             float min = SearchMin;
             float max = SearchMax;
             if (xSeries->GetSampleCount() > 1) {
-                const float factor = float(GetMultiplier(0, short(m_model.XPlot().m_dataUnitPrefix)));
+                const float factor = float(GetMultiplier(0, short(m_model.XPlot().DataUnitPrefix())));
                 if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
                     min = max = 0.0f;
             } else {
-                min = m_model.XPlot().m_min;
-                max = m_model.XPlot().m_max + 1.0f;
+                min = m_model.XPlot().Min();
+                max = m_model.XPlot().Max() + 1.0f;
             }
             const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.2f);
             m_model.SetRange(-1, range.min, range.max, true);
@@ -139,7 +139,7 @@ void CGraphRanges::AutoScaleXAxis(bool live)
         const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey());
         if (!xSeries)
             return;
-        const float factor = float(GetMultiplier(0, short(m_model.XPlot().m_dataUnitPrefix)));
+        const float factor = float(GetMultiplier(0, short(m_model.XPlot().DataUnitPrefix())));
         if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
             min = max = 0.0f;
     } else {
@@ -158,7 +158,7 @@ void CGraphRanges::AutoScaleXAxis(bool live)
 void CGraphRanges::AutoScaleAllAxis(bool live)
 {
     for (int i = 0; i < m_model.PlotCount(); ++i)
-        if (m_model.Plots().at(i).m_autoScale && m_model.Plots().at(i).m_visible)
+        if (m_model.Plots().at(i).AutoScale() && m_model.Plots().at(i).Visible())
             AutoScaleYAxis(short(i), 0, 0, false, false);
     if (m_model.XAutoScale() && m_model.HasPlots())
         AutoScaleXAxis(live);
@@ -170,9 +170,9 @@ CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
     int most = -1;
     for (int i = m_model.PlotCount() - 1; i >= 0; --i) {
         const CGraphPlot& plot = m_model.Plots().at(i);
-        if (plot.m_key == -1 || !plot.m_visible)
+        if (plot.Key() == -1 || !plot.Visible())
             continue;
-        CDataBranch* series = m_series.Store().GetDataBranch(plot.m_key);
+        CDataBranch* series = m_series.Store().GetDataBranch(plot.Key());
         if (!series)
             continue;
         const int count = series->GetSampleCount();
@@ -195,7 +195,7 @@ bool CGraphRanges::CarryOutRescales(bool live)
     const bool any = m_yRescalePending || m_xRescalePending;
     if (m_yRescalePending) {
         for (int i = 0; i < m_model.PlotCount(); ++i)
-            if (m_model.Plots().at(i).m_autoScale)
+            if (m_model.Plots().at(i).AutoScale())
                 AutoScaleYAxis(short(i), 0, 0, false, false);
         m_yRescalePending = false;
     }

@@ -141,11 +141,11 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
             const double h = m_graph.plotArea.bottom() - m_graph.plotArea.top();
             const double w = m_graph.plotArea.right() - m_graph.plotArea.left();
             const double dy
-                = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
+                = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.Max() - plot.Min()) / h);
             const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1))
                 / ((m_graph.model.XMax() - m_graph.model.XMin()) / w);
             const double a = std::atan(dy / dx);
-            painter->setPen(QPen(plot.m_color, 3));
+            painter->setPen(QPen(plot.Color(), 3));
             painter->drawLine(QPoint(int(at.x() - 70 * std::cos(a)), int(at.y() + 70 * std::sin(a))),
                 QPoint(int(at.x() + 70 * std::cos(a)), int(at.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
@@ -158,12 +158,12 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
         + slopeText + QLatin1Char(' ') + series->m_Description;
     if (m_graph.model.GraphType() == 2)
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2)
-            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit() + y;
     else if (t > 0.0)
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
-    return {true, at, plot.m_color, {}};
+    return {true, at, plot.Color(), {}};
 }
 
 void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
@@ -207,7 +207,7 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
         DropMissingSamples(x, yv);
         painter->setPen(QPen(QColor(0, 0, 0, 0)));
-        QColor fill = plot.m_color;
+        QColor fill = plot.Color();
         fill.setAlpha(80);
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
@@ -237,12 +237,12 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         + tr(" dx=") + dx + tr(" dy=") + dy + unit;
     if (m_graph.model.GraphType() == 2)
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2)
-            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit() + y;
     else if (t > 0.0)
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
     else
         m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
-    return {true, at, plot.m_color, {}};
+    return {true, at, plot.Color(), {}};
 }
 
 void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
@@ -351,8 +351,8 @@ void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
 {
     const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
     const QRect button = GetPlotRemoveButonRect(m_cursors.CursorPlot());
-    painter->setPen(plot.m_color);
-    painter->setBrush(plot.m_color);
+    painter->setPen(plot.Color());
+    painter->setBrush(plot.Color());
     painter->drawEllipse(button);
     painter->setPen(QPen(Qt::white, 2));
     const int x1 = button.left();
@@ -375,7 +375,7 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         return;
     int q = -1;
     for (int i = m_graph.model.PlotCount() - 1; i >= 0 && q < 0; --i)
-        if (m_graph.model.Plots().at(i).m_key == source->m_Key)
+        if (m_graph.model.Plots().at(i).Key() == source->m_Key)
             q = i;
     if (q < 0)
         return;
@@ -391,8 +391,8 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         const double y = source->GetYSample(idx);
         const int px = m_graph.XPixel(float(x));
         const int py = m_graph.YPixel(sourcePlot, float(y));
-        painter->setPen(QPen(plot.m_color, 1));
-        painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
+        painter->setPen(QPen(plot.Color(), 1));
+        painter->setBrush(QBrush(plot.Color(), Qt::SolidPattern));
         painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));
         painter->drawLine(px - 6, py, px - 14, py);
         painter->drawLine(px + 6, py, px + 14, py);

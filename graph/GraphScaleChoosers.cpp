@@ -49,7 +49,7 @@ void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed)
     m_xScaleCombo->addItem(timed ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
         const QString text = model.Plots().at(i).Title();
-        if (model.Plots().at(i).m_visible) {
+        if (model.Plots().at(i).Visible()) {
             m_leftScaleCombo->addItem(text);
             m_rightScaleCombo->addItem(text);
             m_scaleComboPlots.append(i);

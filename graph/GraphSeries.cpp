@@ -16,7 +16,7 @@ void CGraphSeries::SetStore(CDataManager* store)
 
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
 {
-    const int key = model.Plot(plotIndex).m_key;
+    const int key = model.Plot(plotIndex).Key();
     return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
 }
 
@@ -40,7 +40,7 @@ void CGraphSeries::ForgetUnusedSummaries(const CGraphModel& model)
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
         const bool used = key == model.XKey()
-            || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+            || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.Key() == key; });
         if (used) {
             ++it;
             continue;

@@ -23,11 +23,11 @@ struct CGraphToolContext {
     int XPixel(float x) const { return ValueMapping::RealXToPtX(x, model.XMin(), model.XMax(), plotArea); }
     int YPixel(const CGraphPlot& plot, float y) const
     {
-        return ValueMapping::RealYToPtY(y, plot.m_min, plot.m_max, plotArea);
+        return ValueMapping::RealYToPtY(y, plot.Min(), plot.Max(), plotArea);
     }
     float XValue(int column) const { return ValueMapping::XPtToRealX(column, model.XMin(), model.XMax(), plotArea); }
     float YValue(const CGraphPlot& plot, int row) const
     {
-        return ValueMapping::YPtToRealY(row, plot.m_min, plot.m_max, plotArea);
+        return ValueMapping::YPtToRealY(row, plot.Min(), plot.Max(), plotArea);
     }
 };

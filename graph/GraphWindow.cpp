@@ -293,7 +293,7 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
     first = m_cursors.CursorSample();
     second = m_cursors.Cursor2Plot() == -1 ? -1 : m_cursors.Cursor2Sample();
     third = GetXAxisKey();
-    return GetPlot(m_cursors.CursorPlot()).m_key;
+    return GetPlot(m_cursors.CursorPlot()).Key();
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
@@ -334,7 +334,7 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
         // The last plot of the X series serves as X axis.
         int xIndex = -1;
         for (int i = 0; i < GetNumPlots(); ++i)
-            if (m_model.Plots().at(i).m_key == read.xKey)
+            if (m_model.Plots().at(i).Key() == read.xKey)
                 xIndex = i;
         m_model.SetXPlotIndex(xIndex);
         CGraphPlot xPlot = GetPlot(xIndex);
@@ -582,10 +582,10 @@ void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
     QList<int> keys {fourierKey, frequencyKey};
     AddPlotsFromKeyArray(keys);
     CGraphPlot frequencies = GetPlot(1);
-    if (frequencies.m_key != -1) {
+    if (frequencies.Key() != -1) {
         m_model.SetXAxis(&frequencies, false, 1);
         SetGraphType(2);
-        SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
+        SetAxisMinMax(-1, frequencies.Min(), frequencies.Max(), true);
         m_model.SetXPlotIndex(1);
     }
     AutoScaleAllAxis(false);
@@ -673,7 +673,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         m_model.SetXPlotIndex(last);
         SetXPlot(&plot, false, last);
         SetGraphType(2);
-        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+        SetAxisMinMax(-1, plot.Min(), plot.Max(), true);
         ResizeScaleCombos();
         update();
     }
@@ -701,7 +701,7 @@ void CGraphWindow::DataDeleted(int key)
     m_plotsChanging = true;
     bool removed = false;
     for (int i = GetNumPlots() - 1; i >= 0; --i) {
-        if (m_model.Plots().at(i).m_key != key)
+        if (m_model.Plots().at(i).Key() != key)
             continue;
         RemovePlot(i);
         removed = true;
@@ -819,7 +819,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
         CGraphPlot plot = GetPlot(index - 1);
         SetXPlot(&plot, false, index - 1);
         SetGraphType(2);
-        SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
+        SetAxisMinMax(-1, plot.Min(), plot.Max(), true);
     }
     AutoScaleAllAxis(LoggerIsRunning());
     m_cursors.SelectCursorPlot(-1, false, nullptr);
@@ -906,9 +906,9 @@ void CGraphWindow::on_print(QPrinter* printer)
 void CGraphWindow::OnCrop()
 {
     const CGraphPlot plot = m_exporter.Crop(*GetDataManager());
-    if (plot.m_key == -1)
+    if (plot.Key() == -1)
         return;
-    const int source = GetPlot(m_cursors.CursorPlot()).m_key;
+    const int source = GetPlot(m_cursors.CursorPlot()).Key();
     AddPlot(plot);
     DataDeleted(source);
     notifyHasNewDataToSave();

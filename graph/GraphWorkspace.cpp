@@ -112,9 +112,9 @@ bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series
     bool timer = false;
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.m_key) : nullptr;
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.Key()) : nullptr;
         if (shown)
-            plot.m_rateCode = shown->m_RateCode;
+            plot.SetRateCode(shown->m_RateCode);
         model.AddPlot(plot);
         if (shown && shown->m_Kind == SpecialSensorTimer) {
             model.SetGraphType(3);

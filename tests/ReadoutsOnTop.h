@@ -71,7 +71,7 @@ inline QStringList ReadoutsCrossed(const QImage& picture, CGraphWindow& graph)
         if (readout.box.isNull() || readout.plot < 0)
             continue;
         QImage again = drawn;
-        ReadoutsOnTop::BoxPainter box(drawn.size(), readout.box, model.Plot(readout.plot).m_color, readout.text);
+        ReadoutsOnTop::BoxPainter box(drawn.size(), readout.box, model.Plot(readout.plot).Color(), readout.text);
         box.render(&again, QPoint(), QRegion(), QWidget::RenderFlags());
         // Inside the outline, which is 2 pixels wide about the box's edge.
         const QRect inside = readout.box.adjusted(2, 2, -2, -2).intersected(drawn.rect());

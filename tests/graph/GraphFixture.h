@@ -96,12 +96,11 @@ public:
     static CGraphPlot Plot(int key, float min, float max, const QColor& colour = QColor(200, 30, 30))
     {
         CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = QStringLiteral("Plot %1").arg(key);
-        plot.m_min = min;
-        plot.m_max = max;
-        plot.m_autoScale = false;
-        plot.m_color = colour;
+        plot.SetKey(key);
+        plot.SetName(QStringLiteral("Plot %1").arg(key));
+        plot.SetRange(min, max);
+        plot.SetAutoScale(false);
+        plot.SetColor(colour);
         return plot;
     }
 

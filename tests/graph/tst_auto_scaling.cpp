@@ -59,12 +59,12 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries(values), 1, -1);
-        plot.m_autoScale = true;
+        plot.SetAutoScale(true);
         graph->AddPlot(plot);
         graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
-        QCOMPARE(graph->GetPlot(0).m_min, lo);
-        QCOMPARE(graph->GetPlot(0).m_max, hi);
-        QVERIFY(graph->GetPlot(0).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Min(), lo);
+        QCOMPARE(graph->GetPlot(0).Max(), hi);
+        QVERIFY(graph->GetPlot(0).AutoScale());
     }
 
     // The range stays in the stored unit (the line is drawn from it) and the
@@ -74,17 +74,17 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({0.002, 0.003, 0.004}), 0, 1);
-        plot.m_autoScale = true;
-        plot.m_unit = QStringLiteral("V");
-        plot.m_unitPrefix = 2;
+        plot.SetAutoScale(true);
+        plot.SetUnit(QStringLiteral("V"));
+        plot.SetUnitPrefix(2);
         graph->AddPlot(plot);
         graph->AutoScaleAllAxis(false);
-        QCOMPARE(graph->GetPlot(0).m_min, 0.0014f);
-        QCOMPARE(graph->GetPlot(0).m_max, 0.0052f);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.0014f);
+        QCOMPARE(graph->GetPlot(0).Max(), 0.0052f);
         // Drawn, the line lies inside the plot area.
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
-        const QList<QLineF> line = device.Lines(plot.m_color);
+        const QList<QLineF> line = device.Lines(plot.Color());
         QVERIFY(!line.isEmpty());
         for (const QLineF& segment : line)
             QVERIFY(graph->Axes().PlotRect().contains(segment.p2().toPoint()));
@@ -96,13 +96,13 @@ private slots:
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({2, 10}), 0, 100));
         graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
-        QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 100.0f);
         graph->AutoScaleAllAxis(false);
-        QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 100.0f);
         graph->Ranges().AutoScaleYAxis(0, 0, 0, false, true);
-        QCOMPARE(graph->GetPlot(0).m_min, 1.4f);
-        QCOMPARE(graph->GetPlot(0).m_max, 13.0f);
-        QVERIFY(!graph->GetPlot(0).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Min(), 1.4f);
+        QCOMPARE(graph->GetPlot(0).Max(), 13.0f);
+        QVERIFY(!graph->GetPlot(0).AutoScale());
     }
 
     void aFittedCurveSharesItsSeriesRange()
@@ -113,13 +113,13 @@ private slots:
         const int fit = f.AddSeries({3, 6, 9}, 0.0, SpecialSensorFittedCurve);
         f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
         CGraphPlot plot = GraphFixture::Plot(source, 0, 1);
-        plot.m_autoScale = true;
+        plot.SetAutoScale(true);
         graph->AddPlot(plot);
         graph->AddPlot(GraphFixture::Plot(fit, -50, 50));
         graph->AutoScaleAllAxis(false);
-        QCOMPARE(graph->GetPlot(1).m_min, 1.4f);
-        QCOMPARE(graph->GetPlot(1).m_max, 13.0f);
-        QVERIFY(!graph->GetPlot(1).m_autoScale);
+        QCOMPARE(graph->GetPlot(1).Min(), 1.4f);
+        QCOMPARE(graph->GetPlot(1).Max(), 13.0f);
+        QVERIFY(!graph->GetPlot(1).AutoScale());
     }
 
     void onlySetAxisMinMaxWritesRanges()
@@ -133,12 +133,12 @@ private slots:
         graph->SetAxisMinMax(0, 5.0f, 2.0f, true);
         graph->SetAxisMinMax(0, 3.0f, 3.0f, true);
         graph->SetAxisMinMax(7, 1.0f, 2.0f, true);
-        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
-        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
-        QVERIFY(!graph->GetPlot(0).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 10.0f);
+        QVERIFY(!graph->GetPlot(0).AutoScale());
         graph->SetAxisMinMax(0, -1.0f, 1.0f, true);
-        QCOMPARE(graph->GetPlot(0).m_min, -1.0f);
-        QVERIFY(graph->GetPlot(0).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Min(), -1.0f);
+        QVERIFY(graph->GetPlot(0).AutoScale());
     }
 
     void afterTheFactXSpansTheLongestVisibleSeriesExactly_data()
@@ -187,8 +187,8 @@ private slots:
         CGraphWindow* graph = FollowRun(f, SpecialSensorTimer, 5.0, 74, &key);
         QCOMPARE(graph->Model().GraphType(), 3);
         QVERIFY(graph->Following().TimerGraph());
-        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
-        QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 1.0f);
         QCOMPARE(graph->Model().XMin(), 0.0f);
         QCOMPARE(graph->Model().XMax(), 2.0f);
         QVERIFY(graph->Ranges().YRescalePending());
@@ -208,8 +208,8 @@ private slots:
         graph->UpdateNewData();
         QCOMPARE(graph->Model().XMax(), 10.0f);
         // The Y range was still to find: the first data fitted it.
-        QCOMPARE(graph->GetPlot(0).m_min, 0.7f);
-        QCOMPARE(graph->GetPlot(0).m_max, 3.9f);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.7f);
+        QCOMPARE(graph->GetPlot(0).Max(), 3.9f);
         Append(f, key, 7, 8);
         graph->RepaintGraph(3);
         QVERIFY(graph->Ranges().XRescalePending());
@@ -295,22 +295,22 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({2, 5, 10, 4}), 0, 1);
-        plot.m_autoScale = true;
+        plot.SetAutoScale(true);
         graph->AddPlot(plot);
         CGraphPlot fixed = GraphFixture::Plot(f.AddSeries({1, 2, 3}), -7, 7);
         graph->AddPlot(fixed);
         CGraphPlot hidden = GraphFixture::Plot(f.AddSeries({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 0, 1);
-        hidden.m_autoScale = true;
-        hidden.m_visible = false;
+        hidden.SetAutoScale(true);
+        hidden.SetVisible(false);
         graph->AddPlot(hidden);
         // Zoomed: the ranges change, the flags stay.
         graph->SetAxisMinMax(0, 4.0f, 6.0f, true);
         graph->SetAxisMinMax(-1, 1.0f, 2.0f, true);
         graph->OnAutoscale();
-        QCOMPARE(graph->GetPlot(0).m_min, 1.4f);
-        QCOMPARE(graph->GetPlot(0).m_max, 13.0f);
-        QCOMPARE(graph->GetPlot(1).m_min, -7.0f);
-        QCOMPARE(graph->GetPlot(2).m_max, 1.0f);
+        QCOMPARE(graph->GetPlot(0).Min(), 1.4f);
+        QCOMPARE(graph->GetPlot(0).Max(), 13.0f);
+        QCOMPARE(graph->GetPlot(1).Min(), -7.0f);
+        QCOMPARE(graph->GetPlot(2).Max(), 1.0f);
         // X fits the longest visible series, not the hidden one.
         QCOMPARE(graph->Model().XMin(), 0.0f);
         QCOMPARE(graph->Model().XMax(), 3.0f);

@@ -81,8 +81,8 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.ShownGraph(QSize(800, 900));
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}), min, max);
-        plot.m_dataUnitPrefix = storedPrefix;
-        plot.m_unitPrefix = shownPrefix;
+        plot.SetDataUnitPrefix(storedPrefix);
+        plot.SetUnitPrefix(shownPrefix);
         graph->AddPlot(plot);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
@@ -223,15 +223,15 @@ private slots:
                 return plot;
             switch (change) {
             case 1:
-                plot.m_unitPrefix = 2;
+                plot.SetUnitPrefix(2);
                 break;
             case 3:
-                plot.m_scientific = true;
+                plot.SetScientific(true);
                 break;
             case 4:
                 break;
             default:
-                plot.m_max *= 40.0f;
+                plot.SetRange(plot.Min(), plot.Max() * 40.0f);
                 break;
             }
             return plot;
@@ -270,13 +270,13 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot voltage = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10);
-        voltage.m_name = QStringLiteral("Voltage");
-        voltage.m_unit = QStringLiteral("V");
-        voltage.m_unitPrefix = 2;
+        voltage.SetName(QStringLiteral("Voltage"));
+        voltage.SetUnit(QStringLiteral("V"));
+        voltage.SetUnitPrefix(2);
         graph->AddPlot(voltage);
         QCOMPARE(voltage.Title(), QStringLiteral("Voltage(mV)"));
         CGraphPlot count = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10, Qt::blue);
-        count.m_name = QStringLiteral("Drops");
+        count.SetName(QStringLiteral("Drops"));
         QCOMPARE(count.Title(), QStringLiteral("Drops"));
 
         RecordingDevice one(graph->size());
@@ -318,7 +318,7 @@ private slots:
         CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot plot
             = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorFunction, interval, rateCode), 0, 5);
-        plot.m_rateCode = rateCode;
+        plot.SetRateCode(rateCode);
         graph->AddPlot(plot);
         graph->SetAxisMinMax(-1, 0.0f, xMax, true);
         RecordingDevice device(graph->size());
@@ -334,7 +334,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorTimer, 1.0, 6), 0, 5);
-        plot.m_rateCode = 6;
+        plot.SetRateCode(6);
         graph->AddPlot(plot);
         graph->SetGraphType(3);
         graph->SetAxisMinMax(-1, 0.0f, 5.0f, true);

@@ -93,10 +93,10 @@ private slots:
         f.graphPrompts.dialogHandler = nullptr;
         QCOMPARE(f.graphPrompts.dialogs.last(), QStringLiteral("CAddAnnotationDialog"));
         const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
-        QCOMPARE(a.m_text, QStringLiteral("boiling"));
-        QCOMPARE(a.m_sampleIndex, 21);
-        QCOMPARE(a.m_angle, 45.0);
-        QCOMPARE(a.m_distance, 60.0);
+        QCOMPARE(a.Text(), QStringLiteral("boiling"));
+        QCOMPARE(a.SampleIndex(), 21);
+        QCOMPARE(a.Angle(), 45.0);
+        QCOMPARE(a.Distance(), 60.0);
         QVERIFY(graph->Annotations().TextRect(0, 0).isNull());
 
         // Drawn: the label centred about 51 pixels right of its sample and,
@@ -146,14 +146,14 @@ private slots:
             const QRect now = graph->Annotations().TextRect(0, 0);
             const QPoint press = now.center() + QPoint(now.width() / 4, 0);
             const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
-            const QPoint centre(int(std::trunc(sample.x() + a.m_distance * std::sin(a.m_angle))),
-                int(std::trunc(sample.y() - a.m_distance * std::cos(a.m_angle))));
+            const QPoint centre(int(std::trunc(sample.x() + a.Distance() * std::sin(a.Angle()))),
+                int(std::trunc(sample.y() - a.Distance() * std::cos(a.Angle()))));
             Mouse(graph, QEvent::MouseButtonPress, press);
             Mouse(graph, QEvent::MouseMove, press + (sample + place.offset - centre));
             Mouse(graph, QEvent::MouseButtonRelease, press + (sample + place.offset - centre));
-            QVERIFY2(std::abs(graph->GetPlot(0).GetAnnoation(0).m_angle - place.angle) < 1e-9,
-                qPrintable(QString::number(graph->GetPlot(0).GetAnnoation(0).m_angle)));
-            QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_distance, 60.0);
+            QVERIFY2(std::abs(graph->GetPlot(0).GetAnnoation(0).Angle() - place.angle) < 1e-9,
+                qPrintable(QString::number(graph->GetPlot(0).GetAnnoation(0).Angle())));
+            QCOMPARE(graph->GetPlot(0).GetAnnoation(0).Distance(), 60.0);
         }
         SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-annotation-moved.png"));
     }
@@ -171,7 +171,7 @@ private slots:
         Mouse(graph, QEvent::MouseButtonDblClick, inside);
         Mouse(graph, QEvent::MouseButtonRelease, inside);
         f.graphPrompts.dialogHandler = nullptr;
-        QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_text, QStringLiteral("edited"));
+        QCOMPARE(graph->GetPlot(0).GetAnnoation(0).Text(), QStringLiteral("edited"));
         QCOMPARE(graph->Annotations().SelectedAnnotationPlot(), -1);
 
         graph->RepaintGraph(0);
@@ -195,11 +195,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 5.0)), 0.0f, 10.0f));
-        CGraphTextAnnotation a;
-        a.m_sampleIndex = 10;
-        a.m_text = QStringLiteral("same place");
-        a.m_angle = 45.0;
-        a.m_distance = 60.0;
+        const CGraphTextAnnotation a(10, QStringLiteral("same place"), 45.0, 60.0);
         for (int i = 1; i >= 0; --i) {
             CGraphPlot plot = graph->GetPlot(i);
             plot.AddAnnotation(a);
@@ -247,16 +243,11 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 2.0)), 0.0f, 10.0f));
-        CGraphTextAnnotation a;
-        a.m_angle = 45.0;
-        a.m_distance = 60.0;
         for (int i = 0; i < 2; ++i) {
             CGraphPlot plot = graph->GetPlot(i);
-            for (int j = 0; j < 2; ++j) {
-                a.m_sampleIndex = 5 + 10 * j;
-                a.m_text = QStringLiteral("plot %1 label %2").arg(i).arg(j);
-                plot.AddAnnotation(a);
-            }
+            for (int j = 0; j < 2; ++j)
+                plot.AddAnnotation(
+                    CGraphTextAnnotation(5 + 10 * j, QStringLiteral("plot %1 label %2").arg(i).arg(j), 45.0, 60.0));
             graph->UpdatePlot(plot, i);
         }
         graph->RepaintGraph(0);

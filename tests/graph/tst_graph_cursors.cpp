@@ -139,10 +139,10 @@ private slots:
         const int x = ValueMapping::RealXToPtX(20.0f, 0.0f, 49.0f, area);
         QPoint nearLow(x, ValueMapping::RealYToPtY(3.0f, 0.0f, 10.0f, area));
         int plotIndex = -1;
-        QCOMPARE(graph->Cursors().FindNearestPlot(&nearLow, plotIndex).m_key, low);
+        QCOMPARE(graph->Cursors().FindNearestPlot(&nearLow, plotIndex).Key(), low);
         QCOMPARE(plotIndex, 0);
         QPoint nearHigh(x, ValueMapping::RealYToPtY(7.0f, 0.0f, 10.0f, area));
-        QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).m_key, high);
+        QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).Key(), high);
         QCOMPARE(plotIndex, 1);
         graph->Cursors().SelectCursorPlot(-1, false, &nearHigh);
         QCOMPARE(graph->Cursors().CursorPlot(), 1);
@@ -150,9 +150,9 @@ private slots:
         QCOMPARE(graph->Cursors().CursorY(), 8.0f);
         // A hidden curve is passed over.
         CGraphPlot hidden = graph->GetPlot(1);
-        hidden.m_visible = false;
+        hidden.SetVisible(false);
         graph->UpdatePlot(hidden, 1);
-        QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).m_key, twin);
+        QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).Key(), twin);
         QCOMPARE(plotIndex, 2);
         // On a bar graph no cursor is placed.
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);

@@ -51,7 +51,7 @@ class GraphExportTest : public QObject
     {
         const int key = f.AddSeries(y, firstX, SpecialSensorFunction, interval);
         CGraphPlot plot = GraphFixture::Plot(key, 0.0f, 10.0f);
-        plot.m_name = name;
+        plot.SetName(name);
         return plot;
     }
 
@@ -79,8 +79,9 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot force = Plot(f, {1.25, 2.5, 3}, QStringLiteral("Force"));
-        force.m_unit = QStringLiteral("N");
-        force.m_unitPrefix = force.m_dataUnitPrefix = 1;
+        force.SetUnit(QStringLiteral("N"));
+        force.SetUnitPrefix(1);
+        force.SetDataUnitPrefix(1);
         graph->AddPlot(force);
         graph->AddPlot(Plot(f, {4, -0.5}, QStringLiteral("Speed")));
         QCOMPARE(Export(f, graph), expected);
@@ -146,7 +147,7 @@ private slots:
             CGraphWindow* graph = f.graph();
             graph->AddPlot(Plot(f, values, QStringLiteral("V")));
             CGraphPlot scientific = Plot(f, values, QStringLiteral("W"));
-            scientific.m_scientific = true;
+            scientific.SetScientific(true);
             graph->AddPlot(scientific);
             const QStringList lines = Export(f, graph).split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), values.size() + 2);
@@ -202,10 +203,10 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = Plot(f, {1}, name);
-        plot.m_unit = unit;
-        plot.m_unitPrefix = shownPrefix;
-        plot.m_dataUnitPrefix = storedPrefix;
-        f.store().GetDataBranch(plot.m_key)->m_Description = description;
+        plot.SetUnit(unit);
+        plot.SetUnitPrefix(shownPrefix);
+        plot.SetDataUnitPrefix(storedPrefix);
+        f.store().GetDataBranch(plot.Key())->m_Description = description;
         graph->AddPlot(plot);
         QCOMPARE(Export(f, graph).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Time,") + header);
     }
@@ -409,18 +410,18 @@ private slots:
         for (int i = 0; i < 100; ++i)
             y << i * 0.5;
         CGraphPlot plot = Plot(f, y, QStringLiteral("Run 2-Temperature"));
-        CDataBranch* source = f.store().GetDataBranch(plot.m_key);
+        CDataBranch* source = f.store().GetDataBranch(plot.Key());
         source->m_Name = QStringLiteral("Temperature");
         source->m_OwnerKey = run->Key();
-        run->AddBranchKey(plot.m_key);
-        plot.m_unit = QStringLiteral("C");
+        run->AddBranchKey(plot.Key());
+        plot.SetUnit(QStringLiteral("C"));
         graph->AddPlot(plot);
         graph->postLoadFromFile();
 
         // No cursors: nothing.
         graph->OnCrop();
         QCOMPARE(graph->GetNumPlots(), 1);
-        QCOMPARE(graph->GetPlot(0).m_key, plot.m_key);
+        QCOMPARE(graph->GetPlot(0).Key(), plot.Key());
 
         graph->PlaceCursors(0, 10, 0, 20);
         QCOMPARE(graph->Cursors().CursorSample(), 10);
@@ -428,17 +429,17 @@ private slots:
         graph->OnCrop();
         QCOMPARE(graph->GetNumPlots(), 1);
         const CGraphPlot cropped = graph->GetPlot(0);
-        QVERIFY(cropped.m_key != plot.m_key);
-        QCOMPARE(cropped.m_name, QStringLiteral("Run 2-crop of Temperature"));
-        QCOMPARE(cropped.m_unit, QStringLiteral("C"));
+        QVERIFY(cropped.Key() != plot.Key());
+        QCOMPARE(cropped.Name(), QStringLiteral("Run 2-crop of Temperature"));
+        QCOMPARE(cropped.Unit(), QStringLiteral("C"));
         QCOMPARE(graph->Cursors().CursorPlot(), -1);
-        const CDataBranch* crop = f.store().GetDataBranch(cropped.m_key);
+        const CDataBranch* crop = f.store().GetDataBranch(cropped.Key());
         QVERIFY(crop);
         QCOMPARE(crop->GetSampleCount(), 11);
         QCOMPARE(crop->GetYSample(0), 5.0);
         QCOMPARE(crop->GetYSample(10), 10.0);
         // The source stays in the store.
-        QVERIFY(f.store().GetDataBranch(plot.m_key));
+        QVERIFY(f.store().GetDataBranch(plot.Key()));
     }
 };
 

@@ -126,21 +126,21 @@ private slots:
         QVERIFY(graph->LoggerIsRunning());
         QCOMPARE(graph->GetPlotKeys(), keys);
         const CGraphPlot measured = graph->GetPlot(0);
-        QCOMPARE(measured.m_name, QStringLiteral("Run 1-") + catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Name);
-        QCOMPARE(measured.m_color, QColor(0, 150, 0));
+        QCOMPARE(measured.Name(), QStringLiteral("Run 1-") + catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Name);
+        QCOMPARE(measured.Color(), QColor(0, 150, 0));
         QCOMPARE(f.store().GetDataBranch(keys[0])->m_Color, QColor(0, 150, 0));
-        QCOMPARE(measured.m_min, -5.0f);
-        QCOMPARE(measured.m_max, 5.0f);
-        QVERIFY(!measured.m_autoScale);
-        QCOMPARE(measured.m_lineStyle, 2);
-        QCOMPARE(measured.m_unit, catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Unit);
+        QCOMPARE(measured.Min(), -5.0f);
+        QCOMPARE(measured.Max(), 5.0f);
+        QVERIFY(!measured.AutoScale());
+        QCOMPARE(measured.LineStyle(), 2);
+        QCOMPARE(measured.Unit(), catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Unit);
 
         // No record in the set-up for the second channel: the series' own
         // name and colour, and a range auto-scaling finds.
         const CGraphPlot unrecorded = graph->GetPlot(1);
-        QCOMPARE(unrecorded.m_name, f.store().GetDataBranch(keys[1])->m_Name);
-        QCOMPARE(unrecorded.m_color, QColor(10, 20, 30));
-        QVERIFY(unrecorded.m_autoScale);
+        QCOMPARE(unrecorded.Name(), f.store().GetDataBranch(keys[1])->m_Name);
+        QCOMPARE(unrecorded.Color(), QColor(10, 20, 30));
+        QVERIFY(unrecorded.AutoScale());
 
         QCOMPARE(graph->Model().GraphType(), 1);
         QCOMPARE(graph->Model().LeftScalePlot(), 0);
@@ -171,8 +171,8 @@ private slots:
         graph->StartRunning();
         QCOMPARE(graph->Model().GraphType(), 3);
         QVERIFY(graph->Following().TimerGraph());
-        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
-        QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 1.0f);
         QVERIFY(!graph->Choosers().X()->isEnabled());
         QVERIFY(!graph->EnableFunctions());
         graph->EndRunning();
@@ -194,9 +194,9 @@ private slots:
         QCOMPARE(graph->Model().GraphType(), 2);
         QCOMPARE(graph->Model().XPlotIndex(), 1);
         QCOMPARE(graph->GetXAxisKey(), keys[1]);
-        QCOMPARE(graph->Model().XPlot().m_color, QColor(0, 150, 0));
-        QCOMPARE(graph->Model().XPlot().m_min, -5.0f);
-        QVERIFY(!graph->GetPlot(1).m_visible);
+        QCOMPARE(graph->Model().XPlot().Color(), QColor(0, 150, 0));
+        QCOMPARE(graph->Model().XPlot().Min(), -5.0f);
+        QVERIFY(!graph->GetPlot(1).Visible());
         QCOMPARE(graph->Model().LeftScalePlot(), 0);
         QCOMPARE(graph->Model().RightScalePlot(), -1);
         QCOMPARE(graph->Choosers().X()->currentIndex(), 2);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(graph->GetXAxisKey(), manualKeys[2]);
         QCOMPARE(graph->Model().XPlotIndex(), 2);
         QCOMPARE(graph->Model().GraphType(), 2);
-        QVERIFY(graph->GetPlot(0).m_visible);
+        QVERIFY(graph->GetPlot(0).Visible());
         graph->EndRunning();
         CSetupInfo::Locker lock(&f.wm().SetupInfo());
         f.wm().SetupInfo().m_ManualX = false;
@@ -241,11 +241,11 @@ private slots:
         QVERIFY(!graph->LoggerIsRunning());
         QCOMPARE(graph->Model().GraphType(), 1); // no X choice after a download
         const CGraphPlot plot = graph->GetPlot(0);
-        QCOMPARE(plot.m_name, f.store().GetDataBranch(keys[0])->m_Name);
-        QCOMPARE(plot.m_color, QColor(10, 20, 30));
+        QCOMPARE(plot.Name(), f.store().GetDataBranch(keys[0])->m_Name);
+        QCOMPARE(plot.Color(), QColor(10, 20, 30));
         // Values 1 ... 3, auto-scaled with 30 % room.
-        QCOMPARE(plot.m_min, 0.7f);
-        QCOMPARE(plot.m_max, 3.9f);
+        QCOMPARE(plot.Min(), 0.7f);
+        QCOMPARE(plot.Max(), 3.9f);
         QCOMPARE(graph->Choosers().Left()->count(), 2);
     }
 
@@ -266,9 +266,9 @@ private slots:
         emit f.hub().newFunctionData(fit, source, -1);
         QCOMPARE(graph->GetNumPlots(), 3);
         const CGraphPlot curve = graph->GetPlot(2);
-        QVERIFY(!curve.m_autoScale);
-        QCOMPARE(curve.m_min, 0.0f);
-        QCOMPARE(curve.m_max, 20.0f);
+        QVERIFY(!curve.AutoScale());
+        QCOMPARE(curve.Min(), 0.0f);
+        QCOMPARE(curve.Max(), 20.0f);
         QCOMPARE(graph->Model().LeftScalePlot(), 0);
         QCOMPARE(graph->Model().RightScalePlot(), 2);
         QCOMPARE(graph->Cursors().CursorPlot(), 2);
@@ -280,9 +280,9 @@ private slots:
         const int derivative = f.AddSeries({-2, 4});
         emit f.hub().newFunctionData(derivative, source, -1);
         const CGraphPlot result = graph->GetPlot(3);
-        QVERIFY(result.m_autoScale);
-        QCOMPARE(result.m_min, -2.6f);
-        QCOMPARE(result.m_max, 5.2f);
+        QVERIFY(result.AutoScale());
+        QCOMPARE(result.Min(), -2.6f);
+        QCOMPARE(result.Max(), 5.2f);
         QCOMPARE(graph->Cursors().CursorPlot(), 3);
         QCOMPARE(graph->Cursors().CursorSample(), 1); // clamped to the two samples
         QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(graph->Model().GraphType(), 2);
         QCOMPARE(graph->GetXAxisKey(), e);
         QCOMPARE(graph->Model().XPlotIndex(), 4);
-        QVERIFY(!graph->GetPlot(4).m_visible);
+        QVERIFY(!graph->GetPlot(4).Visible());
         QCOMPARE(graph->Choosers().X()->currentIndex(), 5);
 
         // Nothing to take: not accepted, nothing changes.
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(graph->Model().GraphType(), 1);
         QCOMPARE(graph->Model().XPlotIndex(), -1);
         QCOMPARE(graph->GetXAxisKey(), -1);
-        QVERIFY(graph->GetPlot(0).m_visible);
+        QVERIFY(graph->GetPlot(0).Visible());
         // Back on sample positions: 0 ... 3.
         QCOMPARE(graph->Model().XMin(), 0.0f);
         QCOMPARE(graph->Model().XMax(), 3.0f);

@@ -54,11 +54,11 @@ private slots:
         const int hiddenKey = f.AddSeries(QVector<double>(20, 1.0));
         const int sameLengthKey = f.AddSeries(QVector<double>(9, 2.0));
         CGraphPlot first = GraphFixture::Plot(shortKey, 0, 1);
-        first.m_rateCode = 8;
+        first.SetRateCode(8);
         graph->AddPlot(first);
         graph->AddPlot(GraphFixture::Plot(longKey, 0, 1));
         CGraphPlot hidden = GraphFixture::Plot(hiddenKey, 0, 1);
-        hidden.m_visible = false;
+        hidden.SetVisible(false);
         graph->AddPlot(hidden);
         graph->AddPlot(GraphFixture::Plot(sameLengthKey, 0, 1));
         graph->AddPlot(GraphFixture::Plot(longKey, 0, 1)); // shown twice
@@ -76,7 +76,7 @@ private slots:
         // higher plot index wins.
         QCOMPARE(graph->GetLongestVisibleSensorBranch(), f.store().GetDataBranch(longKey));
         CGraphPlot last = graph->GetPlot(4);
-        last.m_visible = false;
+        last.SetVisible(false);
         graph->UpdatePlot(last, 4);
         QCOMPARE(graph->GetLongestVisibleSensorBranch(), f.store().GetDataBranch(sameLengthKey));
 
@@ -87,9 +87,9 @@ private slots:
 
         for (int outside : {-1, 5}) {
             const CGraphPlot none = graph->GetPlot(outside);
-            QCOMPARE(none.m_key, -1);
-            QCOMPARE(none.m_max, 10.0f);
-            QCOMPARE(none.m_color, QColor(Qt::gray));
+            QCOMPARE(none.Key(), -1);
+            QCOMPARE(none.Max(), 10.0f);
+            QCOMPARE(none.Color(), QColor(Qt::gray));
             QVERIFY(!graph->GetDataBranch(outside));
         }
         QCOMPARE(graph->GetDataBranch(0), f.store().GetDataBranch(shortKey));

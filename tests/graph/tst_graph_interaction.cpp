@@ -84,9 +84,9 @@ private slots:
         CGraphWindow* graph = f.ShownGraph();
         const int a = f.AddSeries({1, 2, 3, 4}, 0.0, SpecialSensorFunction, 0.1, 7);
         CGraphPlot onlyOne = GraphFixture::Plot(a, 0, 10);
-        onlyOne.m_name = QStringLiteral("A");
-        onlyOne.m_unit = QStringLiteral("V");
-        onlyOne.m_unitPrefix = 2;
+        onlyOne.SetName(QStringLiteral("A"));
+        onlyOne.SetUnit(QStringLiteral("V"));
+        onlyOne.SetUnitPrefix(2);
         graph->AddPlot(onlyOne);
         graph->BuildScaleCombos();
         graph->SelectScaleCombos();
@@ -106,7 +106,7 @@ private slots:
         const int c = f.AddSeries({0, 5, 10, 15, 20});
         for (int key : {b, c}) {
             CGraphPlot plot = GraphFixture::Plot(key, 0, 10);
-            plot.m_name = key == b ? QStringLiteral("B") : QStringLiteral("C");
+            plot.SetName(key == b ? QStringLiteral("B") : QStringLiteral("C"));
             graph->AddPlot(plot);
         }
         graph->BuildScaleCombos();
@@ -132,7 +132,7 @@ private slots:
         graph->Choosers().X()->activated(3);
         QCOMPARE(graph->Model().GraphType(), 2);
         QCOMPARE(graph->GetXAxisKey(), c);
-        QVERIFY(!graph->GetPlot(2).m_visible);
+        QVERIFY(!graph->GetPlot(2).Visible());
         QCOMPARE(Entries(graph->Choosers().Left()), three.mid(0, 2));
         QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")} + three);
         QCOMPARE(graph->Choosers().X()->currentIndex(), 3);
@@ -144,7 +144,7 @@ private slots:
         graph->Choosers().X()->activated(0);
         QCOMPARE(graph->Model().GraphType(), 1);
         QCOMPARE(graph->GetXAxisKey(), -1);
-        QVERIFY(graph->GetPlot(2).m_visible);
+        QVERIFY(graph->GetPlot(2).Visible());
         QCOMPARE(graph->Model().XMin(), 0.0f);
         QCOMPARE(graph->Model().XMax(), 4.0f);
 
@@ -158,7 +158,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.ShownGraph();
         CGraphPlot manual = GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10);
-        manual.m_rateCode = 0;
+        manual.SetRateCode(0);
         graph->AddPlot(manual);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10));
         CGraphPlot x = graph->GetPlot(1);
@@ -254,7 +254,7 @@ private slots:
             for (int i = 0; i < y.size(); ++i)
                 y[i] = i;
             CGraphPlot plot = GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f);
-            plot.m_unit = QStringLiteral("V");
+            plot.SetUnit(QStringLiteral("V"));
             graph->AddPlot(plot);
             graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 100.0f, Qt::blue));
             graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
@@ -362,16 +362,16 @@ private slots:
         QCOMPARE(graph->Model().XMin(), xa);
         QCOMPARE(graph->Model().XMax(), xb);
         QVERIFY(std::abs(xa - 10.0f) < 0.3f && std::abs(xb - 20.0f) < 0.3f);
-        QCOMPARE(graph->GetPlot(0).m_min, yb);
-        QCOMPARE(graph->GetPlot(0).m_max, ya);
-        QVERIFY(!graph->GetPlot(0).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Min(), yb);
+        QCOMPARE(graph->GetPlot(0).Max(), ya);
+        QVERIFY(!graph->GetPlot(0).AutoScale());
 
         // A band under one X unit wide zooms Y only.
-        const float yMax = graph->GetPlot(0).m_max;
+        const float yMax = graph->GetPlot(0).Max();
         Drag(graph, QPoint(area.left() + 100, area.top() + 10), QPoint(area.left() + 101, area.bottom() - 10));
         QCOMPARE(graph->Model().XMin(), xa);
         QCOMPARE(graph->Model().XMax(), xb);
-        QVERIFY(graph->GetPlot(0).m_max < yMax);
+        QVERIFY(graph->GetPlot(0).Max() < yMax);
 
         // Autoscale brings back the whole series.
         graph->SetAxisMinMax(-1, graph->Model().XMin(), graph->Model().XMax(), true);
@@ -401,8 +401,8 @@ private slots:
         Drag(graph, from, to);
         QCOMPARE(graph->Model().XMin(), -dx);
         QCOMPARE(graph->Model().XMax(), 100.0f - dx);
-        QCOMPARE(graph->GetPlot(0).m_min, -dy);
-        QCOMPARE(graph->GetPlot(0).m_max, 10.0f - dy);
+        QCOMPARE(graph->GetPlot(0).Min(), -dy);
+        QCOMPARE(graph->GetPlot(0).Max(), 10.0f - dy);
         QVERIFY(dx > 0.0f && dy < 0.0f); // the data follows the mouse
 
         // A bar graph stays within its samples: 20 bars shown 0 to 10.
@@ -434,14 +434,14 @@ private slots:
         QCOMPARE(graph->CheckMouseInScale(QPoint(scaleX, area.top() + 100)), 1);
         // Pressed 100 pixels below the top and dragged to 200: twice the span.
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
-        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
-        QCOMPARE(graph->GetPlot(0).m_max, 20.0f);
+        QCOMPARE(graph->GetPlot(0).Min(), 0.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 20.0f);
         graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 50));
-        QCOMPARE(graph->GetPlot(0).m_max, 5.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 5.0f);
         graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top()));
-        QCOMPARE(graph->GetPlot(0).m_max, 0.001f);
+        QCOMPARE(graph->GetPlot(0).Max(), 0.001f);
         QCOMPARE(graph->Drags().DraggedScale(), -2);
 
         // The X scale: pressed 200 pixels right of the edge and moved to 400.
@@ -466,10 +466,10 @@ private slots:
         f.store().GetDataBranch(fit)->m_ParentKey = source;
         f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
         CGraphPlot curve = GraphFixture::Plot(fit, 0.0f, 10.0f);
-        curve.m_autoScale = true;
+        curve.SetAutoScale(true);
         graph->AddPlot(curve);
         CGraphPlot data = graph->GetPlot(0);
-        data.m_autoScale = true;
+        data.SetAutoScale(true);
         graph->UpdatePlot(data, 0);
         graph->BuildScaleCombos();
         graph->SelectScaleCombos();
@@ -477,18 +477,18 @@ private slots:
         const QRect area = graph->Axes().PlotRect();
         const int scaleX = area.left() - 5;
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
-        QCOMPARE(graph->GetPlot(0).m_max, 20.0f);
-        QCOMPARE(graph->GetPlot(1).m_max, 20.0f);
-        QVERIFY(graph->GetPlot(0).m_autoScale);
-        QVERIFY(!graph->GetPlot(1).m_autoScale);
+        QCOMPARE(graph->GetPlot(0).Max(), 20.0f);
+        QCOMPARE(graph->GetPlot(1).Max(), 20.0f);
+        QVERIFY(graph->GetPlot(0).AutoScale());
+        QVERIFY(!graph->GetPlot(1).AutoScale());
 
         // The curve's own scale on the right rescales through its source.
         f.store().GetDataBranch(fit)->m_FitKeys.Add(source); // a cycle
         const int rightX = area.right() + 5;
         QCOMPARE(graph->CheckMouseInScale(QPoint(rightX, area.top() + 100)), 2);
         Drag(graph, QPoint(rightX, area.top() + 100), QPoint(rightX, area.top() + 50));
-        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
-        QCOMPARE(graph->GetPlot(1).m_max, 10.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 10.0f);
+        QCOMPARE(graph->GetPlot(1).Max(), 10.0f);
     }
 
     void cursorsByMouseDoubleClickAndPlotRemoval()
@@ -581,7 +581,7 @@ private slots:
             QVERIFY(counter.paints >= 1 && counter.paints <= 2);
             Mouse(graph, QEvent::MouseButtonRelease, start + QPoint(0, 50), Qt::NoButton);
         }
-        QVERIFY(graph->GetPlot(0).m_max != 10.0f);
+        QVERIFY(graph->GetPlot(0).Max() != 10.0f);
     }
 
     // Over a bar its value shows, 40 pixels above the bar's corner; also during a run.
@@ -615,7 +615,7 @@ private slots:
         const int scaleX = area.left() - 5;
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
         Mouse(graph, QEvent::MouseButtonPress, area.center());
-        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 10.0f);
         QCOMPARE(graph->Cursors().CursorPlot(), -1);
         graph->EndRunning();
     }

@@ -96,14 +96,14 @@ private slots:
         const QList<int> keys = run->BranchKeys().GetRange(0).toList();
         QCOMPARE(graph->GetPlotKeys(), keys);
         const CGraphPlot first = graph->GetPlot(0);
-        QCOMPARE(first.m_name, run->Name() + QStringLiteral("-") + measurement);
-        QVERIFY(first.m_name.startsWith(QStringLiteral("Run 1-")));
-        QCOMPARE(first.m_color, colour);
-        QCOMPARE(first.m_min, -1.5f);
-        QCOMPARE(first.m_max, 0.5f);
-        QVERIFY(!first.m_autoScale);
-        QCOMPARE(first.m_lineStyle, 1);
-        QVERIFY(graph->GetPlot(1).m_autoScale);
+        QCOMPARE(first.Name(), run->Name() + QStringLiteral("-") + measurement);
+        QVERIFY(first.Name().startsWith(QStringLiteral("Run 1-")));
+        QCOMPARE(first.Color(), colour);
+        QCOMPARE(first.Min(), -1.5f);
+        QCOMPARE(first.Max(), 0.5f);
+        QVERIFY(!first.AutoScale());
+        QCOMPARE(first.LineStyle(), 1);
+        QVERIFY(graph->GetPlot(1).AutoScale());
 
         // Samples arrive while the run lasts, and the graph draws them on its timer.
         CDataBranch* series = f.store().GetDataBranch(keys[0]);

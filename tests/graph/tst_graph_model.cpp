@@ -14,11 +14,10 @@ CGraphModel ModelOf(int count, const QList<int>& hidden = {})
     CGraphModel model;
     for (int i = 0; i < count; ++i) {
         CGraphPlot plot;
-        plot.m_key = 10 + i;
-        plot.m_min = 0.0f;
-        plot.m_max = 1.0f;
-        plot.m_autoScale = true;
-        plot.m_visible = !hidden.contains(i);
+        plot.SetKey(10 + i);
+        plot.SetRange(0.0f, 1.0f);
+        plot.SetAutoScale(true);
+        plot.SetVisible(!hidden.contains(i));
         model.AddPlot(plot);
     }
     return model;
@@ -66,10 +65,10 @@ private slots:
             return;
         }
         const CGraphPlot plot = model.Plot(1);
-        QCOMPARE(plot.m_min, min);
-        QCOMPARE(plot.m_max, max);
-        QCOMPARE(plot.m_autoScale, autoscale);
-        QCOMPARE(model.Plot(0).m_max, 1.0f); // another plot keeps its range
+        QCOMPARE(plot.Min(), min);
+        QCOMPARE(plot.Max(), max);
+        QCOMPARE(plot.AutoScale(), autoscale);
+        QCOMPARE(model.Plot(0).Max(), 1.0f); // another plot keeps its range
     }
 
     void theFirstTwoVisiblePlotsTakeTheScales_data()
@@ -105,14 +104,14 @@ private slots:
         CGraphPlot first = model.Plot(1);
         model.SetXAxis(&first, false, 1);
         QCOMPARE(model.XKey(), 11);
-        QVERIFY(!model.Plot(1).m_visible);
+        QVERIFY(!model.Plot(1).Visible());
         QCOMPARE(model.NumVisiblePlots(), 2);
 
         CGraphPlot second = model.Plot(2);
         model.SetXAxis(&second, false, 2);
         QCOMPARE(model.XKey(), 12);
-        QVERIFY(model.Plot(1).m_visible);
-        QVERIFY(!model.Plot(2).m_visible);
+        QVERIFY(model.Plot(1).Visible());
+        QVERIFY(!model.Plot(2).Visible());
 
         model.SetXAxis(nullptr, true, 0);
         QCOMPARE(model.XKey(), -1);

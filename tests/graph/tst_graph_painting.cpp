@@ -118,7 +118,7 @@ private slots:
 
         // With the first plot hidden, the next visible one is the bars.
         CGraphPlot first = graph->GetPlot(0);
-        first.m_visible = false;
+        first.SetVisible(false);
         graph->UpdatePlot(first, 0);
         graph->SetAxisMinMax(-1, 0.0f, 4.0f, true);
         RecordingDevice next(graph->size());
@@ -177,7 +177,7 @@ private slots:
         QVector<double> y(50000, 1.0);
         const int key = f.AddSeries(y);
         CGraphPlot plot = GraphFixture::Plot(key, 0, 10, Red);
-        plot.m_autoScale = true;
+        plot.SetAutoScale(true);
         graph->AddPlot(plot);
         graph->SetAxisMinMax(-1, 0.0f, 49999.0f, true);
         RecordingDevice before(graph->size());
@@ -196,7 +196,7 @@ private slots:
             reached = reached || qMin(line.y1(), line.y2()) == nine;
         QVERIFY(reached);
         graph->AutoScaleAllAxis(false);
-        QCOMPARE(graph->GetPlot(0).m_max, 9.0f * 1.3f);
+        QCOMPARE(graph->GetPlot(0).Max(), 9.0f * 1.3f);
     }
 
     void theRemoveButtonSitsAboveTheStartOfTheCursorsLine()

@@ -62,27 +62,27 @@ private slots:
         QCOMPARE(graph->Mouse().Mode(), 8);
         QCOMPARE(graph->Following().LastSampleToDraw(), 30);
         QCOMPARE(graph->Prediction().Curves().size(), 1);
-        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
+        QCOMPARE(graph->Prediction().Curves().at(0).Plot().Max(), 10.0f);
 
         // Far right, back left, and left of X 0 (nothing).
         Click(graph, At(graph, 19.0f, 8.0f));
         Click(graph, At(graph, 2.0f, 3.0f));
         Click(graph, At(graph, -3.0f, 3.0f));
         const CPredictPlot& curve = graph->Prediction().Curves().at(0);
-        QCOMPARE(curve.m_xValues.size(), 2);
-        QCOMPARE(curve.m_yValues.size(), 2);
-        QVERIFY(std::abs(curve.m_xValues.at(0) - 19.0f) < 0.1f);
-        QVERIFY(std::abs(curve.m_yValues.at(0) - 8.0f) < 0.1f);
-        QVERIFY(std::abs(curve.m_xValues.at(1) - 2.0f) < 0.1f);
+        QCOMPARE(curve.XValues().size(), 2);
+        QCOMPARE(curve.YValues().size(), 2);
+        QVERIFY(std::abs(curve.XValues().at(0) - 19.0f) < 0.1f);
+        QVERIFY(std::abs(curve.YValues().at(0) - 8.0f) < 0.1f);
+        QVERIFY(std::abs(curve.XValues().at(1) - 2.0f) < 0.1f);
 
         // A point a million positions to the right is one entry too.
         graph->AddPredictPoint(1.0e6, 1.0, true);
-        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().at(0).XValues().size(), 3);
 
         // The curve in the picture, in its own colour.
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-prediction.png"));
-        const QColor colour = graph->Prediction().Curves().at(0).m_plot.m_color;
+        const QColor colour = graph->Prediction().Curves().at(0).Plot().Color();
         const QPoint middle = (At(graph, 19.0f, 8.0f) + At(graph, 2.0f, 3.0f)) / 2;
         int near = 0;
         for (int dy = -2; dy <= 2; ++dy) {
@@ -113,8 +113,7 @@ private slots:
         graph->OnAddPredict();
         Click(graph, At(graph, 12.0f, 8.0f));
         QCOMPARE(graph->Prediction().Curves().size(), 3);
-        QVERIFY(
-            graph->Prediction().Curves().at(1).m_plot.m_color != graph->Prediction().Curves().at(0).m_plot.m_color);
+        QVERIFY(graph->Prediction().Curves().at(1).Plot().Color() != graph->Prediction().Curves().at(0).Plot().Color());
 
         graph->ToolBar().Actions().at(13)->trigger(); // Erase Prediction
         QCOMPARE(graph->Mouse().Mode(), 9);
@@ -123,13 +122,13 @@ private slots:
         QCOMPARE(graph->Prediction().Curves().size(), 3);
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(3, -3));
         QCOMPARE(graph->Prediction().Curves().size(), 2);
-        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 1);
-        QVERIFY(std::abs(graph->Prediction().Curves().at(1).m_xValues.at(0) - 12.0f) < 0.1f);
+        QCOMPARE(graph->Prediction().Curves().at(0).XValues().size(), 1);
+        QVERIFY(std::abs(graph->Prediction().Curves().at(1).XValues().at(0) - 12.0f) < 0.1f);
         Click(graph, At(graph, 2.0f, 2.0f));
         Click(graph, At(graph, 12.0f, 8.0f));
         // The last curve stays, empty.
         QCOMPARE(graph->Prediction().Curves().size(), 1);
-        QVERIFY(graph->Prediction().Curves().at(0).m_xValues.isEmpty());
+        QVERIFY(graph->Prediction().Curves().at(0).XValues().isEmpty());
     }
 
     void withoutPlotsACurveTakesZeroToTen()
@@ -139,8 +138,8 @@ private slots:
         graph->OnPredict();
         QCOMPARE(graph->Following().LastSampleToDraw(), -1);
         QCOMPARE(graph->Prediction().Curves().size(), 1);
-        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_min, 0.0f);
-        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
+        QCOMPARE(graph->Prediction().Curves().at(0).Plot().Min(), 0.0f);
+        QCOMPARE(graph->Prediction().Curves().at(0).Plot().Max(), 10.0f);
     }
 };
 

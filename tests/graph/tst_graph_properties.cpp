@@ -44,11 +44,11 @@ class GraphPropertiesTest : public QObject
     {
         CGraphWindow* graph = f.graph();
         CGraphPlot force = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0.0f, 10.0f);
-        force.m_name = QStringLiteral("Force");
-        force.m_unit = QStringLiteral("N");
-        force.m_unitPrefix = 1;
+        force.SetName(QStringLiteral("Force"));
+        force.SetUnit(QStringLiteral("N"));
+        force.SetUnitPrefix(1);
         CGraphPlot speed = GraphFixture::Plot(f.AddSeries({4, 5, 6}), 0.00042f, 5.0f, QColor(0, 0, 200));
-        speed.m_name = QStringLiteral("Speed");
+        speed.SetName(QStringLiteral("Speed"));
         graph->AddPlot(force);
         graph->AddPlot(speed);
         return graph;
@@ -86,7 +86,7 @@ private slots:
                          PressCancel(dialog);
                      }),
             int(QDialog::Rejected));
-        QCOMPARE(graph->GetPlot(0).m_color, QColor(200, 30, 30));
+        QCOMPARE(graph->GetPlot(0).Color(), QColor(200, 30, 30));
         QCOMPARE(f.graphPrompts.dialogs.last(), QStringLiteral("CGraphProperties"));
 
         // The colour of the first plot, then the second plot's style and unit prefix.
@@ -102,11 +102,11 @@ private slots:
                          PressOk(dialog);
                      }),
             int(QDialog::Accepted));
-        QCOMPARE(graph->GetPlot(0).m_color, QColor(0, 160, 0));
-        QCOMPARE(graph->GetPlot(0).m_lineStyle, 0);
-        QCOMPARE(graph->GetPlot(1).m_lineStyle, 3);
-        QCOMPARE(graph->GetPlot(1).m_unitPrefix, 2);
-        QCOMPARE(graph->GetPlot(1).m_color, QColor(0, 0, 200));
+        QCOMPARE(graph->GetPlot(0).Color(), QColor(0, 160, 0));
+        QCOMPARE(graph->GetPlot(0).LineStyle(), 0);
+        QCOMPARE(graph->GetPlot(1).LineStyle(), 3);
+        QCOMPARE(graph->GetPlot(1).UnitPrefix(), 2);
+        QCOMPARE(graph->GetPlot(1).Color(), QColor(0, 0, 200));
 
         // A cancelled colour dialog leaves the colour.
         QCOMPARE(RunProperties(f, graph,
@@ -115,7 +115,7 @@ private slots:
                          PressOk(dialog);
                      }),
             int(QDialog::Accepted));
-        QCOMPARE(graph->GetPlot(0).m_color, QColor(0, 160, 0));
+        QCOMPARE(graph->GetPlot(0).Color(), QColor(0, 160, 0));
     }
 
     void anUneditedRangeSurvivesOkExactly()
@@ -139,9 +139,9 @@ private slots:
                          PressOk(dialog);
                      }),
             int(QDialog::Accepted));
-        QCOMPARE(graph->GetPlot(1).m_min, 0.00042f);
-        QCOMPARE(graph->GetPlot(1).m_max, 5.0f);
-        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
+        QCOMPARE(graph->GetPlot(1).Min(), 0.00042f);
+        QCOMPARE(graph->GetPlot(1).Max(), 5.0f);
+        QCOMPARE(graph->GetPlot(0).Max(), 10.0f);
     }
 
     void aRangeIsShownAsAPersonWritesIt_data()
@@ -166,7 +166,7 @@ private slots:
             PressOk(dialog);
         });
         // Shown so, it reads back as the same range.
-        QCOMPARE(graph->GetPlot(0).m_min, min);
+        QCOMPARE(graph->GetPlot(0).Min(), min);
     }
 
     // The program's one number rule, whatever the system's locale (here a
@@ -202,7 +202,7 @@ private slots:
         });
         QLocale::setDefault(QLocale::c());
         QCOMPARE(result == QDialog::Accepted, accepted);
-        QCOMPARE(graph->GetPlot(0).m_min, stored);
+        QCOMPARE(graph->GetPlot(0).Min(), stored);
         QCOMPARE(f.graphPrompts.messages.isEmpty(), accepted);
     }
 
@@ -212,7 +212,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = TwoPlots(f);
-        const int gone = graph->GetPlot(0).m_key;
+        const int gone = graph->GetPlot(0).Key();
         QCOMPARE(RunProperties(f, graph,
                      [&](QDialog& dialog) {
                          Field<QComboBox>(dialog, "plotsComboBox")->setCurrentIndex(1);
@@ -221,7 +221,7 @@ private slots:
                          Field<QComboBox>(dialog, "plotStyleComboBox")->setCurrentIndex(1);
                          // Meanwhile the graph scales its second plot and loses its first.
                          CGraphPlot speed = graph->GetPlot(1);
-                         speed.m_max = 7.0f;
+                         speed.SetRange(speed.Min(), 7.0f);
                          graph->UpdatePlot(speed, 1);
                          f.store().DeleteDataBranch(gone);
                          emit f.hub().dataKeyIsDeleted(gone);
@@ -229,9 +229,9 @@ private slots:
                      }),
             int(QDialog::Accepted));
         QCOMPARE(graph->GetNumPlots(), 1);
-        QCOMPARE(graph->GetPlot(0).m_name, QStringLiteral("Speed"));
-        QCOMPARE(graph->GetPlot(0).m_lineStyle, 2);
-        QCOMPARE(graph->GetPlot(0).m_max, 7.0f);
+        QCOMPARE(graph->GetPlot(0).Name(), QStringLiteral("Speed"));
+        QCOMPARE(graph->GetPlot(0).LineStyle(), 2);
+        QCOMPARE(graph->GetPlot(0).Max(), 7.0f);
     }
 
     void withoutPlotsTheDialogEditsNothing()

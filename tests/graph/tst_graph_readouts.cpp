@@ -42,7 +42,7 @@ class GraphReadoutsTest : public QObject
         graph->resize(700, 500);
         const int key = f.AddSeries(y, firstX, SpecialSensorFunction, interval, interval > 0.0 ? 7 : 0);
         CGraphPlot plot = GraphFixture::Plot(key, -10.0f, 10.0f);
-        plot.m_unit = QStringLiteral("V");
+        plot.SetUnit(QStringLiteral("V"));
         graph->AddPlot(plot);
         graph->SetAxisMinMax(-1, float(firstX), float(firstX + y.size() - 1), false);
         graph->UpdateInternalrect();
@@ -111,19 +111,13 @@ private slots:
         graph->EnableAreaMode(area);
         // A second plot: titles on both sides of the row above.
         CGraphPlot other = GraphFixture::Plot(f.AddSeries(y), -10.0f, 10.0f, Qt::blue);
-        other.m_name = title;
-        other.m_unit = QStringLiteral("°C");
+        other.SetName(title);
+        other.SetUnit(QStringLiteral("°C"));
         graph->AddPlot(other);
         if (labels) {
             CGraphPlot plot = graph->GetPlot(0);
-            for (const char* text : {"heating starts", "boiling", "lid on"}) {
-                CGraphTextAnnotation label;
-                label.m_sampleIndex = first;
-                label.m_text = QLatin1String(text);
-                label.m_angle = 45.0;
-                label.m_distance = 60.0;
-                plot.AddAnnotation(label);
-            }
+            for (const char* text : {"heating starts", "boiling", "lid on"})
+                plot.AddAnnotation(CGraphTextAnnotation(first, QLatin1String(text), 45.0, 60.0));
             graph->UpdatePlot(plot, 0);
         }
         graph->RepaintGraph(0);
@@ -146,7 +140,7 @@ private slots:
             {"area", boxes.area}, {"left title", graph->Painter().DrawnLegendRects().left},
             {"right title", graph->Painter().DrawnLegendRects().right}};
         for (int j = 0; j < graph->GetPlot(0).GetNumAnnotations(); ++j)
-            drawn.append({graph->GetPlot(0).GetAnnoation(j).m_text, graph->Annotations().TextRect(0, j)});
+            drawn.append({graph->GetPlot(0).GetAnnoation(j).Text(), graph->Annotations().TextRect(0, j)});
         for (int i = 0; i < drawn.size(); ++i)
             for (int j = i + 1; j < drawn.size(); ++j)
                 QVERIFY2(drawn[i].second.isNull() || !drawn[i].second.intersects(drawn[j].second),
@@ -172,7 +166,7 @@ private slots:
         QVERIFY(graph->Readouts().SecondText().isEmpty());
         // Shown in milli: the value times 1000 and the prefix.
         CGraphPlot plot = graph->GetPlot(0);
-        plot.m_unitPrefix = 2;
+        plot.SetUnitPrefix(2);
         graph->UpdatePlot(plot, 0);
         graph->RepaintGraph(0);
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1500mV "));
@@ -283,7 +277,7 @@ private slots:
         CGraphWindow* graph = WithCursors(f, {2, 2, NoSampleValue, 2, 2}, 1.0, 0, 4);
         // Trapezoids over the samples present: X 0, 1, 3, 4, all at 2.
         QCOMPARE(graph->Readouts().GetArea(0, 0, 4), 8.0);
-        f.store().GetDataBranch(graph->GetPlot(0).m_key)->SetYSample(0, 4.0);
+        f.store().GetDataBranch(graph->GetPlot(0).Key())->SetYSample(0, 4.0);
         QCOMPARE(graph->Readouts().GetArea(0, 0, 4), 9.0);
     }
 

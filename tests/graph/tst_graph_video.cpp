@@ -126,7 +126,7 @@ private slots:
         emit f.hub().VideoAnalysisStop();
         QVERIFY(!active->LoggerIsRunning());
         // Ranges found from the data.
-        QVERIFY(active->GetPlot(0).m_min <= 5.0f && active->GetPlot(0).m_max >= 5.0f);
+        QVERIFY(active->GetPlot(0).Min() <= 5.0f && active->GetPlot(0).Max() >= 5.0f);
     }
 
     // A folder the store does not hold: a cleared graph, running until the stop.

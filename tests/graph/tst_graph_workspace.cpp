@@ -42,23 +42,25 @@ QList<CGraphWindow*> Graphs(GraphFixture& f)
 QString PlotText(const CGraphPlot& p)
 {
     QString text = QStringLiteral("%1|%2|%3|auto %4|%5..%6|%7|style %8|prefix %9/%10|dec %11|sci %12")
-                       .arg(p.m_name, p.m_unit)
-                       .arg(p.m_key)
-                       .arg(p.m_autoScale)
-                       .arg(p.m_autoScale ? 0.0 : double(p.m_min))
-                       .arg(p.m_autoScale ? 0.0 : double(p.m_max))
-                       .arg(p.m_color.name())
-                       .arg(p.m_lineStyle)
-                       .arg(p.m_unitPrefix)
-                       .arg(p.m_dataUnitPrefix)
-                       .arg(p.m_decimals)
-                       .arg(p.m_scientific);
-    for (const CGraphTextAnnotation& a : p.m_annotations)
+                       .arg(p.Name(), p.Unit())
+                       .arg(p.Key())
+                       .arg(p.AutoScale())
+                       .arg(p.AutoScale() ? 0.0 : double(p.Min()))
+                       .arg(p.AutoScale() ? 0.0 : double(p.Max()))
+                       .arg(p.Color().name())
+                       .arg(p.LineStyle())
+                       .arg(p.UnitPrefix())
+                       .arg(p.DataUnitPrefix())
+                       .arg(p.Decimals())
+                       .arg(p.Scientific());
+    for (int i = 0; i < p.GetNumAnnotations(); ++i) {
+        const CGraphTextAnnotation a = p.GetAnnoation(i);
         text += QStringLiteral("|note %1 at %2 %3 %4")
-                    .arg(a.m_text)
-                    .arg(a.m_sampleIndex)
-                    .arg(a.m_angle)
-                    .arg(a.m_distance);
+                    .arg(a.Text())
+                    .arg(a.SampleIndex())
+                    .arg(a.Angle())
+                    .arg(a.Distance());
+    }
     return text;
 }
 
@@ -96,22 +98,17 @@ class GraphWorkspaceTest : public QObject
         }
         CGraphWindow* graph = f.graph();
         CGraphPlot first = GraphFixture::Plot(f.AddSeries(a), 0.0f, 1.0f);
-        first.m_name = QStringLiteral("Run 1-Distance");
-        first.m_unit = QStringLiteral("m");
-        first.m_autoScale = true;
-        first.m_lineStyle = 2;
-        CGraphTextAnnotation note;
-        note.m_text = QStringLiteral("peak, \"max\"");
-        note.m_sampleIndex = 12;
-        note.m_angle = 0.75;
-        note.m_distance = 55.5;
-        first.AddAnnotation(note);
+        first.SetName(QStringLiteral("Run 1-Distance"));
+        first.SetUnit(QStringLiteral("m"));
+        first.SetAutoScale(true);
+        first.SetLineStyle(2);
+        first.AddAnnotation(CGraphTextAnnotation(12, QStringLiteral("peak, \"max\""), 0.75, 55.5));
         CGraphPlot second = GraphFixture::Plot(f.AddSeries(b), -0.5f, 7.25f, QColor(10, 120, 30));
-        second.m_name = QStringLiteral("Run 1-Voltage");
-        second.m_unit = QStringLiteral("V");
-        second.m_unitPrefix = 2;
-        second.m_decimals = 4;
-        second.m_scientific = true;
+        second.SetName(QStringLiteral("Run 1-Voltage"));
+        second.SetUnit(QStringLiteral("V"));
+        second.SetUnitPrefix(2);
+        second.SetDecimals(4);
+        second.SetScientific(true);
         graph->AddPlot(first);
         graph->AddPlot(second);
         graph->postLoadFromFile();
@@ -132,14 +129,13 @@ private slots:
     void plotRecordBytesAreTheFormatOfTheFile()
     {
         CGraphPlot plot;
-        plot.m_name = QStringLiteral("A");
-        plot.m_unit = QStringLiteral("V");
-        plot.m_key = 5;
-        plot.m_autoScale = true;
-        plot.m_min = 0.0f;
-        plot.m_max = 10.0f;
-        plot.m_color = QColor(255, 0, 0);
-        plot.m_lineStyle = 0;
+        plot.SetName(QStringLiteral("A"));
+        plot.SetUnit(QStringLiteral("V"));
+        plot.SetKey(5);
+        plot.SetAutoScale(true);
+        plot.SetRange(0.0f, 10.0f);
+        plot.SetColor(QColor(255, 0, 0));
+        plot.SetLineStyle(0);
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         plot.saveToFile(&out);
@@ -150,12 +146,7 @@ private slots:
                 .toHex(' '));
 
         // A label: its leading tag and its own tags are 32 bits wide.
-        CGraphTextAnnotation note;
-        note.m_text = QStringLiteral("x");
-        note.m_sampleIndex = 3;
-        note.m_angle = 1.0;
-        note.m_distance = 2.0;
-        plot.AddAnnotation(note);
+        plot.AddAnnotation(CGraphTextAnnotation(3, QStringLiteral("x"), 1.0, 2.0));
         bytes.clear();
         QDataStream withNote(&bytes, QIODevice::WriteOnly);
         plot.saveToFile(&withNote);
@@ -175,9 +166,9 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = GraphFixture::Plot(5, 0.0f, 10.0f, QColor(255, 0, 0));
-        plot.m_name = QStringLiteral("A");
-        plot.m_unit = QStringLiteral("V");
-        plot.m_autoScale = true;
+        plot.SetName(QStringLiteral("A"));
+        plot.SetUnit(QStringLiteral("V"));
+        plot.SetAutoScale(true);
         graph->AddPlot(plot);
         graph->BuildScaleCombos();
         graph->SelectScaleCombos();
@@ -238,9 +229,9 @@ private slots:
         CGraphWindow* opened = Graphs(f).value(0);
         QVERIFY(opened);
         QCOMPARE(opened->Model().GraphType(), 2);
-        QCOMPARE(opened->GetXAxisKey(), x.m_key);
+        QCOMPARE(opened->GetXAxisKey(), x.Key());
         QCOMPARE(opened->Model().XPlotIndex(), 1);
-        QVERIFY(!opened->GetPlot(1).m_visible);
+        QVERIFY(!opened->GetPlot(1).Visible());
     }
 
     void aTimerSeriesOpensAsABarGraph()

@@ -89,15 +89,14 @@ private slots:
         // What the frame shows changed with no paint in between: the timer's
         // repaint draws it afresh.
         CGraphPlot plot = graph->GetPlot(0);
-        plot.m_min = -10.0f;
-        plot.m_max = 25.0f;
-        plot.m_autoScale = false;
+        plot.SetRange(-10.0f, 25.0f);
+        plot.SetAutoScale(false);
         graph->UpdatePlot(plot, 0);
         difference = TimerPaintDiffers(graph);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         CGraphPlot other = graph->GetPlot(1);
-        other.m_name = QStringLiteral("Renamed");
-        other.m_color = QColor(20, 150, 40);
+        other.SetName(QStringLiteral("Renamed"));
+        other.SetColor(QColor(20, 150, 40));
         graph->UpdatePlot(other, 1);
         difference = TimerPaintDiffers(graph);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -10,57 +10,54 @@ class PlotRecordsTest : public QObject
 
     static CGraphTextAnnotation Label(const QString& text, int sample)
     {
-        CGraphTextAnnotation label;
-        label.m_text = text;
-        label.m_sampleIndex = sample;
-        return label;
+        return CGraphTextAnnotation(sample, text, 0.0, 0.0);
     }
 
 private slots:
     void aNewPlotHasTheDefaults()
     {
         const CGraphPlot plot;
-        QCOMPARE(plot.m_key, -1);
-        QVERIFY(plot.m_name.isEmpty());
-        QVERIFY(plot.m_unit.isEmpty());
-        QVERIFY(plot.m_autoScale);
-        QCOMPARE(plot.m_min, 0.0f);
-        QCOMPARE(plot.m_max, 10.0f);
-        QCOMPARE(plot.m_unitPrefix, 0);
-        QCOMPARE(plot.m_dataUnitPrefix, 0);
-        QCOMPARE(plot.m_decimals, 2);
-        QVERIFY(!plot.m_scientific);
-        QCOMPARE(plot.m_color, QColor(Qt::gray));
-        QCOMPARE(plot.m_lineStyle, 0);
-        QVERIFY(plot.m_visible);
-        QCOMPARE(plot.m_rateCode, 7);
+        QCOMPARE(plot.Key(), -1);
+        QVERIFY(plot.Name().isEmpty());
+        QVERIFY(plot.Unit().isEmpty());
+        QVERIFY(plot.AutoScale());
+        QCOMPARE(plot.Min(), 0.0f);
+        QCOMPARE(plot.Max(), 10.0f);
+        QCOMPARE(plot.UnitPrefix(), 0);
+        QCOMPARE(plot.DataUnitPrefix(), 0);
+        QCOMPARE(plot.Decimals(), 2);
+        QVERIFY(!plot.Scientific());
+        QCOMPARE(plot.Color(), QColor(Qt::gray));
+        QCOMPARE(plot.LineStyle(), 0);
+        QVERIFY(plot.Visible());
+        QCOMPARE(plot.RateCode(), 7);
         QCOMPARE(plot.GetNumAnnotations(), 0);
     }
 
     void initRestoresTheDefaultsAndKeepsTheAnnotations()
     {
         CGraphPlot plot;
-        plot.m_key = 12;
-        plot.m_name = QStringLiteral("Run 1-Temperature");
-        plot.m_unit = QStringLiteral("C");
-        plot.m_autoScale = false;
-        plot.m_min = -3.0f;
-        plot.m_unitPrefix = 2;
-        plot.m_color = Qt::red;
-        plot.m_visible = false;
-        plot.m_rateCode = 0;
+        plot.SetKey(12);
+        plot.SetName(QStringLiteral("Run 1-Temperature"));
+        plot.SetUnit(QStringLiteral("C"));
+        plot.SetAutoScale(false);
+        plot.SetRange(-3.0f, plot.Max());
+        plot.SetUnitPrefix(2);
+        plot.SetColor(Qt::red);
+        plot.SetVisible(false);
+        plot.SetRateCode(0);
         plot.AddAnnotation(Label(QStringLiteral("boiling"), 40));
         plot.init();
-        QCOMPARE(plot.m_key, -1);
-        QVERIFY(plot.m_name.isEmpty());
-        QVERIFY(plot.m_autoScale);
-        QCOMPARE(plot.m_min, 0.0f);
-        QCOMPARE(plot.m_unitPrefix, 0);
-        QCOMPARE(plot.m_color, QColor(Qt::gray));
-        QVERIFY(plot.m_visible);
-        QCOMPARE(plot.m_rateCode, 7);
+        QCOMPARE(plot.Key(), -1);
+        QVERIFY(plot.Name().isEmpty());
+        QVERIFY(plot.AutoScale());
+        QCOMPARE(plot.Min(), 0.0f);
+        QCOMPARE(plot.UnitPrefix(), 0);
+        QCOMPARE(plot.Color(), QColor(Qt::gray));
+        QVERIFY(plot.Visible());
+        QCOMPARE(plot.RateCode(), 7);
         QCOMPARE(plot.GetNumAnnotations(), 1);
-        QCOMPARE(plot.GetAnnoation(0).m_text, QStringLiteral("boiling"));
+        QCOMPARE(plot.GetAnnoation(0).Text(), QStringLiteral("boiling"));
     }
 
     void annotationsOutOfRangeChangeNothingAndReadEmpty()
@@ -72,11 +69,11 @@ private slots:
         plot.RemoveAnnotation(2);
         QCOMPARE(plot.GetNumAnnotations(), 2);
         const CGraphTextAnnotation past = plot.GetAnnoation(2);
-        QVERIFY(past.m_text.isEmpty());
-        QVERIFY(plot.GetAnnoation(-1).m_text.isEmpty());
+        QVERIFY(past.Text().isEmpty());
+        QVERIFY(plot.GetAnnoation(-1).Text().isEmpty());
         plot.RemoveAnnotation(0);
         QCOMPARE(plot.GetNumAnnotations(), 1);
-        QCOMPARE(plot.GetAnnoation(0).m_text, QStringLiteral("b"));
+        QCOMPARE(plot.GetAnnoation(0).Text(), QStringLiteral("b"));
     }
 };
 

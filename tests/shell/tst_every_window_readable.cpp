@@ -107,12 +107,11 @@ struct Walk {
             y[i] = warming[i % 10];
         series->AppendSamples(0.0, 1.0, y.constData(), y.size());
         CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->m_Name;
-        plot.m_unit = series->m_Unit;
-        plot.m_min = 20.0f;
-        plot.m_max = 32.0f;
-        plot.m_autoScale = false;
+        plot.SetKey(key);
+        plot.SetName(series->m_Name);
+        plot.SetUnit(series->m_Unit);
+        plot.SetRange(20.0f, 32.0f);
+        plot.SetAutoScale(false);
         graph->AddPlot(plot);
         graph->SetAxisMinMax(-1, 0.0f, float(samples - 1), false);
         graph->OnCursor();
@@ -133,10 +132,11 @@ struct Walk {
         const QRect first = graph->Readouts().DrawnBoxes().first;
         const CGraphModel& model = graph->Model();
         const CGraphPlot plot = model.Plot(graph->Cursors().CursorPlot());
-        const CDataBranch* series = shell.logic()->DataManager().GetDataBranch(plot.m_key);
+        const CDataBranch* series = shell.logic()->DataManager().GetDataBranch(plot.Key());
         for (int i = 0; series && i < series->GetSampleCount(); ++i) {
             const QPoint at(ValueMapping::RealXToPtX(float(i), model.XMin(), model.XMax(), graph->Axes().PlotRect()),
-                ValueMapping::RealYToPtY(float(series->GetYSample(i)), plot.m_min, plot.m_max, graph->Axes().PlotRect()));
+                ValueMapping::RealYToPtY(
+                    float(series->GetYSample(i)), plot.Min(), plot.Max(), graph->Axes().PlotRect()));
             if (at.x() <= first.left() + 5 || at.x() >= first.right() - 5)
                 continue;
             graph->Cursors().SelectCursor2Plot(nullptr, false);

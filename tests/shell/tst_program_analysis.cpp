@@ -38,7 +38,7 @@ class ProgramAnalysisTest : public QObject
         series->m_Unit = QStringLiteral("V");
         series->AppendSamples(0.0, 1.0, y.constData(), y.size());
         CGraphPlot plot;
-        plot.m_key = key;
+        plot.SetKey(key);
         graph.AddPlot(plot);
         return key;
     }

@@ -323,9 +323,9 @@ private slots:
         auto* graph = qobject_cast<CGraphWindow*>(wm.CurrentGraphWindow());
         QVERIFY(graph);
         CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->m_Name;
-        plot.m_unit = series->m_Unit;
+        plot.SetKey(key);
+        plot.SetName(series->m_Name);
+        plot.SetUnit(series->m_Unit);
         graph->AddPlot(plot);
         // Whichever direction the legend is drawn in.
         QList<Shown> legend;
