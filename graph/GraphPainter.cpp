@@ -277,7 +277,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
-    const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XKey());
+    const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key());
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);

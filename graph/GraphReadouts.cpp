@@ -369,8 +369,9 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         return;
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     const CDataBranch* source = m_graph.series.Store().GetDataBranch(series->m_PeakSourceKey);
-    const CDataBranch* xSeries
-        = m_graph.model.XKey() != -1 ? m_graph.series.Store().GetDataBranch(m_graph.model.XKey()) : nullptr;
+    const CDataBranch* xSeries = m_graph.model.XPlot().Key() != -1
+        ? m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key())
+        : nullptr;
     if (!source)
         return;
     int q = -1;

@@ -39,7 +39,7 @@ void CGraphSeries::ForgetUnusedSummaries(const CGraphModel& model)
     const QList<CGraphPlot>& plots = model.Plots();
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == model.XKey()
+        const bool used = key == model.XPlot().Key()
             || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.Key() == key; });
         if (used) {
             ++it;

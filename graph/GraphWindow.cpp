@@ -391,7 +391,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 void CGraphWindow::ShowDefaultRangeWithoutPlots()
 {
     if (!m_model.HasPlots())
-        SetAxisMinMax(-1, 0.0f, 10.0f, m_model.XAutoScale());
+        SetAxisMinMax(-1, 0.0f, 10.0f, m_model.XPlot().AutoScale());
 }
 
 void CGraphWindow::SaveGraph()

@@ -150,7 +150,7 @@ public:
     bool AreaMode() const override { return m_readouts.AreaMode(); }
     // The keys of the series plotted, in plot order.
     QList<int> GetPlotKeys() const override { return m_model.Keys(); }
-    int GetXAxisKey() const override { return m_model.XKey(); }
+    int GetXAxisKey() const override { return m_model.XPlot().Key(); }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const
     {

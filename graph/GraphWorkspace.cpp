@@ -33,7 +33,7 @@ void Write(QDataStream& out, const CGraphModel& model, const CGraphCursors& curs
 {
     for (const CGraphPlot& plot : model.Plots())
         plot.saveToFile(&out);
-    out << qint16(TagXPlotKey) << qint32(model.XKey());
+    out << qint16(TagXPlotKey) << qint32(model.XPlot().Key());
     out << qint16(TagLeftScalePlot) << qint32(model.LeftScalePlot());
     out << qint16(TagRightScalePlot) << qint32(model.RightScalePlot());
     if (cursors.CursorPlot() != -1) {
