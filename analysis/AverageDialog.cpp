@@ -45,7 +45,7 @@ void AverageDialog::init(int key, int start, int end)
     if (!name.isEmpty())
         setWindowTitle(tr("Averaging - %1").arg(name));
     if (series)
-        m_ui->nameEdit->setText(QStringLiteral("%1(%2)").arg(tr("Average"), series->m_Name));
+        m_ui->nameEdit->setText(QStringLiteral("%1(%2)").arg(tr("Average"), series->Name()));
     m_ui->pointsCombo->setMaximum(count / 4);
     m_ui->pointsCombo->setMinimum(1);
     m_ui->customRadioButton->setText(tr("Custom  (%1 - %2)").arg(QStringLiteral("0")).arg(count / 4));
@@ -113,8 +113,8 @@ void AverageDialog::onOK()
         series, m_windowWidth, m_startIndex, m_endIndex, m_ui->nameEdit->text());
     if (!result)
         return;
-    m_Parts.host.insertChild(m_branchKey, result->m_Key);
-    emit m_Parts.hub.newFunctionData(result->m_Key, m_branchKey, -1);
+    m_Parts.host.insertChild(m_branchKey, result->Key());
+    emit m_Parts.hub.newFunctionData(result->Key(), m_branchKey, -1);
 }
 
 void AverageDialog::onCancel()

@@ -63,7 +63,7 @@ QString CBloodPressureAnalysis::Report(const CDataBranch& cuff)
     QVector<double> x;
     QVector<double> y;
     series->CopySamples(0, -1, &x, &y);
-    const double dt = series->m_SampleInterval;
+    const double dt = series->SampleInterval();
     const int rate = dt > 0.0 ? int(1.0 / dt) : 0;
     if (rate < LeastRate || y.isEmpty()) {
         return improper;

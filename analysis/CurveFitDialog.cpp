@@ -78,7 +78,7 @@ void CurveFitDialog::onOK()
     const CDataBranch* curve = m_Parts.functions.QuickFunctions(
         id, m_PlotKey, false, m_Start, m_End, m_XAxisKey, false, m_XAxisKey, 1.0, 1.0, C, QString(), QString(), count);
     if (curve) {
-        const int key = curve->m_Key;
+        const int key = curve->Key();
         m_Parts.host.insertChild(m_PlotKey, key);
         m_Parts.host.ExpandLastBranch();
         emit m_Parts.hub.newFunctionData(key, m_PlotKey, m_XAxisKey);

@@ -71,7 +71,7 @@ public:
     int Count() const override { return m_N; }
     void ForEachPiece(const Visit& visit) const override
     {
-        const double interval = m_Source.m_SampleInterval;
+        const double interval = m_Source.SampleInterval();
         std::unique_ptr<SeriesPieces::YReader> axis;
         if (m_Axis)
             axis = std::make_unique<SeriesPieces::YReader>(*m_Axis, m_First);
@@ -207,7 +207,7 @@ CDataBranch* CCurveFitter::OverTime(Family family, CDataBranch* source, long sta
     const SeriesPieces::SampleRange range = SeriesPieces::RangeOf(*source, start, end);
     double firstX = 0.0;
     double step = 0.0;
-    const bool rising = source->GetXProgression(&firstX, &step) && step > 0.0 && source->m_SampleInterval > 0.0;
+    const bool rising = source->GetXProgression(&firstX, &step) && step > 0.0 && source->SampleInterval() > 0.0;
     if (range.count > 0 && (family != Family::Power || rising)
         && !SeriesPieces::HasMissingSample(*source, range.start, range.count))
         return InPlace(family, *source, nullptr, range.start, range.count, count);
@@ -296,8 +296,8 @@ CDataBranch* CCurveFitter::InPlace(
         m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
-    CDataBranch* curve = m_Results.Add(source.m_Key, &out, points, CurveName(family, source, count),
-        Equation(fit, family), source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+    CDataBranch* curve = m_Results.Add(source.Key(), &out, points, CurveName(family, source, count),
+        Equation(fit, family), source.SampleInterval(), source.Unit(), source.UnitPrefix(), SpecialSensorFittedCurve);
     if (!curve)
         m_Results.Report(Failure::NoMemory);
     return curve;
@@ -309,9 +309,9 @@ CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family,
         m_Results.Report(fit.failure);
         return nullptr;
     }
-    CDataBranch* curve = m_Results.Add(source.m_Key, fit.x.constData(), fit.y.constData(),
+    CDataBranch* curve = m_Results.Add(source.Key(), fit.x.constData(), fit.y.constData(),
         qMin(fit.x.size(), fit.y.size()), CurveName(family, source, count), Equation(fit, family),
-        source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+        source.SampleInterval(), source.Unit(), source.UnitPrefix(), SpecialSensorFittedCurve);
     if (!curve)
         m_Results.Report(Failure::NoMemory);
     return curve;
@@ -321,13 +321,13 @@ QString CCurveFitter::CurveName(Family family, const CDataBranch& source, short 
 {
     switch (family) {
     case Family::Linear:
-        return QStringLiteral("%1(%2)").arg(tr("Linear"), source.m_Name);
+        return QStringLiteral("%1(%2)").arg(tr("Linear"), source.Name());
     case Family::Polynomial:
-        return tr("Polynomial-Curve(%1)(%2)").arg(source.m_Name, QString::number(count));
+        return tr("Polynomial-Curve(%1)(%2)").arg(source.Name(), QString::number(count));
     case Family::Power:
-        return tr("Power-Curve(%1)").arg(source.m_Name);
+        return tr("Power-Curve(%1)").arg(source.Name());
     case Family::Exponential:
-        return QStringLiteral("%1(%2)").arg(tr("Exponential-Curve"), source.m_Name);
+        return QStringLiteral("%1(%2)").arg(tr("Exponential-Curve"), source.Name());
     }
     return QString();
 }

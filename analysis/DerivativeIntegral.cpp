@@ -26,7 +26,7 @@ template <typename Visit>
 bool VisitCalculus(const CDataBranch& source, const SeriesPieces::SampleRange& range, bool ofTime,
     const CDataBranch* axis, const Visit& visit)
 {
-    const double dt = source.m_SampleInterval;
+    const double dt = source.SampleInterval();
     double first = 0.0;
     double step = 0.0;
     const bool implicit = source.GetXProgression(&first, &step);
@@ -143,15 +143,14 @@ CDataBranch* CDerivativeIntegral::Derivative(
     QString resultName = name;
     QString unit;
     if (name.isEmpty()) {
-        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
-        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
+        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->Name(), xSeries ? tr("dx") : tr("dt"));
+        unit = QStringLiteral("%1/%2").arg(source->Unit(), xSeries ? xSeries->Unit() : tr("s"));
     }
     // Hand-sampled series and XY graphs show where the slope peaks.
-    const bool marked = xSeries || source->m_RateCode == 0;
+    const bool marked = xSeries || source->RateCode() == 0;
     auto markPeaks = [&](CDataBranch* series, const QVector<int>& marks) {
         if (series && !marks.isEmpty()) {
-            series->m_PeakIndexes = marks;
-            series->m_PeakSourceKey = source->m_Key;
+            series->MarkPeaks(marks, source->Key());
         }
     };
 
@@ -195,7 +194,7 @@ CDataBranch* CDerivativeIntegral::Derivative(
         n = pairs.n;
         if (g1IsTime) {
             // The time of each pair's sample replaces its value.
-            const double interval = source->m_SampleInterval;
+            const double interval = source->SampleInterval();
             for (int i = 0; i < n; ++i)
                 pairs.y[i] = pairs.x[i] * interval;
         }
@@ -205,10 +204,10 @@ CDataBranch* CDerivativeIntegral::Derivative(
         // The slope of the time over itself.
         CFunctions::CreateTimeArray(source, b.x, b.y);
         result = AnalysisMath::DerivativeOverTime(
-            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
+            b.x.constData(), source->SampleInterval(), b.y.constData(), n, b.outX.data(), b.outY.data());
     } else {
         result = AnalysisMath::DerivativeOverTime(
-            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
+            b.x.constData(), source->SampleInterval(), b.y.constData(), n, b.outX.data(), b.outY.data());
     }
     CDataBranch* series = m_Results.Store(result, b.outX.constData(), b.outY.constData(), *source, resultName, unit,
         CFunctionResults::Prefix(*source, g1IsTime));
@@ -222,8 +221,8 @@ CDataBranch* CDerivativeIntegral::Integral(
 {
     if (!source)
         return nullptr;
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + (xSeries ? xSeries->m_Unit : tr("s"));
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->Name());
+    const QString unit = source->Unit() + QLatin1Char('*') + (xSeries ? xSeries->Unit() : tr("s"));
     const SeriesPieces::SampleRange range = PairedInPlace(*source, xSeries, start, end);
     CNewSamples out;
     switch (AreaInPlace(*source, range, g1IsTime, xSeries, A, B, &out)) {
@@ -247,7 +246,7 @@ CDataBranch* CDerivativeIntegral::Integral(
             CFunctions::CreateTimeArray(source, b.x, b.y);
         b.SizeResult(n);
         const Result result = AnalysisMath::IntegralOverTime(
-            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
+            b.x.constData(), source->SampleInterval(), b.y.constData(), n, A, B, b.outY.data());
         return m_Results.Store(result, b.x.constData(), b.outY.constData(), *source, name, unit,
             CFunctionResults::Prefix(*source, g1IsTime));
     }
@@ -256,7 +255,7 @@ CDataBranch* CDerivativeIntegral::Integral(
     const CWorkingBuffers::Paired pairs = b.PairRangeWithAxis();
     const int n = pairs.n;
     if (g1IsTime) {
-        const double interval = source->m_SampleInterval;
+        const double interval = source->SampleInterval();
         for (int i = 0; i < n; ++i)
             pairs.y[i] = pairs.x[i] * interval;
     }

@@ -19,7 +19,7 @@ CFunctionResults::CFunctionResults(CDataManager& store, CPromptService& prompts)
 
 short CFunctionResults::Prefix(const CDataBranch& source, bool ofTime)
 {
-    return ofTime ? short(UnitPrefixNone) : source.m_UnitPrefix;
+    return ofTime ? short(UnitPrefixNone) : source.UnitPrefix();
 }
 
 CDataBranch* CFunctionResults::Add(int parentKey, const double* x, const double* y, int count, const QString& name,
@@ -55,23 +55,23 @@ CDataBranch* CFunctionResults::Add(int parentKey, CNewSamples* samples, int coun
     CDataBranch* branch = m_Store.GetDataBranch(key);
     if (!branch)
         return nullptr;
-    branch->m_MeasurementIndex = -1;
-    branch->m_SensorListIndex = -1;
-    branch->m_Kind = kind;
-    branch->m_Description = description;
-    branch->m_Name = name;
-    branch->m_Unit = unit;
-    branch->m_UnitPrefix = unitPrefix;
-    branch->m_SampleInterval = sampleInterval;
+    branch->SetMeasurementIndex(-1);
+    branch->SetSensorListIndex(-1);
+    branch->SetKind(kind);
+    branch->SetDescription(description);
+    branch->Rename(name);
+    branch->SetUnit(unit);
+    branch->SetUnitPrefix(unitPrefix);
+    branch->SetSampleInterval(sampleInterval);
     // The samples were computed where no other thread could see them; the
     // new series publishes them all at once.
     branch->TakeSamples(samples, count);
     // Listed under its parent only once it is complete.
     m_Store.AddChildBranch(key, parentKey);
     if (kind == SpecialSensorFittedCurve) {
-        branch->m_ParentKey = parentKey;
+        branch->SetParentKey(parentKey);
         if (CDataBranch* parent = m_Store.GetDataBranch(parentKey))
-            parent->m_FitKeys.Add(key);
+            parent->LinkFit(key);
     }
     return branch;
 }
@@ -139,7 +139,7 @@ CDataBranch* CFunctionResults::StoreInPlace(const Result& result, CNewSamples* o
         return nullptr;
     }
     return Add(
-        source.m_Key, out, result.count, name, name, source.m_SampleInterval, unit, unitPrefix, SpecialSensorFunction);
+        source.Key(), out, result.count, name, name, source.SampleInterval(), unit, unitPrefix, SpecialSensorFunction);
 }
 
 CDataBranch* CFunctionResults::Store(const Result& result, const double* x, const double* y, const CDataBranch& source,
@@ -149,6 +149,6 @@ CDataBranch* CFunctionResults::Store(const Result& result, const double* x, cons
         Report(result.failure);
         return nullptr;
     }
-    return Add(source.m_Key, x + result.first, y + result.first, result.count, name, name, source.m_SampleInterval,
+    return Add(source.Key(), x + result.first, y + result.first, result.count, name, name, source.SampleInterval(),
         unit, unitPrefix, SpecialSensorFunction);
 }

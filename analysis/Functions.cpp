@@ -29,7 +29,7 @@ bool VisitArguments(const CDataBranch& series, const SeriesPieces::SampleRange& 
 {
     if (!ofTime)
         return SeriesPieces::VisitPresentY(series, range.start, range.count, visit);
-    const double dt = series.m_SampleInterval;
+    const double dt = series.SampleInterval();
     return SeriesPieces::VisitPresentXY(
         series, range.start, range.count, [&](const double* x, const double*, int n, int position) {
             double times[SeriesPieces::XBlock];
@@ -175,7 +175,7 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, CNewSamples* samples, 
 
 void CFunctions::CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target)
 {
-    const double interval = branch ? branch->m_SampleInterval : 0.0;
+    const double interval = branch ? branch->SampleInterval() : 0.0;
     const int n = source.size();
     // Into target's own room (a working buffer is kept from call to call);
     // target may be source itself.
@@ -203,12 +203,12 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
         }
         // The first argument, for Delta Y (a missing one stops the reading at once).
         const double reference
-            = g1IsTime ? source->GetXSample(range.start) * source->m_SampleInterval : source->GetYSample(range.start);
+            = g1IsTime ? source->GetXSample(range.start) * source->SampleInterval() : source->GetYSample(range.start);
         AnalysisMath::ElementwiseStream stream(id, A, B, C, reference);
         ResultValues sink(out.Y());
         if (VisitArguments(*source, range, g1IsTime,
                 [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); }))
-            return m_Results.StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
+            return m_Results.StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->Unit(),
                 CFunctionResults::Prefix(*source, g1IsTime));
     }
     CWorkingBuffers::TrimOnReturn trim {m_Buffers};
@@ -221,7 +221,7 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
     }
     b.SizeResult(n);
     const Result result = AnalysisMath::Elementwise(id, arguments, n, A, B, C, b.outY.data());
-    return m_Results.Store(result, b.x.constData(), b.outY.constData(), *source, name, source->m_Unit,
+    return m_Results.Store(result, b.x.constData(), b.outY.constData(), *source, name, source->Unit(),
         CFunctionResults::Prefix(*source, g1IsTime));
 }
 
@@ -349,7 +349,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
             }) && present;
             if (present)
                 return m_Results.StoreInPlace(
-                    stream.Finish(), &out, *source1, range.start, name, source1->m_Unit, source1->m_UnitPrefix);
+                    stream.Finish(), &out, *source1, range.start, name, source1->Unit(), source1->UnitPrefix());
         }
     }
     CWorkingBuffers::TrimOnReturn trim {m_Buffers};
@@ -366,7 +366,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
     const Result result = AnalysisMath::CombineSeries(id, b.x.constData(), b.y.constData(), n1, b.x2.constData(),
         b.y2.constData(), n2, A, B, b.outX.data(), b.outY.data());
     return m_Results.Store(
-        result, b.outX.constData(), b.outY.constData(), *source1, name, source1->m_Unit, source1->m_UnitPrefix);
+        result, b.outX.constData(), b.outY.constData(), *source1, name, source1->Unit(), source1->UnitPrefix());
 }
 
 CDataBranch* CFunctions::FunctionAdd2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
@@ -438,14 +438,14 @@ CDataBranch* CFunctions::FunctionEnvelope(
             const Result result = AnalysisMath::EnvelopeOverProgression(
                 b.y.constData(), n, firstX, step, range.start, A, upper, &writer);
             return m_Results.StoreInPlace(
-                result, &out, *source, range.start, name, source->m_Unit, source->m_UnitPrefix);
+                result, &out, *source, range.start, name, source->Unit(), source->UnitPrefix());
         }
     }
     const int n = CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
     b.SizeResult(n);
     const Result result = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());
     return m_Results.Store(
-        result, b.outX.constData(), b.outY.constData(), *source, name, source->m_Unit, source->m_UnitPrefix);
+        result, b.outX.constData(), b.outY.constData(), *source, name, source->Unit(), source->UnitPrefix());
 }
 
 CDataBranch* CFunctions::FunctionFrequency(
@@ -458,8 +458,8 @@ CDataBranch* CFunctions::FunctionFrequency(
     const int n = CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
     b.SizeResult(n);
     const Result result
-        = AnalysisMath::Frequency(b.x.data(), b.y.data(), n, A, source->m_SampleInterval, b.outX.data(), b.outY.data());
-    return m_Results.Store(result, b.outX.constData(), b.outY.constData(), *source, name, unit, source->m_UnitPrefix);
+        = AnalysisMath::Frequency(b.x.data(), b.y.data(), n, A, source->SampleInterval(), b.outX.data(), b.outY.data());
+    return m_Results.Store(result, b.outX.constData(), b.outY.constData(), *source, name, unit, source->UnitPrefix());
 }
 
 // Curve fits.

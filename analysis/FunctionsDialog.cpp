@@ -230,7 +230,7 @@ int FunctionsDialog::getFolderKey(int key)
         if (!series)
             return -1;
         seen.insert(key);
-        key = series->m_OwnerKey;
+        key = series->OwnerKey();
     }
     return -1;
 }
@@ -258,8 +258,8 @@ void FunctionsDialog::initG1AndG2()
         const CDataFolder* run = m_Parts.store.GetDataFolder(getFolderKey(key));
         const QString runName = run ? run->Name() : QString();
         if (timeRows)
-            add({StoredTime, key, -1, -1, -1}, QStringLiteral("%1(%2): %3").arg(runName, series->m_Name, tr("Time")));
-        add({StoredSeries, key, -1, -1, -1}, QStringLiteral("%1: %2").arg(runName, series->m_Name));
+            add({StoredTime, key, -1, -1, -1}, QStringLiteral("%1(%2): %3").arg(runName, series->Name(), tr("Time")));
+        add({StoredSeries, key, -1, -1, -1}, QStringLiteral("%1: %2").arg(runName, series->Name()));
     }
 
     const QVector<CSesnorProperties> sensors = m_Parts.setup.GetSelectedSensorsCopy();
@@ -416,8 +416,8 @@ void FunctionsDialog::SourceNameAndUnit(int r, QString* name, QString* unit) con
     const FunctionSourceInfo source = m_sources.value(r);
     if (!IsLiveRow(source.SourceType)) {
         if (const CDataBranch* series = m_Parts.store.GetDataBranch(source.BranchKey)) {
-            *name = series->m_Name;
-            *unit = series->m_Unit;
+            *name = series->Name();
+            *unit = series->Unit();
         }
         return;
     }
@@ -703,10 +703,10 @@ void FunctionsDialog::CalculateBranchFunction(bool g1IsTime, bool g2IsTime, doub
                      : nullptr;
         if (!spectrum || !frequency)
             return;
-        spectrum->m_Unit = result.unit;
-        m_Parts.host.insertChild(m_g1Key, frequency->m_Key);
-        m_Parts.host.insertChild(m_g1Key, spectrum->m_Key);
-        emit m_Parts.hub.newFourierFunctionData(spectrum->m_Key, frequency->m_Key);
+        spectrum->SetUnit(result.unit);
+        m_Parts.host.insertChild(m_g1Key, frequency->Key());
+        m_Parts.host.insertChild(m_g1Key, spectrum->Key());
+        emit m_Parts.hub.newFourierFunctionData(spectrum->Key(), frequency->Key());
         return;
     }
     CDataBranch* series = m_Parts.functions.QuickFunctions(
@@ -714,11 +714,11 @@ void FunctionsDialog::CalculateBranchFunction(bool g1IsTime, bool g2IsTime, doub
     if (!series)
         return;
     // The dialog's name and unit, whatever the function would call its result.
-    series->m_Name = result.name;
-    series->m_Description = result.name;
-    series->m_Unit = result.unit;
-    m_Parts.host.insertChild(m_g1Key, series->m_Key);
-    emit m_Parts.hub.newFunctionData(series->m_Key, m_g1Key, g2Key);
+    series->Rename(result.name);
+    series->SetDescription(result.name);
+    series->SetUnit(result.unit);
+    m_Parts.host.insertChild(m_g1Key, series->Key());
+    emit m_Parts.hub.newFunctionData(series->Key(), m_g1Key, g2Key);
 }
 
 void FunctionsDialog::onCancel()

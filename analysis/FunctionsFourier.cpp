@@ -96,7 +96,7 @@ CDataBranch* CFunctions::FunctionFourier(
         return nullptr;
     FourierWork work;
     work.range = SeriesPieces::RangeOf(*source, start, end);
-    work.interval = source->m_SampleInterval;
+    work.interval = source->SampleInterval();
     work.samples = source->Reader();
     if (work.range.count >= LongRange) {
         // The functions dialog's name of the function says what is being done.
@@ -123,16 +123,16 @@ CDataBranch* CFunctions::FunctionFourier(
         = QStringLiteral("%1(0 - %2%3) %4 %5")
               .arg(tr("Frequency"), Double2String(1.0 / (2.0 * dt), 3, false, false), tr("Hz"), tr("for"), name);
     CDataBranch* frequency = AddFunctionBranch(
-        source->m_Key, &work.frequencies, n, title, title, dt, tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
+        source->Key(), &work.frequencies, n, title, title, dt, tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
     if (!frequency) {
         m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
     CDataBranch* amplitudes = AddFunctionBranch(
-        source->m_Key, &work.amplitudes, bins, name, name, dt, source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
+        source->Key(), &work.amplitudes, bins, name, name, dt, source->Unit(), UnitPrefixNone, SpecialSensorFunction);
     if (!amplitudes) {
         // Both series or neither.
-        m_Parts.store.DeleteDataBranch(frequency->m_Key);
+        m_Parts.store.DeleteDataBranch(frequency->Key());
         m_Results.Report(Failure::NoMemory);
         return nullptr;
     }

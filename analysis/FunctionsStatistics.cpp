@@ -20,9 +20,9 @@ QString CFunctions::SeriesName(int key) const
         return QString();
     const CDataFolder* run = m_Parts.store.GetDataFolderByBranch(key);
     if (!run || run->Name().isEmpty())
-        return series->m_Name;
+        return series->Name();
     //: A series named with its run: "Voltage (Run 2)".
-    return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->m_Name, run->Name());
+    return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->Name(), run->Name());
 }
 
 CStatisticsSource CFunctions::StatisticsSource(int key, long start, long end)

@@ -121,7 +121,7 @@ QString CPhotogateTiming::Text(const CDataBranch* gate1, const CDataBranch* gate
         if (level2.size() != count)
             return verify;
     }
-    const double dt = gate1->m_SampleInterval;
+    const double dt = gate1->SampleInterval();
     const int decimals = DecimalsFor(dt);
     const double widthM = width / 100.0;
     const double distanceM = distance / 100.0;

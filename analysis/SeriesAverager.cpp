@@ -82,7 +82,7 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
     if (!series)
         return nullptr;
     if (name.isEmpty())
-        name = QStringLiteral("%1(%2)").arg(tr("Avg"), series->m_Name);
+        name = QStringLiteral("%1(%2)").arg(tr("Avg"), series->Name());
     const long stored = series->GetSampleCount();
     long first = start;
     long last = end;
@@ -151,8 +151,8 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
             m_Results.Report(AnalysisMath::Failure::NoMemory);
             return nullptr;
         }
-        return m_Results.Add(series->m_Key, &out, made, name, name, series->m_SampleInterval, series->m_Unit,
-            series->m_UnitPrefix, SpecialSensorFunction);
+        return m_Results.Add(series->Key(), &out, made, name, name, series->SampleInterval(), series->Unit(),
+            series->UnitPrefix(), SpecialSensorFunction);
     }
 
     CWorkingBuffers::TrimOnReturn trim {m_Buffers};
@@ -197,6 +197,6 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
         m_Results.Report(AnalysisMath::Failure::TooFewSamples);
         return nullptr;
     }
-    return m_Results.Add(series->m_Key, meanX, meanY, made, name, name, series->m_SampleInterval, series->m_Unit,
-        series->m_UnitPrefix, SpecialSensorFunction);
+    return m_Results.Add(series->Key(), meanX, meanY, made, name, name, series->SampleInterval(), series->Unit(),
+        series->UnitPrefix(), SpecialSensorFunction);
 }

@@ -17,8 +17,8 @@ CStatisticsSource::CStatisticsSource(const CDataBranch& series, int start, int c
     : m_Samples(series.Reader())
     , m_Start(start)
     , m_Count(qBound(0, count, qMax(m_Samples.Count() - start, 0)))
-    , m_Interval(series.m_SampleInterval)
-    , m_Unit(series.m_Unit)
+    , m_Interval(series.SampleInterval())
+    , m_Unit(series.Unit())
     , m_Permit(std::make_shared<Permit>())
 { }
 

@@ -141,7 +141,7 @@ void TimingWizard::timingMethod(int code)
         const QList<int> plots = m_Parts.graph->GetPlotKeys();
         for (int plot : plots) {
             const CDataBranch* series = m_Parts.store.GetDataBranch(plot);
-            if (!series || !IsPhotogate(series->m_Kind))
+            if (!series || !IsPhotogate(series->Kind()))
                 continue;
             if (m_firstGateKey == -1)
                 m_firstGateKey = plot;

@@ -176,8 +176,8 @@ int AddSignal(CDataManager& store, int n, double offset, quint32 seed)
         y[i] = offset + std::sin(2.0 * M_PI * i / 1000.0) + 0.01 * (random.generateDouble() - 0.5);
     const int key = store.CreateDataBranch(SpecialSensorNone, 0.001, 0, 0, -1);
     CDataBranch* series = store.GetDataBranch(key);
-    series->m_Name = QStringLiteral("Signal");
-    series->m_Unit = QStringLiteral("V");
+    series->Rename(QStringLiteral("Signal"));
+    series->SetUnit(QStringLiteral("V"));
     series->AppendSamples(0.0, 1.0, y.constData(), n);
     return key;
 }
@@ -249,7 +249,7 @@ LiveRun RunLive(int instants, bool withFunctions)
             const CDataBranch* series = store.GetDataBranch(key);
             if (!series)
                 continue;
-            (series->m_Kind == SpecialSensorFunction ? result.computed : result.measured) += series->GetSampleCount();
+            (series->Kind() == SpecialSensorFunction ? result.computed : result.measured) += series->GetSampleCount();
         }
     }
     logic->ExitLogicManager();
@@ -377,7 +377,7 @@ int main(int argc, char** argv)
             times.push_back(Milliseconds(timer));
             if (result) {
                 produced = result->GetSampleCount();
-                store.DeleteDataBranch(result->m_Key);
+                store.DeleteDataBranch(result->Key());
             }
         }
         const RepeatFigures figures = FiguresOf(times);
@@ -523,7 +523,7 @@ int main(int argc, char** argv)
             times.push_back(Milliseconds(timer));
             if (result) {
                 produced = result->GetSampleCount();
-                store.DeleteDataBranch(result->m_Key);
+                store.DeleteDataBranch(result->Key());
             }
         }
         const RepeatFigures figures = FiguresOf(times);
@@ -597,7 +597,7 @@ int main(int argc, char** argv)
                 CDataBranch* result = grown.at(g).run(a, b);
                 growthTimes[size_t(g) + 1].push_back(Milliseconds(timer));
                 if (result)
-                    store.DeleteDataBranch(result->m_Key);
+                    store.DeleteDataBranch(result->Key());
             }
         }
         for (size_t g = 0; g < growthTimes.size(); ++g)

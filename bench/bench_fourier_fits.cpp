@@ -136,9 +136,9 @@ void LongFourier(int n, CFunctions& functions, CDataManager& store)
         CDataBranch* result = functions.FunctionFourier(series, -1, -1, QStringLiteral("FFT"), QString(), &frequency);
         wholeTimes.push_back(Milliseconds(timer));
         if (result)
-            store.DeleteDataBranch(result->m_Key);
+            store.DeleteDataBranch(result->Key());
         if (frequency)
-            store.DeleteDataBranch(frequency->m_Key);
+            store.DeleteDataBranch(frequency->Key());
     }
     store.DeleteDataBranch(key);
     const RepeatFigures fresh = FiguresOf(freshTimes);
@@ -181,9 +181,9 @@ void Fourier(int n, CFunctions& functions, CDataManager& store)
         CDataBranch* result = functions.FunctionFourier(series, -1, -1, QStringLiteral("FFT"), QString(), &frequency);
         wholeTimes.push_back(Milliseconds(timer));
         if (result)
-            store.DeleteDataBranch(result->m_Key);
+            store.DeleteDataBranch(result->Key());
         if (frequency)
-            store.DeleteDataBranch(frequency->m_Key);
+            store.DeleteDataBranch(frequency->Key());
     }
     store.DeleteDataBranch(key);
 
@@ -325,7 +325,7 @@ int main(int argc, char** argv)
     }
     const int key = store.CreateDataBranch(SpecialSensorNone, 0.001, 0, 0, -1);
     CDataBranch* series = store.GetDataBranch(key);
-    series->m_Name = QStringLiteral("Signal");
+    series->Rename(QStringLiteral("Signal"));
     series->AppendSamples(36000000.0, 1.0, y.constData(), FitSamples);
     const int axisKey = store.CreateDataBranch(SpecialSensorNone, 0.001, 0, 0, -1);
     store.GetDataBranch(axisKey)->AppendSamples(36000000.0, 1.0, axis.constData(), FitSamples);
@@ -373,8 +373,8 @@ int main(int argc, char** argv)
                 c.id, key, false, -1, -1, xKey, false, xKey, 1, 1, 0, QString(), QString(), c.count);
             times.push_back(Milliseconds(timer));
             if (curve) {
-                equation = curve->m_Description;
-                store.DeleteDataBranch(curve->m_Key);
+                equation = curve->Description();
+                store.DeleteDataBranch(curve->Key());
             }
         }
         const RepeatFigures figures = FiguresOf(times);

@@ -135,9 +135,9 @@ int AddSeries(CDataManager& store, qint64 n, const std::function<double(qint64)>
 {
     const int key = store.CreateDataBranch(SpecialSensorFunction, 0.001, -1, -1, -1);
     CDataBranch* series = store.GetDataBranch(key);
-    series->m_Name = QStringLiteral("Signal");
-    series->m_Color = QColor(200, 30, 30);
-    series->m_RateCode = 12;
+    series->Rename(QStringLiteral("Signal"));
+    series->SetColor(QColor(200, 30, 30));
+    series->SetRateCode(12);
     std::vector<double> chunk;
     for (qint64 first = 0; first < n; first += 1 << 16) {
         const int length = int(std::min<qint64>(1 << 16, n - first));

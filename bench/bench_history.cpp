@@ -74,8 +74,8 @@ int AddRun(CDataManager& store, int series)
     for (int s = 0; s < series; ++s) {
         const int key = store.CreateDataBranch(-1, 0.01, -1, -1, run->Key());
         CDataBranch* branch = store.GetDataBranch(key);
-        branch->m_Name = QStringLiteral("Voltage %1").arg(s);
-        branch->m_Unit = QStringLiteral("mV");
+        branch->Rename(QStringLiteral("Voltage %1").arg(s));
+        branch->SetUnit(QStringLiteral("mV"));
         for (int i = 0; i < Samples; ++i)
             y[i] = i * 0.5 + s;
         branch->AppendSamples(0.0, 1.0, y, Samples);

@@ -100,8 +100,8 @@ void Fill(CDataManager& store)
         for (int s = 0; s < SeriesPerRun; ++s) {
             const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->Key());
             CDataBranch* series = store.GetDataBranch(key);
-            series->m_Name = QStringLiteral("Voltage %1").arg(s);
-            series->m_Unit = QStringLiteral("mV");
+            series->Rename(QStringLiteral("Voltage %1").arg(s));
+            series->SetUnit(QStringLiteral("mV"));
             for (int i = 0; i < SamplesPerSeries; ++i)
                 y[size_t(i)] = std::sin(i * 0.001 * (s + 1) + r) * 1000.0;
             // As a logger run stores them: X the sample number, at a constant step.

@@ -86,10 +86,6 @@ public:
     int AppendSamples(double firstX, double step, const double* y, int count);
     int AppendSamples(const double* x, const double* y, int count);
 
-    // The value at i, or 0.0 at or past the end.
-    double GetXSample(int i) const { return m_Samples.X(i); }
-    double GetYSample(int i) const { return m_Samples.Y(i); }
-
     // The last X truncated toward zero; -1 for an empty series.
     int GetLastXSample() const;
 
@@ -145,13 +141,85 @@ public:
     // follows from the kind and the sample interval (see RateCodeOfInterval).
     static int LoadedRateCode(int kind, double sampleInterval);
 
+    // What the windows show of the series and where it belongs. The store
+    // fills these when it makes the series (or reads it back); the analysis
+    // and import name what they made.
+    const CSeriesColumn& XArray() const { return m_XArray; }
+    const CSeriesColumn& YArray() const { return m_YArray; }
+    const QString& Name() const { return m_Name; }
+    const QString& Unit() const { return m_Unit; }
+    short UnitPrefix() const { return m_UnitPrefix; }
+    int Key() const { return m_Key; }
+    const CSafeArray<int>& FitKeys() const { return m_FitKeys; }
+    int ParentKey() const { return m_ParentKey; }
+    const CSafeArray<int>& ChildKeys() const { return m_ChildKeys; }
+    int OwnerKey() const { return m_OwnerKey; }
+    double SampleInterval() const { return m_SampleInterval; }
+    int RateCode() const { return m_RateCode; }
+    int Kind() const { return m_Kind; }
+    int SensorId() const { return m_SensorId; }
+    int SensorListIndex() const { return m_SensorListIndex; }
+    int MeasurementIndex() const { return m_MeasurementIndex; }
+    const QString& Description() const { return m_Description; }
+    QColor Color() const { return m_Color; }
+    QTime TimeBase() const { return m_TimeBase; }
+    const CSafeArray<double>& ElapsedTimes() const { return m_ElapsedTimes; }
+    const QVector<int>& PeakIndexes() const { return m_PeakIndexes; }
+    int PeakSourceKey() const { return m_PeakSourceKey; }
+
+    void Rename(const QString& name) { m_Name = name; }
+    // The unit text carries its prefix text; the prefix code is set apart.
+    void SetUnit(const QString& unit) { m_Unit = unit; }
+    void SetUnitPrefix(short unitPrefix) { m_UnitPrefix = unitPrefix; }
+    void SetDescription(const QString& description) { m_Description = description; }
+    void SetColor(const QColor& color) { m_Color = color; }
+    void SetSampleInterval(double seconds) { m_SampleInterval = seconds; }
+    void SetRateCode(int rateCode) { m_RateCode = rateCode; }
+    void SetKind(int kind) { m_Kind = kind; }
+    void SetSensorId(int sensorId) { m_SensorId = sensorId; }
+    void SetSensorListIndex(int listIndex) { m_SensorListIndex = listIndex; }
+    void SetMeasurementIndex(int measurementIndex) { m_MeasurementIndex = measurementIndex; }
+
+    // Keys are handed out by the store; the store keeps the relations they
+    // stand for (a derived series' key in its source's lists).
+    void SetKey(int key) { m_Key = key; }
+    void SetOwnerKey(int ownerKey) { m_OwnerKey = ownerKey; }
+    void SetParentKey(int parentKey) { m_ParentKey = parentKey; }
+    // Lists a series derived from this one, or a curve fitted to it.
+    void LinkChild(int key) { m_ChildKeys.Add(key); }
+    void LinkFit(int key) { m_FitKeys.Add(key); }
+    // Forgets a derived series or fitted curve: its first entry in each list.
+    void Unlink(int key)
+    {
+        m_ChildKeys.RemoveFirst(key);
+        m_FitKeys.RemoveFirst(key);
+    }
+
+    // Manual-X series: the time of day of the first entry, then each entry's
+    // seconds since it.
+    void SetTimeBase(const QTime& timeBase) { m_TimeBase = timeBase; }
+    void AddElapsedTime(double seconds) { m_ElapsedTimes.Add(seconds); }
+
+    // Derivative series: the indexes of its local maxima and the series they
+    // were found from. GUI thread only.
+    void MarkPeaks(const QVector<int>& indexes, int sourceKey)
+    {
+        m_PeakIndexes = indexes;
+        m_PeakSourceKey = sourceKey;
+    }
+
+    // --- The design's names: forwards only. The sample store does the work.
+    // The value at i, or 0.0 at or past the end.
+    double GetXSample(int i) const { return m_Samples.X(i); }
+    double GetYSample(int i) const { return m_Samples.Y(i); }
+    // --- End of the forwards.
+
 private:
     // End of a series record: the record's columns become the samples.
     void StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count);
 
     CSeriesSamples m_Samples;
 
-public:
     // Read-only views of the two columns.
     const CSeriesColumn m_XArray {m_Samples, true};
     const CSeriesColumn m_YArray {m_Samples, false};

@@ -44,7 +44,7 @@ template <typename T> void IndexFirst(QHash<int, T*>& index, int key, T* item)
 
 int KeyOf(const CDataBranch* branch)
 {
-    return branch->m_Key;
+    return branch->Key();
 }
 
 int KeyOf(const CDataFolder* folder)
@@ -133,22 +133,22 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
     if (slot && measurementIndex >= 0 && measurementIndex < slot->m_NumMeasurements
         && measurementIndex < SensorMeasurementCount) {
         const CSensorMeasuremntInfo& info = slot->m_Measurements[measurementIndex];
-        branch->m_UnitPrefix = info.m_UnitPrefix;
-        branch->m_Unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
-        branch->m_Name = isIonSelectiveSlot(kind) ? IonName(listIndex) : info.m_Name;
+        branch->SetUnitPrefix(info.m_UnitPrefix);
+        branch->SetUnit(GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
+        branch->Rename(isIonSelectiveSlot(kind) ? IonName(listIndex) : info.m_Name);
     }
-    branch->m_SampleInterval = interval;
-    branch->m_Kind = kind;
-    branch->m_MeasurementIndex = measurementIndex;
+    branch->SetSampleInterval(interval);
+    branch->SetKind(kind);
+    branch->SetMeasurementIndex(measurementIndex);
     {
         CSetupInfo::Locker lock(m_pSetupInfo);
-        branch->m_RateCode = m_pSetupInfo->m_RateCode;
+        branch->SetRateCode(m_pSetupInfo->m_RateCode);
     }
-    branch->m_SensorListIndex = listIndex;
-    branch->m_Key = m_NextKey.fetch_add(1);
-    branch->m_OwnerKey = ownerKey;
-    branch->m_Color = GetNextGlobalColor();
-    const int key = branch->m_Key;
+    branch->SetSensorListIndex(listIndex);
+    branch->SetKey(m_NextKey.fetch_add(1));
+    branch->SetOwnerKey(ownerKey);
+    branch->SetColor(GetNextGlobalColor());
+    const int key = branch->Key();
     ListBranch(branch);
     return key;
 }
@@ -170,7 +170,7 @@ void CDataManager::ListBranch(CDataBranch* branch)
 {
     m_Branches.WithList([this, branch](CArrayList<CDataBranch*>& branches) {
         branches.append(branch);
-        IndexFirst(m_BranchByKey, branch->m_Key, branch);
+        IndexFirst(m_BranchByKey, branch->Key(), branch);
     });
 }
 
@@ -235,7 +235,7 @@ CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
         return nullptr;
     for (int key : folder->BranchKeys().GetRange(0)) {
         CDataBranch* branch = GetDataBranch(key);
-        if (branch && branch->m_Kind == kind)
+        if (branch && branch->Kind() == kind)
             return branch;
     }
     return nullptr;
@@ -258,7 +258,7 @@ int CDataManager::GetBranchPostion(int key) const
 {
     return m_Branches.WithList([key](const CArrayList<CDataBranch*>& branches) {
         for (int i = 0; i < branches.size(); ++i)
-            if (branches.at(i)->m_Key == key)
+            if (branches.at(i)->Key() == key)
                 return i;
         return -1;
     });
@@ -279,7 +279,7 @@ int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
 void CDataManager::AddChildBranch(int childKey, int parentKey)
 {
     if (CDataBranch* parent = GetDataBranch(parentKey))
-        parent->m_ChildKeys.Add(childKey);
+        parent->LinkChild(childKey);
 }
 
 void CDataManager::GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) const
@@ -293,8 +293,8 @@ void CDataManager::GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) c
         QVector<int> children;
         int next;
     };
-    QSet<int> visited {branch->m_Key};
-    QVector<Level> stack {{branch->m_ChildKeys.GetRange(0), 0}};
+    QSet<int> visited {branch->Key()};
+    QVector<Level> stack {{branch->ChildKeys().GetRange(0), 0}};
     while (!stack.isEmpty()) {
         Level& level = stack.last();
         if (level.next >= level.children.size()) {
@@ -309,7 +309,7 @@ void CDataManager::GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) c
             continue;
         visited.insert(key);
         keys.append(key);
-        stack.append(Level {child->m_ChildKeys.GetRange(0), 0});
+        stack.append(Level {child->ChildKeys().GetRange(0), 0});
     }
 }
 
@@ -341,9 +341,9 @@ void CDataManager::DeleteDataBranch(int key)
         if (!branch)
             continue;
         m_OnLineFunctions.ForgetSeries(k);
-        RemoveBranchFromFolderList(branch->m_OwnerKey, k);
-        RemoveBranchFromBranchList(branch->m_OwnerKey, k);
-        RemoveBranchFromBranchList(branch->m_ParentKey, k);
+        RemoveBranchFromFolderList(branch->OwnerKey(), k);
+        RemoveBranchFromBranchList(branch->OwnerKey(), k);
+        RemoveBranchFromBranchList(branch->ParentKey(), k);
         RemoveBranchFromDataList(k);
         m_Recorder.ForgetSeries(branch);
         delete branch;
@@ -370,10 +370,8 @@ void CDataManager::RemoveBranchFromBranchList(int branchKey, int key)
 {
     if (branchKey < 0 || key < 0)
         return;
-    if (CDataBranch* branch = GetDataBranch(branchKey)) {
-        branch->m_ChildKeys.RemoveFirst(key);
-        branch->m_FitKeys.RemoveFirst(key);
-    }
+    if (CDataBranch* branch = GetDataBranch(branchKey))
+        branch->Unlink(key);
 }
 
 void CDataManager::DeleteDataFolder(int key)
@@ -419,7 +417,7 @@ void CDataManager::ClearAllData()
     // Unlisted first, so no acquisition or online function reaches one any
     // longer when it is deleted.
     for (const CDataBranch* branch : branches) {
-        m_OnLineFunctions.ForgetSeries(branch->m_Key);
+        m_OnLineFunctions.ForgetSeries(branch->Key());
         m_Recorder.ForgetSeries(branch);
     }
     qDeleteAll(branches);
@@ -433,8 +431,8 @@ int CDataManager::CropDataBranch(int key, int from, int to)
     const CDataBranch* source = GetDataBranch(key);
     if (!source || from >= to)
         return -1;
-    const int cropKey = CreateDataBranch(source->m_Kind, source->m_SampleInterval, source->m_SensorListIndex,
-        qMax(source->m_MeasurementIndex, 0), source->m_OwnerKey);
+    const int cropKey = CreateDataBranch(source->Kind(), source->SampleInterval(), source->SensorListIndex(),
+        qMax(source->MeasurementIndex(), 0), source->OwnerKey());
     CDataBranch* crop = GetDataBranch(cropKey);
     if (!crop)
         return -1;
@@ -449,15 +447,15 @@ int CDataManager::CropDataBranch(int key, int from, int to)
         source->CopySamples(first, int(qMin<qint64>(qint64(to) - first + 1, INT_MAX)), &x, &y);
     crop->AppendSamples(x.constData(), y.constData(), x.size());
 
-    crop->m_Name = tr("crop of ") + source->m_Name;
-    crop->m_Unit = source->m_Unit;
+    crop->Rename(tr("crop of ") + source->Name());
+    crop->SetUnit(source->Unit());
     // The unit text is copied, so its prefix code goes with it where the catalogue
     // gives none.
-    if (isSpecialKind(source->m_Kind))
-        crop->m_UnitPrefix = source->m_UnitPrefix;
-    crop->m_Color = source->m_Color;
+    if (isSpecialKind(source->Kind()))
+        crop->SetUnitPrefix(source->UnitPrefix());
+    crop->SetColor(source->Color());
     // The history hears of the crop once it is complete.
-    if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
+    if (CDataFolder* folder = GetDataFolder(source->OwnerKey())) {
         folder->AddBranchKey(cropKey);
         emit m_Parts.hub.runSeriesChanged(folder->Key());
     }
@@ -527,11 +525,11 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
 // to it: deletion and the children walk follow those links.
 bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
 {
-    const int key = branch->m_Key;
+    const int key = branch->Key();
     if (!isValidKey(key) || IsKeyTaken(key, nullptr))
         return false;
     QSet<int> seen;
-    QVector<int> pending = branch->m_ChildKeys.GetRange(0);
+    QVector<int> pending = branch->ChildKeys().GetRange(0);
     while (!pending.isEmpty()) {
         const int child = pending.takeLast();
         if (child == key)
@@ -540,7 +538,7 @@ bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
             continue;
         seen.insert(child);
         if (const CDataBranch* descendant = GetDataBranch(child))
-            pending += descendant->m_ChildKeys.GetRange(0);
+            pending += descendant->ChildKeys().GetRange(0);
     }
     return true;
 }
@@ -573,7 +571,7 @@ int CDataManager::LoadBranchFromFile(QDataStream* stream)
         delete branch;
         return result;
     }
-    AdvanceKeyCounter(branch->m_Key);
+    AdvanceKeyCounter(branch->Key());
     ListBranch(branch);
     return DataRecordOk;
 }

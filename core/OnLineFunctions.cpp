@@ -53,7 +53,7 @@ void ElementwiseStep(const CDataBranch& g1, OnLineFunctionsInfo& r, NewPoints& o
     for (int k = 0; k < s.Count(); ++k) {
         if (s.y.at(k) == NoSampleValue)
             continue;
-        const double g = Argument(s.x.at(k), s.y.at(k), r.G1IsTime, g1.m_SampleInterval);
+        const double g = Argument(s.x.at(k), s.y.at(k), r.G1IsTime, g1.SampleInterval());
         if (r.PreviousIndex < 0)
             r.Reference = g; // Delta Y counts from the run's first value
         r.PreviousIndex = s.first + k;
@@ -94,7 +94,7 @@ struct Present {
 void DerivativeStep(const CDataBranch& g1, OnLineFunctionsInfo& r, bool runEnded, NewPoints& out)
 {
     const Stretch stretch(g1, r.PreviousIndex >= 0 ? r.PreviousIndex : r.G1Index);
-    const Present p(stretch, r.G1IsTime, g1.m_SampleInterval);
+    const Present p(stretch, r.G1IsTime, g1.SampleInterval());
     int k = 0;
     while (k < p.Count() && p.position.at(k) < r.G1Index)
         ++k; // the sample before the first waiting one
@@ -122,7 +122,7 @@ void IntegralStep(const CDataBranch& g1, OnLineFunctionsInfo& r, NewPoints& out)
 {
     const int from = r.PreviousIndex >= 0 ? r.PreviousIndex : r.G1Index;
     const Stretch stretch(g1, from);
-    const Present p(stretch, r.G1IsTime, g1.m_SampleInterval);
+    const Present p(stretch, r.G1IsTime, g1.SampleInterval());
     int previous = -1;
     for (int k = 0; k < p.Count(); ++k) {
         if (p.position.at(k) < r.G1Index) {
@@ -160,8 +160,8 @@ void TwoSeriesStep(const CDataBranch& g1, const CDataBranch& g2, OnLineFunctions
         if (k == s2.Count())
             break;
         if (s2.x.at(k) == s1.x.at(j)) {
-            const double a = r.A * Argument(s1.x.at(j), s1.y.at(j), r.G1IsTime, g1.m_SampleInterval);
-            const double b = r.B * Argument(s2.x.at(k), s2.y.at(k), r.G2IsTime, g2.m_SampleInterval);
+            const double a = r.A * Argument(s1.x.at(j), s1.y.at(j), r.G1IsTime, g1.SampleInterval());
+            const double b = r.B * Argument(s2.x.at(k), s2.y.at(k), r.G2IsTime, g2.SampleInterval());
             double value = 0.0;
             if (CombinedValue(r.FunctionId, a, b, &value))
                 out.Add(s1.x.at(j), value);
@@ -241,7 +241,7 @@ void ExtremeStep(const CDataBranch& g1, OnLineFunctionsInfo& r, bool runEnded, N
                     }
                 }
             } else if (last >= 0) {
-                const double period = (g1.GetXSample(c) - g1.GetXSample(last)) * g1.m_SampleInterval;
+                const double period = (g1.GetXSample(c) - g1.GetXSample(last)) * g1.SampleInterval();
                 if (period != 0.0)
                     out.Add(g1.GetXSample(c), 1.0 / period);
             }

@@ -85,7 +85,7 @@ void CRunRecorder::StopRunAfterCycle(ILogger* logger)
 void CRunRecorder::AnalyseCycleSeries(int seriesKey)
 {
     CDataBranch* series = m_Store.Series(seriesKey);
-    if (series && series->m_YArray.GetSize() > 0)
+    if (series && series->GetSampleCount() > 0)
         emit m_Parts.hub.bloodPressureCycleEnded(seriesKey);
 }
 
@@ -154,21 +154,21 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
     if (mode == DataEntryTiming) {
         const int key = addSeries(SpecialSensorNone, 1.0, 0, 0);
         if (CDataBranch* timing = m_Store.Series(key)) {
-            timing->m_Kind = SpecialSensorTimer;
-            timing->m_SampleInterval = 1.0;
-            timing->m_RateCode = 0;
+            timing->SetKind(SpecialSensorTimer);
+            timing->SetSampleInterval(1.0);
+            timing->SetRateCode(0);
             switch (timingMeasurement) {
             case 0:
-                timing->m_Name = tr("Time");
-                timing->m_Unit = tr("s");
+                timing->Rename(tr("Time"));
+                timing->SetUnit(tr("s"));
                 break;
             case 1:
-                timing->m_Name = tr("Velocity");
-                timing->m_Unit = tr("m/s");
+                timing->Rename(tr("Velocity"));
+                timing->SetUnit(tr("m/s"));
                 break;
             case 2:
-                timing->m_Name = tr("Acceleration");
-                timing->m_Unit = tr("m/s²");
+                timing->Rename(tr("Acceleration"));
+                timing->SetUnit(tr("m/s²"));
                 break;
             default:
                 break;
@@ -202,33 +202,33 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
         CDataBranch* result = m_Store.Series(resultKey);
         if (!result)
             continue;
-        result->m_Name = record.Name;
-        result->m_Unit = record.Unit;
-        result->m_UnitPrefix = record.UnitPrefix;
+        result->Rename(record.Name);
+        result->SetUnit(record.Unit);
+        result->SetUnitPrefix(record.UnitPrefix);
         // A source that is not a live input names no series of this run.
         record.G1Key = -1;
         record.G2Key = -1;
         if (record.G1SensorIndex != -1) {
             record.G1Key = sourceKey(record.G1SensorIndex, record.G1MeasurementIndex);
-            result->m_MeasurementIndex = record.G1MeasurementIndex;
+            result->SetMeasurementIndex(record.G1MeasurementIndex);
         }
         if (record.G2SensorIndex != -1) {
             record.G2Key = sourceKey(record.G2SensorIndex, record.G2MeasurementIndex);
-            result->m_MeasurementIndex = record.G2MeasurementIndex;
+            result->SetMeasurementIndex(record.G2MeasurementIndex);
         }
         record.ResetProgress();
         record.OutputKey = resultKey;
-        result->m_Kind = SpecialSensorFunction;
+        result->SetKind(SpecialSensorFunction);
         m_Functions.SetRecord(f, record);
     }
 
     if (manualX && rateCode == 0) {
         m_Targets.SetManualXKey(addSeries(SpecialSensorNone, interval.seconds, -1, -1));
         if (CDataBranch* xSeries = m_Store.Series(m_Targets.ManualXKey())) {
-            xSeries->m_Kind = SpecialSensorManualX;
-            xSeries->m_Name = manualXTitle;
-            xSeries->m_Unit = manualXUnit;
-            xSeries->m_UnitPrefix = 0;
+            xSeries->SetKind(SpecialSensorManualX);
+            xSeries->Rename(manualXTitle);
+            xSeries->SetUnit(manualXUnit);
+            xSeries->SetUnitPrefix(0);
         }
     }
 
@@ -413,14 +413,14 @@ void CRunRecorder::StoreManualX(LoggerRunState& run, double manualXValue)
         const QTime now = QTime::currentTime();
         double elapsed = 0.0;
         if (run.manualSampleCount == 0) {
-            xSeries.m_TimeBase = now;
+            xSeries.SetTimeBase(now);
         } else {
-            int ms = xSeries.m_TimeBase.msecsTo(now);
+            int ms = xSeries.TimeBase().msecsTo(now);
             if (ms < 0)
                 ms += 24 * 60 * 60 * 1000; // the run went past midnight
             elapsed = ms / 1000.0;
         }
-        xSeries.m_ElapsedTimes.Add(elapsed);
+        xSeries.AddElapsedTime(elapsed);
         xSeries.AddSample(run.manualSampleCount, manualXValue);
         run.manualSampleCount += 1;
     });

@@ -89,7 +89,7 @@ void CRunTargets::AppendPacket()
     for (int t = 0; t < m_TouchedCount; ++t) {
         const int target = m_Touched[t];
         CDataBranch* series = m_Series[target / AcquisitionMeasurements][target % AcquisitionMeasurements];
-        if (!series || series->m_OwnerKey != m_FolderKey)
+        if (!series || series->OwnerKey() != m_FolderKey)
             continue;
         const std::vector<double>& x = m_X[target];
         const std::vector<double>& y = m_Y[target];

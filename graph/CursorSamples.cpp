@@ -80,7 +80,7 @@ float Slope(const CDataBranch& series, long i)
     if (series.CopySamples(int(i - 1), 3, &x, &y) != 3 || DropMissingSamples(x, y) != 3)
         return Missing;
     // Over time in seconds: manual sampling has no interval, and no slope.
-    const double t = series.m_SampleInterval;
+    const double t = series.SampleInterval();
     for (double& v : x)
         v *= t;
     double slope = 0.0;
@@ -97,7 +97,7 @@ double Area(const CDataBranch& series, long start, long end)
     series.CopySamples(int(start), int(end - start + 1), &x, &y);
     const int n = DropMissingSamples(x, y);
     for (double& v : x)
-        v *= series.m_SampleInterval;
+        v *= series.SampleInterval();
     return TrapezoidArea(x.constData(), y.constData(), n);
 }
 

@@ -109,7 +109,7 @@ int CGraphAxes::DrawYScale(QPainter* painter, QRect& scale, bool left, int plotI
     painter->fillRect(scale, m_model.Plot(plotIndex).Color());
     if (series)
         painter->drawPixmap(
-            scale.left() + 2, scale.top() + 4, GetSensorIcon(m_catalogue, series->m_Kind, series->m_SensorId));
+            scale.left() + 2, scale.top() + 4, GetSensorIcon(m_catalogue, series->Kind(), series->SensorId()));
     const QRect& area = m_plotRect;
     // Numbers read left to right in every language.
     const Qt::LayoutDirection direction = painter->layoutDirection();
@@ -171,7 +171,7 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
         } else if (const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key())) {
-            const int kind = xSeries->m_Kind;
+            const int kind = xSeries->Kind();
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
             else if (kind == SpecialSensorManualX)
@@ -262,6 +262,6 @@ ExperimentInterval CGraphAxes::CommonInterval(const CDataBranch* firstSeries)
     interval.displayValue = 1.0;
     interval.displayUnit = 1;
     if (firstSeries)
-        interval.seconds = firstSeries->m_SampleInterval;
+        interval.seconds = firstSeries->SampleInterval();
     return interval;
 }

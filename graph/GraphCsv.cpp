@@ -93,7 +93,7 @@ CGraphCsv::CGraphCsv(const QList<Column>& columns, QChar separator, QChar decima
         m_rows = std::max<qint64>(m_rows, series->GetSampleCount());
         if (!first)
             first = series;
-        else if (series->m_SampleInterval != first->m_SampleInterval || CountsSamples(*series) != CountsSamples(*first))
+        else if (series->SampleInterval() != first->SampleInterval() || CountsSamples(*series) != CountsSamples(*first))
             m_shared = false;
         if (m_shared && !XAreSampleNumbers(*series))
             m_shared = false;
@@ -102,7 +102,7 @@ CGraphCsv::CGraphCsv(const QList<Column>& columns, QChar separator, QChar decima
 
 bool CGraphCsv::CountsSamples(const CDataBranch& series)
 {
-    return series.m_SampleInterval == 0.0 || series.m_Kind == SpecialSensorTimer;
+    return series.SampleInterval() == 0.0 || series.Kind() == SpecialSensorTimer;
 }
 
 QString CGraphCsv::WithCsvSuffix(const QString& name)
@@ -186,7 +186,7 @@ bool CGraphCsv::Write(QIODevice& device, const std::function<bool(qint64)>& prog
         if (CountsSamples(series))
             append(number, FormatValue(m_shared ? std::trunc(x) : x, false, number));
         else
-            append(number, FormatTime(x * series.m_SampleInterval, number));
+            append(number, FormatTime(x * series.SampleInterval(), number));
     };
 
     for (qint64 row = 0; row < m_rows; ++row) {

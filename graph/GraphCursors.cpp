@@ -25,7 +25,7 @@ float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance
         next = 0;
         return 0.0f;
     }
-    const double t = series->m_SampleInterval;
+    const double t = series->SampleInterval();
     // Rising X: past x and the tolerance nothing further can match.
     const bool rising = m_graph.series.Summary(series)->XAscending();
     for (int i = std::max(start, 0); i < n; ++i) {
@@ -55,7 +55,7 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
         CDataBranch* series = plot.Visible() ? m_graph.series.OfPlot(m_graph.model, i) : nullptr;
         if (!series)
             continue;
-        const float tolerance = m_graph.model.GraphType() == 1 ? float(series->m_SampleInterval) : pixelSpan;
+        const float tolerance = m_graph.model.GraphType() == 1 ? float(series->SampleInterval()) : pixelSpan;
         int next = 0;
         const float y = FindMatchingY(series, x, tolerance, next, CursorSamples::Trunc(c - series->GetXSample(0)));
         const int py = m_graph.YPixel(plot, y);

@@ -77,8 +77,8 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         column.header = plot.Name();
         if (!plot.Unit().isEmpty())
             column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
-        if (column.series && !column.series->m_Description.isEmpty()) {
-            QString text = column.series->m_Description;
+        if (column.series && !column.series->Description().isEmpty()) {
+            QString text = column.series->Description();
             text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
             column.header += QLatin1Char(' ') + text;
         }
@@ -174,10 +174,10 @@ CGraphPlot CGraphExporter::Crop(CDataManager& data) const
     if (!crop)
         return plot;
     plot.SetKey(key);
-    const CDataFolder* run = data.GetDataFolder(crop->m_OwnerKey);
-    plot.SetName((run ? run->Name() : QString()) + QLatin1Char('-') + crop->m_Name);
+    const CDataFolder* run = data.GetDataFolder(crop->OwnerKey());
+    plot.SetName((run ? run->Name() : QString()) + QLatin1Char('-') + crop->Name());
     plot.SetRange(source.Min(), source.Max());
-    plot.SetColor(crop->m_Color);
+    plot.SetColor(crop->Color());
     // The crop shows its values as the plot it came from did: a catalogue
     // series' unit text carries its prefix, which the plot shows from its code.
     plot.ShowValuesAs(source);

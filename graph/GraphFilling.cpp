@@ -15,11 +15,11 @@ namespace {
 // special kinds and for indexes outside the catalogue.
 const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, const CDataBranch& series)
 {
-    if (series.m_Kind < 0 || series.m_Kind >= SensorSlotCount)
+    if (series.Kind() < 0 || series.Kind() >= SensorSlotCount)
         return nullptr;
-    if (series.m_MeasurementIndex < 0 || series.m_MeasurementIndex >= SensorMeasurementCount)
+    if (series.MeasurementIndex() < 0 || series.MeasurementIndex() >= SensorMeasurementCount)
         return nullptr;
-    return &catalogue.Slot(series.m_Kind)->m_Measurements[series.m_MeasurementIndex];
+    return &catalogue.Slot(series.Kind())->m_Measurements[series.MeasurementIndex()];
 }
 
 // A catalogue series' unit text carries its prefix; the plot shows the prefix
@@ -44,9 +44,9 @@ CGraphPlot CGraphFilling::PlainPlotOfSeries(int key, const CDataBranch& series)
 {
     CGraphPlot plot;
     plot.SetKey(key);
-    plot.SetName(series.m_Name);
-    plot.SetUnit(series.m_Unit);
-    plot.SetColor(series.m_Color);
+    plot.SetName(series.Name());
+    plot.SetUnit(series.Unit());
+    plot.SetColor(series.Color());
     // A range still to be found.
     plot.SetRange(1.0f, -1.0f);
     return plot;
@@ -55,7 +55,7 @@ CGraphPlot CGraphFilling::PlainPlotOfSeries(int key, const CDataBranch& series)
 CGraphPlot CGraphFilling::PlotOfSeries(int key, const CDataBranch& series) const
 {
     CGraphPlot plot = PlainPlotOfSeries(key, series);
-    plot.SetRateCode(series.m_RateCode);
+    plot.SetRateCode(series.RateCode());
     if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, series))
         TakeCatalogueUnit(plot, *measurement);
     return plot;
@@ -71,7 +71,7 @@ QList<CGraphPlot> CGraphFilling::PlainPlotsOfRun(const CDataFolder* run, bool wi
             continue;
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         if (withRateCode)
-            plot.SetRateCode(series->m_RateCode);
+            plot.SetRateCode(series->RateCode());
         plots << plot;
     }
     return plots;
@@ -95,26 +95,26 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         {
             CSetupInfo::Locker lock(&m_setup);
             if (const CMeasurementSetup* found
-                = m_setup.Measurement(series->m_SensorListIndex, series->m_Kind, series->m_MeasurementIndex)) {
+                = m_setup.Measurement(series->SensorListIndex(), series->Kind(), series->MeasurementIndex())) {
                 record = *found;
                 hasRecord = true;
             }
         }
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
         const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_catalogue, *series);
-        if (series->m_Kind == SpecialSensorTimer) {
+        if (series->Kind() == SpecialSensorTimer) {
             plot.SetRange(0.0f, 1.0f);
         } else if (measurement) {
-            const bool ionElectrode = series->m_Kind == 130 || series->m_Kind == 131;
+            const bool ionElectrode = series->Kind() == 130 || series->Kind() == 131;
             TakeCatalogueUnit(plot, *measurement);
             // Without the set-up's record the series keeps its own name,
             // colour and an automatic range.
             if (hasRecord) {
-                plot.SetName(run->Name() + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name));
+                plot.SetName(run->Name() + QLatin1Char('-') + (ionElectrode ? series->Name() : measurement->m_Name));
                 plot.SetRange(float(record.scaleMin), float(record.scaleMax));
                 if (record.color.isValid()) {
                     plot.SetColor(record.color);
-                    series->m_Color = record.color;
+                    series->SetColor(record.color);
                 }
                 plot.SetAutoScale(record.scaleType == 0);
                 plot.SetLineStyle(record.plotStyle);
@@ -124,15 +124,15 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         {
             CSetupInfo::Locker lock(&m_setup);
             if (m_setup.m_ManualX && m_setup.m_RateCode == 0) {
-                if (series->m_Kind == SpecialSensorManualX)
+                if (series->Kind() == SpecialSensorManualX)
                     filled.xIndex = index;
-            } else if (!m_setup.m_XAxis.isTime && m_setup.m_XAxis.sensorListIndex == series->m_SensorListIndex
-                && m_setup.m_XAxis.measurementIndex == series->m_MeasurementIndex) {
+            } else if (!m_setup.m_XAxis.isTime && m_setup.m_XAxis.sensorListIndex == series->SensorListIndex()
+                && m_setup.m_XAxis.measurementIndex == series->MeasurementIndex()) {
                 filled.xIndex = index;
             }
         }
-        plot.SetRateCode(series->m_RateCode);
-        if (series->m_Kind == SpecialSensorTimer && filled.xIndex != index)
+        plot.SetRateCode(series->RateCode());
+        if (series->Kind() == SpecialSensorTimer && filled.xIndex != index)
             filled.timer = true;
         filled.plots << plot;
     }
@@ -143,10 +143,10 @@ CGraphPlot CGraphFilling::ResultPlot(int key, const CDataBranch& series, const C
 {
     CGraphPlot plot;
     plot.SetKey(key);
-    plot.SetColor(series.m_Color);
-    plot.SetName(series.m_Name);
+    plot.SetColor(series.Color());
+    plot.SetName(series.Name());
     // A fitted curve is drawn on the scale of the data it was fitted to.
-    if (series.m_Kind == SpecialSensorFittedCurve) {
+    if (series.Kind() == SpecialSensorFittedCurve) {
         for (const CGraphPlot& source : model.Plots()) {
             if (source.Key() != sourceKey)
                 continue;
@@ -176,8 +176,8 @@ bool CGraphFilling::TakesDrop(const QList<int>& keys, const CDataBranch* referen
         if (!series)
             return false;
         if (reference
-            && (!CompatibleKinds(series->m_Kind, reference->m_Kind)
-                || series->m_SampleInterval != reference->m_SampleInterval))
+            && (!CompatibleKinds(series->Kind(), reference->Kind())
+                || series->SampleInterval() != reference->SampleInterval()))
             return false;
     }
     return true;

@@ -164,7 +164,7 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         const CDataBranch* series = m_series.Store().GetDataBranch(plot.Key());
         out << (series != nullptr);
         if (series)
-            out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
+            out << qint32(series->Kind()) << qint32(series->SensorId()) << series->SampleInterval();
     };
     plotKey(m_model.XPlot());
     for (const CGraphPlot& plot : m_model.Plots())

@@ -136,12 +136,12 @@ void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
     if (!series)
         return;
     // A fitted curve is rescaled through the series it was fitted to.
-    if (series->m_ParentKey >= 0) {
+    if (series->ParentKey() >= 0) {
         for (int i = 0; i < m_graph.model.PlotCount(); ++i)
-            if (m_graph.model.Plots().at(i).Key() == series->m_ParentKey)
+            if (m_graph.model.Plots().at(i).Key() == series->ParentKey())
                 LinkedScalePlots(i, plots);
     }
-    for (int key : series->m_FitKeys.GetRange(0))
+    for (int key : series->FitKeys().GetRange(0))
         for (int j = 0; j < m_graph.model.PlotCount(); ++j)
             if (m_graph.model.Plots().at(j).Key() == key)
                 LinkedScalePlots(j, plots);
@@ -176,20 +176,20 @@ bool CGraphRangeDrags::DoDragScale(QPoint point)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
     QSet<int> visited;
-    if (series->m_ParentKey < 0) {
+    if (series->ParentKey() < 0) {
         const int p = m_draggedScalePlot;
         visited.insert(p);
         const CGraphPlot plot = m_graph.model.Plot(p);
         m_graph.model.SetRange(
             p, plot.Min(), GraphAxes::DraggedMax(plot.Min(), m_dragMaxima.value(p), yr), plot.AutoScale());
-        for (int key : series->m_FitKeys.GetRange(0))
+        for (int key : series->FitKeys().GetRange(0))
             for (int j = 0; j < m_graph.model.PlotCount(); ++j)
                 if (m_graph.model.Plots().at(j).Key() == key)
                     DragScaleFactor(j, yr, visited);
         m_prediction.DragScale(yr);
     } else {
         for (int i = 0; i < m_graph.model.PlotCount(); ++i)
-            if (m_graph.model.Plots().at(i).Key() == series->m_ParentKey)
+            if (m_graph.model.Plots().at(i).Key() == series->ParentKey())
                 DragScaleFactor(i, yr, visited);
     }
     return true;
@@ -213,7 +213,7 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& v
     const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series)
         return;
-    for (int key : series->m_FitKeys.GetRange(0))
+    for (int key : series->FitKeys().GetRange(0))
         for (int j = 0; j < m_graph.model.PlotCount(); ++j)
             if (m_graph.model.Plots().at(j).Key() == key)
                 DragScaleFactor(j, yRatio, visited);

@@ -70,7 +70,7 @@ void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     // A forced rescale leaves the plot's autoscale flag as it was.
     m_model.SetRange(plotIndex, fitted.min, fitted.max, plot.AutoScale());
     // A series and the curves fitted to it share one range.
-    for (int key : series->m_FitKeys.GetRange(0)) {
+    for (int key : series->FitKeys().GetRange(0)) {
         const int fit = m_model.IndexOfKey(key);
         if (fit >= 0)
             m_model.SetRange(fit, fitted.min, fitted.max, m_model.Plots().at(fit).AutoScale());

@@ -129,7 +129,7 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
         return {};
     }
     const double m = plot.Multiplier();
-    const double t = series->m_SampleInterval;
+    const double t = series->SampleInterval();
     const QString unit = plot.ShownUnit();
 
     QString slopeText;
@@ -155,7 +155,7 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
 
     const QString y = QStringLiteral("  y=")
         + Value(m_cursors.CursorY() == float(NoSampleValue) ? NoSampleValue : m_cursors.CursorY() * m, 2) + unit
-        + slopeText + QLatin1Char(' ') + series->m_Description;
+        + slopeText + QLatin1Char(' ') + series->Description();
     if (m_graph.model.GraphType() == 2)
         m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2)
             + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit() + y;
@@ -194,7 +194,7 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
         return {};
     }
     const double m = plot.Multiplier();
-    const double t = series->m_SampleInterval;
+    const double t = series->SampleInterval();
     const QString unit = plot.ShownUnit();
 
     if (m_graph.model.GraphType() == 1 && m_areaMode && t > 0.0) {
@@ -315,14 +315,14 @@ double CGraphReadouts::GetArea(int plotIndex, long start, long end)
         return 0.0;
     ValidateStartEndIndexes(start, end, series->GetSampleCount());
     AreaCache& c = m_areaCache;
-    if (c.key != series->m_Key || c.start != start || c.end != end || c.count != series->GetSampleCount()
-        || c.version != series->GetVersion() || c.interval != series->m_SampleInterval) {
-        c.key = series->m_Key;
+    if (c.key != series->Key() || c.start != start || c.end != end || c.count != series->GetSampleCount()
+        || c.version != series->GetVersion() || c.interval != series->SampleInterval()) {
+        c.key = series->Key();
         c.start = start;
         c.end = end;
         c.count = series->GetSampleCount();
         c.version = series->GetVersion();
-        c.interval = series->m_SampleInterval;
+        c.interval = series->SampleInterval();
         c.area = CursorSamples::Area(*series, start, end);
     }
     return c.area;
@@ -365,10 +365,10 @@ void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
 
 void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
 {
-    if (!series || series->m_PeakIndexes.isEmpty())
+    if (!series || series->PeakIndexes().isEmpty())
         return;
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* source = m_graph.series.Store().GetDataBranch(series->m_PeakSourceKey);
+    const CDataBranch* source = m_graph.series.Store().GetDataBranch(series->PeakSourceKey());
     const CDataBranch* xSeries = m_graph.model.XPlot().Key() != -1
         ? m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key())
         : nullptr;
@@ -376,7 +376,7 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         return;
     int q = -1;
     for (int i = m_graph.model.PlotCount() - 1; i >= 0 && q < 0; --i)
-        if (m_graph.model.Plots().at(i).Key() == source->m_Key)
+        if (m_graph.model.Plots().at(i).Key() == source->Key())
             q = i;
     if (q < 0)
         return;
@@ -386,7 +386,7 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
     painter->save();
     painter->setFont(ReadoutFont());
     const int fh = painter->fontMetrics().height();
-    for (int k : series->m_PeakIndexes) {
+    for (int k : series->PeakIndexes()) {
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);

@@ -24,7 +24,7 @@ const CSeriesSummary* CGraphSeries::Summary(const CDataBranch* series)
 {
     if (!series)
         return nullptr;
-    CSeriesSummary& summary = m_summaries[series->m_Key];
+    CSeriesSummary& summary = m_summaries[series->Key()];
     summary.Update(*series);
     return &summary;
 }

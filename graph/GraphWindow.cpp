@@ -276,7 +276,7 @@ bool CGraphWindow::XAxisFuntionsAreLegal()
     if (m_model.XPlotIndex() < 0)
         return true;
     const CDataBranch* series = GetDataBranch(m_model.XPlotIndex());
-    if (!series || series->m_Kind != SpecialSensorManualX)
+    if (!series || series->Kind() != SpecialSensorManualX)
         return true;
     QVector<double> values;
     series->CopySamples(0, -1, nullptr, &values);
@@ -648,12 +648,12 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         AddPlot(m_filling.PlotOfSeries(key, *series));
         ++added;
-        if (series->m_Kind == SpecialSensorTimer) {
+        if (series->Kind() == SpecialSensorTimer) {
             SetGraphType(3);
             m_following.SetTimerGraph(true);
         }
         notifyHasNewDataToSave();
-        const CDataFolder* run = GetDataManager()->GetDataFolder(series->m_OwnerKey);
+        const CDataFolder* run = GetDataManager()->GetDataFolder(series->OwnerKey());
         if (!videoAsked && run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty()) {
             videoAsked = true;
             WindowsManager().OpenVideoWindow(run->VideoFile(), run->Key());
@@ -749,7 +749,7 @@ void CGraphWindow::OnVideoPlaybackStart(int folderKey)
 {
     for (int i = 0; i < GetNumPlots(); ++i) {
         const CDataBranch* series = GetDataBranch(i);
-        if (!series || series->m_OwnerKey != folderKey)
+        if (!series || series->OwnerKey() != folderKey)
             continue;
         m_following.SetVideoPlayback(true);
         m_ranges.ResetScales();

@@ -114,9 +114,9 @@ bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series
         CGraphPlot plot = read.plots.at(i);
         const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.Key()) : nullptr;
         if (shown)
-            plot.SetRateCode(shown->m_RateCode);
+            plot.SetRateCode(shown->RateCode());
         model.AddPlot(plot);
-        if (shown && shown->m_Kind == SpecialSensorTimer) {
+        if (shown && shown->Kind() == SpecialSensorTimer) {
             model.SetGraphType(3);
             timer = true;
         }

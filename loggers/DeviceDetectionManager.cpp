@@ -80,7 +80,7 @@ QString CDeviceDetectionManager::KeptSamplesText() const
         return tr("No samples had arrived.");
     const CDataBranch* series
         = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
-    const int samples = series ? series->m_YArray.GetSize() : 0;
+    const int samples = series ? series->GetSampleCount() : 0;
     return tr("Samples kept in \"%1\": %n.", nullptr, samples).arg(run->Name());
 }
 

@@ -272,7 +272,7 @@ std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, 
             return nullptr;
         }
         // A kind outside 16 bits is no code of the service either.
-        const int kind = series->m_Kind;
+        const int kind = series->Kind();
         if (kind < SHRT_MIN || kind > SHRT_MAX || FixSensorCode(short(kind)) == -1) {
             ShowMessage(NotStarted, tr("Unsupported sensor"));
             return nullptr;
@@ -288,7 +288,7 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
         return;
     const QList<int> list = keys ? *keys : QList<int>();
     const CDataBranch* first = list.isEmpty() ? nullptr : m_Store.GetDataBranch(list.first());
-    std::unique_ptr<XMLStartPacket> start = MakeStartPacket(list, first ? first->m_RateCode : 0);
+    std::unique_ptr<XMLStartPacket> start = MakeStartPacket(list, first ? first->RateCode() : 0);
     if (!start)
         return;
 

@@ -147,7 +147,7 @@ QString CHistoryWindow::RunNameOf(int parentKey) const
         const CDataBranch* owner = store->GetDataBranch(key);
         if (!owner)
             break;
-        key = owner->m_OwnerKey;
+        key = owner->OwnerKey();
     }
     return QString();
 }
@@ -156,7 +156,7 @@ void CHistoryWindow::FillSeriesLook(HistoryTreeItem& node, const CDataBranch& se
 {
     HistoryRowLook& look = node.look;
     look.run = false;
-    look.caption = NameWithUnit(series.m_Name, series.m_Unit);
+    look.caption = NameWithUnit(series.Name(), series.Unit());
     look.folderName = runName;
     look.icon = m_icons.Of(series, Catalogue());
 }
@@ -282,8 +282,8 @@ int CHistoryWindow::Restore(bool deleteEnabled)
     QHash<int, const CDataBranch*> byKey;
     byKey.reserve(all.size());
     for (const CDataBranch* series : all)
-        if (series && !byKey.contains(series->m_Key))
-            byKey.insert(series->m_Key, series);
+        if (series && !byKey.contains(series->Key()))
+            byKey.insert(series->Key(), series);
     QHash<int, const CDataFolder*> runByKey;
     for (const CDataFolder* run : runs)
         if (run && !runByKey.contains(run->Key()))
@@ -295,7 +295,7 @@ int CHistoryWindow::Restore(bool deleteEnabled)
             const CDataBranch* owner = byKey.value(key, nullptr);
             if (!owner)
                 break;
-            key = owner->m_OwnerKey;
+            key = owner->OwnerKey();
         }
         return QString();
     };
@@ -325,7 +325,7 @@ int CHistoryWindow::Restore(bool deleteEnabled)
                 childrenOf[next.first].append(key);
                 lastParent = next.first;
                 anySeries = true;
-                const QVector<int> children = series->m_ChildKeys.GetRange(0);
+                const QVector<int> children = series->ChildKeys().GetRange(0);
                 for (int i = children.size() - 1; i >= 0; --i)
                     pending.append({key, children.at(i)});
             }
@@ -352,7 +352,7 @@ int CHistoryWindow::Restore(bool deleteEnabled)
                 for (int i = children.size() - 1; i >= 0; --i) {
                     const CDataBranch* series = byKey.value(children.at(i));
                     HistoryTreeItem* row = parent->appendChild(QVariant(true));
-                    m_pModel->SetKey(row, series->m_Key);
+                    m_pModel->SetKey(row, series->Key());
                     FillSeriesLook(*row, *series, runNameOf(parent->data().toInt()));
                     m_pModel->SetDeleteEnabled(row, seriesDeletable);
                     pending.append(row);
@@ -377,7 +377,7 @@ void CHistoryWindow::RestoreBranch(int parentKey, CDataBranch* branch, bool dele
     // Depth first with an explicit stack; the children of a series are added
     // in their list order, and each series once.
     QSet<int> listed;
-    QVector<QPair<int, int>> pending {{parentKey, branch->m_Key}}; // (parent, series)
+    QVector<QPair<int, int>> pending {{parentKey, branch->Key()}}; // (parent, series)
     while (!pending.isEmpty()) {
         const QPair<int, int> next = pending.takeLast();
         const int key = next.second;
@@ -386,7 +386,7 @@ void CHistoryWindow::RestoreBranch(int parentKey, CDataBranch* branch, bool dele
             continue;
         listed.insert(key);
         insertChild(next.first, key, deleteEnabled);
-        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        const QVector<int> children = series->ChildKeys().GetRange(0);
         for (int i = children.size() - 1; i >= 0; --i)
             pending.append({key, children.at(i)});
     }

@@ -66,7 +66,7 @@ void CLoggerProgress::UpdateDownload()
         return;
     if (m_pProgressDialog->maximum() != expected)
         m_pProgressDialog->setRange(0, expected);
-    m_pProgressDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
+    m_pProgressDialog->setValue(qBound(0, series->GetSampleCount(), expected));
 }
 
 void CLoggerProgress::DownloadEnded()

@@ -21,7 +21,7 @@ void AppendSeriesTree(const CDataManager* store, int key, QStringList& list)
         const CDataBranch* series = store ? store->GetDataBranch(k) : nullptr;
         if (!series)
             continue;
-        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        const QVector<int> children = series->ChildKeys().GetRange(0);
         for (int i = children.size() - 1; i >= 0; --i)
             pending.append(children.at(i));
     }
@@ -45,7 +45,7 @@ void DeleteSeriesTree(CDataManager& store, CPradovalSignals& hub, int key)
         if (!series || entered.contains(k))
             return;
         entered.insert(k);
-        QVector<int> children = series->m_ChildKeys.GetRange(0);
+        QVector<int> children = series->ChildKeys().GetRange(0);
         const int count = children.size();
         stack.append(Level {k, std::move(children), count});
     };
@@ -80,11 +80,11 @@ void DeleteSeriesTree(CDataManager& store, CPradovalSignals& hub, int key)
 QPixmap CSeriesIcons::Of(const CDataBranch& series, const CSensorInfo* catalogue)
 {
     // Rows of one sensor share one picture.
-    const QPair<int, int> id(series.m_Kind, series.m_SensorId);
+    const QPair<int, int> id(series.Kind(), series.SensorId());
     auto found = m_icons.constFind(id);
     if (found != m_icons.constEnd())
         return found.value();
-    const QPixmap icon = catalogue ? GetSensorIcon(*catalogue, series.m_Kind, series.m_SensorId) : QPixmap();
+    const QPixmap icon = catalogue ? GetSensorIcon(*catalogue, series.Kind(), series.SensorId()) : QPixmap();
     m_icons.insert(id, icon);
     return icon;
 }

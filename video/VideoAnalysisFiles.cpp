@@ -204,7 +204,7 @@ CDataFolder* RunWithVideo(const CDataManager& store, const QString& dragText)
         const CDataBranch* series = store.GetDataBranch(key);
         if (!series)
             continue;
-        CDataFolder* run = store.GetDataFolder(series->m_OwnerKey);
+        CDataFolder* run = store.GetDataFolder(series->OwnerKey());
         if (run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty())
             return run;
     }

@@ -32,9 +32,9 @@ void CVideoTrackingRun::InitTrackingData(double framesPerSecond)
     run->AddBranchKey(m_xPositionKey);
     run->AddBranchKey(m_yPositionKey);
     if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
-        x->m_Name = QCoreApplication::translate("CVideoAnlysisWindow", "X Position");
+        x->Rename(QCoreApplication::translate("CVideoAnlysisWindow", "X Position"));
     if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
-        y->m_Name = QCoreApplication::translate("CVideoAnlysisWindow", "Y Position");
+        y->Rename(QCoreApplication::translate("CVideoAnlysisWindow", "Y Position"));
     run->SetVideoAnalysis(true);
     m_trackPoints.clear();
     m_nextSampleX = 0;

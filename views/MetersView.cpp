@@ -44,13 +44,13 @@ const DigitalPlace DigitalPlaces[CMetersView::BackgroundSizeCount]
 // The range a series starts with: its catalogue slot's first measurement.
 void CatalogueRange(const CDataBranch& branch, const CSensorInfo& catalogue, double* min, double* max)
 {
-    if (branch.m_Kind < 0 || branch.m_Kind >= SensorSlotCount) {
+    if (branch.Kind() < 0 || branch.Kind() >= SensorSlotCount) {
         // Functions, fits, manual X: no slot to ask.
         *min = 0.0;
         *max = 10.0;
         return;
     }
-    const CSensorMeasuremntInfo& first = catalogue.Slot(branch.m_Kind)->m_Measurements[0];
+    const CSensorMeasuremntInfo& first = catalogue.Slot(branch.Kind())->m_Measurements[0];
     *min = std::trunc(first.m_Min);
     *max = std::trunc(first.m_Max);
 }
@@ -144,32 +144,32 @@ void CMetersView::onWindowResized()
 
 void CMetersView::setCurrentBranch(const CDataBranch* branch, const CSensorInfo& catalogue)
 {
-    if (!branch || branch->m_Kind == SpecialSensorTimer) {
+    if (!branch || branch->Kind() == SpecialSensorTimer) {
         m_pAnalogMeter->setRange(0.0, 10.0);
         m_pBarMeter->setRange(0.0, 10.0);
         return;
     }
     // Another series: the value last shown was not its own.
     m_HasValue = false;
-    if (branch->m_Kind == SpecialSensorVideoTrack) {
+    if (branch->Kind() == SpecialSensorVideoTrack) {
         m_CurrentKey = -1;
         m_pAnalogMeter->setRange(0.0, 100.0);
         m_pColorMeter->setRange(0.0, 100.0);
         m_pBarMeter->setRange(0.0, 100.0);
-        m_pDigitalMeter->setTextColor(branch->m_Color);
+        m_pDigitalMeter->setTextColor(branch->Color());
         m_pDigitalMeter->setRange(0.0, 100.0);
         m_pDigitalMeter->updateFontSize();
         return;
     }
-    m_CurrentKey = branch->m_Key;
+    m_CurrentKey = branch->Key();
     double min = 0.0;
     double max = 0.0;
     CatalogueRange(*branch, catalogue, &min, &max);
     m_pAnalogMeter->setRange(min, max);
     m_pColorMeter->setRange(min, max);
     m_pBarMeter->setRange(min, max);
-    m_pAnalogMeter->setIcon(GetSensorIcon(catalogue, branch->m_Kind, branch->m_SensorId));
-    m_pDigitalMeter->setTextColor(branch->m_Color);
+    m_pAnalogMeter->setIcon(GetSensorIcon(catalogue, branch->Kind(), branch->SensorId()));
+    m_pDigitalMeter->setTextColor(branch->Color());
     m_pDigitalMeter->setRange(min, max);
     m_pDigitalMeter->updateFontSize();
 }

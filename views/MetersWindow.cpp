@@ -128,8 +128,8 @@ CDataBranch* CMetersWindow::FindSeries(int index) const
     const Measurement& wanted = m_Measurements[index];
     for (int key : run->BranchKeys().GetRange(0)) {
         CDataBranch* series = m_Store.GetDataBranch(key);
-        if (series && series->m_Kind == wanted.slot && series->m_SensorListIndex == wanted.position
-            && series->m_MeasurementIndex == wanted.measurement)
+        if (series && series->Kind() == wanted.slot && series->SensorListIndex() == wanted.position
+            && series->MeasurementIndex() == wanted.measurement)
             return series;
     }
     return nullptr;

@@ -52,11 +52,11 @@ bool CTableColumns::AddSeries(int key, const QColor* colour)
         return false;
     CDataFolder* run = m_Store.GetDataFolderByBranch(key);
     auto* column = new CTableColumn;
-    column->ShowSeries(key, series->m_Name, run ? run->Name() : QLatin1String(""), series->m_Unit);
-    column->SetIcon(series->m_Kind == SpecialSensorNone
+    column->ShowSeries(key, series->Name(), run ? run->Name() : QLatin1String(""), series->Unit());
+    column->SetIcon(series->Kind() == SpecialSensorNone
             ? m_Catalogue.Slot(0)->m_Icon
-            : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
-    column->SetColour(colour && colour->isValid() ? *colour : series->m_Color);
+            : GetSensorIcon(m_Catalogue, series->Kind(), series->SensorId()));
+    column->SetColour(colour && colour->isValid() ? *colour : series->Color());
     column->setColumnFont(m_DataGrid.getDefaultFont());
     Add(column);
     return true;
@@ -131,8 +131,8 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
     // gets the width of a new column.
     int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
     const CDataBranch* series = m_Store.GetDataBranch(c->Key());
-    if (series && series->m_Kind >= 0 && series->m_Kind < SensorSlotCount) {
-        const CSensorMeasuremntInfo& first = m_Catalogue.Slot(series->m_Kind)->m_Measurements[0];
+    if (series && series->Kind() >= 0 && series->Kind() < SensorSlotCount) {
+        const CSensorMeasuremntInfo& first = m_Catalogue.Slot(series->Kind())->m_Measurements[0];
         auto whole = [](double v) {
             return QString::number(qint64(qBound(-9.0e15, v, 9.0e15)));
         };
@@ -169,9 +169,9 @@ bool CTableColumns::MatchesFirst(int key) const
     // and a first column whose series is gone asks nothing of the others.
     if (!first || !series)
         return true;
-    const bool kinds = series->m_Kind == first->m_Kind
-        || (series->m_Kind <= SpecialSensorFittedCurve && first->m_Kind <= SpecialSensorFittedCurve);
-    return kinds && series->m_SampleInterval == first->m_SampleInterval;
+    const bool kinds = series->Kind() == first->Kind()
+        || (series->Kind() <= SpecialSensorFittedCurve && first->Kind() <= SpecialSensorFittedCurve);
+    return kinds && series->SampleInterval() == first->SampleInterval();
 }
 
 QList<int> CTableColumns::DraggedKeys(const QString& text)
@@ -212,7 +212,7 @@ int CTableColumns::Load(QDataStream& in, const std::function<int()>& readGeometr
             auto column = std::make_unique<CTableColumn>();
             const int result = column->loadFromFile(&in, 0);
             if (const CDataBranch* series = m_Store.GetDataBranch(column->Key()))
-                column->SetIcon(GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId));
+                column->SetIcon(GetSensorIcon(m_Catalogue, series->Kind(), series->SensorId()));
             // A column cut short stays, as the columns before it do; a column
             // broken by a tag of its own it does not know is left out.
             if (result == CTableColumn::LoadUnknownTag)

@@ -127,7 +127,7 @@ QString CTableDelegate::getTimeColumnTextByRow(int row) const
     if (m_pColumns->isEmpty())
         return QStringLiteral("-1");
     CDataBranch* first = SeriesOf(0);
-    const double interval = first ? first->m_SampleInterval : 0.0;
+    const double interval = first ? first->SampleInterval() : 0.0;
     return ValueText(row * interval);
 }
 
@@ -300,7 +300,7 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     const int sample = m_Rows.SampleAt(*series, TableRow(index));
     if (sample < 0)
         return;
-    const_cast<CTableDelegate*>(this)->changeModelCellData(series->m_Key, sample, value);
+    const_cast<CTableDelegate*>(this)->changeModelCellData(series->Key(), sample, value);
 }
 
 void CTableDelegate::onSaveCellVal(double aCellVal)

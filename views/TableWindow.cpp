@@ -280,8 +280,8 @@ void CTableWindow::StartRunning()
             CDataBranch* series = m_Store.GetDataBranch(key);
             if (!series)
                 continue;
-            QColor colour = series->m_Color;
-            const int kind = series->m_Kind;
+            QColor colour = series->Color();
+            const int kind = series->Kind();
             const bool ownColour = kind == SpecialSensorFunction || kind == SpecialSensorFittedCurve
                 || kind == SpecialSensorTimer || kind == SpecialSensorManualX;
             if (!ownColour) {
@@ -289,12 +289,12 @@ void CTableWindow::StartRunning()
                 // the kind is no catalogue slot): the series' own colour.
                 CSetupInfo::Locker lock(&m_Setup);
                 if (CMeasurementSetup* measurement
-                    = m_Setup.Measurement(series->m_SensorListIndex, kind, series->m_MeasurementIndex))
+                    = m_Setup.Measurement(series->SensorListIndex(), kind, series->MeasurementIndex()))
                     colour = measurement->color;
             }
             addColumnByKey(key, &colour);
             CTableColumn* time = m_pHeaderDelegate->timeColumn();
-            time->SetTitles(!manualX && series->m_RateCode == 0 ? tr("Samples") : tr("Time"), QLatin1String(""));
+            time->SetTitles(!manualX && series->RateCode() == 0 ? tr("Samples") : tr("Time"), QLatin1String(""));
         }
     }
     initTableAccordingToSetup();
@@ -340,8 +340,8 @@ void CTableWindow::StartVideoAnalysisRun(int folderKey)
         const QVector<int> keys = EmptyTableForRun(*run);
         for (int key : keys) {
             CDataBranch* series = m_Store.GetDataBranch(key);
-            if (series && series->m_Kind == SpecialSensorVideoTrack) {
-                const QColor colour = series->m_Color;
+            if (series && series->Kind() == SpecialSensorVideoTrack) {
+                const QColor colour = series->Color();
                 addColumnByKey(key, &colour);
             }
         }
@@ -364,7 +364,7 @@ void CTableWindow::OnVideoPlaybackStart(int folderKey)
     const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
     for (int i = columns.size() - 1; i >= 0 && !follow; --i) {
         const CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->Key());
-        follow = series && series->m_OwnerKey == folderKey;
+        follow = series && series->OwnerKey() == folderKey;
     }
     m_rows->SetPlaybackFollow(follow);
 }

@@ -643,13 +643,13 @@ void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& key
         const CDataBranch* series = store.GetDataBranch(key);
         if (!series)
             continue;
-        const bool counted = series->m_RateCode == UiRateManual;
+        const bool counted = series->RateCode() == UiRateManual;
         auto same = std::find_if(bases.begin(), bases.end(),
-            [&](const TimeBase& base) { return base.counted == counted && base.interval == series->m_SampleInterval; });
+            [&](const TimeBase& base) { return base.counted == counted && base.interval == series->SampleInterval(); });
         if (same != bases.end())
             same->keys << key;
         else if (bases.size() < MaxOlderGraphs)
-            bases.append({series->m_SampleInterval, counted, {key}});
+            bases.append({series->SampleInterval(), counted, {key}});
     }
     if (bases.isEmpty())
         bases.append({1.0, false, {}});
@@ -727,16 +727,16 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
             lastRunKeys << key;
             if (!branch)
                 continue;
-            branch->m_Kind = -1;
-            branch->m_Name = series.name;
-            branch->m_Unit = series.unit;
+            branch->SetKind(-1);
+            branch->Rename(series.name);
+            branch->SetUnit(series.unit);
             if (series.hasUnitPrefix)
-                branch->m_UnitPrefix = series.unitPrefix;
-            branch->m_SensorId = series.sensorId;
-            branch->m_SampleInterval = series.interval;
+                branch->SetUnitPrefix(series.unitPrefix);
+            branch->SetSensorId(series.sensorId);
+            branch->SetSampleInterval(series.interval);
             // Without a rate of its own the series' interval decides, never the
             // set-up's rate of today (no interval: samples counted).
-            branch->m_RateCode = series.hasRateCode ? series.rateCode : RateCodeOfInterval(series.interval);
+            branch->SetRateCode(series.hasRateCode ? series.rateCode : RateCodeOfInterval(series.interval));
 
             int stored = 0;
             int expected = 0;

@@ -306,13 +306,13 @@ void MarkHandSampledRuns(CDataManager& store)
     const QVector<CDataBranch*> series = store.AllBranches();
     QSet<int> runs;
     for (const CDataBranch* s : series)
-        if (s && s->m_Kind == SpecialSensorManualX)
-            runs.insert(s->m_OwnerKey);
+        if (s && s->Kind() == SpecialSensorManualX)
+            runs.insert(s->OwnerKey());
     if (runs.isEmpty())
         return;
     for (CDataBranch* s : series)
-        if (s && runs.contains(s->m_OwnerKey))
-            s->m_RateCode = UiRateManual;
+        if (s && runs.contains(s->OwnerKey()))
+            s->SetRateCode(UiRateManual);
 }
 
 QString NameForUser(const QString& name)

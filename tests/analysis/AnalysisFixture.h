@@ -33,8 +33,8 @@ public:
         }
         const int key = store.CreateDataBranch(SpecialSensorNone, interval, 0, 0, -1);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = QStringLiteral("Position");
-        series->m_Unit = QStringLiteral("m");
+        series->Rename(QStringLiteral("Position"));
+        series->SetUnit(QStringLiteral("m"));
         series->AppendSamples(x.constData(), y.constData(), qMin(x.size(), y.size()));
         return series;
     }

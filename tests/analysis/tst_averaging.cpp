@@ -123,17 +123,17 @@ void AveragingTest::averageOverTheCursorRange()
     QFETCH(QVector<double>, y);
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(OneToTen(), 0.25);
-    source->m_UnitPrefix = 2;
+    source->SetUnitPrefix(2);
     const CDataBranch* result = f.functions.CalculateArraysAverage(source, width, start, end, QStringLiteral("Smooth"));
     QVERIFY(result);
     COMPARE_SAMPLES(result, x, y, 1e-12);
-    QCOMPARE(result->m_Name, QStringLiteral("Smooth"));
-    QCOMPARE(result->m_Unit, QStringLiteral("m"));
-    QCOMPARE(int(result->m_UnitPrefix), 2);
-    QCOMPARE(result->m_SampleInterval, 0.25);
-    QCOMPARE(result->m_Kind, int(SpecialSensorFunction));
-    QCOMPARE(result->m_OwnerKey, source->m_Key);
-    QVERIFY(source->m_ChildKeys.GetRange(0).contains(result->m_Key));
+    QCOMPARE(result->Name(), QStringLiteral("Smooth"));
+    QCOMPARE(result->Unit(), QStringLiteral("m"));
+    QCOMPARE(int(result->UnitPrefix()), 2);
+    QCOMPARE(result->SampleInterval(), 0.25);
+    QCOMPARE(result->Kind(), int(SpecialSensorFunction));
+    QCOMPARE(result->OwnerKey(), source->Key());
+    QVERIFY(source->ChildKeys().GetRange(0).contains(result->Key()));
 }
 
 void AveragingTest::aLongWindowIsHalfTheSeries()
@@ -150,7 +150,7 @@ void AveragingTest::aLongWindowIsHalfTheSeries()
     for (int p = 0; p < 30; ++p)
         expected.append(Mean(values, p - 7, p + 7));
     COMPARE_SAMPLES(result, AnalysisFixture::Xs(source), expected, 1e-12);
-    QCOMPARE(result->m_Name, QStringLiteral("Avg(Position)"));
+    QCOMPARE(result->Name(), QStringLiteral("Avg(Position)"));
 }
 
 void AveragingTest::missingSamplesTakePartInNoMean()
@@ -269,7 +269,7 @@ void AveragingTest::dialogPresetsAndCustomWidth()
         values.append(i % 9);
     CDataBranch* source = f.AddSeries(values);
     AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
-    dialog.init(source->m_Key, -1, -1);
+    dialog.init(source->Key(), -1, -1);
     // Opened on the minimal preset, no button checked.
     QCOMPARE(dialog.WindowWidth(), 3);
     QVERIFY(!dialog.findChild<QRadioButton*>(QStringLiteral("minimalRadioButton"))->isChecked());
@@ -315,7 +315,7 @@ void AveragingTest::dialogOffersThePresetsThatFit()
     TestHistory history;
     CDataBranch* source = f.AddSeries(QVector<double>(count, 1.0));
     AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
-    dialog.init(source->m_Key, -1, -1);
+    dialog.init(source->Key(), -1, -1);
     const char* buttons[] = {"minimalRadioButton", "lowRadioButton", "mediumRadioButton", "highRadioButton",
         "customRadioButton"};
     QString seen;
@@ -333,11 +333,11 @@ void AveragingTest::dialogNamesListsAndAnnouncesTheResult()
     AnalysisFixture f;
     TestHistory history;
     CDataBranch* source = f.AddSeries(OneToTen());
-    source->m_Name = QStringLiteral("Pressure");
+    source->Rename(QStringLiteral("Pressure"));
     HubSpy announced(&f.hub, &CPradovalSignals::newFunctionData);
     {
         AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
-        dialog.init(source->m_Key, 7, 2);
+        dialog.init(source->Key(), 7, 2);
         QSignalSpy finished(&dialog, &QDialog::finished);
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(), QStringLiteral("Average(Pressure)"));
         dialog.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
@@ -346,24 +346,24 @@ void AveragingTest::dialogNamesListsAndAnnouncesTheResult()
     }
     QCOMPARE(history.inserted.size(), 1);
     const CDataBranch* result = f.store.GetDataBranch(history.inserted.first().second);
-    QCOMPARE(history.inserted.first().first, source->m_Key);
-    QCOMPARE(result->m_Name, QStringLiteral("Average(Pressure)"));
+    QCOMPARE(history.inserted.first().first, source->Key());
+    QCOMPARE(result->Name(), QStringLiteral("Average(Pressure)"));
     COMPARE_SAMPLES(result, QVector<double>({2, 3, 4, 5, 6, 7}), QVector<double>({3, 4, 5, 6, 7, 8}), 1e-12);
     QCOMPARE(announced.count(), 1);
-    QCOMPARE(announced.first().at(0).toInt(), result->m_Key);
-    QCOMPARE(announced.first().at(1).toInt(), source->m_Key);
+    QCOMPARE(announced.first().at(0).toInt(), result->Key());
+    QCOMPARE(announced.first().at(1).toInt(), source->Key());
     QCOMPARE(announced.first().at(2).toInt(), -1);
 
     // The name cleared: the library's own.
     AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
-    dialog.init(source->m_Key, -1, -1);
+    dialog.init(source->Key(), -1, -1);
     dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit"))->clear();
     dialog.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-    QCOMPARE(f.store.GetDataBranch(history.inserted.last().second)->m_Name, QStringLiteral("Avg(Pressure)"));
+    QCOMPARE(f.store.GetDataBranch(history.inserted.last().second)->Name(), QStringLiteral("Avg(Pressure)"));
 
     // Cancel makes nothing.
     AverageDialog cancelled(CAverageDialogParts {f.functions, f.store, f.hub, history});
-    cancelled.init(source->m_Key, -1, -1);
+    cancelled.init(source->Key(), -1, -1);
     QSignalSpy finished(&cancelled, &QDialog::finished);
     cancelled.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     QCOMPARE(finished.first().first().toInt(), -1);
@@ -386,7 +386,7 @@ void AveragingTest::dialogLaysItselfOutEitherWay()
     TestHistory history;
     CDataBranch* source = f.AddSeries(OneToTen());
     AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
-    dialog.init(source->m_Key, -1, -1);
+    dialog.init(source->Key(), -1, -1);
     dialog.show();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

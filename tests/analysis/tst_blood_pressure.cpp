@@ -122,7 +122,7 @@ void BloodPressureTest::theFunctionsListRunsIt()
     HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     const int series = f.store.GetNumDataBranches();
     QVERIFY(!f.functions.QuickFunctions(
-        FunctionIdBloodPressure, cuff->m_Key, false, -1, -1, -1, false, -1, 0, 0, 0, QString(), QString(), 2));
+        FunctionIdBloodPressure, cuff->Key(), false, -1, -1, -1, false, -1, 0, 0, 0, QString(), QString(), 2));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(f.store.GetNumDataBranches(), series);
 }

@@ -104,7 +104,7 @@ void CurveFitDialogTest::fittedCurveIsListedAndAnnounced()
     QFETCH(int, order);
     DialogFixture f;
     const CDataBranch* source = f.AddSeries({1, 3, 2, 5, 4, 7, 6, 9, 8, 10}, 0.5);
-    f.dialog.init(source->m_Key, 8, 1, -1);
+    f.dialog.init(source->Key(), 8, 1, -1);
     if (curve < 0) {
         f.ChooseCurve(CurveFitDialog::PolynomialCurve);
         f.Order()->setCurrentIndex(order);
@@ -117,16 +117,16 @@ void CurveFitDialogTest::fittedCurveIsListedAndAnnounced()
     QCOMPARE(f.prompts.dialogs, QStringList {"CurveFitDialog"});
     f.Click("okButton");
 
-    const QVector<int> fits = source->m_FitKeys.GetRange(0);
+    const QVector<int> fits = source->FitKeys().GetRange(0);
     QCOMPARE(fits.size(), 1);
     const CDataBranch* fitted = f.store.GetDataBranch(fits.first());
-    QTEST(fitted->m_Name, "name");
+    QTEST(fitted->Name(), "name");
     // The samples between the cursors.
     QCOMPARE(AnalysisFixture::Xs(fitted), (QVector<double> {1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(f.history.inserted, (QList<QPair<int, int>> {{source->m_Key, fitted->m_Key}}));
+    QCOMPARE(f.history.inserted, (QList<QPair<int, int>> {{source->Key(), fitted->Key()}}));
     QCOMPARE(f.history.expanded, 1);
     QCOMPARE(f.announced.count(), 1);
-    QCOMPARE(f.announced.first(), (QList<QVariant> {fitted->m_Key, source->m_Key, -1}));
+    QCOMPARE(f.announced.first(), (QList<QVariant> {fitted->Key(), source->Key(), -1}));
     QCOMPARE(f.finished.count(), 1);
     QCOMPARE(f.finished.first().first().toInt(), -1);
     QVERIFY(f.prompts.messages.isEmpty());
@@ -137,12 +137,12 @@ void CurveFitDialogTest::graphWithAnXAxisSeriesFitsOverIt()
     DialogFixture f;
     const CDataBranch* source = f.AddSeries({7, 1, 5, 3});
     const CDataBranch* axis = f.AddSeries({3, 0, 2, 1}); // y = 2x + 1 over the X axis
-    f.dialog.init(source->m_Key, -1, -1, axis->m_Key);
+    f.dialog.init(source->Key(), -1, -1, axis->Key());
     f.Click("okButton");
     QCOMPARE(f.announced.count(), 1);
     const int key = f.announced.first().first().toInt();
-    QCOMPARE(f.announced.first(), (QList<QVariant> {key, source->m_Key, axis->m_Key}));
-    QCOMPARE(f.store.GetDataBranch(key)->m_Description, QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
+    QCOMPARE(f.announced.first(), (QList<QVariant> {key, source->Key(), axis->Key()}));
+    QCOMPARE(f.store.GetDataBranch(key)->Description(), QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
 }
 
 void CurveFitDialogTest::withoutASelectedPlotTheDialogStaysOpen()
@@ -166,7 +166,7 @@ void CurveFitDialogTest::failedFitClosesWithoutACurve()
     DialogFixture f;
     const CDataBranch* source = f.AddSeries({1, 0, 2});
     const int before = f.store.GetNumDataBranches();
-    f.dialog.init(source->m_Key, -1, -1, -1);
+    f.dialog.init(source->Key(), -1, -1, -1);
     f.ChooseCurve(CurveFitDialog::ExponentialCurve);
     f.Click("okButton");
     QCOMPARE(f.prompts.texts(), QStringList {"Exponential curve fit defined between (0 , Inf) "});
@@ -182,7 +182,7 @@ void CurveFitDialogTest::cancelFitsNothing()
     DialogFixture f;
     const CDataBranch* source = f.AddSeries({1, 2, 3});
     const int before = f.store.GetNumDataBranches();
-    f.dialog.init(source->m_Key, -1, -1, -1);
+    f.dialog.init(source->Key(), -1, -1, -1);
     f.Click("cancelButton");
     QCOMPARE(f.store.GetNumDataBranches(), before);
     QCOMPARE(f.finished.count(), 1);

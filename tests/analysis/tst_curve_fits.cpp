@@ -225,7 +225,7 @@ void CurveFitsTest::knownCoefficientsAreRecoveredFromExactData()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries(y, interval, x);
     const CDataBranch* curve = f.functions.QuickFunctions(
-        id, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "", "", coefficients.size());
+        id, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", coefficients.size());
     QVERIFY(curve);
     QCOMPARE(AnalysisFixture::Xs(curve), x);
     QVERIFY2(Close(AnalysisFixture::Ys(curve), y, 1e-9, &why, true), qPrintable(why));
@@ -342,19 +342,19 @@ void CurveFitsTest::fittedCurveSeriesCarriesNameEquationAndSource()
     QFETCH(double, interval);
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(y, interval);
-    source->m_UnitPrefix = UnitPrefixMilli;
-    source->m_Unit = QStringLiteral("mV");
+    source->SetUnitPrefix(UnitPrefixMilli);
+    source->SetUnit(QStringLiteral("mV"));
     const CDataBranch* curve
-        = f.functions.QuickFunctions(id, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "", "", count);
+        = f.functions.QuickFunctions(id, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", count);
     QVERIFY(curve);
-    QTEST(curve->m_Name, "name");
-    QTEST(curve->m_Description, "equation");
-    QCOMPARE(curve->m_Kind, int(SpecialSensorFittedCurve));
-    QCOMPARE(curve->m_ParentKey, source->m_Key);
-    QCOMPARE(source->m_FitKeys.GetRange(0), QVector<int> {curve->m_Key});
-    QCOMPARE(curve->m_Unit, QStringLiteral("mV"));
-    QCOMPARE(curve->m_UnitPrefix, short(UnitPrefixMilli));
-    QCOMPARE(curve->m_SampleInterval, interval);
+    QTEST(curve->Name(), "name");
+    QTEST(curve->Description(), "equation");
+    QCOMPARE(curve->Kind(), int(SpecialSensorFittedCurve));
+    QCOMPARE(curve->ParentKey(), source->Key());
+    QCOMPARE(source->FitKeys().GetRange(0), QVector<int> {curve->Key()});
+    QCOMPARE(curve->Unit(), QStringLiteral("mV"));
+    QCOMPARE(curve->UnitPrefix(), short(UnitPrefixMilli));
+    QCOMPARE(curve->SampleInterval(), interval);
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -414,11 +414,11 @@ void CurveFitsTest::fitsThatRefuseTheirDataSayWhyAndMakeNothing()
     QFETCH(V, axis);
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(y);
-    const int xKey = overXAxis ? f.AddSeries(axis)->m_Key : -1;
+    const int xKey = overXAxis ? f.AddSeries(axis)->Key() : -1;
     const int before = f.store.GetNumDataBranches();
-    QVERIFY(!f.functions.QuickFunctions(id, source->m_Key, false, -1, -1, xKey, false, xKey, 1, 1, 0, "", "", count));
+    QVERIFY(!f.functions.QuickFunctions(id, source->Key(), false, -1, -1, xKey, false, xKey, 1, 1, 0, "", "", count));
     QCOMPARE(f.store.GetNumDataBranches(), before);
-    QVERIFY(source->m_ChildKeys.GetRange(0).isEmpty());
+    QVERIFY(source->ChildKeys().GetRange(0).isEmpty());
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Critical);
     QTEST(f.prompts.messages.first().title, "title");
@@ -431,9 +431,9 @@ void CurveFitsTest::quadraticFitHasThreeCoefficients()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries({4, 1, 0, 1, 4});
     const CDataBranch* curve = f.functions.QuickFunctions(
-        FunctionIdQuadraticFit, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
+        FunctionIdQuadraticFit, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->m_Name, QStringLiteral("Polynomial-Curve(Position)(3)"));
+    QCOMPARE(curve->Name(), QStringLiteral("Polynomial-Curve(Position)(3)"));
     COMPARE_SAMPLES(curve, (V {0, 1, 2, 3, 4}), (V {4, 1, 0, 1, 4}), 1e-12);
 }
 
@@ -447,18 +447,18 @@ void CurveFitsTest::powerFitOverTimeUsesTheTimeAndSkipsTimeZero()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries(y, 0.1);
     const CDataBranch* curve = f.functions.QuickFunctions(
-        FunctionIdPowerFit, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
+        FunctionIdPowerFit, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->m_Description, QStringLiteral("f(x) = 2X^(1.5) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X^(1.5) ,  RI = 1"));
     // No point at the time 0, where the law has no logarithm.
     COMPARE_SAMPLES(curve, AnalysisFixture::Xs(source).mid(1), y.mid(1), 1e-12);
 
     // A range of the samples 0 and 1: the law through sample 1 alone, with B = 1.
     const CDataBranch* one
-        = f.functions.QuickFunctions(FunctionIdPowerFit, source->m_Key, false, 0, 1, -1, false, -1, 1, 1, 0, "", "", 2);
+        = f.functions.QuickFunctions(FunctionIdPowerFit, source->Key(), false, 0, 1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(one);
-    QVERIFY2(one->m_Description.startsWith(QStringLiteral("f(x) = 0.63X^(1) ,  RI =")), // 2 * 0.1^1.5 / 0.1
-        qPrintable(one->m_Description));
+    QVERIFY2(one->Description().startsWith(QStringLiteral("f(x) = 0.63X^(1) ,  RI =")), // 2 * 0.1^1.5 / 0.1
+        qPrintable(one->Description()));
 }
 
 void CurveFitsTest::exponentialFitSkipsLeadingAndTrailingZeros()
@@ -472,14 +472,14 @@ void CurveFitsTest::exponentialFitSkipsLeadingAndTrailingZeros()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries(y);
     const CDataBranch* curve = f.functions.QuickFunctions(
-        FunctionIdExponentialFit, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
+        FunctionIdExponentialFit, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(curve);
     V expected;
     for (int i = 0; i < y.size(); ++i)
         expected.append(a * std::exp(b * i)); // the curve covers the skipped samples too
     COMPARE_SAMPLES(curve, AnalysisFixture::Xs(source), expected, 1e-12);
     // R² over the fitted samples only: a perfect fit.
-    QCOMPARE(curve->m_Description, QStringLiteral("f(x) = 2e^(0.3X) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2e^(0.3X) ,  RI = 1"));
 }
 
 void CurveFitsTest::fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors()
@@ -492,9 +492,9 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors()
     const CDataBranch* axis = f.AddSeries({5, 1, 4, 2, 3});
     HubSpy none(&f.hub, &CPradovalSignals::newFunctionData); // the library itself announces nothing
     const CDataBranch* curve = f.functions.QuickFunctions(
-        FunctionIdLinearFit, source->m_Key, false, 3, 1, axis->m_Key, false, axis->m_Key, 1, 1, 0, "", "", 2);
+        FunctionIdLinearFit, source->Key(), false, 3, 1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->m_Description, QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
     // One point per fitted sample, in sample order.
     COMPARE_SAMPLES(curve, (V {1, 2, 3}), (V {3, 9, 5}), 1e-12);
     QCOMPARE(none.count(), 0);
@@ -517,18 +517,18 @@ void CurveFitsTest::powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero()
     const CDataBranch* source = f.AddSeries({5, 3, 12, 7, 27});
     const CDataBranch* axis = f.AddSeries({-1, 1, 2, 0, 3});
     const CDataBranch* curve = f.functions.QuickFunctions(
-        FunctionIdPowerFit, source->m_Key, false, -1, -1, axis->m_Key, false, axis->m_Key, 1, 1, 0, "", "", 2);
+        FunctionIdPowerFit, source->Key(), false, -1, -1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->m_Description, QStringLiteral("f(x) = 3X^(2) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 3X^(2) ,  RI = 1"));
     COMPARE_SAMPLES(curve, (V {0, 1, 2, 3, 4}), (V {Gap, 3, 12, Gap, 27}), 1e-12);
 
     // A constant is the power law with B = 0. Differs: it was refused as "Invalid values".
     const CDataBranch* flat = f.AddSeries({4, 4, 4});
     const CDataBranch* flatAxis = f.AddSeries({1, 2, 3});
     const CDataBranch* constant = f.functions.QuickFunctions(
-        FunctionIdPowerFit, flat->m_Key, false, -1, -1, flatAxis->m_Key, false, flatAxis->m_Key, 1, 1, 0, "", "", 2);
+        FunctionIdPowerFit, flat->Key(), false, -1, -1, flatAxis->Key(), false, flatAxis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(constant);
-    QCOMPARE(constant->m_Description, QStringLiteral("f(x) = 4 ,  RI = 1"));
+    QCOMPARE(constant->Description(), QStringLiteral("f(x) = 4 ,  RI = 1"));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -571,10 +571,10 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesOnlyWholePairs()
     const CDataBranch* source = f.AddSeries(values);
     const CDataBranch* axis = f.AddSeries(axisValues, 1.0, axisX);
     const CDataBranch* curve = f.functions.QuickFunctions(
-        id, source->m_Key, false, -1, -1, axis->m_Key, false, axis->m_Key, 1, 1, 0, "", "", count);
+        id, source->Key(), false, -1, -1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", count);
     QVERIFY(curve);
     COMPARE_SAMPLES(curve, curveX, curveY, 1e-9);
-    QVERIFY(curve->m_Description.endsWith(QStringLiteral("RI = 1")));
+    QVERIFY(curve->Description().endsWith(QStringLiteral("RI = 1")));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -632,9 +632,9 @@ void CurveFitsTest::aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries(y, Interval);
     const CDataBranch* axis = overAxis ? f.AddSeries(axisValues, Interval) : nullptr;
-    const int axisKey = axis ? axis->m_Key : -1;
+    const int axisKey = axis ? axis->Key() : -1;
     const CDataBranch* curve = f.functions.QuickFunctions(
-        id, source->m_Key, false, start, end, axisKey, false, axisKey, 1, 1, 0, "", "", count);
+        id, source->Key(), false, start, end, axisKey, false, axisKey, 1, 1, 0, "", "", count);
     QVERIFY(curve);
 
     // The same samples copied, with the time or the X-axis value beside them.
@@ -665,8 +665,8 @@ void CurveFitsTest::aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy()
     QCOMPARE(curveX, fit.x);
     QCOMPARE(curveY.size(), fit.y.size());
     QVERIFY(std::memcmp(curveY.constData(), fit.y.constData(), size_t(curveY.size()) * sizeof(double)) == 0);
-    QVERIFY2(curve->m_Description.endsWith(QStringLiteral("RI = ") + Double2String(fit.r2, 3, false, false)),
-        qPrintable(curve->m_Description));
+    QVERIFY2(curve->Description().endsWith(QStringLiteral("RI = ") + Double2String(fit.r2, 3, false, false)),
+        qPrintable(curve->Description()));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 

@@ -35,8 +35,8 @@ CDataBranch* AddAxis(AnalysisFixture& f, const QVector<double>& y, const QVector
     if (y.isEmpty())
         return nullptr;
     CDataBranch* axis = f.AddSeries(y, 1.0, x);
-    axis->m_Name = QStringLiteral("Voltage");
-    axis->m_Unit = QStringLiteral("V");
+    axis->Rename(QStringLiteral("Voltage"));
+    axis->SetUnit(QStringLiteral("V"));
     return axis;
 }
 
@@ -151,10 +151,10 @@ void DerivativeAndIntegralTest::derivative()
 
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(y, interval, x);
-    source->m_RateCode = rateCode;
+    source->SetRateCode(rateCode);
     const CDataBranch* axis = AddAxis(f, axisY, axisX);
-    const CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->m_Key, ofTime, start, end, -1,
-        false, axis ? axis->m_Key : -1, 0, 0, 0, name, "", 2);
+    const CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->Key(), ofTime, start, end, -1,
+        false, axis ? axis->Key() : -1, 0, 0, 0, name, "", 2);
 
     if (!message.isEmpty()) {
         QVERIFY(!result);
@@ -163,10 +163,10 @@ void DerivativeAndIntegralTest::derivative()
     }
     QVERIFY(result);
     COMPARE_SAMPLES(result, expectedX, expectedY, 1e-14);
-    QTEST(result->m_Name, "expectedName");
-    QTEST(result->m_Unit, "expectedUnit");
-    QCOMPARE(result->m_PeakIndexes, midPoints);
-    QCOMPARE(result->m_PeakSourceKey, midPoints.isEmpty() ? -1 : source->m_Key);
+    QTEST(result->Name(), "expectedName");
+    QTEST(result->Unit(), "expectedUnit");
+    QCOMPARE(result->PeakIndexes(), midPoints);
+    QCOMPARE(result->PeakSourceKey(), midPoints.isEmpty() ? -1 : source->Key());
 }
 
 void DerivativeAndIntegralTest::integral_data()
@@ -244,8 +244,8 @@ void DerivativeAndIntegralTest::integral()
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(y, interval, x);
     const CDataBranch* axis = AddAxis(f, axisY, {});
-    const CDataBranch* result = f.functions.QuickFunctions(FunctionIdIntegral, source->m_Key, ofTime, start, end, -1,
-        false, axis ? axis->m_Key : -1, A, B, 0, QString(), "", 2);
+    const CDataBranch* result = f.functions.QuickFunctions(FunctionIdIntegral, source->Key(), ofTime, start, end, -1,
+        false, axis ? axis->Key() : -1, A, B, 0, QString(), "", 2);
 
     if (!message.isEmpty()) {
         QVERIFY(!result);
@@ -254,9 +254,9 @@ void DerivativeAndIntegralTest::integral()
     }
     QVERIFY(result);
     COMPARE_SAMPLES(result, expectedX, expectedY, 1e-15);
-    QCOMPARE(result->m_Name, QStringLiteral("Integral(Position)"));
-    QTEST(result->m_Unit, "expectedUnit");
-    QCOMPARE(source->m_ChildKeys.GetRange(0), QVector<int> {result->m_Key});
+    QCOMPARE(result->Name(), QStringLiteral("Integral(Position)"));
+    QTEST(result->Unit(), "expectedUnit");
+    QCOMPARE(source->ChildKeys().GetRange(0), QVector<int> {result->Key()});
 }
 
 void DerivativeAndIntegralTest::slopeAtASample_data()
@@ -305,7 +305,7 @@ void DerivativeAndIntegralTest::areaBetweenCursorsIsTheIntegralsRule()
     QCOMPARE(TrapezoidArea(times.constData(), y.constData(), y.size()), 2.75);
 
     const CDataBranch* integral = f.functions.QuickFunctions(
-        FunctionIdIntegral, source->m_Key, false, 5, 2, -1, false, -1, 0, 1, 0, QString(), "", 2);
+        FunctionIdIntegral, source->Key(), false, 5, 2, -1, false, -1, 0, 1, 0, QString(), "", 2);
     QVERIFY(integral);
     QCOMPARE(AnalysisFixture::Ys(integral).last(), 2.75);
 }

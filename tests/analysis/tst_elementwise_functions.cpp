@@ -159,7 +159,7 @@ void ElementwiseFunctionsTest::resultFromEachSample()
     CDataBranch* source = f.AddSeries(y, interval);
     const int before = f.store.GetNumDataBranches();
     const CDataBranch* result
-        = f.functions.QuickFunctions(id, source->m_Key, ofTime, start, end, -1, false, -1, A, B, C, "R", "", 2);
+        = f.functions.QuickFunctions(id, source->Key(), ofTime, start, end, -1, false, -1, A, B, C, "R", "", 2);
 
     if (!message.isEmpty()) {
         QVERIFY(!result);
@@ -170,10 +170,10 @@ void ElementwiseFunctionsTest::resultFromEachSample()
     QVERIFY(result);
     QVERIFY(f.prompts.messages.isEmpty());
     COMPARE_SAMPLES(result, expectedX, expectedY, 1e-15);
-    QCOMPARE(result->m_Name, QStringLiteral("R"));
-    QCOMPARE(result->m_Description, QStringLiteral("R"));
-    QCOMPARE(result->m_Unit, QStringLiteral("m"));
-    QCOMPARE(result->m_Kind, int(SpecialSensorFunction));
+    QCOMPARE(result->Name(), QStringLiteral("R"));
+    QCOMPARE(result->Description(), QStringLiteral("R"));
+    QCOMPARE(result->Unit(), QStringLiteral("m"));
+    QCOMPARE(result->Kind(), int(SpecialSensorFunction));
 }
 
 QTEST_GUILESS_MAIN(ElementwiseFunctionsTest)

@@ -110,9 +110,9 @@ void EnvelopeAndFrequencyTest::extremesOfASignal()
 
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(y, interval);
-    source->m_UnitPrefix = UnitPrefixKilo;
+    source->SetUnitPrefix(UnitPrefixKilo);
     const CDataBranch* result
-        = f.functions.QuickFunctions(id, source->m_Key, false, start, end, -1, false, -1, A, 0, 0, "R", "Hz", 2);
+        = f.functions.QuickFunctions(id, source->Key(), false, start, end, -1, false, -1, A, 0, 0, "R", "Hz", 2);
 
     if (!message.isEmpty()) {
         QVERIFY(!result);
@@ -121,10 +121,10 @@ void EnvelopeAndFrequencyTest::extremesOfASignal()
     }
     QVERIFY(result);
     COMPARE_SAMPLES(result, expectedX, expectedY, 1e-12);
-    QCOMPARE(result->m_Name, QStringLiteral("R"));
+    QCOMPARE(result->Name(), QStringLiteral("R"));
     // The frequency alone takes the unit it is given.
-    QCOMPARE(result->m_Unit, id == FunctionIdFrequency ? QStringLiteral("Hz") : QStringLiteral("m"));
-    QCOMPARE(result->m_UnitPrefix, short(UnitPrefixKilo));
+    QCOMPARE(result->Unit(), id == FunctionIdFrequency ? QStringLiteral("Hz") : QStringLiteral("m"));
+    QCOMPARE(result->UnitPrefix(), short(UnitPrefixKilo));
 }
 
 QTEST_GUILESS_MAIN(EnvelopeAndFrequencyTest)

@@ -127,8 +127,8 @@ void FourierTransformTest::spectrumAndFrequencySeriesAreStoredWithTheirUnitsAndT
 {
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries(Signal(8, [](int i) { return 1.0 + std::cos(2.0 * M_PI * i / 4); }), 0.01);
-    source->m_Unit = QStringLiteral("mV");
-    source->m_UnitPrefix = UnitPrefixMilli;
+    source->SetUnit(QStringLiteral("mV"));
+    source->SetUnitPrefix(UnitPrefixMilli);
     CDataBranch* frequency = nullptr;
     const CDataBranch* spectrum
         = f.functions.FunctionFourier(source, -1, -1, QStringLiteral("FFT1"), QStringLiteral("typed unit"), &frequency);
@@ -137,25 +137,25 @@ void FourierTransformTest::spectrumAndFrequencySeriesAreStoredWithTheirUnitsAndT
     QVERIFY(f.prompts.messages.isEmpty());
 
     // df = 1 / (8 * 0.01 s) = 12.5 Hz; one point per sample. Differs: its unit was the source's.
-    QCOMPARE(frequency->m_Name, QStringLiteral("Frequency(0 - 50Hz) for FFT1"));
-    QCOMPARE(frequency->m_Description, frequency->m_Name);
-    QCOMPARE(frequency->m_Unit, QStringLiteral("Hz"));
-    QCOMPARE(frequency->m_UnitPrefix, short(UnitPrefixNone));
+    QCOMPARE(frequency->Name(), QStringLiteral("Frequency(0 - 50Hz) for FFT1"));
+    QCOMPARE(frequency->Description(), frequency->Name());
+    QCOMPARE(frequency->Unit(), QStringLiteral("Hz"));
+    QCOMPARE(frequency->UnitPrefix(), short(UnitPrefixNone));
     COMPARE_SAMPLES(frequency, (V {0, 1, 2, 3, 4, 5, 6, 7}), (V {0, 12.5, 25, 37.5, 50, 62.5, 75, 87.5}), 1e-15);
 
     // The mean 1 and a cosine of amplitude 1 at 25 Hz; the Nyquist bin is not part of it.
-    QCOMPARE(spectrum->m_Name, QStringLiteral("FFT1"));
-    QCOMPARE(spectrum->m_Description, QStringLiteral("FFT1"));
-    QCOMPARE(spectrum->m_Unit, QStringLiteral("mV"));
-    QCOMPARE(spectrum->m_UnitPrefix, short(UnitPrefixNone));
+    QCOMPARE(spectrum->Name(), QStringLiteral("FFT1"));
+    QCOMPARE(spectrum->Description(), QStringLiteral("FFT1"));
+    QCOMPARE(spectrum->Unit(), QStringLiteral("mV"));
+    QCOMPARE(spectrum->UnitPrefix(), short(UnitPrefixNone));
     COMPARE_SAMPLES(spectrum, (V {0, 1, 2, 3}), (V {1, 0, 1, 0}), 1e-14);
 
     for (const CDataBranch* result : {static_cast<const CDataBranch*>(frequency), spectrum}) {
-        QCOMPARE(result->m_Kind, int(SpecialSensorFunction));
-        QCOMPARE(result->m_OwnerKey, source->m_Key);
-        QCOMPARE(result->m_SampleInterval, 0.01);
+        QCOMPARE(result->Kind(), int(SpecialSensorFunction));
+        QCOMPARE(result->OwnerKey(), source->Key());
+        QCOMPARE(result->SampleInterval(), 0.01);
     }
-    QCOMPARE(source->m_ChildKeys.GetRange(0), (QVector<int> {frequency->m_Key, spectrum->m_Key}));
+    QCOMPARE(source->ChildKeys().GetRange(0), (QVector<int> {frequency->Key(), spectrum->Key()}));
 }
 
 void FourierTransformTest::titleShowsTheHighestFrequency_data()
@@ -175,7 +175,7 @@ void FourierTransformTest::titleShowsTheHighestFrequency()
     CDataBranch* frequency = nullptr;
     QVERIFY(f.functions.FunctionFourier(source, -1, -1, QStringLiteral("S"), QString(), &frequency));
     QVERIFY(frequency);
-    QTEST(frequency->m_Name, "title");
+    QTEST(frequency->Name(), "title");
 }
 
 void FourierTransformTest::rangeOfALongerSeriesIsTransformedAlone()

@@ -69,26 +69,26 @@ void FunctionFrameTest::resultSeriesPairsItsValuesAndBelongsToItsSource()
     const QVector<double> y {10, 11, 12, 13, 14, 15, 16, 17};
 
     CDataBranch* result = f.functions.AddFunctionBranch(
-        source->m_Key, x, y, "Name", "Text", 0.25, "V", UnitPrefixMilli, SpecialSensorFunction);
+        source->Key(), x, y, "Name", "Text", 0.25, "V", UnitPrefixMilli, SpecialSensorFunction);
     QVERIFY(result);
-    const int key = result->m_Key;
+    const int key = result->Key();
     COMPARE_SAMPLES(result, x.mid(0, 8), y, 0.0); // the surplus X values dropped
-    QCOMPARE(result->m_Kind, int(SpecialSensorFunction));
-    QCOMPARE(result->m_OwnerKey, source->m_Key);
-    QCOMPARE(result->m_ParentKey, -1); // no fitted curve
-    QCOMPARE(result->m_Name, QStringLiteral("Name"));
-    QCOMPARE(result->m_Description, QStringLiteral("Text"));
-    QCOMPARE(result->m_Unit, QStringLiteral("V"));
-    QCOMPARE(result->m_UnitPrefix, short(UnitPrefixMilli));
-    QCOMPARE(result->m_SampleInterval, 0.25);
-    QCOMPARE(result->m_SensorListIndex, -1);
-    QCOMPARE(result->m_MeasurementIndex, -1);
-    QCOMPARE(source->m_ChildKeys.GetRange(0), QVector<int> {key});
-    QVERIFY(source->m_FitKeys.GetRange(0).isEmpty());
+    QCOMPARE(result->Kind(), int(SpecialSensorFunction));
+    QCOMPARE(result->OwnerKey(), source->Key());
+    QCOMPARE(result->ParentKey(), -1); // no fitted curve
+    QCOMPARE(result->Name(), QStringLiteral("Name"));
+    QCOMPARE(result->Description(), QStringLiteral("Text"));
+    QCOMPARE(result->Unit(), QStringLiteral("V"));
+    QCOMPARE(result->UnitPrefix(), short(UnitPrefixMilli));
+    QCOMPARE(result->SampleInterval(), 0.25);
+    QCOMPARE(result->SensorListIndex(), -1);
+    QCOMPARE(result->MeasurementIndex(), -1);
+    QCOMPARE(source->ChildKeys().GetRange(0), QVector<int> {key});
+    QVERIFY(source->FitKeys().GetRange(0).isEmpty());
     QVERIFY(!f.store.GetDataFolderByBranch(key)); // it belongs to its source, not to a run
 
     // Deleting the source deletes what was computed from it.
-    f.store.DeleteDataBranch(source->m_Key);
+    f.store.DeleteDataBranch(source->Key());
     QVERIFY(!f.store.GetDataBranch(key));
 }
 
@@ -97,11 +97,11 @@ void FunctionFrameTest::fittedCurveIsAlsoListedAmongTheSourcesCurves()
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries({1, 2, 3});
     CDataBranch* curve
-        = f.functions.AddFunctionBranch(source->m_Key, {0, 1}, {1, 2}, "", "", 1.0, "m", 0, SpecialSensorFittedCurve);
+        = f.functions.AddFunctionBranch(source->Key(), {0, 1}, {1, 2}, "", "", 1.0, "m", 0, SpecialSensorFittedCurve);
     QVERIFY(curve);
-    QCOMPARE(curve->m_ParentKey, source->m_Key);
-    QCOMPARE(source->m_ChildKeys.GetRange(0), QVector<int> {curve->m_Key});
-    QCOMPARE(source->m_FitKeys.GetRange(0), QVector<int> {curve->m_Key});
+    QCOMPARE(curve->ParentKey(), source->Key());
+    QCOMPARE(source->ChildKeys().GetRange(0), QVector<int> {curve->Key()});
+    QCOMPARE(source->FitKeys().GetRange(0), QVector<int> {curve->Key()});
 }
 
 void FunctionFrameTest::idsWithoutASeriesResultMakeNothing_data()
@@ -119,7 +119,7 @@ void FunctionFrameTest::idsWithoutASeriesResultMakeNothing()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries({1, 2, 3, 4});
     const int before = f.store.GetNumDataBranches();
-    QVERIFY(!f.functions.QuickFunctions(id, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
+    QVERIFY(!f.functions.QuickFunctions(id, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
     QCOMPARE(f.store.GetNumDataBranches(), before);
     QVERIFY(f.prompts.messages.isEmpty());
 }
@@ -133,8 +133,8 @@ void FunctionFrameTest::missingSourcesMakeNothingWithoutMessage()
     QVERIFY(!f.functions.QuickFunctions(FunctionIdLinear, 999, false, -1, -1, -1, false, -1, 1, 0, 0, "R", "", 2));
     // A two-series function without its second source.
     for (short id : {FunctionIdAdd, FunctionIdSubtract, FunctionIdMultiply, FunctionIdDivide}) {
-        QVERIFY(!f.functions.QuickFunctions(id, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
-        QVERIFY(!f.functions.QuickFunctions(id, source->m_Key, false, -1, -1, 999, false, -1, 1, 1, 0, "R", "", 2));
+        QVERIFY(!f.functions.QuickFunctions(id, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
+        QVERIFY(!f.functions.QuickFunctions(id, source->Key(), false, -1, -1, 999, false, -1, 1, 1, 0, "R", "", 2));
     }
     QCOMPARE(f.store.GetNumDataBranches(), before);
     QVERIFY(f.prompts.messages.isEmpty());
@@ -146,9 +146,9 @@ void FunctionFrameTest::failureIsToldAndLeavesTheStoreAsItWas()
     CDataBranch* source = f.AddSeries({1, 10, 0, 100});
     const int before = f.store.GetNumDataBranches();
     QVERIFY(
-        !f.functions.QuickFunctions(FunctionIdLog10, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
+        !f.functions.QuickFunctions(FunctionIdLog10, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
     QCOMPARE(f.store.GetNumDataBranches(), before);
-    QVERIFY(source->m_ChildKeys.GetRange(0).isEmpty());
+    QVERIFY(source->ChildKeys().GetRange(0).isEmpty());
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(f.prompts.messages.first().title, QString());
@@ -180,14 +180,14 @@ void FunctionFrameTest::unitPrefixFollowsTheArgument()
     QFETCH(bool, ofTime);
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries({1, 2, 3, 4}, 0.5);
-    source->m_UnitPrefix = UnitPrefixMilli;
-    source->m_Unit = QStringLiteral("mV");
+    source->SetUnitPrefix(UnitPrefixMilli);
+    source->SetUnit(QStringLiteral("mV"));
     const CDataBranch* second = f.AddSeries({4, 3, 2, 1});
     const CDataBranch* result = f.functions.QuickFunctions(
-        id, source->m_Key, ofTime, -1, -1, second->m_Key, ofTime, -1, 1, 2, 0.1, "R", "", 2);
+        id, source->Key(), ofTime, -1, -1, second->Key(), ofTime, -1, 1, 2, 0.1, "R", "", 2);
     QVERIFY(result);
-    QTEST(result->m_UnitPrefix, "expectedPrefix");
-    QCOMPARE(result->m_SampleInterval, 0.5);
+    QTEST(result->UnitPrefix(), "expectedPrefix");
+    QCOMPARE(result->SampleInterval(), 0.5);
 }
 
 QTEST_GUILESS_MAIN(FunctionFrameTest)

@@ -34,17 +34,17 @@ public:
         CDataFolder* run = store.CreateDataFolder();
         voltage = AddRunSeries(run, QStringLiteral("Voltage"), QStringLiteral("V"), {1, -2, 3, -4, 5, 6});
         current = AddRunSeries(run, QStringLiteral("Current"), QStringLiteral("A"), {2, 2, 4, 4, 5, 8});
-        graph.plots = {voltage->m_Key, current->m_Key};
+        graph.plots = {voltage->Key(), current->Key()};
     }
     ~DialogFixture() { delete dialog; }
 
     CDataBranch* AddRunSeries(CDataFolder* run, const QString& name, const QString& unit, const QVector<double>& y)
     {
         CDataBranch* series = AddSeries(y, 0.5);
-        series->m_OwnerKey = run->Key();
-        series->m_Name = name;
-        series->m_Unit = unit;
-        run->AddBranchKey(series->m_Key);
+        series->SetOwnerKey(run->Key());
+        series->Rename(name);
+        series->SetUnit(unit);
+        run->AddBranchKey(series->Key());
         return series;
     }
     // A set-up sensor of the catalogue slot, named name, its first measurement
@@ -199,9 +199,9 @@ void FunctionsDialogTest::sourcesAreThePlotsThenTheInputs()
 void FunctionsDialogTest::theCursorChoosesG1AndTheXAxisG2()
 {
     DialogFixture f;
-    f.graph.cursorKey = f.current->m_Key;
+    f.graph.cursorKey = f.current->Key();
     f.graph.cursor1 = 1;
-    f.graph.xAxisKey = f.voltage->m_Key;
+    f.graph.xAxisKey = f.voltage->Key();
     f.Open();
     QCOMPARE(f.Combo("G1_Combo")->currentText(), QStringLiteral("Run 1: Current"));
     QCOMPARE(f.Combo("G2_Combo")->currentText(), QStringLiteral("Run 1: Voltage"));
@@ -318,7 +318,7 @@ void FunctionsDialogTest::proposedNameAndUnit()
     DialogFixture f;
     f.SetSensors({DialogFixture::Sensor(88, QStringLiteral("Thermo"), QStringLiteral("°C"))});
     if (xy)
-        f.graph.xAxisKey = f.current->m_Key;
+        f.graph.xAxisKey = f.current->Key();
     f.Open();
     f.ChooseFunction(function);
     f.Choose("G1_Combo", QStringLiteral("Run 1: Voltage"));
@@ -357,7 +357,7 @@ void FunctionsDialogTest::theProposedNameReadsWhole()
     QFETCH(QString, name);
     QFETCH(bool, whole);
     DialogFixture f;
-    f.voltage->m_Name = series;
+    f.voltage->Rename(series);
     FunctionsDialog& dialog = f.Open();
     // Opened as the window manager opens it.
     CPromptService::CentreOnWindow(dialog);
@@ -425,14 +425,14 @@ void FunctionsDialogTest::aResultTakesTheNameAndUnitOfTheDialog()
     QCOMPARE(f.finished->first().first().toInt(), 0);
     CDataBranch* result = f.Result();
     QVERIFY(result);
-    QCOMPARE(f.host.inserted.last().first, f.voltage->m_Key);
-    QCOMPARE(result->m_Name, name);
-    QCOMPARE(result->m_Unit, unit);
+    QCOMPARE(f.host.inserted.last().first, f.voltage->Key());
+    QCOMPARE(result->Name(), name);
+    QCOMPARE(result->Unit(), unit);
     QCOMPARE(announced.count(), 1);
-    QCOMPARE(announced.first().at(0).toInt(), result->m_Key);
-    QCOMPARE(announced.first().at(1).toInt(), f.voltage->m_Key);
+    QCOMPARE(announced.first().at(0).toInt(), result->Key());
+    QCOMPARE(announced.first().at(1).toInt(), f.voltage->Key());
     const bool two = function == FunctionIdMultiply;
-    QCOMPARE(announced.first().at(2).toInt(), two ? f.current->m_Key : -1);
+    QCOMPARE(announced.first().at(2).toInt(), two ? f.current->Key() : -1);
     if (!values.isEmpty())
         COMPARE_SAMPLES(result, QVector<double>({0, 1, 2, 3, 4, 5}), values, 1e-12);
 }
@@ -462,7 +462,7 @@ void FunctionsDialogTest::anInvalidCoefficientIsRefusedAndKept()
 void FunctionsDialogTest::theCursorRangeAppliesOnlyToTheCursorSeries()
 {
     DialogFixture f;
-    f.graph.cursorKey = f.voltage->m_Key;
+    f.graph.cursorKey = f.voltage->Key();
     f.graph.cursor1 = 3; // the cursors in either order
     f.graph.cursor2 = 1;
     f.Open();
@@ -471,7 +471,7 @@ void FunctionsDialogTest::theCursorRangeAppliesOnlyToTheCursorSeries()
     COMPARE_SAMPLES(f.Result(), QVector<double>({1, 2, 3}), QVector<double>({2, 3, 4}), 0.0);
 
     DialogFixture other;
-    other.graph.cursorKey = other.voltage->m_Key;
+    other.graph.cursorKey = other.voltage->Key();
     other.graph.cursor1 = 3;
     other.graph.cursor2 = 1;
     other.Open();
@@ -492,7 +492,7 @@ void FunctionsDialogTest::aFourierTransformListsBothSeries()
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().at(0).toInt(), f.host.inserted.at(1).second);
     QCOMPARE(announced.first().at(1).toInt(), f.host.inserted.at(0).second);
-    QCOMPARE(f.Result()->m_Name, QStringLiteral("FFT Voltage"));
+    QCOMPARE(f.Result()->Name(), QStringLiteral("FFT Voltage"));
 }
 
 void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()

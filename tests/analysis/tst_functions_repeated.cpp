@@ -116,15 +116,15 @@ void FunctionsRepeatedTest::elementwiseResultsFollowTheirDefinition()
     Expected(id, y, first, last, A, B, C, &x, &values);
     // A result of another function made and deleted first, so its buffers and storage are reused.
     CDataBranch* before = f.functions.QuickFunctions(
-        FunctionIdSquare, source->m_Key, false, -1, -1, -1, false, -1, 7.0, 1.0, 0.0, QStringLiteral("S"), {}, 2);
+        FunctionIdSquare, source->Key(), false, -1, -1, -1, false, -1, 7.0, 1.0, 0.0, QStringLiteral("S"), {}, 2);
     QVERIFY(before);
-    f.store.DeleteDataBranch(before->m_Key);
+    f.store.DeleteDataBranch(before->Key());
     for (int round = 0; round < 2; ++round) {
         CDataBranch* result = f.functions.QuickFunctions(
-            id, source->m_Key, false, first, last, -1, false, -1, A, B, C, QStringLiteral("R"), {}, 2);
+            id, source->Key(), false, first, last, -1, false, -1, A, B, C, QStringLiteral("R"), {}, 2);
         QVERIFY(result);
         COMPARE_SAMPLES(result, x, values, 0.0);
-        f.store.DeleteDataBranch(result->m_Key);
+        f.store.DeleteDataBranch(result->Key());
     }
     QVERIFY(f.prompts.messages.isEmpty());
 }
@@ -136,15 +136,15 @@ void FunctionsRepeatedTest::aShortRangeAfterALongOneHoldsOnlyItsOwnSamples()
     CDataBranch* source = f.AddSeries(y, 0.5);
     CDataBranch* axis = f.AddSeries(Wave(Long, 3.0, 777.0), 0.5);
     QVERIFY(f.functions.QuickFunctions(
-        FunctionIdDerivative, source->m_Key, false, -1, -1, -1, false, axis->m_Key, 0, 0, 0, {}, {}, 2));
+        FunctionIdDerivative, source->Key(), false, -1, -1, -1, false, axis->Key(), 0, 0, 0, {}, {}, 2));
     QVERIFY(f.functions.QuickFunctions(
-        FunctionIdIntegral, source->m_Key, false, -1, -1, -1, false, -1, 0, 1, 0, {}, {}, 2));
+        FunctionIdIntegral, source->Key(), false, -1, -1, -1, false, -1, 0, 1, 0, {}, {}, 2));
     QVERIFY(f.functions.QuickFunctions(
-        FunctionIdAdd, source->m_Key, false, -1, -1, axis->m_Key, false, -1, 1, 1, 0, QStringLiteral("S"), {}, 2));
+        FunctionIdAdd, source->Key(), false, -1, -1, axis->Key(), false, -1, 1, 1, 0, QStringLiteral("S"), {}, 2));
 
     // Samples 10 ... 13 now: every result holds four samples, computed from them alone.
     CDataBranch* slope = f.functions.QuickFunctions(
-        FunctionIdDerivative, source->m_Key, false, 10, 13, -1, false, -1, 0, 0, 0, {}, {}, 2);
+        FunctionIdDerivative, source->Key(), false, 10, 13, -1, false, -1, 0, 0, 0, {}, {}, 2);
     QVERIFY(slope);
     const QVector<double> x {10, 11, 12, 13};
     QVector<double> expected;
@@ -156,7 +156,7 @@ void FunctionsRepeatedTest::aShortRangeAfterALongOneHoldsOnlyItsOwnSamples()
     COMPARE_SAMPLES(slope, x, expected, 1e-12);
 
     CDataBranch* area = f.functions.QuickFunctions(
-        FunctionIdIntegral, source->m_Key, false, 10, 13, -1, false, -1, 1, 2, 0, {}, {}, 2);
+        FunctionIdIntegral, source->Key(), false, 10, 13, -1, false, -1, 1, 2, 0, {}, {}, 2);
     QVERIFY(area);
     expected = {1.0};
     double sum = 0.0;
@@ -234,8 +234,8 @@ void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut()
             expected[k] = s.at(k) + other.at(int(numbers.at(k)));
         }
     }
-    CDataBranch* result = f.functions.QuickFunctions(id, source->m_Key, false, -1, -1,
-        withSecond ? second->m_Key : -1, false, withAxis ? second->m_Key : -1, id == FunctionIdIntegral ? 0.0 : 1.0,
+    CDataBranch* result = f.functions.QuickFunctions(id, source->Key(), false, -1, -1,
+        withSecond ? second->Key() : -1, false, withAxis ? second->Key() : -1, id == FunctionIdIntegral ? 0.0 : 1.0,
         1.0, 0.0, QStringLiteral("R"), {}, 2);
     QVERIFY(result);
     // The running area is summed in another order than here: 1e-9 of its
@@ -271,8 +271,8 @@ void FunctionsRepeatedTest::slopesOverARepeatedAbscissaAreLeftOut()
         expected.append((y.at(after) - y.at(before)) / run);
     }
     QCOMPARE(x.size(), n - 7);
-    CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->m_Key, false, -1, -1, -1, false,
-        xSeries->m_Key, 0, 0, 0, QStringLiteral("R"), {}, 2);
+    CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->Key(), false, -1, -1, -1, false,
+        xSeries->Key(), 0, 0, 0, QStringLiteral("R"), {}, 2);
     QVERIFY(result);
     COMPARE_SAMPLES(result, x, expected, 1e-12);
 }
@@ -287,7 +287,7 @@ void FunctionsRepeatedTest::aRejectedArgumentAtAPieceEndInsideFails()
     QVector<double> y = Wave(Long, 2.0, 300.0);
     y[524272 + 511] = -1.0;
     CDataBranch* source = f.AddSeries(y);
-    QVERIFY(!f.functions.QuickFunctions(FunctionIdSquareRoot, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0,
+    QVERIFY(!f.functions.QuickFunctions(FunctionIdSquareRoot, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0,
         QStringLiteral("R"), {}, 2));
     QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Out of range.")});
 }
@@ -324,7 +324,7 @@ void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans()
     // A longer average first, so the next one runs on buffers already used.
     CDataBranch* before = f.functions.CalculateArraysAverage(source, 7, -1, -1, QStringLiteral("A"));
     QVERIFY(before);
-    f.store.DeleteDataBranch(before->m_Key);
+    f.store.DeleteDataBranch(before->Key());
     CDataBranch* result = f.functions.CalculateArraysAverage(source, width, first, last, QStringLiteral("A"));
     QVERIFY(result);
 

@@ -22,8 +22,8 @@ public:
     {
         const int key = store.CreateDataBranch(SpecialSensorNone, interval, 0, 0, -1);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = name;
-        series->m_Unit = QStringLiteral("V");
+        series->Rename(name);
+        series->SetUnit(QStringLiteral("V"));
         return series;
     }
     // Registers a function and binds it to the series as a run start does;
@@ -38,8 +38,8 @@ public:
             return nullptr;
         OnLineFunctionsInfo record = store.OnLineFunctions().Record(index);
         const int outputKey = store.CreateDataBranch(SpecialSensorFunction, 0.01, -1, -1, -1);
-        record.G1Key = g1 ? g1->m_Key : -1;
-        record.G2Key = g2 ? g2->m_Key : -1;
+        record.G1Key = g1 ? g1->Key() : -1;
+        record.G2Key = g2 ? g2->Key() : -1;
         record.OutputKey = outputKey;
         record.ResetProgress();
         store.OnLineFunctions().SetRecord(index, record);
@@ -165,8 +165,8 @@ void OnlineFunctionsTest::everyFunctionEqualsTheStoredOneOverTheRun()
     f.calculator.CalculateOnLineFunctions();
     f.calculator.FinishOnLineFunctions();
 
-    const CDataBranch* stored = f.functions.QuickFunctions(short(id), g1->m_Key, ofTime, -1, -1,
-        two ? g2->m_Key : -1, ofTime, -1, A, B, C, QStringLiteral("f"), QStringLiteral("u"), 2);
+    const CDataBranch* stored = f.functions.QuickFunctions(short(id), g1->Key(), ofTime, -1, -1,
+        two ? g2->Key() : -1, ofTime, -1, A, B, C, QStringLiteral("f"), QStringLiteral("u"), 2);
     QVERIFY(stored);
     // The same formulas over the same samples: the same doubles.
     COMPARE_SAMPLES(output, AnalysisFixture::Xs(stored), AnalysisFixture::Ys(stored), 0.0);
@@ -260,10 +260,10 @@ void OnlineFunctionsTest::aDeletedSourceStopsItsFunction()
     OnlineFixture f;
     CDataBranch* g1 = f.LiveSeries(QStringLiteral("Voltage"));
     CDataBranch* linear = f.Bind(FunctionIdLinear, g1, nullptr, 1, 0, 0);
-    const int outputKey = linear->m_Key;
+    const int outputKey = linear->Key();
     OnlineFixture::Feed(g1, {1, 2}, 0, 2);
     f.calculator.CalculateOnLineFunctions();
-    f.store.DeleteDataBranch(g1->m_Key);
+    f.store.DeleteDataBranch(g1->Key());
     f.calculator.CalculateOnLineFunctions();
     f.calculator.FinishOnLineFunctions();
     QCOMPARE(f.store.OnLineFunctions().Record(0).G1Key, -1);

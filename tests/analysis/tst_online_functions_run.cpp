@@ -83,11 +83,11 @@ void OnlineFunctionsRunTest::liveResultsEqualTheStoredFunctionsOfTheRun()
         const Registered& r = functions[i];
         const CDataBranch* output = f.Series(run, 2 + i);
         QVERIFY(output);
-        QCOMPARE(output->m_Name, QStringLiteral("f%1").arg(r.id));
-        QCOMPARE(output->m_Unit, QStringLiteral("u"));
-        QCOMPARE(output->m_Kind, int(SpecialSensorFunction));
-        const CDataBranch* stored = library.QuickFunctions(r.id, voltage->m_Key, false, -1, -1,
-            r.twoSeries ? microphone->m_Key : -1, false, -1, r.A, r.B, 0.0, QString(), QString(), 2);
+        QCOMPARE(output->Name(), QStringLiteral("f%1").arg(r.id));
+        QCOMPARE(output->Unit(), QStringLiteral("u"));
+        QCOMPARE(output->Kind(), int(SpecialSensorFunction));
+        const CDataBranch* stored = library.QuickFunctions(r.id, voltage->Key(), false, -1, -1,
+            r.twoSeries ? microphone->Key() : -1, false, -1, r.A, r.B, 0.0, QString(), QString(), 2);
         QVERIFY(stored);
         COMPARE_SAMPLES(output, AnalysisFixture::Xs(stored), AnalysisFixture::Ys(stored), 0.0);
         if (r.id != FunctionIdUpperEnvelope) {

@@ -120,8 +120,8 @@ void ReferenceDataSetsTest::polynomialFitsMatchTheCertifiedCoefficients()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries(y);
     const CDataBranch* axis = f.AddSeries(x);
-    const CDataBranch* curve = f.functions.QuickFunctions(FunctionIdPolynomialFit, source->m_Key, false, -1, -1,
-        axis->m_Key, false, axis->m_Key, 1, 1, 1, "", "", coefficients.size());
+    const CDataBranch* curve = f.functions.QuickFunctions(FunctionIdPolynomialFit, source->Key(), false, -1, -1,
+        axis->Key(), false, axis->Key(), 1, 1, 1, "", "", coefficients.size());
     QVERIFY(curve);
     const V fitted = AnalysisFixture::Ys(curve);
     QCOMPARE(fitted.size(), y.size());
@@ -179,7 +179,7 @@ void ReferenceDataSetsTest::statisticsMatchTheCertifiedMeanAndStandardDeviation(
 
     AnalysisFixture f;
     const CDataBranch* series = f.AddSeries(y, 1.0);
-    const CStatisticsInfo info = f.functions.FunctionStatistics(series->m_Key, -1, -1);
+    const CStatisticsInfo info = f.functions.FunctionStatistics(series->Key(), -1, -1);
     QCOMPARE(info.count, y.size());
     const double mean = Number(certified.value("mean"));
     QVERIFY2(Digits(info.mean, mean) >= 14.0,

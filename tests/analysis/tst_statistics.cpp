@@ -88,7 +88,7 @@ void StatisticsTest::figuresOfSmallTables()
     QFETCH(V, expected);
     AnalysisFixture f;
     const CDataBranch* series = f.AddSeries(y, interval);
-    const CStatisticsInfo info = f.functions.FunctionStatistics(series->m_Key, start, end);
+    const CStatisticsInfo info = f.functions.FunctionStatistics(series->Key(), start, end);
     const V actual {info.sum, info.mean, info.median, info.min, info.max, info.standardDeviation, info.area,
         double(info.count), info.rate};
     QString why;
@@ -105,9 +105,9 @@ void StatisticsTest::keepAliveIsStoppedOnlyForARealRange()
     const CStatisticsInfo gone = f.functions.FunctionStatistics(999, -1, -1);
     QCOMPARE(gone.count, 0);
     QCOMPARE(gone.sum, 0.0);
-    f.functions.FunctionStatistics(empty->m_Key, -1, -1);
+    f.functions.FunctionStatistics(empty->Key(), -1, -1);
     QCOMPARE(keepAlive.count(), 0);
-    f.functions.FunctionStatistics(series->m_Key, -1, -1);
+    f.functions.FunctionStatistics(series->Key(), -1, -1);
     QCOMPARE(keepAlive.count(), 1);
 }
 
@@ -145,11 +145,11 @@ void StatisticsTest::dialogLabelsShowTheValuesWithTheirUnit()
     QFETCH(QStringList, labels);
     AnalysisFixture f;
     CDataBranch* series = f.AddSeries({1, 2, 3, 4}, 0.5);
-    series->m_Unit = unit;
-    series->m_UnitPrefix = prefix;
+    series->SetUnit(unit);
+    series->SetUnitPrefix(prefix);
 
     StatisticsDialog dialog(f.functions);
-    dialog.init(series->m_Key, -1, -1, multiplier, displayUnit);
+    dialog.init(series->Key(), -1, -1, multiplier, displayUnit);
     QTRY_VERIFY(Shown(dialog, "resultGrid"));
     QVERIFY(!Shown(dialog, "progressBar"));
     const QStringList shown {Text(dialog, "averageLabel"), Text(dialog, "medianLabel"), Text(dialog, "stdevLabel"),
@@ -173,12 +173,12 @@ void StatisticsTest::theDialogIsCentredOnItsWindowOnceItsFiguresAreIn()
     QFETCH(QString, unit);
     AnalysisFixture f;
     CDataBranch* series = f.AddSeries({1, 2, 3, 4}, 0.5);
-    series->m_Unit = unit;
+    series->SetUnit(unit);
     QWidget window;
     window.setGeometry(40, 60, 700, 500);
     window.show();
     StatisticsDialog dialog(f.functions, &window);
-    dialog.init(series->m_Key, -1, -1);
+    dialog.init(series->Key(), -1, -1);
     // Opened as the prompt service opens it: centred on its window.
     CPromptService::CentreOnWindow(dialog);
     const QSize opened = dialog.size();
@@ -201,7 +201,7 @@ void StatisticsTest::samplesTakenByHandShowNoRateAndNoArea()
     AnalysisFixture f;
     CDataBranch* series = f.AddSeries({3, 1, 2}, 0.0);
     StatisticsDialog dialog(f.functions);
-    dialog.init(series->m_Key, -1, -1);
+    dialog.init(series->Key(), -1, -1);
     QTRY_VERIFY(Shown(dialog, "resultGrid"));
     QCOMPARE(Text(dialog, "averageLabel"), QStringLiteral("2 m"));
     QCOMPARE(Text(dialog, "samplesLabel"), QStringLiteral("3"));
@@ -220,7 +220,7 @@ void StatisticsTest::closingEndsTheDialogAtOnce()
     QVERIFY(bar);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 0);
-    dialog.init(series->m_Key, -1, -1);
+    dialog.init(series->Key(), -1, -1);
     QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
     QCOMPARE(finished.count(), 1);
@@ -234,7 +234,7 @@ void StatisticsTest::computationOutlivingItsDialogIsHarmless()
     for (int i = 0; i < y.size(); ++i)
         y[i] = double((qint64(i) * 7919) % 1000);
     CDataBranch* series = f.AddSeries(y, 0.001);
-    const int key = series->m_Key;
+    const int key = series->Key();
     {
         auto* dialog = new StatisticsDialog(f.functions);
         dialog->init(key, -1, -1);
@@ -283,7 +283,7 @@ void StatisticsTest::longRangesGiveTheFiguresOfTheirPresentSamples()
         y[i] = Gap;
     AnalysisFixture f;
     const CDataBranch* series = f.AddSeries(y, 0.002, x);
-    const CStatisticsInfo info = f.functions.FunctionStatistics(series->m_Key, start, end);
+    const CStatisticsInfo info = f.functions.FunctionStatistics(series->Key(), start, end);
 
     const int from = start < 0 ? 0 : start;
     const int to = end < 0 ? count - 1 : end;
@@ -310,7 +310,7 @@ void StatisticsTest::theRangeIsReadByTheComputationNotWhenTheDialogStarts()
 {
     AnalysisFixture f;
     CDataBranch* series = f.AddSeries({1, 2, 3, 4}, 0.5);
-    const CStatisticsSource source = f.functions.StatisticsSource(series->m_Key, -1, -1);
+    const CStatisticsSource source = f.functions.StatisticsSource(series->Key(), -1, -1);
     QVERIFY(series->SetYSample(3, 8.0));
     QCOMPARE(CFunctions::FunctionStatistics(source).max, 8.0);
     source.Revoke();

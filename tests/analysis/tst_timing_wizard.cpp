@@ -31,9 +31,9 @@ public:
     int AddGate(const char* pattern, int slot = 111)
     {
         CDataBranch* series = AddSeries(Gate(pattern), 0.01);
-        series->m_Kind = slot;
-        graph.plots.append(series->m_Key);
-        return series->m_Key;
+        series->SetKind(slot);
+        graph.plots.append(series->Key());
+        return series->Key();
     }
     TimingWizard& Open()
     {

@@ -124,13 +124,13 @@ void TwoSeriesFunctionsTest::pairsBySampleNumber()
 
     AnalysisFixture f;
     CDataBranch* first = f.AddSeries(y1, 0.5, x1);
-    first->m_Unit = QStringLiteral("V");
-    first->m_UnitPrefix = UnitPrefixMilli;
+    first->SetUnit(QStringLiteral("V"));
+    first->SetUnitPrefix(UnitPrefixMilli);
     CDataBranch* second = f.AddSeries(y2, 2.0, x2);
-    second->m_Unit = QStringLiteral("A");
+    second->SetUnit(QStringLiteral("A"));
     const int before = f.store.GetNumDataBranches();
     const CDataBranch* result = f.functions.QuickFunctions(
-        id, first->m_Key, false, start, end, second->m_Key, false, -1, A, B, 0, "R", "ignored", 2);
+        id, first->Key(), false, start, end, second->Key(), false, -1, A, B, 0, "R", "ignored", 2);
 
     if (!message.isEmpty()) {
         QVERIFY(!result);
@@ -142,11 +142,11 @@ void TwoSeriesFunctionsTest::pairsBySampleNumber()
     QVERIFY(f.prompts.messages.isEmpty());
     COMPARE_SAMPLES(result, expectedX, expectedY, 1e-15);
     // The first source's unit, prefix and interval; a child of the first source.
-    QCOMPARE(result->m_Unit, QStringLiteral("V"));
-    QCOMPARE(result->m_UnitPrefix, short(UnitPrefixMilli));
-    QCOMPARE(result->m_SampleInterval, 0.5);
-    QCOMPARE(first->m_ChildKeys.GetRange(0), QVector<int> {result->m_Key});
-    QVERIFY(second->m_ChildKeys.GetRange(0).isEmpty());
+    QCOMPARE(result->Unit(), QStringLiteral("V"));
+    QCOMPARE(result->UnitPrefix(), short(UnitPrefixMilli));
+    QCOMPARE(result->SampleInterval(), 0.5);
+    QCOMPARE(first->ChildKeys().GetRange(0), QVector<int> {result->Key()});
+    QVERIFY(second->ChildKeys().GetRange(0).isEmpty());
 }
 
 void TwoSeriesFunctionsTest::timeOptionsUseEachSeriesOwnInterval()
@@ -155,11 +155,11 @@ void TwoSeriesFunctionsTest::timeOptionsUseEachSeriesOwnInterval()
     CDataBranch* first = f.AddSeries({1, 2, 3}, 0.5);
     CDataBranch* second = f.AddSeries({10, 20, 30}, 2.0);
     const CDataBranch* timePlusValue = f.functions.QuickFunctions(
-        FunctionIdAdd, first->m_Key, true, -1, -1, second->m_Key, false, -1, 1, 1, 0, "R", "", 2);
+        FunctionIdAdd, first->Key(), true, -1, -1, second->Key(), false, -1, 1, 1, 0, "R", "", 2);
     QVERIFY(timePlusValue);
     COMPARE_SAMPLES(timePlusValue, (QVector<double> {0, 1, 2}), (QVector<double> {10, 20.5, 31}), 0.0);
     const CDataBranch* valueTimesTime = f.functions.QuickFunctions(
-        FunctionIdMultiply, first->m_Key, false, -1, -1, second->m_Key, true, -1, 1, 1, 0, "R", "", 2);
+        FunctionIdMultiply, first->Key(), false, -1, -1, second->Key(), true, -1, 1, 1, 0, "R", "", 2);
     QVERIFY(valueTimesTime);
     COMPARE_SAMPLES(valueTimesTime, (QVector<double> {0, 1, 2}), (QVector<double> {0, 4, 12}), 0.0);
 }
@@ -219,7 +219,7 @@ void TwoSeriesFunctionsTest::longSeriesFollowTheDefinition()
     CDataBranch* first = f.AddSeries(y1);
     CDataBranch* second = f.AddSeries(y2);
     const CDataBranch* result
-        = f.functions.QuickFunctions(id, first->m_Key, false, start, end, second->m_Key, false, -1, A, B, 0, "R", "", 2);
+        = f.functions.QuickFunctions(id, first->Key(), false, start, end, second->Key(), false, -1, A, B, 0, "R", "", 2);
     if (fails) {
         QVERIFY(!result);
         QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Invalid values.")});

@@ -210,14 +210,14 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             CDataBranch* s = SeriesAt(i);
             QVERIFY(s);
-            QCOMPARE(s->m_Kind, expected[i].slot);
-            QCOMPARE(s->m_SensorListIndex, expected[i].listIndex);
-            QCOMPARE(s->m_MeasurementIndex, expected[i].measurement);
-            QCOMPARE(s->m_Name, QString(expected[i].name));
-            QCOMPARE(s->m_Unit, expected[i].unit);
-            QCOMPARE(s->m_OwnerKey, run->Key());
-            QCOMPARE(s->m_SampleInterval, 0.01);
-            QCOMPARE(s->m_RateCode, 10);
+            QCOMPARE(s->Kind(), expected[i].slot);
+            QCOMPARE(s->SensorListIndex(), expected[i].listIndex);
+            QCOMPARE(s->MeasurementIndex(), expected[i].measurement);
+            QCOMPARE(s->Name(), QString(expected[i].name));
+            QCOMPARE(s->Unit(), expected[i].unit);
+            QCOMPARE(s->OwnerKey(), run->Key());
+            QCOMPARE(s->SampleInterval(), 0.01);
+            QCOMPARE(s->RateCode(), 10);
         }
         QTRY_COMPARE(m_StartedRunOnGui, 1);
 
@@ -298,10 +298,10 @@ private slots:
         Open(DataEntryDownload);
 
         QCOMPARE(Run()->GetNumberBranches(), 2);
-        QCOMPARE(SeriesAt(0)->m_Kind, 1);
-        QCOMPARE(SeriesAt(1)->m_Kind, 14);
-        QCOMPARE(SeriesAt(1)->m_MeasurementIndex, 0);
-        QCOMPARE(SeriesAt(1)->m_SampleInterval, 0.5);
+        QCOMPARE(SeriesAt(0)->Kind(), 1);
+        QCOMPARE(SeriesAt(1)->Kind(), 14);
+        QCOMPARE(SeriesAt(1)->MeasurementIndex(), 0);
+        QCOMPARE(SeriesAt(1)->SampleInterval(), 0.5);
         // The download's conversions run at the logger's stored rate.
         QCOMPARE(m_Store->Recorder().Conversion().RunInterval().seconds, 0.5);
 
@@ -340,11 +340,11 @@ private slots:
         Open(DataEntryTiming);
         QCOMPARE(Run()->GetNumberBranches(), 1);
         CDataBranch* timing = SeriesAt(0);
-        QCOMPARE(timing->m_Kind, int(SpecialSensorTimer));
-        QCOMPARE(timing->m_SampleInterval, 1.0);
-        QCOMPARE(timing->m_RateCode, 0);
-        QCOMPARE(timing->m_Name, name);
-        QCOMPARE(timing->m_Unit, unit);
+        QCOMPARE(timing->Kind(), int(SpecialSensorTimer));
+        QCOMPARE(timing->SampleInterval(), 1.0);
+        QCOMPARE(timing->RateCode(), 0);
+        QCOMPARE(timing->Name(), name);
+        QCOMPARE(timing->Unit(), unit);
         QCOMPARE(m_Store->Recorder().Conversion().RunInterval().seconds, 1.0);
         QTRY_COMPARE(m_StartedRunOnGui, 1);
     }
@@ -355,8 +355,8 @@ private slots:
         SetSensors({{134, 1}, {135, 1}, {1, 1}});
         Open(DataEntryLive);
         QCOMPARE(Run()->GetNumberBranches(), 2);
-        QCOMPARE(SeriesAt(0)->m_Kind, 134);
-        QCOMPARE(SeriesAt(1)->m_Kind, 1);
+        QCOMPARE(SeriesAt(0)->Kind(), 134);
+        QCOMPARE(SeriesAt(1)->Kind(), 1);
 
         // Frame 0 presets 20 C; the companion then reads 25 C (10 kohm), which the
         // oxygen value of frame 1 uses.
@@ -410,9 +410,9 @@ private slots:
         Open(DataEntryLive);
         QCOMPARE(Run()->GetNumberBranches(), 2);
         CDataBranch* x = SeriesAt(1);
-        QCOMPARE(x->m_Kind, int(SpecialSensorManualX));
-        QCOMPARE(x->m_Name, QStringLiteral("Mass"));
-        QCOMPARE(x->m_Unit, QStringLiteral("g"));
+        QCOMPARE(x->Kind(), int(SpecialSensorManualX));
+        QCOMPARE(x->Name(), QStringLiteral("Mass"));
+        QCOMPARE(x->Unit(), QStringLiteral("g"));
 
         m_Setup->m_ManualXValue = 2.5;
         Frames({{3048.0}});
@@ -420,10 +420,10 @@ private slots:
         Frames({{3048.0}});
         QCOMPARE(Xs(x), QVector<double>({0, 1}));
         QCOMPARE(Ys(x), QVector<double>({2.5, 3.5}));
-        QCOMPARE(x->m_ElapsedTimes.GetSize(), 2);
-        QCOMPARE(x->m_ElapsedTimes.GetAt(0), 0.0);
-        QVERIFY(x->m_ElapsedTimes.GetAt(1) >= 0.0 && x->m_ElapsedTimes.GetAt(1) < 60.0);
-        QVERIFY(x->m_TimeBase.isValid());
+        QCOMPARE(x->ElapsedTimes().GetSize(), 2);
+        QCOMPARE(x->ElapsedTimes().GetAt(0), 0.0);
+        QVERIFY(x->ElapsedTimes().GetAt(1) >= 0.0 && x->ElapsedTimes().GetAt(1) < 60.0);
+        QVERIFY(x->TimeBase().isValid());
         QTRY_COMPARE(m_AskXOnGui, 2);
     }
 
@@ -452,26 +452,26 @@ private slots:
 
         QCOMPARE(Run()->GetNumberBranches(), 5);
         CDataBranch* out = SeriesAt(3);
-        QCOMPARE(out->m_Kind, int(SpecialSensorFunction));
-        QCOMPARE(out->m_Name, QStringLiteral("Derivative"));
-        QCOMPARE(out->m_Unit, QStringLiteral("°F/s"));
-        QCOMPARE(out->m_MeasurementIndex, 1);
-        QCOMPARE(out->m_SampleInterval, 0.01);
-        QCOMPARE(f.OutputKey, out->m_Key);
-        QCOMPARE(f.G1Key, SeriesAt(2)->m_Key);
+        QCOMPARE(out->Kind(), int(SpecialSensorFunction));
+        QCOMPARE(out->Name(), QStringLiteral("Derivative"));
+        QCOMPARE(out->Unit(), QStringLiteral("°F/s"));
+        QCOMPARE(out->MeasurementIndex(), 1);
+        QCOMPARE(out->SampleInterval(), 0.01);
+        QCOMPARE(f.OutputKey, out->Key());
+        QCOMPARE(f.G1Key, SeriesAt(2)->Key());
         QCOMPARE(f.G1Index, 0);
-        QCOMPARE(h.G1Key, SeriesAt(0)->m_Key);
+        QCOMPARE(h.G1Key, SeriesAt(0)->Key());
         QCOMPARE(h.G2Key, -1);
         QVERIFY(!h.SamplesMatched);
-        QCOMPARE(SeriesAt(4)->m_MeasurementIndex, 3); // G2's measurement wins
+        QCOMPARE(SeriesAt(4)->MeasurementIndex(), 3); // G2's measurement wins
 
         // A deleted source or result unbinds the functions that name it, so no
         // calculator ever looks for a series that is gone.
         const int source = f.G1Key;
         m_Store->DeleteDataBranch(source);
         QCOMPARE(m_Store->OnLineFunctions().Record(0).G1Key, -1);
-        QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, out->m_Key);
-        m_Store->DeleteDataBranch(out->m_Key);
+        QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, out->Key());
+        m_Store->DeleteDataBranch(out->Key());
         QCOMPARE(m_Store->OnLineFunctions().Record(0).OutputKey, -1);
         QCOMPARE(m_Store->OnLineFunctions().Record(1).G1Key, h.G1Key);
         m_Store->ClearAllData();
@@ -483,9 +483,9 @@ private slots:
     {
         SetSensors({{1, 1}, {3, 1}, {9, 1}});
         Open(DataEntryLive);
-        const int a = SeriesAt(0)->m_Key;
-        const int b = SeriesAt(1)->m_Key;
-        const int c = SeriesAt(2)->m_Key;
+        const int a = SeriesAt(0)->Key();
+        const int b = SeriesAt(1)->Key();
+        const int c = SeriesAt(2)->Key();
         Frames({{3048.0, 2048.0, 2248.0}});
         // On the GUI thread, mid-run: the second sensor's series is deleted and the
         // first one is cropped into a new series that joins the run.
@@ -523,7 +523,7 @@ private slots:
             QCOMPARE(x.size(), y.size());
             for (int i = 0; i < x.size(); ++i)
                 QCOMPARE(x[i], double(i));
-            if (x.size() > 2 && crops < 20 && m_Store->CropDataBranch(voltage->m_Key, 0, x.size() - 1) >= 0)
+            if (x.size() > 2 && crops < 20 && m_Store->CropDataBranch(voltage->Key(), 0, x.size() - 1) >= 0)
                 ++crops;
         }
         QVERIFY(data->wait());
@@ -537,7 +537,7 @@ private slots:
         SetSensors({{1, 1}, {14, 0b11}});
         Open(DataEntryLive);
         CDataBranch* voltage = SeriesAt(0);
-        const int doomed = SeriesAt(1)->m_Key;
+        const int doomed = SeriesAt(1)->Key();
         const int frames = 100000;
         std::atomic<int> stored {0};
         std::unique_ptr<QThread> data(QThread::create([&] {
@@ -568,7 +568,7 @@ private slots:
         QCOMPARE(m_Logic->onlineCalls.load(), 0);
         // A run that lost all its series stores nothing either.
         Open(DataEntryLive);
-        m_Store->DeleteDataBranch(SeriesAt(0)->m_Key);
+        m_Store->DeleteDataBranch(SeriesAt(0)->Key());
         QCOMPARE(m_Store->ConvertAndStore(&m_Logger, values, 1, positions, true, false), false);
         QCOMPARE(m_Logger.runState.runStarted, 0);
         // Nor does a frame without values or logger.
@@ -726,7 +726,7 @@ private slots:
         bool analysedOnGui = true;
         connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this, [&](int key) {
             analysedOnGui = analysedOnGui && QThread::currentThread() == qApp->thread();
-            analysed << key << m_Store->GetDataBranch(key)->m_YArray.GetSize();
+            analysed << key << m_Store->GetDataBranch(key)->YArray().GetSize();
         });
         SetSensors(sensors == 1 ? QList<QPair<int, int>> {{94, 1}} : QList<QPair<int, int>> {{1, 1}, {94, 1}});
         m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
@@ -737,12 +737,12 @@ private slots:
         Frames(frames);
         QCoreApplication::processEvents();
         const CDataBranch* cuff = SeriesAt(sensors - 1);
-        QCOMPARE(cuff->m_Kind, 94);
+        QCOMPARE(cuff->Kind(), 94);
         QCOMPARE(m_Logic->stopCalls.load(), stops);
         if (stops)
             QCOMPARE(m_Logic->stopThread.load(), qApp->thread());
         // One analysis, of this run's pressure series, on the GUI thread.
-        QCOMPARE(analysed, QVector<int>({cuff->m_Key, 6}));
+        QCOMPARE(analysed, QVector<int>({cuff->Key(), 6}));
         QVERIFY(analysedOnGui);
     }
 
@@ -754,7 +754,7 @@ private slots:
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
         QVector<int> seen;
         connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this,
-            [&](int key) { seen << m_Store->GetDataBranch(key)->m_YArray.GetSize(); });
+            [&](int key) { seen << m_Store->GetDataBranch(key)->YArray().GetSize(); });
         SetSensors({{94, 1}});
         m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         Open(DataEntryLive);
@@ -783,7 +783,7 @@ private slots:
         Open(DataEntryLive);
         Frames({{raw(200.0)}, {raw(20.0)}});
         // The user deletes the series before the GUI thread gets to the analysis.
-        m_Store->DeleteDataBranch(SeriesAt(0)->m_Key);
+        m_Store->DeleteDataBranch(SeriesAt(0)->Key());
         QCoreApplication::processEvents();
         QCOMPARE(m_Logic->stopCalls.load(), 1);
         QCOMPARE(analyses.size(), 0);

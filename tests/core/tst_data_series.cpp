@@ -57,8 +57,8 @@ bool readsBack(const CDataBranch& b, const QVector<double>& xs)
     QVector<double> singles;
     for (int i = 0; i < b.GetSampleCount(); ++i)
         singles.append(b.GetXSample(i));
-    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(b.m_XArray.GetRange(0), xs) && y == yValues(xs.size())
-        && b.m_YArray.GetSize() == xs.size();
+    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(b.XArray().GetRange(0), xs) && y == yValues(xs.size())
+        && b.YArray().GetSize() == xs.size();
 }
 
 } // namespace
@@ -71,28 +71,28 @@ private slots:
     void newSeriesHasDefinedValues()
     {
         CDataBranch b;
-        QCOMPARE(b.m_XArray.GetSize(), 0);
-        QCOMPARE(b.m_YArray.GetSize(), 0);
-        QCOMPARE(b.m_ElapsedTimes.GetSize(), 0);
-        QVERIFY(b.m_Name.isNull());
-        QVERIFY(b.m_Unit.isNull());
-        QVERIFY(b.m_Description.isNull());
+        QCOMPARE(b.XArray().GetSize(), 0);
+        QCOMPARE(b.YArray().GetSize(), 0);
+        QCOMPARE(b.ElapsedTimes().GetSize(), 0);
+        QVERIFY(b.Name().isNull());
+        QVERIFY(b.Unit().isNull());
+        QVERIFY(b.Description().isNull());
         // Fields that every creator sets still start defined, so a record never
         // carries garbage.
-        QCOMPARE(b.m_UnitPrefix, short(0));
-        QCOMPARE(b.m_Key, -1);
-        QCOMPARE(b.m_Kind, -1);
-        QCOMPARE(b.m_SampleInterval, 0.0);
-        QCOMPARE(b.m_ParentKey, -1);
-        QCOMPARE(b.m_OwnerKey, -1);
-        QCOMPARE(b.m_SensorId, -1);
-        QCOMPARE(b.m_SensorListIndex, -1);
-        QCOMPARE(b.m_MeasurementIndex, -1);
-        QCOMPARE(b.m_PeakSourceKey, -1);
-        QCOMPARE(b.m_RateCode, 7);
-        QVERIFY(!b.m_Color.isValid());
-        QVERIFY(b.m_TimeBase.isNull());
-        QVERIFY(b.m_PeakIndexes.isEmpty());
+        QCOMPARE(b.UnitPrefix(), short(0));
+        QCOMPARE(b.Key(), -1);
+        QCOMPARE(b.Kind(), -1);
+        QCOMPARE(b.SampleInterval(), 0.0);
+        QCOMPARE(b.ParentKey(), -1);
+        QCOMPARE(b.OwnerKey(), -1);
+        QCOMPARE(b.SensorId(), -1);
+        QCOMPARE(b.SensorListIndex(), -1);
+        QCOMPARE(b.MeasurementIndex(), -1);
+        QCOMPARE(b.PeakSourceKey(), -1);
+        QCOMPARE(b.RateCode(), 7);
+        QVERIFY(!b.Color().isValid());
+        QVERIFY(b.TimeBase().isNull());
+        QVERIFY(b.PeakIndexes().isEmpty());
     }
 
     void sampleIsAppendedAsAPair()
@@ -168,7 +168,7 @@ private slots:
                 pairsMatch = pairsMatch && x.at(i) == next + i && y.at(i) == 2.0 * (next + i);
             next += n;
             // A single read of the newest value sees a complete pair.
-            const int size = b.m_XArray.GetSize();
+            const int size = b.XArray().GetSize();
             if (size > 0)
                 singlesMatch = singlesMatch && b.GetYSample(size - 1) == 2.0 * b.GetXSample(size - 1);
         }
@@ -176,8 +176,8 @@ private slots:
         QVERIFY(pairsMatch);
         QVERIFY(singlesMatch);
         QCOMPARE(next, count);
-        QCOMPARE(b.m_XArray.GetSize(), count);
-        QCOMPARE(b.m_YArray.GetSize(), count);
+        QCOMPARE(b.XArray().GetSize(), count);
+        QCOMPARE(b.YArray().GetSize(), count);
         QCOMPARE(b.GetLastXSample(), count - 1);
     }
 
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(b.SetXSample(0, 5.0));
         b.AddSample(6.0, 1.0);
         QVERIFY(b.HasImplicitX());
-        QCOMPARE(b.m_XArray.GetRange(0), (QVector<double> {5.0, 6.0}));
+        QCOMPARE(b.XArray().GetRange(0), (QVector<double> {5.0, 6.0}));
     }
 
     // The storage grows in blocks of 16, 32, 64 ... values up to position
@@ -381,7 +381,7 @@ private slots:
         }
         // Only one column asked for.
         QCOMPARE(b.CopySamples(first, count, nullptr, &cy), expected);
-        QCOMPARE(b.m_YArray.GetRange(first, count), cy);
+        QCOMPARE(b.YArray().GetRange(first, count), cy);
     }
 
     // Appends that cannot get memory store nothing: X and Y keep one length and
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(!edited);
         QVERIFY(b.HasImplicitX());
         QCOMPARE(b.GetSampleCount(), size);
-        QCOMPARE(b.m_XArray.GetSize(), b.m_YArray.GetSize());
+        QCOMPARE(b.XArray().GetSize(), b.YArray().GetSize());
         QVector<double> x;
         QVector<double> y;
         QCOMPARE(b.CopySamples(0, -1, &x, &y), size);

@@ -41,9 +41,9 @@ struct RunWithSeries {
         const int function = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source);
         store.AddChildBranch(function, source);
         const int fit = store.CreateDataBranch(SpecialSensorFittedCurve, 0.1, -1, -1, source);
-        store.GetDataBranch(fit)->m_ParentKey = source;
+        store.GetDataBranch(fit)->SetParentKey(source);
         store.AddChildBranch(fit, source);
-        store.GetDataBranch(source)->m_FitKeys.Add(fit);
+        store.GetDataBranch(source)->LinkFit(fit);
         return qMakePair(function, fit);
     }
 };
@@ -55,10 +55,10 @@ QSet<int> allKeysListed(const CDataManager& store)
         for (int k : f->BranchKeys().GetRange(0))
             keys.insert(k);
     for (CDataBranch* b : store.AllBranches()) {
-        keys.insert(b->m_Key);
-        for (int k : b->m_ChildKeys.GetRange(0))
+        keys.insert(b->Key());
+        for (int k : b->ChildKeys().GetRange(0))
             keys.insert(k);
-        for (int k : b->m_FitKeys.GetRange(0))
+        for (int k : b->FitKeys().GetRange(0))
             keys.insert(k);
     }
     return keys;
@@ -104,30 +104,30 @@ private slots:
         storeParts.setup.m_RateCode = 9;
         storeParts.setup.m_IseSubSensor[2] = 5003;
         CDataBranch* b = store.GetDataBranch(store.CreateDataBranch(PressureSlot, 0.5, 1, PressureInKiloPascal, 0));
-        QCOMPARE(b->m_Name, QStringLiteral("Pressure"));
-        QCOMPARE(b->m_Unit, QStringLiteral("kPa"));
-        QCOMPARE(b->m_UnitPrefix, short(1));
-        QCOMPARE(b->m_RateCode, 9);
-        QCOMPARE(b->m_SampleInterval, 0.5);
-        QCOMPARE(b->m_SensorListIndex, 1);
-        QCOMPARE(b->m_MeasurementIndex, PressureInKiloPascal);
-        QCOMPARE(b->m_OwnerKey, 0);
-        QVERIFY(b->m_Color.isValid());
+        QCOMPARE(b->Name(), QStringLiteral("Pressure"));
+        QCOMPARE(b->Unit(), QStringLiteral("kPa"));
+        QCOMPARE(b->UnitPrefix(), short(1));
+        QCOMPARE(b->RateCode(), 9);
+        QCOMPARE(b->SampleInterval(), 0.5);
+        QCOMPARE(b->SensorListIndex(), 1);
+        QCOMPARE(b->MeasurementIndex(), PressureInKiloPascal);
+        QCOMPARE(b->OwnerKey(), 0);
+        QVERIFY(b->Color().isValid());
 
         // An ion-selective electrode's series is named after the ion chosen at its list position.
         CDataBranch* ion = store.GetDataBranch(store.CreateDataBranch(130, 0.5, 2, 0, 0));
-        QCOMPARE(ion->m_Name, storeParts.catalogue.getISEName(5003));
-        QVERIFY(!ion->m_Name.isEmpty() && ion->m_Name != storeParts.catalogue.Slot(130)->m_Name);
-        QCOMPARE(ion->m_Unit, QStringLiteral("ppm"));
+        QCOMPARE(ion->Name(), storeParts.catalogue.getISEName(5003));
+        QVERIFY(!ion->Name().isEmpty() && ion->Name() != storeParts.catalogue.Slot(130)->m_Name);
+        QCOMPARE(ion->Unit(), QStringLiteral("ppm"));
 
         // A measurement the slot does not have leaves the series unnamed.
         CDataBranch* missing = store.GetDataBranch(store.CreateDataBranch(PressureSlot, 0.5, 1, 7, 0));
-        QVERIFY(missing->m_Name.isEmpty());
+        QVERIFY(missing->Name().isEmpty());
 
         CDataBranch* special = store.GetDataBranch(store.CreateDataBranch(SpecialSensorFunction, 0.5, -1, -1, 0));
-        QVERIFY(special->m_Name.isNull());
-        QVERIFY(special->m_Unit.isNull());
-        QCOMPARE(special->m_Kind, int(SpecialSensorFunction));
+        QVERIFY(special->Name().isNull());
+        QVERIFY(special->Unit().isNull());
+        QCOMPARE(special->Kind(), int(SpecialSensorFunction));
     }
 
     void lookupsOnAnEmptyStoreGiveNothing()
@@ -156,8 +156,8 @@ private slots:
         second->AddBranchKey(timing);
         second->AddBranchKey(manual);
         QCOMPARE(s.store.GetLastDataFolder(), second);
-        QCOMPARE(s.store.GetLastFolderDataBranch(SpecialSensorTimer)->m_Key, timing);
-        QCOMPARE(s.store.GetXManualBranch()->m_Key, manual);
+        QCOMPARE(s.store.GetLastFolderDataBranch(SpecialSensorTimer)->Key(), timing);
+        QCOMPARE(s.store.GetXManualBranch()->Key(), manual);
         QVERIFY(!s.store.GetLastFolderDataBranch(5));
         QCOMPARE(s.store.GetDataFolderByBranch(s.series), s.run);
         QCOMPARE(s.store.GetDataFolderByIndex(1), second);
@@ -205,8 +205,8 @@ private slots:
         const auto [function, fit] = s.derive(s.series);
         s.store.DeleteDataBranch(fit);
         CDataBranch* source = s.store.GetDataBranch(s.series);
-        QCOMPARE(source->m_ChildKeys.GetRange(0), QVector<int> {function});
-        QCOMPARE(source->m_FitKeys.GetSize(), 0);
+        QCOMPARE(source->ChildKeys().GetRange(0), QVector<int> {function});
+        QCOMPARE(source->FitKeys().GetSize(), 0);
         QCOMPARE(s.store.GetNumDataBranches(), 2);
         QCOMPARE(allKeysListed(s.store), (QSet<int> {s.series, function}));
     }
@@ -226,7 +226,7 @@ private slots:
         s.store.DeleteDataFolder(s.run->Key());
         QCOMPARE(s.store.GetNumDataFolders(), 1);
         QCOMPARE(s.store.GetNumDataBranches(), 1);
-        QCOMPARE(s.store.GetDataBranch(kept)->m_Key, kept);
+        QCOMPARE(s.store.GetDataBranch(kept)->Key(), kept);
     }
 
     // A run that lists a series owned elsewhere (possible in a damaged file)
@@ -285,7 +285,7 @@ private slots:
             s.store.CreateDataBranch(-1, 1.0, 0, 0, run->Key());
         QSet<int> keys;
         for (CDataBranch* b : s.store.AllBranches())
-            keys.insert(b->m_Key);
+            keys.insert(b->Key());
         QCOMPARE(keys.size(), s.store.GetNumDataBranches());
     }
 
@@ -318,7 +318,7 @@ private slots:
                     record.SaveToFile(&out);
                 } else {
                     CDataBranch record;
-                    record.m_Key = key;
+                    record.SetKey(key);
                     const double y = 1.0;
                     record.AppendSamples(0.0, 1.0, &y, 1);
                     record.SaveToFile(&out);
@@ -337,15 +337,15 @@ private slots:
                     run->AddBranchKey(store.CreateDataBranch(-1, 0.1, 0, 0, run->Key()));
             } else if (what < 50) {
                 if (CDataBranch* source = anySeries()) {
-                    const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source->m_Key);
-                    store.AddChildBranch(derived, source->m_Key);
+                    const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source->Key());
+                    store.AddChildBranch(derived, source->Key());
                 }
             } else if (what < 55) {
                 if (CDataBranch* source = anySeries())
-                    store.CropDataBranch(source->m_Key, 0, 1);
+                    store.CropDataBranch(source->Key(), 0, 1);
             } else if (what < 65) {
                 if (CDataBranch* series = anySeries())
-                    store.DeleteDataBranch(series->m_Key);
+                    store.DeleteDataBranch(series->Key());
             } else if (what < 72) {
                 if (CDataFolder* run = anyRun())
                     store.DeleteDataFolder(run->Key());
@@ -362,7 +362,7 @@ private slots:
             for (int key = -1; key <= largest + 2; ++key) {
                 CDataBranch* listedSeries = nullptr;
                 for (CDataBranch* b : series)
-                    if (b->m_Key == key) {
+                    if (b->Key() == key) {
                         listedSeries = b;
                         break;
                     }
@@ -401,8 +401,8 @@ private slots:
         const int crop = s.store.CropDataBranch(s.series, from, to);
         QVERIFY(crop >= 0);
         CDataBranch* c = s.store.GetDataBranch(crop);
-        QCOMPARE(c->m_XArray.GetRange(0), xs);
-        QCOMPARE(c->m_YArray.GetSize(), xs.size());
+        QCOMPARE(c->XArray().GetRange(0), xs);
+        QCOMPARE(c->YArray().GetSize(), xs.size());
         for (int i = 0; i < xs.size(); ++i)
             QCOMPARE(c->GetYSample(i), xs.at(i) - 100);
     }
@@ -452,28 +452,28 @@ private slots:
     {
         RunWithSeries s;
         CDataBranch* source = s.store.GetDataBranch(s.series);
-        source->m_Color = Qt::red;
-        source->m_Description = QStringLiteral("fit text");
+        source->SetColor(Qt::red);
+        source->SetDescription(QStringLiteral("fit text"));
         // The history rebuilds on the notice: by then the crop is complete.
         QColor colourAtNotice;
         QObject::connect(&s.storeParts.hub, &CPradovalSignals::runSeriesChanged, [&] {
-            colourAtNotice = s.store.AllBranches().last()->m_Color;
+            colourAtNotice = s.store.AllBranches().last()->Color();
         });
         const int crop = s.store.CropDataBranch(s.series, 2, 4);
         QCOMPARE(colourAtNotice, QColor(Qt::red));
         CDataBranch* c = s.store.GetDataBranch(crop);
-        QCOMPARE(c->m_Name, QStringLiteral("crop of Pressure"));
-        QCOMPARE(c->m_Unit, QStringLiteral("kPa"));
-        QCOMPARE(c->m_UnitPrefix, short(1));
-        QCOMPARE(c->m_Color, QColor(Qt::red));
-        QCOMPARE(c->m_OwnerKey, s.run->Key());
-        QCOMPARE(c->m_Kind, PressureSlot);
-        QVERIFY(c->m_Description.isNull());
-        QCOMPARE(c->m_ChildKeys.GetSize(), 0);
+        QCOMPARE(c->Name(), QStringLiteral("crop of Pressure"));
+        QCOMPARE(c->Unit(), QStringLiteral("kPa"));
+        QCOMPARE(c->UnitPrefix(), short(1));
+        QCOMPARE(c->Color(), QColor(Qt::red));
+        QCOMPARE(c->OwnerKey(), s.run->Key());
+        QCOMPARE(c->Kind(), PressureSlot);
+        QVERIFY(c->Description().isNull());
+        QCOMPARE(c->ChildKeys().GetSize(), 0);
         QCOMPARE(s.run->BranchKeys().GetRange(0), (QVector<int> {s.series, crop}));
         QCOMPARE(s.historyNotices.size(), 1);
         QCOMPARE(s.historyNotices.at(0).at(0).toInt(), s.run->Key());
-        QCOMPARE(source->m_ChildKeys.GetSize(), 0);
+        QCOMPARE(source->ChildKeys().GetSize(), 0);
     }
 
     void cropOfADerivedSeriesJoinsNoRun()
@@ -482,17 +482,17 @@ private slots:
         const auto [function, fit] = s.derive(s.series);
         Q_UNUSED(fit);
         CDataBranch* f = s.store.GetDataBranch(function);
-        f->m_Name = QStringLiteral("Derivative");
-        f->m_Unit = QStringLiteral("mV/s");
-        f->m_UnitPrefix = 2;
+        f->Rename(QStringLiteral("Derivative"));
+        f->SetUnit(QStringLiteral("mV/s"));
+        f->SetUnitPrefix(2);
         f->AddSample(0, 1);
         f->AddSample(1, 2);
         const int crop = s.store.CropDataBranch(function, 0, 1);
         CDataBranch* c = s.store.GetDataBranch(crop);
-        QCOMPARE(c->m_Name, QStringLiteral("crop of Derivative"));
-        QCOMPARE(c->m_OwnerKey, s.series);
+        QCOMPARE(c->Name(), QStringLiteral("crop of Derivative"));
+        QCOMPARE(c->OwnerKey(), s.series);
         // The copied unit text keeps its prefix code.
-        QCOMPARE(c->m_UnitPrefix, short(2));
+        QCOMPARE(c->UnitPrefix(), short(2));
         QCOMPARE(s.run->GetNumberBranches(), 1);
         QCOMPARE(s.historyNotices.size(), 0);
     }
@@ -520,7 +520,7 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             const int crop = s.store.CropDataBranch(s.series, 0, INT_MAX);
             CDataBranch* c = s.store.GetDataBranch(crop);
-            equalLengths = equalLengths && c->m_XArray.GetSize() == c->m_YArray.GetSize();
+            equalLengths = equalLengths && c->XArray().GetSize() == c->YArray().GetSize();
             s.store.DeleteDataBranch(crop);
         }
         stop = true;
@@ -545,7 +545,7 @@ private slots:
         other.join();
         QSet<int> keys;
         for (CDataBranch* b : store.AllBranches())
-            keys.insert(b->m_Key);
+            keys.insert(b->Key());
         for (CDataFolder* f : store.AllFolders())
             keys.insert(f->Key());
         QCOMPARE(keys.size(), 6000);

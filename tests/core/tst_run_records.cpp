@@ -56,9 +56,9 @@ QList<int> loadStore(CDataManager& store, const QByteArray& bytes)
 QByteArray seriesRecord(int key, const QVector<int>& children)
 {
     CDataBranch b;
-    b.m_Key = key;
+    b.SetKey(key);
     for (int c : children)
-        b.m_ChildKeys.Add(c);
+        b.LinkChild(c);
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << qint16(DataBranchTag);
@@ -140,8 +140,8 @@ private slots:
     void seriesWithoutSamples()
     {
         CDataBranch b;
-        b.m_Key = 1;
-        b.m_SampleInterval = 0.5;
+        b.SetKey(1);
+        b.SetSampleInterval(0.5);
         const QByteArray expected = hex("0320 FFFFFFFF  0321 3FE0000000000000  0322 FFFFFFFF  0324 FFFFFFFF"
                                         "0334 0000  0326 03E8 00000000 03E9  0327 03E8 00000000 03E9"
                                         "0329 00000001  032F FFFFFFFF  0331 FFFFFFFF  0333 FFFFFFFF"
@@ -152,20 +152,19 @@ private slots:
     void seriesWithSamplesKeysAndPeaks()
     {
         CDataBranch b;
-        b.m_Name = QStringLiteral("V");
-        b.m_Unit = QLatin1String("");
-        b.m_Kind = 7;
-        b.m_UnitPrefix = 2;
-        b.m_Key = 4;
-        b.m_ParentKey = 2;
-        b.m_OwnerKey = 0;
-        b.m_Description = QLatin1String("");
+        b.Rename(QStringLiteral("V"));
+        b.SetUnit(QLatin1String(""));
+        b.SetKind(7);
+        b.SetUnitPrefix(2);
+        b.SetKey(4);
+        b.SetParentKey(2);
+        b.SetOwnerKey(0);
+        b.SetDescription(QLatin1String(""));
         b.AddSample(1.0, -2.0);
-        b.m_FitKeys.Add(9);
-        b.m_ChildKeys.Add(9);
-        b.m_ChildKeys.Add(10);
-        b.m_PeakIndexes = {3};
-        b.m_PeakSourceKey = 1;
+        b.LinkFit(9);
+        b.LinkChild(9);
+        b.LinkChild(10);
+        b.MarkPeaks({3}, 1);
         const QByteArray expected = hex("0320 00000002 0056  0321 0000000000000000  0322 00000007  0324 00000000"
                                         "0334 0002  0326 03E8 00000001 03E9 3FF0000000000000"
                                         "0327 03E8 00000001 03E9 C000000000000000"
@@ -178,11 +177,11 @@ private slots:
     void manualXSeriesAlwaysWritesItsElapsedTimes()
     {
         CDataBranch b;
-        b.m_Kind = SpecialSensorManualX;
+        b.SetKind(SpecialSensorManualX);
         QVERIFY(saved(b).endsWith(hex("0335 0000000000000000  0336 03E8 00000000 03E9  000D")));
-        b.m_ElapsedTimes.Add(1.0);
+        b.AddElapsedTime(1.0);
         QVERIFY(saved(b).endsWith(hex("0336 03E8 00000001 03E9 3FF0000000000000  000D")));
-        b.m_Kind = 5;
+        b.SetKind(5);
         QVERIFY(saved(b).endsWith(hex("0335 0000000000000000  000D")));
     }
 
@@ -217,22 +216,21 @@ private slots:
         const int measured = store.CreateDataBranch(3, 0.01, 0, 0, run->Key());
         run->AddBranchKey(measured);
         CDataBranch* m = store.GetDataBranch(measured);
-        m->m_Name = QStringLiteral("Temperature");
-        m->m_Unit = QStringLiteral("°C");
+        m->Rename(QStringLiteral("Temperature"));
+        m->SetUnit(QStringLiteral("°C"));
         for (int i = 0; i < 100; ++i)
             m->AddSample(i, 20.0 + i / 7.0);
         const int manual = store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, run->Key());
         run->AddBranchKey(manual);
         CDataBranch* x = store.GetDataBranch(manual);
-        x->m_Name = QLatin1String("");
+        x->Rename(QLatin1String(""));
         x->AddSample(0, 3.5);
-        x->m_ElapsedTimes.Add(0.0);
+        x->AddElapsedTime(0.0);
         const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.01, -1, 0, measured);
         store.AddChildBranch(derived, measured);
         CDataBranch* d = store.GetDataBranch(derived);
-        d->m_Description = QStringLiteral("d/dt");
-        d->m_PeakIndexes = {4, 17};
-        d->m_PeakSourceKey = measured;
+        d->SetDescription(QStringLiteral("d/dt"));
+        d->MarkPeaks({4, 17}, measured);
         const QByteArray first = savedStore(store);
 
         TestStore loadedParts;
@@ -242,13 +240,13 @@ private slots:
         QVERIFY(loaded.GetDataFolder(empty->Key())->Name().isEmpty());
         QVERIFY(!loaded.GetDataFolder(empty->Key())->Name().isNull());
         QVERIFY(loaded.GetDataFolder(empty->Key())->VideoFile().isNull());
-        QVERIFY(loaded.GetDataBranch(manual)->m_Name.isEmpty());
-        QVERIFY(!loaded.GetDataBranch(manual)->m_Name.isNull());
-        QVERIFY(loaded.GetDataBranch(manual)->m_Description.isNull());
-        QVERIFY(loaded.GetDataBranch(derived)->m_Color.isValid());
+        QVERIFY(loaded.GetDataBranch(manual)->Name().isEmpty());
+        QVERIFY(!loaded.GetDataBranch(manual)->Name().isNull());
+        QVERIFY(loaded.GetDataBranch(manual)->Description().isNull());
+        QVERIFY(loaded.GetDataBranch(derived)->Color().isValid());
         // Not kept: its interval of 0.01 s gives 100 a second.
-        QCOMPARE(loaded.GetDataBranch(derived)->m_RateCode, 10);
-        QCOMPARE(loaded.GetDataBranch(measured)->m_SensorListIndex, -1);
+        QCOMPARE(loaded.GetDataBranch(derived)->RateCode(), 10);
+        QCOMPARE(loaded.GetDataBranch(measured)->SensorListIndex(), -1);
     }
 
     // A series that keeps X as a first value and a step writes the same record
@@ -288,8 +286,8 @@ private slots:
         CDataBranch kept;
         CDataBranch written;
         for (CDataBranch* b : {&kept, &written}) {
-            b->m_Key = 3;
-            b->m_Name = QStringLiteral("T");
+            b->SetKey(3);
+            b->Rename(QStringLiteral("T"));
             if (b == &kept && !qIsNaN(step)) {
                 kept.AppendSamples(xs.first(), step, ys.constData(), ys.size());
                 continue;
@@ -402,13 +400,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, code);
         CDataBranch b;
-        b.m_SampleInterval = interval;
-        b.m_Kind = kind;
-        b.m_RateCode = 3; // what the set-up said: not kept
+        b.SetSampleInterval(interval);
+        b.SetKind(kind);
+        b.SetRateCode(3); // what the set-up said: not kept
         b.AddSample(0, 1);
         CDataBranch back;
         QCOMPARE(loadSeries(back, saved(b)), 0);
-        QCOMPARE(back.m_RateCode, code);
+        QCOMPARE(back.RateCode(), code);
     }
 
     // X and Y blocks become pairs when the record ends; values of the longer
@@ -442,7 +440,7 @@ private slots:
         back.CopySamples(0, -1, &x, &y);
         QCOMPARE(x, xs);
         QCOMPARE(y, ys);
-        QCOMPARE(back.m_XArray.GetSize(), back.m_YArray.GetSize());
+        QCOMPARE(back.XArray().GetSize(), back.YArray().GetSize());
     }
 
     // Read into a series that already holds samples, a record's samples follow them.
@@ -456,42 +454,41 @@ private slots:
         b.AddSample(1, 10);
         QCOMPARE(loadSeries(b, saved(source)), 0);
         QCOMPARE(xsOf(b), (QVector<double> {0, 1, 2, 3}));
-        QCOMPARE(b.m_YArray.GetRange(0), (QVector<double> {0, 10, 20, 30}));
+        QCOMPARE(b.YArray().GetRange(0), (QVector<double> {0, 10, 20, 30}));
         QVERIFY(b.HasImplicitX());
     }
 
     void keyOffsetIsAddedToKeysOnly()
     {
         CDataBranch b;
-        b.m_Key = 4;
-        b.m_Kind = 5;
-        b.m_OwnerKey = 1;
-        b.m_ParentKey = 2;
-        b.m_ChildKeys.Add(6);
-        b.m_FitKeys.Add(6);
-        b.m_PeakIndexes = {0};
-        b.m_PeakSourceKey = 3;
+        b.SetKey(4);
+        b.SetKind(5);
+        b.SetOwnerKey(1);
+        b.SetParentKey(2);
+        b.LinkChild(6);
+        b.LinkFit(6);
+        b.MarkPeaks({0}, 3);
         CDataBranch back;
         QCOMPARE(loadSeries(back, saved(b), 100), 0);
-        QCOMPARE(back.m_Key, 104);
-        QCOMPARE(back.m_OwnerKey, 101);
-        QCOMPARE(back.m_ParentKey, 102);
-        QCOMPARE(back.m_ChildKeys.GetRange(0), QVector<int> {106});
-        QCOMPARE(back.m_FitKeys.GetRange(0), QVector<int> {106});
-        QCOMPARE(back.m_Kind, 5);
-        QCOMPARE(back.m_PeakSourceKey, 3);
+        QCOMPARE(back.Key(), 104);
+        QCOMPARE(back.OwnerKey(), 101);
+        QCOMPARE(back.ParentKey(), 102);
+        QCOMPARE(back.ChildKeys().GetRange(0), QVector<int> {106});
+        QCOMPARE(back.FitKeys().GetRange(0), QVector<int> {106});
+        QCOMPARE(back.Kind(), 5);
+        QCOMPARE(back.PeakSourceKey(), 3);
     }
 
     // Every cut through a series record reports the stream's end and adds nothing.
     void seriesRecordCutAnywhereEndsTheStream()
     {
         CDataBranch b;
-        b.m_Name = QStringLiteral("cut");
-        b.m_Key = 2;
+        b.Rename(QStringLiteral("cut"));
+        b.SetKey(2);
         b.AddSample(1, 2);
         b.AddSample(3, 4);
-        b.m_ChildKeys.Add(5);
-        b.m_PeakIndexes = {1};
+        b.LinkChild(5);
+        b.MarkPeaks({1}, -1);
         const QByteArray full = saved(b);
         for (int length = 0; length < full.size(); ++length) {
             CDataBranch back;
@@ -578,7 +575,7 @@ private slots:
 
         CDataBranch peaks;
         QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));
-        QVERIFY(peaks.m_PeakIndexes.size() == 1);
+        QVERIFY(peaks.PeakIndexes().size() == 1);
     }
 
     // A text whose byte count goes beyond what the file still holds fails the

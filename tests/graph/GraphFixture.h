@@ -75,9 +75,9 @@ public:
     {
         const int key = store().CreateDataBranch(kind, interval, -1, -1, -1);
         CDataBranch* series = store().GetDataBranch(key);
-        series->m_Name = QStringLiteral("Series %1").arg(key);
-        series->m_Color = QColor(200, 30, 30);
-        series->m_RateCode = rateCode;
+        series->Rename(QStringLiteral("Series %1").arg(key));
+        series->SetColor(QColor(200, 30, 30));
+        series->SetRateCode(rateCode);
         series->AppendSamples(firstX, 1.0, y.constData(), y.size());
         return key;
     }
@@ -86,8 +86,8 @@ public:
     {
         const int key = store().CreateDataBranch(kind, 0.1, -1, -1, -1);
         CDataBranch* series = store().GetDataBranch(key);
-        series->m_Name = QStringLiteral("Series %1").arg(key);
-        series->m_Color = QColor(30, 30, 200);
+        series->Rename(QStringLiteral("Series %1").arg(key));
+        series->SetColor(QColor(30, 30, 200));
         series->AppendSamples(x.constData(), y.constData(), y.size());
         return key;
     }

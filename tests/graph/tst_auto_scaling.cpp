@@ -111,7 +111,7 @@ private slots:
         CGraphWindow* graph = f.graph();
         const int source = f.AddSeries({2, 5, 10});
         const int fit = f.AddSeries({3, 6, 9}, 0.0, SpecialSensorFittedCurve);
-        f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
+        f.store().GetDataBranch(source)->LinkFit(fit);
         CGraphPlot plot = GraphFixture::Plot(source, 0, 1);
         plot.SetAutoScale(true);
         graph->AddPlot(plot);

@@ -356,8 +356,8 @@ private slots:
         const int yKey = f.AddSeries({3, 1, 4, 1});
         const int xKey = f.AddSeries({0, 0.5, 1, 1.5}, 0.0, 7); // a sensor's series
         CDataBranch* xSeries = f.store().GetDataBranch(xKey);
-        xSeries->m_Name = QStringLiteral("Temperature");
-        xSeries->m_Unit = QStringLiteral("C");
+        xSeries->Rename(QStringLiteral("Temperature"));
+        xSeries->SetUnit(QStringLiteral("C"));
         // The Fourier graph: amplitudes over the frequency series as X axis.
         graph->setFourierGraph(yKey, xKey);
         QCOMPARE(graph->Model().GraphType(), 2);

@@ -206,7 +206,7 @@ private slots:
         plot.SetUnit(unit);
         plot.SetUnitPrefix(shownPrefix);
         plot.SetDataUnitPrefix(storedPrefix);
-        f.store().GetDataBranch(plot.Key())->m_Description = description;
+        f.store().GetDataBranch(plot.Key())->SetDescription(description);
         graph->AddPlot(plot);
         QCOMPARE(Export(f, graph).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Time,") + header);
     }
@@ -411,8 +411,8 @@ private slots:
             y << i * 0.5;
         CGraphPlot plot = Plot(f, y, QStringLiteral("Run 2-Temperature"));
         CDataBranch* source = f.store().GetDataBranch(plot.Key());
-        source->m_Name = QStringLiteral("Temperature");
-        source->m_OwnerKey = run->Key();
+        source->Rename(QStringLiteral("Temperature"));
+        source->SetOwnerKey(run->Key());
         run->AddBranchKey(plot.Key());
         plot.SetUnit(QStringLiteral("C"));
         graph->AddPlot(plot);

@@ -34,10 +34,10 @@ QList<int> MakeRun(GraphFixture& f, const QList<RunSeries>& list, double interva
         const int kind = s.kind == -2 ? s.slot : s.kind;
         const int key = f.store().CreateDataBranch(kind, interval, s.channel, 0, run->Key());
         CDataBranch* series = f.store().GetDataBranch(key);
-        if (series->m_Name.isEmpty())
-            series->m_Name = QStringLiteral("Series %1").arg(key);
-        series->m_Color = QColor(10, 20, 30);
-        series->m_RateCode = 7;
+        if (series->Name().isEmpty())
+            series->Rename(QStringLiteral("Series %1").arg(key));
+        series->SetColor(QColor(10, 20, 30));
+        series->SetRateCode(7);
         const double y[3] = {1.0, 2.0, 3.0};
         series->AppendSamples(0.0, 1.0, y, 3);
         run->AddBranchKey(key);
@@ -128,7 +128,7 @@ private slots:
         const CGraphPlot measured = graph->GetPlot(0);
         QCOMPARE(measured.Name(), QStringLiteral("Run 1-") + catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Name);
         QCOMPARE(measured.Color(), QColor(0, 150, 0));
-        QCOMPARE(f.store().GetDataBranch(keys[0])->m_Color, QColor(0, 150, 0));
+        QCOMPARE(f.store().GetDataBranch(keys[0])->Color(), QColor(0, 150, 0));
         QCOMPARE(measured.Min(), -5.0f);
         QCOMPARE(measured.Max(), 5.0f);
         QVERIFY(!measured.AutoScale());
@@ -138,7 +138,7 @@ private slots:
         // No record in the set-up for the second channel: the series' own
         // name and colour, and a range auto-scaling finds.
         const CGraphPlot unrecorded = graph->GetPlot(1);
-        QCOMPARE(unrecorded.Name(), f.store().GetDataBranch(keys[1])->m_Name);
+        QCOMPARE(unrecorded.Name(), f.store().GetDataBranch(keys[1])->Name());
         QCOMPARE(unrecorded.Color(), QColor(10, 20, 30));
         QVERIFY(unrecorded.AutoScale());
 
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(!graph->LoggerIsRunning());
         QCOMPARE(graph->Model().GraphType(), 1); // no X choice after a download
         const CGraphPlot plot = graph->GetPlot(0);
-        QCOMPARE(plot.Name(), f.store().GetDataBranch(keys[0])->m_Name);
+        QCOMPARE(plot.Name(), f.store().GetDataBranch(keys[0])->Name());
         QCOMPARE(plot.Color(), QColor(10, 20, 30));
         // Values 1 ... 3, auto-scaled with 30 % room.
         QCOMPARE(plot.Min(), 0.7f);
@@ -261,8 +261,8 @@ private slots:
         graph->SelectScaleCombos();
 
         const int fit = f.AddSeries({1.1, 2.1, 3.1, 4.1, 5.1}, 0.0, SpecialSensorFittedCurve);
-        f.store().GetDataBranch(fit)->m_ParentKey = source;
-        f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
+        f.store().GetDataBranch(fit)->SetParentKey(source);
+        f.store().GetDataBranch(source)->LinkFit(fit);
         emit f.hub().newFunctionData(fit, source, -1);
         QCOMPARE(graph->GetNumPlots(), 3);
         const CGraphPlot curve = graph->GetPlot(2);
@@ -404,10 +404,10 @@ private slots:
         QVERIFY(slot > 0);
         const CSensorMeasuremntInfo& measurement = catalogue.Slot(slot)->m_Measurements[0];
         const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
-        QCOMPARE(f.store().GetDataBranch(key)->m_Unit, GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
+        QCOMPARE(f.store().GetDataBranch(key)->Unit(), GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
         QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));
         QCOMPARE(graph->GetPlot(0).Title(),
-            f.store().GetDataBranch(key)->m_Name + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
+            f.store().GetDataBranch(key)->Name() + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
                 + measurement.m_Unit + QLatin1Char(')'));
     }
 

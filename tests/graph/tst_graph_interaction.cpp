@@ -463,8 +463,8 @@ private slots:
         int source = -1;
         CGraphWindow* graph = OneSeries(f, &source);
         const int fit = f.AddSeries({1, 2, 3}, 0.0, SpecialSensorFittedCurve);
-        f.store().GetDataBranch(fit)->m_ParentKey = source;
-        f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
+        f.store().GetDataBranch(fit)->SetParentKey(source);
+        f.store().GetDataBranch(source)->LinkFit(fit);
         CGraphPlot curve = GraphFixture::Plot(fit, 0.0f, 10.0f);
         curve.SetAutoScale(true);
         graph->AddPlot(curve);
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(!graph->GetPlot(1).AutoScale());
 
         // The curve's own scale on the right rescales through its source.
-        f.store().GetDataBranch(fit)->m_FitKeys.Add(source); // a cycle
+        f.store().GetDataBranch(fit)->LinkFit(source); // a cycle
         const int rightX = area.right() + 5;
         QCOMPARE(graph->CheckMouseInScale(QPoint(rightX, area.top() + 100)), 2);
         Drag(graph, QPoint(rightX, area.top() + 100), QPoint(rightX, area.top() + 50));

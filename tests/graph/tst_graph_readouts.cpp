@@ -295,8 +295,7 @@ private slots:
         const int source = f.AddSeries(ramp);
         const int derivative = f.AddSeries(QVector<double>(20, 0.25));
         CDataBranch* marks = f.store().GetDataBranch(derivative);
-        marks->m_PeakIndexes = {8};
-        marks->m_PeakSourceKey = source;
+        marks->MarkPeaks({8}, source);
         graph->AddPlot(GraphFixture::Plot(source, 0.0f, 5.0f));
         graph->AddPlot(GraphFixture::Plot(derivative, -1.0f, 1.0f, QColor(30, 30, 200)));
         graph->SetAxisMinMax(-1, 0.0f, 20.0f, false);

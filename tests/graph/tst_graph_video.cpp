@@ -37,7 +37,7 @@ class GraphVideoTest : public QObject
     {
         CDataFolder* run = f.store().CreateDataFolder();
         const int key = f.AddSeries(QVector<double>(100, 5.0));
-        f.store().GetDataBranch(key)->m_OwnerKey = run->Key();
+        f.store().GetDataBranch(key)->SetOwnerKey(run->Key());
         run->AddBranchKey(key);
         *seriesKey = key;
         return run->Key();

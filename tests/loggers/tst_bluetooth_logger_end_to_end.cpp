@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(run->GetNumberBranches(), 1);
         CDataBranch* voltage = f.logic->DataManager().GetDataBranch(run->BranchKeys().GetAt(0));
         QVERIFY(voltage);
-        QCOMPARE(voltage->m_Name, QStringLiteral("Voltage"));
-        QCOMPARE(voltage->m_YArray.GetSize(), 100);
+        QCOMPARE(voltage->Name(), QStringLiteral("Voltage"));
+        QCOMPARE(voltage->YArray().GetSize(), 100);
         for (int k = 0; k < 100; ++k) {
             QCOMPARE(voltage->GetXSample(k), double(k));
             // Double arithmetic on the same inputs: equal to rounding.

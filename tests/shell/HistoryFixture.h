@@ -51,8 +51,8 @@ public:
     {
         const int key = store().CreateDataBranch(kind, 0.1, -1, -1, ownerKey);
         CDataBranch* series = store().GetDataBranch(key);
-        series->m_Name = name;
-        series->m_Unit = unit;
+        series->Rename(name);
+        series->SetUnit(unit);
         if (CDataFolder* run = store().GetDataFolder(ownerKey))
             run->AddBranchKey(key);
         else

@@ -104,9 +104,9 @@ public:
             QVector<double> y;
             series->CopySamples(0, -1, &x, &y);
             text += QStringLiteral("series %1 of %2 %3 (%4) %5 samples")
-                        .arg(series->m_Key)
-                        .arg(series->m_OwnerKey)
-                        .arg(series->m_Name, series->m_Unit)
+                        .arg(series->Key())
+                        .arg(series->OwnerKey())
+                        .arg(series->Name(), series->Unit())
                         .arg(x.size());
             double sum = 0.0;
             for (int i = 0; i < x.size(); ++i)
@@ -170,12 +170,12 @@ inline QByteArray Run(int key, const QString& name, const QList<int>& series = {
 inline QByteArray Series(int key, int owner, int samples = 3, int kind = -1, double interval = 0.0)
 {
     CDataBranch series;
-    series.m_Kind = kind;
-    series.m_SampleInterval = interval;
-    series.m_Key = key;
-    series.m_OwnerKey = owner;
-    series.m_Name = QStringLiteral("Voltage");
-    series.m_Unit = QStringLiteral("V");
+    series.SetKind(kind);
+    series.SetSampleInterval(interval);
+    series.SetKey(key);
+    series.SetOwnerKey(owner);
+    series.Rename(QStringLiteral("Voltage"));
+    series.SetUnit(QStringLiteral("V"));
     for (int i = 0; i < samples; ++i)
         series.AddSample(i * 0.1, i);
     QByteArray bytes;

@@ -99,8 +99,8 @@ struct Walk {
         const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = name;
-        series->m_Unit = QStringLiteral("°C");
+        series->Rename(name);
+        series->SetUnit(QStringLiteral("°C"));
         const double warming[] {21.5, 22.0, 23.5, 25.0, 26.0, 26.5, 27.0, 28.5, 29.0, 30.0};
         QVector<double> y(samples);
         for (int i = 0; i < samples; ++i)
@@ -108,8 +108,8 @@ struct Walk {
         series->AppendSamples(0.0, 1.0, y.constData(), y.size());
         CGraphPlot plot;
         plot.SetKey(key);
-        plot.SetName(series->m_Name);
-        plot.SetUnit(series->m_Unit);
+        plot.SetName(series->Name());
+        plot.SetUnit(series->Unit());
         plot.SetRange(20.0f, 32.0f);
         plot.SetAutoScale(false);
         graph->AddPlot(plot);
@@ -383,7 +383,7 @@ const QList<Row>& Rows()
                 if (!spectrum || !frequency)
                     return nullptr;
                 // The window manager opens the graph of the spectrum.
-                emit w.shell.hub().newFourierFunctionData(spectrum->m_Key, frequency->m_Key);
+                emit w.shell.hub().newFourierFunctionData(spectrum->Key(), frequency->Key());
                 return w.Graph();
             }},
         {"modeless message", false,

@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(announced.at(0).at(0).toInt(), fit);
         QCOMPARE(announced.at(1).at(0).toInt(), derivative);
         QVERIFY(!f.store().GetDataBranch(fit));
-        QVERIFY(f.store().GetDataBranch(voltage)->m_ChildKeys.GetRange(0).isEmpty());
+        QVERIFY(f.store().GetDataBranch(voltage)->ChildKeys().GetRange(0).isEmpty());
         QCOMPARE(f.ChildKeys(voltage), QList<int>());
         QVERIFY(f.wm().hasDataToSave());
 

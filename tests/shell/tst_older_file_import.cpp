@@ -158,18 +158,18 @@ private slots:
         QCOMPARE(pendulum->Name(), QStringLiteral("Pendulum"));
         QCOMPARE(pendulum->BranchKeys().GetRange(0), QVector<int> {3});
         const CDataBranch* light = f.store().GetDataBranch(1);
-        QCOMPARE(light->m_RateCode, 6);
-        QCOMPARE(light->m_SampleInterval, 1.0);
+        QCOMPARE(light->RateCode(), 6);
+        QCOMPARE(light->SampleInterval(), 1.0);
         const CDataBranch* distance = f.store().GetDataBranch(3);
         QVERIFY(distance);
-        QCOMPARE(distance->m_OwnerKey, 2);
-        QCOMPARE(distance->m_Name, QStringLiteral("Distance"));
-        QCOMPARE(distance->m_Unit, QStringLiteral("cm"));
-        QCOMPARE(int(distance->m_UnitPrefix), 3);
-        QCOMPARE(distance->m_SensorId, 27);
-        QCOMPARE(distance->m_Kind, -1);
-        QCOMPARE(distance->m_SampleInterval, 0.04);
-        QCOMPARE(distance->m_RateCode, 8);
+        QCOMPARE(distance->OwnerKey(), 2);
+        QCOMPARE(distance->Name(), QStringLiteral("Distance"));
+        QCOMPARE(distance->Unit(), QStringLiteral("cm"));
+        QCOMPARE(int(distance->UnitPrefix()), 3);
+        QCOMPARE(distance->SensorId(), 27);
+        QCOMPARE(distance->Kind(), -1);
+        QCOMPARE(distance->SampleInterval(), 0.04);
+        QCOMPARE(distance->RateCode(), 8);
         QVector<double> x;
         QVector<double> y;
         distance->CopySamples(0, -1, &x, &y);
@@ -236,9 +236,9 @@ private slots:
             }
         }
         QCOMPARE(plotted, (QList<QList<int>> {{1, 3}, {2}, {4}}));
-        QCOMPARE(f.store().GetDataBranch(1)->m_SampleInterval, 0.5);
-        QCOMPARE(f.store().GetDataBranch(2)->m_SampleInterval, 0.001);
-        QCOMPARE(f.store().GetDataBranch(4)->m_RateCode, int(UiRateManual));
+        QCOMPARE(f.store().GetDataBranch(1)->SampleInterval(), 0.5);
+        QCOMPARE(f.store().GetDataBranch(2)->SampleInterval(), 0.001);
+        QCOMPARE(f.store().GetDataBranch(4)->RateCode(), int(UiRateManual));
         // Each over the ones before it, and whole, or its title uncovered.
         QList<CGraphWindow*> stacked;
         for (QMdiSubWindow* sub : f.wm().subWindowList(QMdiArea::StackingOrder))
@@ -283,7 +283,7 @@ private slots:
         auto codes = [&f] {
             QList<int> found;
             for (const CDataBranch* series : f.store().AllBranches())
-                found << series->m_RateCode;
+                found << series->RateCode();
             return found;
         };
         QCOMPARE(codes(), expected);

@@ -34,8 +34,8 @@ class ProgramAnalysisTest : public QObject
         const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = QStringLiteral("Voltage");
-        series->m_Unit = QStringLiteral("V");
+        series->Rename(QStringLiteral("Voltage"));
+        series->SetUnit(QStringLiteral("V"));
         series->AppendSamples(0.0, 1.0, y.constData(), y.size());
         CGraphPlot plot;
         plot.SetKey(key);
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(prompts.dialogs, QStringList {QStringLiteral("CurveFitDialog")});
         QCOMPARE(prompts.messages.size(), 0);
         const CDataBranch* series = f.logic()->DataManager().GetDataBranch(key);
-        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        const QVector<int> children = series->ChildKeys().GetRange(0);
         QCOMPARE(children.size(), 1);
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced.first().at(0).toInt(), children.first());
@@ -202,14 +202,14 @@ private slots:
         QCOMPARE(rows, QStringList {QStringLiteral("Run 1: Voltage")});
 
         // abs(Voltage) under Voltage.
-        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        const QVector<int> children = series->ChildKeys().GetRange(0);
         QCOMPARE(children.size(), 1);
         const CDataBranch* result = store.GetDataBranch(children.first());
-        QCOMPARE(result->m_Name, QStringLiteral("abs(Voltage)"));
-        QCOMPARE(result->m_Unit, QStringLiteral("V"));
+        QCOMPARE(result->Name(), QStringLiteral("abs(Voltage)"));
+        QCOMPARE(result->Unit(), QStringLiteral("V"));
         QCOMPARE(result->GetYSample(1), 2.0);
         QCOMPARE(announced.count(), 1);
-        QCOMPARE(announced.first().at(0).toInt(), result->m_Key);
+        QCOMPARE(announced.first().at(0).toInt(), result->Key());
         QCOMPARE(announced.first().at(1).toInt(), key);
     }
 };

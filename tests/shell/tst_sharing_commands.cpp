@@ -350,7 +350,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     const QList<int> reopened = Keys(f.logic()->DataManager().GetLastDataFolder());
     QCOMPARE(reopened, keys);
     for (int key : reopened)
-        QCOMPARE(f.logic()->DataManager().GetDataBranch(key)->m_RateCode, int(UiRate100PerSecond));
+        QCOMPARE(f.logic()->DataManager().GetDataBranch(key)->RateCode(), int(UiRate100PerSecond));
     QCOMPARE(f.wm().CurrentGraph()->GetPlotKeys(), keys);
     auto* graph = dynamic_cast<CGraphWindow*>(f.wm().CurrentGraph());
     QVERIFY(graph);

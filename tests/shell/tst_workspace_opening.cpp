@@ -526,7 +526,7 @@ private slots:
             int(UiRateManual)};
         QList<int> codes;
         for (int key : {1, 2, 4, 5})
-            codes << f.store().GetDataBranch(key)->m_RateCode;
+            codes << f.store().GetDataBranch(key)->RateCode();
         QCOMPARE(codes, expected);
     }
 

@@ -301,8 +301,8 @@ private slots:
         const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = QCoreApplication::translate("CSensorInfo", "Surface Temperature", "Sensors List");
-        series->m_Unit = QStringLiteral("°C");
+        series->Rename(QCoreApplication::translate("CSensorInfo", "Surface Temperature", "Sensors List"));
+        series->SetUnit(QStringLiteral("°C"));
         const double y[] = {-5.0, -2.5, 0.0, 2.5};
         series->AppendSamples(0.0, 1.0, y, 4);
         emit m_Program->shell.hub().runSeriesChanged(run->Key());
@@ -324,8 +324,8 @@ private slots:
         QVERIFY(graph);
         CGraphPlot plot;
         plot.SetKey(key);
-        plot.SetName(series->m_Name);
-        plot.SetUnit(series->m_Unit);
+        plot.SetName(series->Name());
+        plot.SetUnit(series->Unit());
         graph->AddPlot(plot);
         // Whichever direction the legend is drawn in.
         QList<Shown> legend;

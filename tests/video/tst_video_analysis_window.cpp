@@ -529,14 +529,14 @@ private slots:
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         CDataBranch* y = f.Series(w->Tracking().Run().YKey());
         QVERIFY(x && y);
-        QCOMPARE(x->m_Name, QStringLiteral("X Position"));
-        QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
-        QCOMPARE(x->m_Kind, int(SpecialSensorVideoTrack));
+        QCOMPARE(x->Name(), QStringLiteral("X Position"));
+        QCOMPARE(y->Name(), QStringLiteral("Y Position"));
+        QCOMPARE(x->Kind(), int(SpecialSensorVideoTrack));
         // One sample per frame, X the frame's index, at the video's frame time.
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         QCOMPARE(y->GetSampleCount(), f.video.frames);
-        QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
-        QCOMPARE(y->m_SampleInterval, 1.0 / f.video.fps);
+        QCOMPARE(x->SampleInterval(), 1.0 / f.video.fps);
+        QCOMPARE(y->SampleInterval(), 1.0 / f.video.fps);
         // Each sample is the square's centre on its own frame, in the turned axis.
         const QPoint centre0 = object.topLeft() + QPoint(object.width() / 2, object.height() / 2);
         QVector<double> time;
@@ -549,7 +549,7 @@ private slots:
             const QPointF expected = PointToAxisPoint(centre, QPoint(20, 100), 30.0);
             QCOMPARE(x->GetYSample(k), expected.x());
             QCOMPARE(y->GetYSample(k), expected.y());
-            time << x->GetXSample(k) * x->m_SampleInterval;
+            time << x->GetXSample(k) * x->SampleInterval();
             along << x->GetYSample(k);
         }
         QCOMPARE(w->Tracking().Run().Trail().size(), f.video.frames);
@@ -638,7 +638,7 @@ private slots:
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         CDataBranch* y = f.Series(w->Tracking().Run().YKey());
         QCOMPARE(x->GetSampleCount(), 3);
-        QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
+        QCOMPARE(x->SampleInterval(), 1.0 / f.video.fps);
         for (int i = 0; i < clicks.size(); ++i) {
             QCOMPARE(x->GetXSample(i), double(i));
             const QPointF expected = PointToAxisPoint(clicks[i], w->Axis().Origin(), w->Axis().Angle());

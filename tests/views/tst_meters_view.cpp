@@ -50,7 +50,7 @@ private:
     {
         CDataBranch* series = m_Store.store.GetDataBranch(
             m_Store.store.CreateDataBranch(kind >= 0 && kind < SensorSlotCount ? kind : -1, 0.1, 0, 0, -1));
-        series->m_Kind = kind;
+        series->SetKind(kind);
         for (int i = 0; i < values.size(); ++i)
             series->AddSample(i, values[i]);
         return series;
@@ -134,10 +134,10 @@ private slots:
         View v;
         // The catalogue's range, each bound truncated toward zero.
         CDataBranch* measured = Series(5);
-        measured->m_Color = Qt::darkGreen;
+        measured->SetColor(Qt::darkGreen);
         v.view.setCurrentBranch(measured, m_Store.catalogue);
         QVERIFY(v.RangeIs(-2.0, 99.0));
-        QCOMPARE(v.view.currentKey(), measured->m_Key);
+        QCOMPARE(v.view.currentKey(), measured->Key());
         QCOMPARE(v.view.digitalMeter()->minimum(), -2.0);
         QCOMPARE(v.view.digitalMeter()->maximum(), 99.0);
         QCOMPARE(v.view.digitalMeter()->textColor(), QColor(Qt::darkGreen));
@@ -146,18 +146,18 @@ private slots:
         CDataBranch* function = Series(SpecialSensorFunction);
         v.view.setCurrentBranch(function, m_Store.catalogue);
         QVERIFY(v.RangeIs(0.0, 10.0));
-        QCOMPARE(v.view.currentKey(), function->m_Key);
+        QCOMPARE(v.view.currentKey(), function->Key());
 
         // A timer series, or none: the dial and the bar 0 to 10, and the series
         // shown stays.
         v.view.setCurrentBranch(measured, m_Store.catalogue);
         v.view.setCurrentBranch(Series(SpecialSensorTimer), m_Store.catalogue);
-        QCOMPARE(v.view.currentKey(), measured->m_Key);
+        QCOMPARE(v.view.currentKey(), measured->Key());
         QCOMPARE(v.Max(), 10.0);
         QCOMPARE(v.view.barMeter()->maximum(), 10.0);
         QCOMPARE(v.view.colorMeter()->maximum(), 99.0);
         v.view.setCurrentBranch(nullptr, m_Store.catalogue);
-        QCOMPARE(v.view.currentKey(), measured->m_Key);
+        QCOMPARE(v.view.currentKey(), measured->Key());
 
         // A video track: 0 to 100, and no series is followed.
         v.view.setCurrentBranch(Series(SpecialSensorVideoTrack), m_Store.catalogue);
@@ -229,7 +229,7 @@ private slots:
         v.view.UpdateNewData(m_Store.store);
         QCOMPARE(v.view.analogMeter()->needleAngle(), 45.0);
         series->AddSample(1, 5.0);
-        m_Store.store.DeleteDataBranch(series->m_Key);
+        m_Store.store.DeleteDataBranch(series->Key());
         v.view.UpdateNewData(m_Store.store);
         QCOMPARE(v.view.analogMeter()->needleAngle(), 45.0);
 

@@ -168,9 +168,9 @@ private slots:
         QCOMPARE(run->GetNumberBranches(), 3);
         CDataBranch* voltage = f.Series(run, 1);
         CDataBranch* microphone = f.Series(run, 2);
-        QCOMPARE(voltage->m_Kind, VoltageSlot);
-        QCOMPARE(microphone->m_Kind, MicrophoneSlot);
-        QCOMPARE(w.View()->currentKey(), microphone->m_Key);
+        QCOMPARE(voltage->Kind(), VoltageSlot);
+        QCOMPARE(microphone->Kind(), MicrophoneSlot);
+        QCOMPARE(w.View()->currentKey(), microphone->Key());
         QCOMPARE(microphone->GetSampleCount(), 100);
         // It moved with the run, and shows the last sample.
         QVERIFY(angles.size() > 1);
@@ -191,7 +191,7 @@ private slots:
         emit f.hub.sensorListHasChanged();
         QCOMPARE(w.Combo()->count(), 2);
         w.Combo()->setCurrentIndex(1);
-        QCOMPARE(w.View()->currentKey(), microphone->m_Key);
+        QCOMPARE(w.View()->currentKey(), microphone->Key());
         QCOMPARE(w.View()->digitalMeter()->text(), Double2String(last, 3));
     }
 
@@ -215,7 +215,7 @@ private slots:
             QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 10000));
             QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == run + 1; }));
             // The voltage: the list's first measurement.
-            QTRY_COMPARE(w.View()->currentKey(), f.Series(f.Run(run), 0)->m_Key);
+            QTRY_COMPARE(w.View()->currentKey(), f.Series(f.Run(run), 0)->Key());
             keys << w.View()->currentKey();
             // Its catalogue range, -25 to 25 V, widened by nothing.
             QCOMPARE(w.View()->analogMeter()->minimum(), -25.0);

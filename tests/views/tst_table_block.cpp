@@ -157,8 +157,8 @@ private slots:
         CDataFolder* run = f.Run();
         CDataBranch* volts = f.Series(run, VoltageSlot, 0.1, {1, 2, 3});
         CDataBranch* function = f.Series(run, SpecialSensorFunction, 0.1, {4, 5}, 1.0);
-        function->m_Name = QStringLiteral("Speed");
-        function->m_Unit = QStringLiteral("m/s");
+        function->Rename(QStringLiteral("Speed"));
+        function->SetUnit(QStringLiteral("m/s"));
         CTableWindow* table = f.Window();
         table->setWindowTitle(QStringLiteral("Table Window"));
         // Without data columns: geometry, index, time, end.
@@ -167,8 +167,8 @@ private slots:
         QVERIFY(empty.endsWith(Hex("0011 0454")));
         QCOMPARE(empty.count(Hex("0011")), 2);
 
-        QVERIFY(table->addColumnByKey(volts->m_Key));
-        QVERIFY(table->addColumnByKey(function->m_Key));
+        QVERIFY(table->addColumnByKey(volts->Key()));
+        QVERIFY(table->addColumnByKey(function->Key()));
         auto* orphan = new CTableColumn; // its series is not in the workspace
         orphan->ShowSeries(4242, QStringLiteral("Lost"), QLatin1String(""));
         table->addColumn(orphan);
@@ -193,7 +193,7 @@ private slots:
             QCOMPARE(b.at(i)->getColumnFont(), a.at(i)->getColumnFont());
         }
         QVERIFY(b.at(1)->getColumnFont().italic());
-        QCOMPARE(b.at(0)->Icon().toImage(), GetSensorIcon(f.catalogue, VoltageSlot, volts->m_SensorId).toImage());
+        QCOMPARE(b.at(0)->Icon().toImage(), GetSensorIcon(f.catalogue, VoltageSlot, volts->SensorId()).toImage());
         QVERIFY(b.at(2)->Icon().isNull()); // no series: no icon, empty cells
         QCOMPARE(copy->dataDelegate()->getDataText(0, 2), QString());
         QCOMPARE(copy->dataDelegate()->timeColumn()->Icon().toImage(),
@@ -211,8 +211,8 @@ private slots:
         TableFixture f;
         CDataBranch* volts = f.Series(f.Run(), VoltageSlot, 0.1, {1, 2, 3});
         CTableWindow* table = f.Window();
-        table->addColumnByKey(volts->m_Key);
-        table->addColumnByKey(volts->m_Key);
+        table->addColumnByKey(volts->Key());
+        table->addColumnByKey(volts->Key());
         const QByteArray block = Block(table);
 
         // Cut anywhere: the stream's end, never a success, never a crash.

@@ -88,9 +88,9 @@ private slots:
         CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1.5, NoSampleValue, 1e6, 2.25, 1234567.0});
         CDataBranch* b = f.Series(run, VoltageSlot, 0.1, {7, 8}, 3.0); // begins on row 3
         CDataBranch* c = f.Series(run, VoltageSlot, 0.1, {5}, 2.9); // offset 2
-        QVERIFY(w->addColumnByKey(a->m_Key));
-        QVERIFY(w->addColumnByKey(b->m_Key));
-        QVERIFY(w->addColumnByKey(c->m_Key));
+        QVERIFY(w->addColumnByKey(a->Key()));
+        QVERIFY(w->addColumnByKey(b->Key()));
+        QVERIFY(w->addColumnByKey(c->Key()));
         QVERIFY(!w->addColumnByKey(9999));
         QCOMPARE(d->dataColumnCount(), 3);
 
@@ -171,9 +171,9 @@ private slots:
         CDataFolder* run = f.Run();
         CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1, 2, 3, 4});
         CDataBranch* b = f.Series(run, VoltageSlot, 0.1, {10, 20}, 3.0); // rows 3 and 4
-        w->addColumnByKey(a->m_Key);
-        w->addColumnByKey(b->m_Key);
-        const QVector<double> before = a->m_YArray.GetRange(0) + b->m_YArray.GetRange(0);
+        w->addColumnByKey(a->Key());
+        w->addColumnByKey(b->Key());
+        const QVector<double> before = a->YArray().GetRange(0) + b->YArray().GetRange(0);
         HubSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
 
         QCOMPARE(w->dataDelegate()->isCellEditable(column, row), editor);
@@ -181,14 +181,14 @@ private slots:
         QCOMPARE(f.prompts.texts().contains(QStringLiteral("Only real numbers can be inserted to table")), refused);
         CDataBranch* target = column == 3 ? b : a;
         if (sample < 0) {
-            QCOMPARE(a->m_YArray.GetRange(0) + b->m_YArray.GetRange(0), before);
+            QCOMPARE(a->YArray().GetRange(0) + b->YArray().GetRange(0), before);
             QCOMPARE(unsaved.count(), 0);
             QVERIFY(f.area.editedSeries.isEmpty());
             return;
         }
         QCOMPARE(target->GetYSample(sample), value);
         QCOMPARE(unsaved.count(), 1);
-        QCOMPARE(f.area.editedSeries, QList<int>({target->m_Key}));
+        QCOMPARE(f.area.editedSeries, QList<int>({target->Key()}));
     }
 
     void scrollingWhileEditingCommitsToTheSampleEdited()
@@ -197,7 +197,7 @@ private slots:
         CTableWindow* w = f.Window();
         QVector<double> y(200, 1.0);
         CDataBranch* a = f.Series(f.Run(), VoltageSlot, 0.1, y);
-        w->addColumnByKey(a->m_Key);
+        w->addColumnByKey(a->Key());
         w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
         QTableView* grid = w->Form().tableView_data;
         w->dataScrollBar()->setValue(50);
@@ -216,7 +216,7 @@ private slots:
         TableFixture f;
         CTableWindow* w = f.Window();
         CDataBranch* a = f.Series(f.Run(), VoltageSlot, 0.1, {NoSampleValue, 0.5});
-        w->addColumnByKey(a->m_Key);
+        w->addColumnByKey(a->Key());
         QTableView* grid = w->Form().tableView_data;
         const QModelIndex index = w->dataModel()->index(0, 2);
         std::unique_ptr<QWidget> editor(w->dataDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), index));
@@ -236,7 +236,7 @@ private slots:
         CDataBranch* function = f.Series(run, SpecialSensorFunction, 0.1, {1});
         CDataBranch* none = f.Series(run, SpecialSensorNone, 0.1, {1});
         for (CDataBranch* s : {volts, function, none})
-            QVERIFY(w->addColumnByKey(s->m_Key));
+            QVERIFY(w->addColumnByKey(s->Key()));
         // A column whose series is gone (read from a file, or deleted).
         auto* orphan = new CTableColumn;
         orphan->ShowSeries(777, QLatin1String(""), QLatin1String(""));
@@ -247,7 +247,7 @@ private slots:
         // The catalogue range: the wider of "-25" and "25", then 4 decimals.
         QCOMPARE(w->calcColumnCellSizeByFontAndTextLength(metrics, 2).first,
             qMax(metrics.horizontalAdvance(QStringLiteral("-25.0000")),
-                qMax(metrics.horizontalAdvance(volts->m_Name), metrics.horizontalAdvance(run->Name()))));
+                qMax(metrics.horizontalAdvance(volts->Name()), metrics.horizontalAdvance(run->Name()))));
         // Function results, series of no kind and lost series: a new column's width.
         const int base = CTableColumn::COLUMN_CELL_BASE_WIDTH - CTableWindow::WidthMargin;
         for (int column : {3, 4, 5})
@@ -296,8 +296,8 @@ private slots:
         CDataBranch* whole = make(false);
         CDataBranch* gapped = make(true);
         QCOMPARE(gapped->GetSampleCount(), frames - 87);
-        QVERIFY(w->addColumnByKey(whole->m_Key));
-        QVERIFY(w->addColumnByKey(gapped->m_Key));
+        QVERIFY(w->addColumnByKey(whole->Key()));
+        QVERIFY(w->addColumnByKey(gapped->Key()));
 
         struct Row {
             int row;
@@ -396,10 +396,10 @@ private slots:
         const QList<CTableColumn*>& columns = w->dataDelegate()->columns();
         QCOMPARE(columns.size(), 4);
         QCOMPARE(columns.at(0)->Colour(), chosen);
-        QCOMPARE(columns.at(1)->Colour(), otherSlot->m_Color);
-        QCOMPARE(columns.at(2)->Colour(), track->m_Color);
-        QCOMPARE(columns.at(3)->Colour(), function->m_Color);
-        QCOMPARE(columns.at(0)->Key(), matched->m_Key);
+        QCOMPARE(columns.at(1)->Colour(), otherSlot->Color());
+        QCOMPARE(columns.at(2)->Colour(), track->Color());
+        QCOMPARE(columns.at(3)->Colour(), function->Color());
+        QCOMPARE(columns.at(0)->Key(), matched->Key());
         QCOMPARE(columns.at(0)->FolderName(), run->Name());
         QCOMPARE(w->dataModel()->totalRows(), 100);
 
@@ -417,7 +417,7 @@ private slots:
         TableFixture f;
         CTableWindow* w = f.Window();
         CDataBranch* series = f.Series(f.Run(), VoltageSlot, 0.1, {-12.5, -0.25});
-        QVERIFY(w->addColumnByKey(series->m_Key));
+        QVERIFY(w->addColumnByKey(series->Key()));
         CTableDelegate* d = w->dataDelegate();
         QCOMPARE(d->getDataText(0, 0), QStringLiteral("-12.5"));
         const auto painted = [&](Qt::LayoutDirection direction, int row = 0) {

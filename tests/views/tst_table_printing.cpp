@@ -53,7 +53,7 @@ struct PrintFixture : TableFixture {
             y << 5000 + i;
         series = Series(run, VoltageSlot, 0.5, y);
         window = Window();
-        window->addColumnByKey(series->m_Key);
+        window->addColumnByKey(series->Key());
         dialog = window->printDialog();
     }
     // The text of the PDF the print dialog's Print writes.
@@ -112,7 +112,7 @@ private slots:
         // The window's questions and dialogs go to the PDF printer's prompts.
         auto* w = f.area.Show(new CTableWindow(
             CTableWindowParts {f.area, f.store, f.catalogue, f.setup, f.printPrompts}));
-        w->addColumnByKey(f.series->m_Key);
+        w->addColumnByKey(f.series->Key());
         f.dialog = w->printDialog();
         w->on_btn_print_clicked();
         QVERIFY(f.dialog->isVisible());
@@ -136,7 +136,7 @@ private slots:
         PrintFixture f;
         auto* w = f.area.Show(new CTableWindow(
             CTableWindowParts {f.area, f.store, f.catalogue, f.setup, f.printPrompts}));
-        w->addColumnByKey(f.series->m_Key);
+        w->addColumnByKey(f.series->Key());
         f.dialog = w->printDialog();
         w->on_btn_print_clicked();
         Ui::Dialog_printTable& form = f.dialog->Form();

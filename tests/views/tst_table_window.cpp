@@ -96,8 +96,8 @@ private slots:
         // An empty table takes anything, and a drop adds the whole numbers of
         // 0 or more that name series, each once.
         QVERIFY(Enters(w, name + QStringLiteral("abc")));
-        Drop(w, QStringLiteral("Run 1,%1,abc,-3,%2,%1,99999").arg(volts->m_Key).arg(microphone->m_Key));
-        QCOMPARE(Keys(w), QList<int>({volts->m_Key, microphone->m_Key}));
+        Drop(w, QStringLiteral("Run 1,%1,abc,-3,%2,%1,99999").arg(volts->Key()).arg(microphone->Key()));
+        QCOMPARE(Keys(w), QList<int>({volts->Key(), microphone->Key()}));
         QCOMPARE(w->dataModel()->totalRows(), 3);
 
         struct Case {
@@ -111,23 +111,23 @@ private slots:
             {slower, false}, // 0.1 and 0.1000001 do not mix
         };
         for (const Case& c : cases)
-            QCOMPARE(Enters(w, name + QString::number(c.series->m_Key)), c.taken);
+            QCOMPARE(Enters(w, name + QString::number(c.series->Key())), c.taken);
         // One key that does not fit refuses the whole drag.
-        QVERIFY(!Enters(w, QStringLiteral("Run 1,%1,%2").arg(function->m_Key).arg(track->m_Key)));
+        QVERIFY(!Enters(w, QStringLiteral("Run 1,%1,%2").arg(function->Key()).arg(track->Key())));
         // A drop text without "," adds nothing; a header's drag names no key.
         HubSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
-        Drop(w, QString::number(function->m_Key));
+        Drop(w, QString::number(function->Key()));
         Drop(w, QStringLiteral("Voltage,Run 1"));
         QCOMPARE(Keys(w).size(), 2);
         QCOMPARE(unsaved.count(), 0);
-        Drop(w, name + QString::number(function->m_Key));
+        Drop(w, name + QString::number(function->Key()));
         QCOMPARE(Keys(w).size(), 3);
         QCOMPARE(unsaved.count(), 1);
 
         // A running table takes no drop.
         emit f.hub.LoggerStartedRun();
         QVERIFY(w->isRunning());
-        QVERIFY(!Enters(w, name + QString::number(volts->m_Key)));
+        QVERIFY(!Enters(w, name + QString::number(volts->Key())));
         emit f.hub.LoggerExperimentEnd();
     }
 
@@ -138,23 +138,23 @@ private slots:
         CDataFolder* run = f.Run();
         CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1});
         CDataBranch* b = f.Series(run, VoltageSlot, 0.1, {1});
-        w->addColumnByKey(a->m_Key);
-        w->addColumnByKey(b->m_Key);
+        w->addColumnByKey(a->Key());
+        w->addColumnByKey(b->Key());
         // The platform here ends every drag at once, over nothing: a drag out.
         f.prompts.buttons << QMessageBox::No << QMessageBox::Yes;
         w->onTableHeaderPressed(w->headerModel()->index(0, 3));
         QCOMPARE(f.prompts.texts(), QStringList({QStringLiteral("Remove column?")}));
         QCOMPARE(f.prompts.titles(), QStringList({QStringLiteral("Velmo")}));
-        QCOMPARE(Keys(w), QList<int>({a->m_Key, b->m_Key}));
+        QCOMPARE(Keys(w), QList<int>({a->Key(), b->Key()}));
         w->onTableHeaderPressed(w->headerModel()->index(0, 3));
-        QCOMPARE(Keys(w), QList<int>({a->m_Key}));
+        QCOMPARE(Keys(w), QList<int>({a->Key()}));
         // The index and time columns, and cells past the columns, are not dragged.
         for (int column : {0, 1, 3, 10})
             w->onTableHeaderPressed(w->headerModel()->index(0, column));
         QCOMPARE(f.prompts.messages.size(), 2);
-        QCOMPARE(Keys(w), QList<int>({a->m_Key}));
+        QCOMPARE(Keys(w), QList<int>({a->Key()}));
         // A series deleted from the history takes its column with it.
-        emit f.hub.dataKeyIsDeleted(a->m_Key);
+        emit f.hub.dataKeyIsDeleted(a->Key());
         QVERIFY(Keys(w).isEmpty());
     }
 
@@ -179,15 +179,15 @@ private slots:
         CDataFolder* folder = f.Run();
         folder->SetName(runName);
         CDataBranch* wide = f.Series(folder, VoltageSlot, 0.1, {1, 2});
-        wide->m_Name = name;
-        wide->m_Unit = unit;
+        wide->Rename(name);
+        wide->SetUnit(unit);
         CDataBranch* narrow = f.Series(folder, VoltageSlot, 0.1, {1, 2});
-        narrow->m_Name = QStringLiteral("pH");
+        narrow->Rename(QStringLiteral("pH"));
         if (run)
             emit f.hub.LoggerStartedRun();
         else
-            Drop(w, QStringLiteral("%1,%2,%3").arg(runName).arg(wide->m_Key).arg(narrow->m_Key));
-        QCOMPARE(Keys(w), QList<int>({wide->m_Key, narrow->m_Key}));
+            Drop(w, QStringLiteral("%1,%2,%3").arg(runName).arg(wide->Key()).arg(narrow->Key()));
+        QCOMPARE(Keys(w), QList<int>({wide->Key(), narrow->Key()}));
 
         auto* header = w->findChild<QTableView*>(QStringLiteral("tableView_header"));
         auto* data = w->findChild<QTableView*>(QStringLiteral("tableView_data"));
@@ -211,7 +211,7 @@ private slots:
             emit f.hub.LoggerExperimentEnd();
         f.prompts.buttons << QMessageBox::Yes;
         w->removeColumnFromTable(2);
-        QCOMPARE(Keys(w), QList<int>({narrow->m_Key}));
+        QCOMPARE(Keys(w), QList<int>({narrow->Key()}));
         QCOMPARE(header->columnWidth(2), CTableColumn::COLUMN_CELL_BASE_WIDTH);
         QCOMPARE(data->columnWidth(2), CTableColumn::COLUMN_CELL_BASE_WIDTH);
     }
@@ -223,13 +223,13 @@ private slots:
         CTableWindow* second = f.Window();
         CDataFolder* run = f.Run();
         CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1, 2});
-        first->addColumnByKey(a->m_Key);
-        first->addColumnByKey(a->m_Key);
+        first->addColumnByKey(a->Key());
+        first->addColumnByKey(a->Key());
         QVERIFY(f.area.IsCurrentTableWindow(second));
 
         emit f.hub.LoggerStartedRun();
         QVERIFY(second->isRunning());
-        QCOMPARE(Keys(second), QList<int>({a->m_Key}));
+        QCOMPARE(Keys(second), QList<int>({a->Key()}));
         QVERIFY(!first->isRunning());
         QCOMPARE(Keys(first).size(), 2);
         // A running table refuses to close; the other one closes.
@@ -250,15 +250,15 @@ private slots:
         CDataFolder* run = f.Run();
         QVector<double> y(100, 1.0);
         CDataBranch* speed = f.Series(run, SpecialSensorFunction, 0.1, y);
-        speed->m_Name = QStringLiteral("Speed");
-        speed->m_Unit = QStringLiteral("m/s");
+        speed->Rename(QStringLiteral("Speed"));
+        speed->SetUnit(QStringLiteral("m/s"));
         CDataFolder* other = f.Run();
-        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->Key()));
 
         // The current table shows the played run, and follows it.
         emit f.hub.VideoPlaybackStart(run->Key());
         QVERIFY(w->playbackFollow());
-        QCOMPARE(Keys(w), QList<int>({speed->m_Key}));
+        QCOMPARE(Keys(w), QList<int>({speed->Key()}));
         w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
         QScrollBar* bar = w->dataScrollBar();
         QTRY_VERIFY(w->getCurrentVisibleRowsCount() > 3);
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(Keys(w).isEmpty());
         emit f.hub.VideoPlaybackSample(5);
         QCOMPARE(w->dataDelegate()->playbackRowLimit(), -1);
-        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->Key()));
 
         // The header's tips: run name over name and unit.
         w->onTableHeaderMouseEntered(w->headerModel()->index(0, 2));
