@@ -266,14 +266,15 @@ void FunctionsDialog::initG1AndG2()
     int ions[CSetupInfo::IsePositions] = {};
     {
         CSetupInfo::Locker lock(&m_Parts.setup);
-        std::copy(std::begin(m_Parts.setup.m_IseSubSensor), std::end(m_Parts.setup.m_IseSubSensor), ions);
+        for (int position = 0; position < CSetupInfo::IsePositions; ++position)
+            ions[position] = m_Parts.setup.IseSubSensor(position);
     }
     for (int i = 0; i < sensors.size(); ++i) {
         const CSesnorProperties& sensor = sensors.at(i);
-        const int slot = sensor.m_SensorSlot;
+        const int slot = sensor.SensorSlot();
         if (slot <= 0 || slot >= SensorSlotCount || m_Parts.catalogue.Slot(slot)->m_Hidden)
             continue;
-        QString inputName = sensor.m_Name;
+        QString inputName = sensor.Name();
         if (IsIonSelectiveSlot(slot))
             inputName = m_Parts.catalogue.getISEName(i < CSetupInfo::IsePositions ? ions[i] : 0);
         for (int j = 0; j < sensor.GetNumMeasurements(); ++j) {
@@ -281,7 +282,8 @@ void FunctionsDialog::initG1AndG2()
             if (!measurement || !measurement->active)
                 continue;
             if (timeRows)
-                add({LiveTime, -1, i, j, slot}, QStringLiteral("%1(%2): %3").arg(tr("input"), sensor.m_Name, tr("Time")));
+                add({LiveTime, -1, i, j, slot},
+                    QStringLiteral("%1(%2): %3").arg(tr("input"), sensor.Name(), tr("Time")));
             add({LiveInput, -1, i, j, slot}, QStringLiteral("%1%2").arg(tr("input:"), inputName));
         }
     }
@@ -425,7 +427,7 @@ void FunctionsDialog::SourceNameAndUnit(int r, QString* name, QString* unit) con
     const CSesnorProperties* sensor = m_Parts.setup.GetSelectedSensor(source.SensorIndex);
     if (!sensor)
         return;
-    *name = sensor->m_Name;
+    *name = sensor->Name();
     const CMeasurementSetup* measurement = sensor->GetMeasurement(source.MeasurementIndex);
     *unit = measurement ? measurement->unit : QString();
 }

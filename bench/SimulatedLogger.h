@@ -72,7 +72,7 @@ template <std::size_t N> void SelectSensors(CSetupInfo& setup, const int (&senso
     QList<CSesnorProperties*> selected;
     for (int slot : sensorSlots) {
         auto* sensor = new CSesnorProperties;
-        sensor->m_SensorSlot = slot;
+        sensor->Describe(slot, QString());
         auto* measurement = new CMeasurementSetup;
         measurement->active = true;
         sensor->SetMeasurements({measurement});
@@ -80,7 +80,7 @@ template <std::size_t N> void SelectSensors(CSetupInfo& setup, const int (&senso
     }
     CSetupInfo::Locker lock(&setup);
     setup.SetSelectedSensors(selected);
-    setup.m_RateCode = rateCode;
-    setup.m_NumberOfSamples = instants;
-    setup.m_TriggerType = 0;
+    setup.SetRateCode(rateCode);
+    setup.SetNumberOfSamples(instants);
+    setup.SetTriggerType(0);
 }

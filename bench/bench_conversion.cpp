@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     const int slots4[4] = {87, 101, 1, 14};
     for (int i = 0; i < 4; ++i) {
         auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = i;
-        sensor->m_SensorSlot = slots4[i];
+        sensor->SetChannel(i);
+        sensor->Describe(slots4[i], QString());
         auto* measurement = new CMeasurementSetup;
         measurement->active = true;
         QList<CMeasurementSetup*> measurements {measurement};
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         logger.activeList.append(static_cast<unsigned char>(i));
     }
     setup.SetSelectedSensors(sensors);
-    setup.m_RateCode = 12;
+    setup.SetRateCode(12);
     logger.interval = ExperimentInterval {0.001, 1.0, 0};
     store.CreateDataEntries(&logger, DataEntryLive);
 

@@ -699,9 +699,9 @@ double CDataConversion::IonElectrodeRule(const RuleContext& ctx)
 {
     int ion = 0;
     CSetupInfo* setup = Setup();
-    if (setup && ctx.sensorIndex >= 0 && ctx.sensorIndex < CSetupInfo::IsePositions) {
+    if (setup) {
         CSetupInfo::Locker lock(setup);
-        ion = setup->m_IseSubSensor[ctx.sensorIndex];
+        ion = setup->IseSubSensor(ctx.sensorIndex);
     }
     const ISEIonInfo electrode = m_Parts.catalogue.getISEInfo(ion);
     double slope = electrode.m_Slope;

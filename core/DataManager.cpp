@@ -142,7 +142,7 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
     branch->SetMeasurementIndex(measurementIndex);
     {
         CSetupInfo::Locker lock(m_pSetupInfo);
-        branch->SetRateCode(m_pSetupInfo->m_RateCode);
+        branch->SetRateCode(m_pSetupInfo->RateCode());
     }
     branch->SetSensorListIndex(listIndex);
     branch->SetKey(m_NextKey.fetch_add(1));
@@ -583,8 +583,7 @@ QString CDataManager::IonName(int listIndex) const
     int ion = 0;
     {
         CSetupInfo::Locker lock(m_pSetupInfo);
-        if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
-            ion = m_pSetupInfo->m_IseSubSensor[listIndex];
+        ion = m_pSetupInfo->IseSubSensor(listIndex);
     }
     return m_Parts.catalogue.getISEName(ion);
 }

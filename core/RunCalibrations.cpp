@@ -22,9 +22,9 @@ double CRunCalibrations::ReadZero(int sensorIndex, short measurement) const
 {
     CSetupInfo* setup = &m_Parts.setup;
     CSetupInfo::Locker lock(setup);
-    if (sensorIndex >= setup->m_SelectedSensorList.size())
+    if (sensorIndex >= setup->SelectedSensorList().size())
         return 0.0;
-    const CSesnorProperties* sensor = setup->m_SelectedSensorList[sensorIndex];
+    const CSesnorProperties* sensor = setup->SelectedSensorList()[sensorIndex];
     const CMeasurementSetup* ms = sensor ? sensor->GetMeasurement(measurement) : nullptr;
     return ms && ms->zeroSet ? ms->zeroValue : 0.0;
 }

@@ -34,7 +34,7 @@ void CopySensors(CSetupInfo* setup, const unsigned char* positions, int count, S
     if (!setup)
         return;
     CSetupInfo::Locker lock(setup);
-    const QList<CSesnorProperties*>& list = setup->m_SelectedSensorList;
+    const QList<CSesnorProperties*>& list = setup->SelectedSensorList();
     for (int i = 0; i < count; ++i) {
         const int position = positions ? positions[i] : i;
         out[i] = SensorCopy();
@@ -42,7 +42,7 @@ void CopySensors(CSetupInfo* setup, const unsigned char* positions, int count, S
             continue;
         const CSesnorProperties* sensor = list[position];
         out[i].present = true;
-        out[i].slot = sensor->m_SensorSlot;
+        out[i].slot = sensor->SensorSlot();
         for (int j = 0; j < AcquisitionMeasurements && j < sensor->GetNumMeasurements(); ++j) {
             const CMeasurementSetup* m = sensor->GetMeasurement(j);
             out[i].active[j] = m && m->active;
@@ -58,10 +58,10 @@ TimingSetup TimingSetupOf(CSetupInfo* setup)
     if (!setup)
         return timing;
     CSetupInfo::Locker lock(setup);
-    timing.measurement = setup->m_TimingMeasurement;
-    timing.method = setup->m_TimingMethod;
-    timing.widthCm = setup->m_TimingWidth;
-    timing.distanceCm = setup->m_TimingDistance;
+    timing.measurement = setup->TimingMeasurement();
+    timing.method = setup->TimingMethod();
+    timing.widthCm = setup->TimingWidth();
+    timing.distanceCm = setup->TimingDistance();
     return timing;
 }
 
@@ -116,12 +116,12 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
     int timingMeasurement = -1;
     {
         CSetupInfo::Locker lock(&m_Parts.setup);
-        rateCode = m_Parts.setup.m_RateCode;
+        rateCode = m_Parts.setup.RateCode();
         activeSensors = m_Parts.setup.GetActiveSensorsCount();
-        manualX = m_Parts.setup.m_ManualX;
-        manualXTitle = m_Parts.setup.m_ManualXTitle;
-        manualXUnit = m_Parts.setup.m_ManualXUnit;
-        timingMeasurement = m_Parts.setup.m_TimingMeasurement;
+        manualX = m_Parts.setup.ManualX();
+        manualXTitle = m_Parts.setup.ManualXTitle();
+        manualXUnit = m_Parts.setup.ManualXUnit();
+        timingMeasurement = m_Parts.setup.TimingMeasurement();
     }
 
     ExperimentInterval interval;
@@ -253,11 +253,11 @@ int CRunRecorder::ConvertAndStorePacket(
     SensorCopy sensors[AcquisitionInputs];
     {
         CSetupInfo::Locker lock(&m_Parts.setup);
-        rateCode = m_Parts.setup.m_RateCode;
-        lowRateModel = m_Parts.setup.m_LowRateModel;
+        rateCode = m_Parts.setup.RateCode();
+        lowRateModel = m_Parts.setup.LowRateModel();
         activeSensors = m_Parts.setup.GetActiveSensorsCount();
-        manualX = m_Parts.setup.m_ManualX;
-        manualXValue = m_Parts.setup.m_ManualXValue;
+        manualX = m_Parts.setup.ManualX();
+        manualXValue = m_Parts.setup.ManualXValue();
         if (!fromLoggerList)
             CopySensors(&m_Parts.setup, listIndex, count, sensors);
     }

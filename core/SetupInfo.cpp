@@ -85,6 +85,12 @@ void CSesnorProperties::ClearMeasurements()
     SetMeasurements({});
 }
 
+void CSesnorProperties::Describe(int slot, const QString& name)
+{
+    m_SensorSlot = slot;
+    m_Name = name;
+}
+
 CSetupInfo::Locker::Locker(const CSetupInfo* setup)
     : m_Locker(&setup->m_Lock)
 { }
@@ -164,7 +170,7 @@ int CSetupInfo::GetSensorListIndex(unsigned char* buffer, int bufferSize) const
     int written = 0;
     for (int pos = 0; pos < m_SelectedSensorList.size() && written < bufferSize; ++pos) {
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
-        if (s && s->m_SensorSlot != 0 && s->IsActive())
+        if (s && s->SensorSlot() != 0 && s->IsActive())
             buffer[written++] = static_cast<unsigned char>(pos);
     }
     return written;
@@ -174,7 +180,7 @@ int CSetupInfo::GetNumSelectedSensors() const
 {
     Locker lock(this);
     return int(std::count_if(m_SelectedSensorList.cbegin(), m_SelectedSensorList.cend(),
-        [](const CSesnorProperties* s) { return s && s->m_SensorSlot != 0 && s->IsActive(); }));
+        [](const CSesnorProperties* s) { return s && s->SensorSlot() != 0 && s->IsActive(); }));
 }
 
 int CSetupInfo::GetActiveSensorsCount() const
@@ -192,10 +198,10 @@ int CSetupInfo::GetActiveMeasurementCount() const
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
         if (!s)
             continue;
-        if (isIonAmplifier(s->m_SensorSlot)) {
-            if (iseSubSensorAt(pos) != 0)
+        if (isIonAmplifier(s->SensorSlot())) {
+            if (IseSubSensor(pos) != 0)
                 count += s->GetNumMeasurements();
-        } else if (s->m_SensorSlot != 0) {
+        } else if (s->SensorSlot() != 0) {
             count += s->ActiveMeasurementCount();
         }
     }
@@ -207,7 +213,7 @@ int CSetupInfo::GetNumActiveChannelMeasurements(int channel, int slot) const
     Locker lock(this);
     int count = 0;
     for (const CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_Channel == channel && s->m_SensorSlot == slot)
+        if (s && s->Channel() == channel && s->SensorSlot() == slot)
             count = s->ActiveMeasurementCount();
     }
     return count;
@@ -217,7 +223,7 @@ CMeasurementSetup* CSetupInfo::Measurement(int channel, int slot, int index) con
 {
     Locker lock(this);
     for (const CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_Channel == channel && s->m_SensorSlot == slot)
+        if (s && s->Channel() == channel && s->SensorSlot() == slot)
             return s->GetMeasurement(index);
     }
     return nullptr;
@@ -228,7 +234,7 @@ bool CSetupInfo::ISEHasSelections() const
     Locker lock(this);
     for (int pos = 0; pos < m_SelectedSensorList.size(); ++pos) {
         const CSesnorProperties* s = m_SelectedSensorList.at(pos);
-        if (s && isIonAmplifier(s->m_SensorSlot) && s->IsActive() && iseSubSensorAt(pos) == 0)
+        if (s && isIonAmplifier(s->SensorSlot()) && s->IsActive() && IseSubSensor(pos) == 0)
             return false;
     }
     return true;
@@ -244,7 +250,7 @@ CSesnorProperties* CSetupInfo::GetSensorProperties(int slot) const
 {
     Locker lock(this);
     for (CSesnorProperties* s : m_SelectedSensorList) {
-        if (s && s->m_SensorSlot == slot)
+        if (s && s->SensorSlot() == slot)
             return s;
     }
     return nullptr;
@@ -311,8 +317,133 @@ unsigned char CSetupInfo::GetLedRequest(CLedSequence (&sequences)[LedSequenceCou
     return m_LedRequestKind;
 }
 
-int CSetupInfo::iseSubSensorAt(int position) const
+
+int CSetupInfo::AdaptersSelectionList(int channel) const
+{
+    return channel >= 0 && channel < AdapterPositions ? m_AdaptersSelectionList[channel] : 0;
+}
+
+int CSetupInfo::IseSubSensor(int position) const
 {
     // The set-up table has 8 rows; a sensor further down has no ion chosen.
     return position >= 0 && position < IsePositions ? m_IseSubSensor[position] : 0;
+}
+
+void CSetupInfo::SetAdaptersSelection(int channel, int slot)
+{
+    if (channel < 0 || channel >= AdapterPositions)
+        return;
+    Locker lock(this);
+    m_AdaptersSelectionList[channel] = slot;
+}
+
+void CSetupInfo::SetRateCode(int rateCode)
+{
+    Locker lock(this);
+    m_RateCode = rateCode;
+}
+
+void CSetupInfo::SetNumberOfSamples(int samples)
+{
+    Locker lock(this);
+    m_NumberOfSamples = samples;
+}
+
+void CSetupInfo::SetTrigger(int type, int sensor, int value, int rawLevel)
+{
+    Locker lock(this);
+    m_TriggerType = type;
+    m_TriggerSensor = sensor;
+    m_TriggerValue = value;
+    m_TriggerRawLevel = rawLevel;
+}
+
+void CSetupInfo::SwitchTriggerOff()
+{
+    SetTrigger(0, -1, -1, 0);
+}
+
+void CSetupInfo::SetTriggerType(int type)
+{
+    Locker lock(this);
+    m_TriggerType = type;
+}
+
+void CSetupInfo::SetTriggerSensor(int sensor)
+{
+    Locker lock(this);
+    m_TriggerSensor = sensor;
+}
+
+void CSetupInfo::SetAutoDetect(bool on)
+{
+    Locker lock(this);
+    m_AutoDetect = on;
+}
+
+void CSetupInfo::SetRangeRequest(unsigned char sensorIndex, unsigned char value)
+{
+    Locker lock(this);
+    m_RangeSensorIndex = sensorIndex;
+    m_RangeValue = value;
+}
+
+void CSetupInfo::SetWriteIdRequest(unsigned char port, short slot)
+{
+    Locker lock(this);
+    m_WriteIdPort = port;
+    m_WriteIdSlot = slot;
+}
+
+void CSetupInfo::SetXAxis(const XAxisInfo& axis)
+{
+    Locker lock(this);
+    m_XAxis = axis;
+}
+
+void CSetupInfo::SetTiming(int measurement, int method, double widthCm, double distanceCm)
+{
+    Locker lock(this);
+    m_TimingMeasurement = measurement;
+    m_TimingMethod = method;
+    m_TimingWidth = widthCm;
+    m_TimingDistance = distanceCm;
+}
+
+void CSetupInfo::SetIseSubSensor(int position, int ion)
+{
+    if (position < 0 || position >= IsePositions)
+        return;
+    Locker lock(this);
+    m_IseSubSensor[position] = ion;
+}
+
+void CSetupInfo::ClearIseSubSensors()
+{
+    Locker lock(this);
+    std::fill(std::begin(m_IseSubSensor), std::end(m_IseSubSensor), 0);
+}
+
+void CSetupInfo::SetManualX(bool on)
+{
+    Locker lock(this);
+    m_ManualX = on;
+}
+
+void CSetupInfo::SetManualXTitle(const QString& title)
+{
+    Locker lock(this);
+    m_ManualXTitle = title;
+}
+
+void CSetupInfo::SetManualXUnit(const QString& unit)
+{
+    Locker lock(this);
+    m_ManualXUnit = unit;
+}
+
+void CSetupInfo::SetManualXValue(double value)
+{
+    Locker lock(this);
+    m_ManualXValue = value;
 }

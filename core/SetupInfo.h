@@ -45,7 +45,21 @@ public:
     // deleting the old ones that are not among them.
     void SetMeasurements(const QList<CMeasurementSetup*>& measurements);
     void ClearMeasurements();
+    const QList<CMeasurementSetup*>& Measurements() const { return m_Measurements; }
 
+    const QString& Name() const { return m_Name; }
+    int Channel() const { return m_Channel; }
+    int Port() const { return m_Port; }
+    int SensorSlot() const { return m_SensorSlot; }
+    bool IsAdapter() const { return m_IsAdapter; }
+
+    // Which catalogue sensor the record stands for.
+    void Describe(int slot, const QString& name);
+    void SetChannel(int channel) { m_Channel = channel; }
+    void SetPort(int port) { m_Port = port; }
+    void SetIsAdapter(bool isAdapter) { m_IsAdapter = isAdapter; }
+
+private:
     QString m_Name;
     int m_Channel = -1; // position in the set-up's sensor list
     int m_Port = -1; // logger port reported for the channel; -1 when chosen by hand
@@ -89,22 +103,20 @@ struct LoggerSensorCalibration {
 // Everything that defines the next experiment, and the state last reported by the
 // connected logger. One instance, owned by the set-up controller.
 //
-// Threads. The GUI thread owns the public set-up fields; logger worker threads
-// (transmit, process-data, detection) read some of them and write the logger's
-// reports. The rules:
-//  - Fields the logger threads write are private (logger status, sensor
-//    calibration, LED request) and reached only through the locked calls below,
-//    which hand over whole copies; or they are atomics (m_LowRateModel,
-//    m_DownloadSampleCount).
-//  - The GUI thread changes any public field that a worker reads (sensor list
-//    and its records, rate, samples, trigger, auto-detect, range, write-identity,
-//    timing, ion choices, manual-X fields) inside a CSetupInfo::Locker; it reads
-//    them without one, being their only writer.
-//  - A worker thread reads public fields, and dereferences sensor or measurement
+// Threads. The GUI thread owns the set-up; logger worker threads (transmit,
+// process-data, detection) read some of it and write the logger's reports. The
+// rules:
+//  - Every write operation below takes the set-up's lock itself. The logger's
+//    reports (status, sensor calibration, LED request) are handed over as whole
+//    copies; the low-rate model flag and the download sample count are atomics.
+//  - The GUI thread is the only writer of the rest and reads it without the
+//    lock; it holds a Locker where several reads and writes make one step, and
+//    while it changes a sensor or measurement record in the list.
+//  - A worker thread reads the set-up, and dereferences sensor or measurement
 //    records, only inside a Locker, copying what it needs (or takes
 //    GetSelectedSensorsCopy()), and never waits for another thread while it
 //    holds the lock.
-// The lock is recursive, so every query below may also be called under a Locker.
+// The lock is recursive, so every call below may also be made under a Locker.
 class CSetupInfo : public QObject
 {
     Q_OBJECT
@@ -174,6 +186,59 @@ public:
         unsigned char kind, const CLedSequence& first, const CLedSequence& second, const CLedSequence& third);
     unsigned char GetLedRequest(CLedSequence (&sequences)[LedSequenceCount]) const;
 
+    // Readers of the set-up. The GUI thread reads them freely; a worker thread
+    // only inside a Locker (the atomics excepted).
+    const QList<CSesnorProperties*>& SelectedSensorList() const { return m_SelectedSensorList; }
+    int AdaptersSelectionList(int channel) const; // 0 outside the 32 positions
+    int RateCode() const { return m_RateCode; }
+    int NumberOfSamples() const { return m_NumberOfSamples; }
+    int TriggerType() const { return m_TriggerType; }
+    int TriggerSensor() const { return m_TriggerSensor; }
+    int TriggerValue() const { return m_TriggerValue; }
+    int TriggerRawLevel() const { return m_TriggerRawLevel; }
+    bool AutoDetect() const { return m_AutoDetect; }
+    unsigned char RangeSensorIndex() const { return m_RangeSensorIndex; }
+    unsigned char RangeValue() const { return m_RangeValue; }
+    unsigned char WriteIdPort() const { return m_WriteIdPort; }
+    short WriteIdSlot() const { return m_WriteIdSlot; }
+    const XAxisInfo& XAxis() const { return m_XAxis; }
+    int TimingMeasurement() const { return m_TimingMeasurement; }
+    int TimingMethod() const { return m_TimingMethod; }
+    double TimingWidth() const { return m_TimingWidth; }
+    double TimingDistance() const { return m_TimingDistance; }
+    int IseSubSensor(int position) const; // 0 outside the 8 positions
+    bool ManualX() const { return m_ManualX; }
+    const QString& ManualXTitle() const { return m_ManualXTitle; }
+    const QString& ManualXUnit() const { return m_ManualXUnit; }
+    double ManualXValue() const { return m_ManualXValue; }
+    int DownloadSampleCount() const { return m_DownloadSampleCount.load(); }
+    bool LowRateModel() const { return m_LowRateModel.load(); }
+
+    // Writers of the set-up; each takes the lock itself.
+    void SetAdaptersSelection(int channel, int slot); // ignored outside the 32 positions
+    void SetRateCode(int rateCode);
+    void SetNumberOfSamples(int samples);
+    void SetTrigger(int type, int sensor, int value, int rawLevel);
+    void SwitchTriggerOff(); // type 0, no sensor, no value, raw level 0
+    void SetTriggerType(int type);
+    void SetTriggerSensor(int sensor);
+    void SetAutoDetect(bool on);
+    // The pending range request: which list position, which range.
+    void SetRangeRequest(unsigned char sensorIndex, unsigned char value);
+    // The pending write-identity request: the channel's port, the slot to write.
+    void SetWriteIdRequest(unsigned char port, short slot);
+    void SetXAxis(const XAxisInfo& axis);
+    void SetTiming(int measurement, int method, double widthCm, double distanceCm);
+    void SetIseSubSensor(int position, int ion); // ignored outside the 8 positions
+    void ClearIseSubSensors();
+    void SetManualX(bool on);
+    void SetManualXTitle(const QString& title);
+    void SetManualXUnit(const QString& unit);
+    void SetManualXValue(double value);
+    void SetDownloadSampleCount(int samples) { m_DownloadSampleCount.store(samples); }
+    void SetLowRateModel(bool lowRate) { m_LowRateModel.store(lowRate); }
+
+private:
     QList<CSesnorProperties*> m_SelectedSensorList; // position i is the logger's channel i; owned
     int m_AdaptersSelectionList[AdapterPositions]; // per channel, the slot chosen by hand; 0 none
     int m_RateCode = 0; // UiRateCode; 0 manual sampling
@@ -199,9 +264,6 @@ public:
     double m_ManualXValue = 0.0;
     std::atomic<int> m_DownloadSampleCount {0};
     std::atomic<bool> m_LowRateModel {false}; // hardware 2.00: 1000 samples per second in total
-
-private:
-    int iseSubSensorAt(int position) const;
 
     mutable QRecursiveMutex m_Lock;
     QList<CCurrentLoggerStatus> m_LoggerStatusList; // always exactly one record

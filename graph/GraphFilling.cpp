@@ -123,11 +123,11 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
         const int index = filled.plots.size();
         {
             CSetupInfo::Locker lock(&m_setup);
-            if (m_setup.m_ManualX && m_setup.m_RateCode == 0) {
+            if (m_setup.ManualX() && m_setup.RateCode() == 0) {
                 if (series->Kind() == SpecialSensorManualX)
                     filled.xIndex = index;
-            } else if (!m_setup.m_XAxis.isTime && m_setup.m_XAxis.sensorListIndex == series->SensorListIndex()
-                && m_setup.m_XAxis.measurementIndex == series->MeasurementIndex()) {
+            } else if (!m_setup.XAxis().isTime && m_setup.XAxis().sensorListIndex == series->SensorListIndex()
+                && m_setup.XAxis().measurementIndex == series->MeasurementIndex()) {
                 filled.xIndex = index;
             }
         }

@@ -60,13 +60,13 @@ void CLoggerCommands::SendSetupCmd(ILogger* logger, bool startNow)
         const int sensors = m_setup.GetNumSelectedSensors();
         record.sensorCountByte = static_cast<uint8_t>(sensors & 0xFF);
         record.sensorCount = static_cast<int16_t>(sensors);
-        record.loggerRateCode = static_cast<int16_t>(logger->GetLoggerRateCode(m_setup.m_RateCode, sensors));
-        record.samplesCode = static_cast<int16_t>(logger->GetNumberOfSamplesCode(m_setup.m_NumberOfSamples));
-        record.numberOfSamples = static_cast<int16_t>(m_setup.m_NumberOfSamples & 0xFFFF);
-        record.triggerType = static_cast<int16_t>(m_setup.m_TriggerType);
-        record.triggerLevel = static_cast<int16_t>(m_setup.m_TriggerValue);
-        record.triggerSensor = static_cast<int16_t>(m_setup.m_TriggerSensor);
-        record.autoDetect = m_setup.m_AutoDetect ? 1 : 0;
+        record.loggerRateCode = static_cast<int16_t>(logger->GetLoggerRateCode(m_setup.RateCode(), sensors));
+        record.samplesCode = static_cast<int16_t>(logger->GetNumberOfSamplesCode(m_setup.NumberOfSamples()));
+        record.numberOfSamples = static_cast<int16_t>(m_setup.NumberOfSamples() & 0xFFFF);
+        record.triggerType = static_cast<int16_t>(m_setup.TriggerType());
+        record.triggerLevel = static_cast<int16_t>(m_setup.TriggerValue());
+        record.triggerSensor = static_cast<int16_t>(m_setup.TriggerSensor());
+        record.autoDetect = m_setup.AutoDetect() ? 1 : 0;
     }
     record.timingRun = CurrentRunMode() == 1 ? 1 : 0;
     logger->SendCmd(record, startNow);

@@ -59,7 +59,7 @@ void CLogicManager::UserStartedRun()
         int rateCode = -1;
         if (CSetupInfo* setup = GetSetupInfo()) {
             CSetupInfo::Locker lock(setup);
-            rateCode = setup->m_RateCode;
+            rateCode = setup->RateCode();
         }
         if (rateCode == 0 && IsConnectedViaBlueThooth())
             m_keepAlive.Start();
@@ -78,7 +78,7 @@ void CLogicManager::UserDetectionModeChanged()
     bool autoDetect = true;
     if (CSetupInfo* setup = GetSetupInfo()) {
         CSetupInfo::Locker lock(setup);
-        autoDetect = setup->m_AutoDetect;
+        autoDetect = setup->AutoDetect();
     }
     m_commands.SendSetAutoDetectCmd(m_pActiveLogger, autoDetect, true);
 }
@@ -201,7 +201,7 @@ bool CLogicManager::IsLoggerAllowToRun()
     int rateCode = 0;
     if (CSetupInfo* setup = GetSetupInfo()) {
         CSetupInfo::Locker lock(setup);
-        rateCode = setup->m_RateCode;
+        rateCode = setup->RateCode();
     }
     if (rateCode != 13 && rateCode != 15)
         return true;
@@ -226,7 +226,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
     if (CSetupInfo* setup = GetSetupInfo()) {
         CSetupInfo::Locker lock(setup);
         if (const CSesnorProperties* selected = setup->GetSelectedSensor(position))
-            kindFlag = selected->m_IsAdapter;
+            kindFlag = selected->IsAdapter();
     }
     ILogger* active = m_pActiveLogger;
     const LoggerTypeCode type = active ? active->GetType() : 0.0;

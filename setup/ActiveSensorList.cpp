@@ -88,11 +88,10 @@ void CActiveSensorList::Add(int slot, int channel, int port)
     };
 
     auto* entry = new CSesnorProperties;
-    entry->m_SensorSlot = slot;
-    entry->m_Port = port;
-    entry->m_Name = sensor.m_Name;
-    entry->m_Channel = channel;
-    entry->m_IsAdapter = writable;
+    entry->Describe(slot, sensor.m_Name);
+    entry->SetPort(port);
+    entry->SetChannel(channel);
+    entry->SetIsAdapter(writable);
     // The records belong to the new entry itself, whatever the list held before.
     QList<CMeasurementSetup*> measurements = MeasurementsOf(slot, QColor(), 0);
     for (int i = 0; i < measurements.size(); ++i)
@@ -100,7 +99,7 @@ void CActiveSensorList::Add(int slot, int channel, int port)
     entry->SetMeasurements(measurements);
 
     CSetupInfo::Locker lock(&m_Setup);
-    QList<CSesnorProperties*> list = m_Setup.m_SelectedSensorList;
+    QList<CSesnorProperties*> list = m_Setup.SelectedSensorList();
     list.append(entry);
     m_Setup.SetSelectedSensors(list);
 }
@@ -117,8 +116,7 @@ void CActiveSensorList::Replace(int slot, int channel, QColor shown, int plotSty
         measurements[i]->active = !writable && sensor.m_Measurements[i].m_ActiveByDefault;
 
     CSetupInfo::Locker lock(&m_Setup);
-    entry->m_SensorSlot = slot;
-    entry->m_Name = sensor.m_Name;
-    entry->m_Channel = channel;
+    entry->Describe(slot, sensor.m_Name);
+    entry->SetChannel(channel);
     entry->SetMeasurements(measurements);
 }

@@ -144,9 +144,9 @@ void CalibrationDialog::buildMeasurementsCombo()
     {
         CSetupInfo::Locker lock(&m_parts.setup);
         const CSesnorProperties* entry = m_parts.setup.GetSelectedSensor(m_sourceChannel);
-        if (!entry || entry->m_SensorSlot != m_slot)
+        if (!entry || entry->SensorSlot() != m_slot)
             return;
-        for (const CMeasurementSetup* m : entry->m_Measurements)
+        for (const CMeasurementSetup* m : entry->Measurements())
             active.append(m && m->active);
     }
     const CSensorParametersInfo& sensor = *m_parts.catalogue.Slot(m_slot);
@@ -371,7 +371,7 @@ void CalibrationDialog::SnapshotArrived()
         // The reading belongs to this dialog's sensor only while the channel has it.
         CSetupInfo::Locker lock(&m_parts.setup);
         const CSesnorProperties* entry = m_parts.setup.GetSelectedSensor(m_sourceChannel);
-        if (!entry || entry->m_SensorSlot != m_slot)
+        if (!entry || entry->SensorSlot() != m_slot)
             return;
     }
     const int raw = raws.at(m_sourceChannel);

@@ -104,13 +104,8 @@ int CFullSetupRows::getSensorIdAtSourceChannel(int channel) const
 int CFullSetupRows::SlotOfChannel(int channel) const
 {
     if (const CSesnorProperties* entry = Setup().GetSelectedSensor(channel))
-        return CSensorInfo::boundedSlot(entry->m_SensorSlot);
+        return CSensorInfo::boundedSlot(entry->SensorSlot());
     return getSensorIdAtSourceChannel(channel);
-}
-
-int CFullSetupRows::IonOfChannel(int channel) const
-{
-    return channel >= 0 && channel < CSetupInfo::IsePositions ? Setup().m_IseSubSensor[channel] : 0;
 }
 
 void CFullSetupRows::BuildRowCells(int channel, bool automatic)
@@ -132,14 +127,14 @@ void CFullSetupRows::BuildReportedChannels()
     // The controller built the sensor list from the report it read; the logger
     // may have replaced the report since, so only channels both know are built.
     const int reported = Setup().GetLoggerStatus().m_Channels.size();
-    const int channels = qMin(reported, Setup().m_SelectedSensorList.size());
+    const int channels = qMin(reported, Setup().SelectedSensorList().size());
     for (int channel = 0; channel < channels; ++channel) {
         const int slot = SlotOfChannel(channel);
         if (m_catalogue.Slot(slot)->m_Hidden)
             continue; // a combined sensor's companion: its sensor's row shows it
         insertSourceChannel(channel);
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
-        setPortColumn(entry ? entry->m_Port : -1);
+        setPortColumn(entry ? entry->Port() : -1);
         PairPortWithRowAbove(m_rows.LastInserted());
         // The user names a sensor whose identity the logger can write.
         BuildRowCells(channel, m_catalogue.Slot(slot)->m_InputKind != AdapterInput);
@@ -172,7 +167,7 @@ void CFullSetupRows::setPortColumn(int port)
     const int type = ConnectedLoggerType();
     auto* cell = new FullSetupPortColumn(type == int(LoggerTypeSondrel) ? port : row + 1);
     cell->setLoggerType(type);
-    cell->setLowRateModel(Setup().m_LowRateModel);
+    cell->setLowRateModel(Setup().LowRateModel());
     m_rows.Place(row, PortColumn, cell, ColumnWidths[PortColumn]);
 }
 
@@ -207,7 +202,7 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
     auto* cell = new FullSetupSensorNameColumn(channel, m_catalogue);
     cell->init();
     cell->setLoggerType(ConnectedLoggerType());
-    cell->setNames(m_setupWindow.Sensors().Names(), reported, IonOfChannel(channel));
+    cell->setNames(m_setupWindow.Sensors().Names(), reported, Setup().IseSubSensor(channel));
     if (automatic) {
         cell->setAuto(slot);
         m_rows.FitHeight(row, m_catalogue.Slot(slot)->m_NumMeasurements);
@@ -254,10 +249,11 @@ void CFullSetupRows::setIconColumn(int channel)
 QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
 {
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
-    const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
+    const CMeasurementSetup* m = entry && entry->SensorSlot() == slot ? entry->GetMeasurement(measurement) : nullptr;
     if (!m)
         return CatalogueLabel(slot, measurement);
-    const QString name = CSensorInfo::isIonAmplifier(slot) ? m_catalogue.getISEName(IonOfChannel(channel)) : m->name;
+    const QString name
+        = CSensorInfo::isIonAmplifier(slot) ? m_catalogue.getISEName(Setup().IseSubSensor(channel)) : m->name;
     return NameWithUnit(name, m->unit);
 }
 
@@ -278,7 +274,7 @@ void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int cha
         cell->addMeasurement(i, fromSetup ? SetupLabel(channel, slot, i) : CatalogueLabel(slot, i));
         // The check shows what the run records: the set-up's own flag where it
         // has this sensor, what the settings file keeps otherwise.
-        const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(i) : nullptr;
+        const CMeasurementSetup* m = entry && entry->SensorSlot() == slot ? entry->GetMeasurement(i) : nullptr;
         cell->setMeasurement(i, m ? m->active : m_setupWindow.GetSettingsMeasurmentActive(channel, i));
     }
     cell->addSeperators();
@@ -322,7 +318,7 @@ const CMeasurementSetup* CFullSetupRows::ShownMeasurement(int channel, int measu
 bool CFullSetupRows::MeasurementCellsUsable(int channel, int slot) const
 {
     // An ion electrode measures nothing until its ion is chosen.
-    return slot != 0 && !(CSensorInfo::isIonAmplifier(slot) && IonOfChannel(channel) == 0);
+    return slot != 0 && !(CSensorInfo::isIonAmplifier(slot) && Setup().IseSubSensor(channel) == 0);
 }
 
 void CFullSetupRows::setColorColumn(int channel)
@@ -367,7 +363,7 @@ void CFullSetupRows::setScaleColumn(int channel)
     auto* cell = new FullSetupSensorScaleColumn(channel);
     cell->init();
     const int slot = SlotOfChannel(channel);
-    const int ion = IonOfChannel(channel);
+    const int ion = Setup().IseSubSensor(channel);
     if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
         m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
@@ -385,7 +381,7 @@ void CFullSetupRows::setScaleColumn(int channel)
         cell->setUnit(first.m_Unit);
         // A fixed range the user set for the measurement stays what the cell shows.
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
-        const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(0) : nullptr;
+        const CMeasurementSetup* m = entry && entry->SensorSlot() == slot ? entry->GetMeasurement(0) : nullptr;
         if (m && m->scaleType != FullSetupSensorScaleColumn::AutoScale) {
             cell->setScaleType(m->scaleType);
             cell->setScale(m->scaleMin, m->scaleMax);
@@ -434,14 +430,14 @@ void CFullSetupRows::setTriggerColumn(int channel)
     cell->setDisabled(!allowed);
     // A row built anew shows the trigger the set-up still holds for its channel.
     const CSetupInfo& setup = Setup();
-    if (allowed && setup.m_TriggerSensor == channel && setup.m_TriggerType != TriggerChoice::None) {
+    if (allowed && setup.TriggerSensor() == channel && setup.TriggerType() != TriggerChoice::None) {
         TriggerChoice held;
-        held.type = setup.m_TriggerType;
+        held.type = setup.TriggerType();
         if (held.type == TriggerChoice::Delay) {
-            held.delayMs = setup.m_TriggerValue;
+            held.delayMs = setup.TriggerValue();
         } else {
-            held.levelIndex = setup.m_TriggerValue;
-            held.rawLevel = setup.m_TriggerRawLevel;
+            held.levelIndex = setup.TriggerValue();
+            held.rawLevel = setup.TriggerRawLevel();
         }
         cell->showTrigger(held);
     }
@@ -458,7 +454,7 @@ void CFullSetupRows::setCalibrateColumn(int channel)
     auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, m_hub, m_prompts);
     cell->init();
     const int slot = SlotOfChannel(channel);
-    const int ion = IonOfChannel(channel);
+    const int ion = Setup().IseSubSensor(channel);
     bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
         && m_catalogue.Slot(slot)->m_CalibrationType != CalibrationNone;
     if (CSensorInfo::isIonAmplifier(slot)) {
@@ -494,10 +490,7 @@ void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
         cell->setAuto(slot);
     } else {
         cell->setManual(slot);
-        if (channel >= 0 && channel < CSetupInfo::AdapterPositions) {
-            CSetupInfo::Locker lock(&Setup());
-            Setup().m_AdaptersSelectionList[channel] = slot;
-        }
+        Setup().SetAdaptersSelection(channel, slot);
     }
     m_rows.FitHeight(row, m_catalogue.Slot(slot)->m_NumMeasurements);
 }
@@ -602,7 +595,7 @@ void CFullSetupRows::updateCalibrateColumn(int channel, int slot)
         return;
     slot = CSensorInfo::boundedSlot(slot);
     // An ion electrode is calibrated for its ion, once one is chosen.
-    const int ion = CSensorInfo::isIonAmplifier(slot) ? IonOfChannel(channel) : 0;
+    const int ion = CSensorInfo::isIonAmplifier(slot) ? Setup().IseSubSensor(channel) : 0;
     const bool calibrates = slot != 0 && m_catalogue.Slot(slot)->m_CalibrationType != CalibrationNone
         && (!CSensorInfo::isIonAmplifier(slot) || ion != 0);
     if (calibrates)

@@ -141,7 +141,6 @@ private:
     // The slot the set-up records on the channel: the sensor the logger reports,
     // or the one the user picked for it.
     int SlotOfChannel(int channel) const;
-    int IonOfChannel(int channel) const;
     // The channel may be the trigger source: a sensor that can trigger, with
     // something recorded.
     bool TriggerAllowed(int channel, int slot) const;

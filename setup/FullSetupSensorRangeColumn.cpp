@@ -81,7 +81,7 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
     }
     if (CSensorInfo::isIonAmplifier(m_slot)) {
         const CSetupInfo& setup = *m_controller.getSetupInfo();
-        const int ion = m_channel >= 0 && m_channel < CSetupInfo::IsePositions ? setup.m_IseSubSensor[m_channel] : 0;
+        const int ion = setup.IseSubSensor(m_channel);
         const ISEIonInfo info = m_controller.LogicManager().SensorInfo().getISEInfo(ion);
         m_rangeLabel->setText(LeftToRight(Double2String(info.m_MinConcentration, 3) + QStringLiteral(" - ")
             + Double2String(info.m_MaxConcentration, 3)));
@@ -157,7 +157,7 @@ void FullSetupSensorRangeColumn::onLoggerSetRangeFinished()
 {
     // The confirmation names no channel: it is for the request the set-up holds,
     // whose channel the model keeps.
-    if (!m_changePending || m_controller.getSetupInfo()->m_RangeSensorIndex != m_channel)
+    if (!m_changePending || m_controller.getSetupInfo()->RangeSensorIndex() != m_channel)
         return;
     m_changePending = false;
     m_resendTimer.stop();

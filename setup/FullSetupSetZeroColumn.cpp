@@ -114,7 +114,7 @@ void FullSetupSetZeroColumn::setReading(double value)
     m_reading = value;
     m_appliedZero = m->zeroSet ? m->zeroValue : 0.0;
     m_hasReading = true;
-    const QString unit = ShowsVoltage(entry->m_SensorSlot) ? tr("V") : m->unit;
+    const QString unit = ShowsVoltage(entry->SensorSlot()) ? tr("V") : m->unit;
     ShowReadingText(NameWithUnit(LeftToRight(QString::number(value, 'f', 3)), unit));
     UpdateEnabled();
 }

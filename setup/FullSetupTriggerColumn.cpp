@@ -46,7 +46,7 @@ bool FullSetupTriggerColumn::CanTrigger() const
 
 bool FullSetupTriggerColumn::OwnsSetupTrigger() const
 {
-    return m_controller.getSetupInfo()->m_TriggerSensor == m_index;
+    return m_controller.getSetupInfo()->TriggerSensor() == m_index;
 }
 
 void FullSetupTriggerColumn::Uncheck()

@@ -105,8 +105,8 @@ void CFullSetupWindow::initWindow()
         {static_cast<QWidget*>(m_ui->xaxisTitleLineEdit), static_cast<QWidget*>(m_ui->xAxisUnitLineEdit),
             static_cast<QWidget*>(m_ui->xAxisTitleLabel), static_cast<QWidget*>(m_ui->xAxisUnitLabel)})
         control->setEnabled(false);
-    m_ui->xaxisTitleLineEdit->setText(Setup().m_ManualXTitle);
-    m_ui->xAxisUnitLineEdit->setText(Setup().m_ManualXUnit);
+    m_ui->xaxisTitleLineEdit->setText(Setup().ManualXTitle());
+    m_ui->xAxisUnitLineEdit->setText(Setup().ManualXUnit());
 
     initSamplingType();
 
@@ -228,8 +228,8 @@ void CFullSetupWindow::initRateAndDuration()
         rateCode = status.m_RateCode;
         samples = status.m_NumberOfSamples;
     } else {
-        rateCode = Setup().m_RateCode;
-        samples = Setup().m_NumberOfSamples;
+        rateCode = Setup().RateCode();
+        samples = Setup().NumberOfSamples();
     }
 
     // Emitted as the user's own choices, so the controller stores them; the
@@ -281,20 +281,17 @@ void CFullSetupWindow::updateXAxisCombo()
     combo->clear();
     choices.clear();
     CSetupInfo& setup = Setup();
-    {
-        CSetupInfo::Locker lock(&setup);
-        setup.m_XAxis = XAxisInfo();
-    }
+    setup.SetXAxis(XAxisInfo());
 
-    combo->addItem(setup.m_RateCode != 0 ? tr("Time") : tr("Sample"));
+    combo->addItem(setup.RateCode() != 0 ? tr("Time") : tr("Sample"));
     choices.append(XAxisInfo());
     const CSensorInfo& catalogue = m_logic.SensorInfo();
-    const QList<CSesnorProperties*>& sensors = setup.m_SelectedSensorList;
+    const QList<CSesnorProperties*>& sensors = setup.SelectedSensorList();
     for (int i = 0; i < sensors.size(); ++i) {
         const CSesnorProperties* sensor = sensors[i];
-        if (!sensor || sensor->m_SensorSlot <= 0 || sensor->m_SensorSlot >= SensorSlotCount)
+        if (!sensor || sensor->SensorSlot() <= 0 || sensor->SensorSlot() >= SensorSlotCount)
             continue;
-        const CSensorParametersInfo& info = *catalogue.Slot(sensor->m_SensorSlot);
+        const CSensorParametersInfo& info = *catalogue.Slot(sensor->SensorSlot());
         for (int j = 0; j < sensor->GetNumMeasurements() && j < SensorMeasurementCount; ++j) {
             if (!sensor->GetMeasurement(j)->active)
                 continue;
@@ -331,20 +328,17 @@ void CFullSetupWindow::on_manualValuesCheckbox_clicked()
     m_ui->xaxisTitleLineEdit->setEnabled(on);
     m_ui->xAxisUnitLabel->setEnabled(on);
     m_ui->xAxisUnitLineEdit->setEnabled(on);
-    CSetupInfo::Locker lock(&Setup());
-    Setup().m_ManualX = on;
+    Setup().SetManualX(on);
 }
 
 void CFullSetupWindow::on_manualTitleEditted(const QString& text)
 {
-    CSetupInfo::Locker lock(&Setup());
-    Setup().m_ManualXTitle = text;
+    Setup().SetManualXTitle(text);
 }
 
 void CFullSetupWindow::on_manualUnitEditted(const QString& text)
 {
-    CSetupInfo::Locker lock(&Setup());
-    Setup().m_ManualXUnit = text;
+    Setup().SetManualXUnit(text);
 }
 
 // ---------------------------------------------------------------- rows

@@ -142,7 +142,7 @@ void CMinimalSetupWindow::updateMinimalSetupWindow()
     const CSensorInfo& catalogue = m_logic.SensorInfo();
     const CSensorsCalibration& calibration = m_logic.SensorsCalibration();
     const int type = LoggerType();
-    const bool lowRate = setup.m_LowRateModel;
+    const bool lowRate = setup.LowRateModel();
 
     // What the rows need of the list, copied under the lock.
     struct Listed {
@@ -156,21 +156,21 @@ void CMinimalSetupWindow::updateMinimalSetupWindow()
     int triggerType = 0;
     {
         CSetupInfo::Locker lock(&setup);
-        for (const CSesnorProperties* sensor : setup.m_SelectedSensorList) {
+        for (const CSesnorProperties* sensor : setup.SelectedSensorList()) {
             Listed listed {0, -1, {}, {}};
             if (sensor) {
-                listed.slot = sensor->m_SensorSlot >= 0 && sensor->m_SensorSlot < SensorSlotCount ? sensor->m_SensorSlot
+                listed.slot = sensor->SensorSlot() >= 0 && sensor->SensorSlot() < SensorSlotCount ? sensor->SensorSlot()
                                                                                                    : 0;
-                listed.port = sensor->m_Port;
-                for (const CMeasurementSetup* m : sensor->m_Measurements) {
+                listed.port = sensor->Port();
+                for (const CMeasurementSetup* m : sensor->Measurements()) {
                     listed.active.append(m && m->active);
                     listed.zeroSet.append(m && m->zeroSet);
                 }
             }
             sensors.append(listed);
         }
-        triggerSensor = setup.m_TriggerSensor;
-        triggerType = setup.m_TriggerType;
+        triggerSensor = setup.TriggerSensor();
+        triggerType = setup.TriggerType();
     }
 
     int insertAt = 0;

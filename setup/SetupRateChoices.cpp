@@ -45,7 +45,7 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
     m_rateCodes.clear();
     m_rateTexts.clear();
     const int active = setup.GetActiveSensorsCount();
-    const bool lowRate = setup.m_LowRateModel;
+    const bool lowRate = setup.LowRateModel();
 
     // The logger's total rate is shared by the sensors that record.
     int budget = lowRate ? 1000 : 100000;
@@ -69,10 +69,10 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
     // 999 stands for the sensor's own limit.
     {
         CSetupInfo::Locker lock(&setup);
-        for (const CSesnorProperties* entry : setup.m_SelectedSensorList) {
-            if (!entry || entry->m_SensorSlot < 0 || entry->m_SensorSlot >= SensorSlotCount)
+        for (const CSesnorProperties* entry : setup.SelectedSensorList()) {
+            if (!entry || entry->SensorSlot() < 0 || entry->SensorSlot() >= SensorSlotCount)
                 continue;
-            const CSensorParametersInfo& sensor = *catalogue.Slot(entry->m_SensorSlot);
+            const CSensorParametersInfo& sensor = *catalogue.Slot(entry->SensorSlot());
             for (int i = 0; i < entry->GetNumMeasurements() && i < SensorMeasurementCount; ++i) {
                 if (!entry->GetMeasurement(i) || !entry->GetMeasurement(i)->active)
                     continue;

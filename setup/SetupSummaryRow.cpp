@@ -37,11 +37,6 @@ int NameHeightOf(const QLabel* label, const QString& text)
     return qMax(NameHeight, qMax(label->fontMetrics().height(), line.height()));
 }
 
-int IonAt(const CSetupInfo& setup, int position)
-{
-    return position >= 0 && position < CSetupInfo::IsePositions ? setup.m_IseSubSensor[position] : 0;
-}
-
 // The label shows as much of the text as fits, the rest cut off at its end.
 void ShowElided(QLabel* label, const QString& text)
 {
@@ -86,11 +81,11 @@ void CSetupSummaryRow::SetSensorIndexes(int sensorListIndex, int measurementInde
         CSetupInfo::Locker lock(m_setupInfo);
         const CSesnorProperties* sensor = m_setupInfo->GetSelectedSensor(sensorListIndex);
         if (sensor) {
-            slot = CSensorInfo::boundedSlot(sensor->m_SensorSlot);
-            m_port = sensor->m_Port;
+            slot = CSensorInfo::boundedSlot(sensor->SensorSlot());
+            m_port = sensor->Port();
         }
-        ion = IonAt(*m_setupInfo, sensorListIndex);
-        m_lowRateModel = m_setupInfo->m_LowRateModel;
+        ion = m_setupInfo->IseSubSensor(sensorListIndex);
+        m_lowRateModel = m_setupInfo->LowRateModel();
     }
 
     m_fullText = CSensorInfo::isIonAmplifier(slot) ? m_sensorInfo->getISEName(ion) : m_sensorInfo->Slot(slot)->m_Name;
@@ -257,11 +252,11 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
         CSetupInfo::Locker lock(m_setupInfo);
         const CSesnorProperties* sensor = m_setupInfo->GetSelectedSensor(sensorListIndex);
         if (sensor) {
-            slot = CSensorInfo::boundedSlot(sensor->m_SensorSlot);
+            slot = CSensorInfo::boundedSlot(sensor->SensorSlot());
             if (const CMeasurementSetup* measurement = sensor->GetMeasurement(measurementIndex))
                 m_circleColor = measurement->color;
         }
-        ion = IonAt(*m_setupInfo, sensorListIndex);
+        ion = m_setupInfo->IseSubSensor(sensorListIndex);
     }
 
     QString name;

@@ -133,7 +133,7 @@ void CSetupWindow::setupTimout()
     bool autoDetect = true;
     {
         CSetupInfo::Locker lock(m_setupInfo);
-        autoDetect = m_setupInfo->m_AutoDetect;
+        autoDetect = m_setupInfo->AutoDetect();
     }
     if (autoDetect && !m_setupDisabled && m_loggerDetected)
         SendQueuedRequest(StatusRequest);
@@ -191,15 +191,13 @@ void CSetupWindow::enableSetup()
         if (logger->GetType() == LoggerTypeSondrel) {
             // The wireless logger always identifies its sensors after a run.
             m_windows->SetControlEnabled(SetupControl::DetectionMode, false);
-            CSetupInfo::Locker lock(m_setupInfo);
-            m_setupInfo->m_AutoDetect = true;
+            m_setupInfo->SetAutoDetect(true);
         } else {
             m_windows->SetControlEnabled(SetupControl::DetectionMode, true);
         }
         m_setupDisabled = false;
     } else {
-        CSetupInfo::Locker lock(m_setupInfo);
-        m_setupInfo->m_TriggerType = 0;
+        m_setupInfo->SetTriggerType(0);
     }
     for (SetupControl control :
         {SetupControl::XAxisType, SetupControl::SensorsTable, SetupControl::SamplingType, SetupControl::Duration})
@@ -231,15 +229,15 @@ void CSetupWindow::updateSetupWindow(int command)
     {
         CSetupInfo::Locker lock(m_setupInfo);
         if (m_awaitingFirstStatus)
-            m_setupInfo->m_AutoDetect = status.m_AutoDetectMode;
-        autoDetect = m_setupInfo->m_AutoDetect;
+            m_setupInfo->SetAutoDetect(status.m_AutoDetectMode);
+        autoDetect = m_setupInfo->AutoDetect();
     }
     m_awaitingFirstStatus = false;
 
     if (!autoDetect) {
         // A reply that reports what the list was built from changes nothing: the
         // rows stay as they are, and so do the user's choices in them.
-        if (m_manualReport.Follows(status.m_Channels, m_setupInfo->m_SelectedSensorList.size(), ManualChannels))
+        if (m_manualReport.Follows(status.m_Channels, m_setupInfo->SelectedSensorList().size(), ManualChannels))
             return;
         RebuildManualList(status.m_Channels);
         m_windows->AutoDetect();
@@ -276,10 +274,10 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     QVector<bool> listedWritable;
     {
         CSetupInfo::Locker lock(m_setupInfo);
-        listed = m_setupInfo->m_SelectedSensorList.size();
-        for (const CSesnorProperties* entry : m_setupInfo->m_SelectedSensorList) {
-            listedSlots.append(entry ? entry->m_SensorSlot : 0);
-            listedWritable.append(entry && entry->m_IsAdapter);
+        listed = m_setupInfo->SelectedSensorList().size();
+        for (const CSesnorProperties* entry : m_setupInfo->SelectedSensorList()) {
+            listedSlots.append(entry ? entry->SensorSlot() : 0);
+            listedWritable.append(entry && entry->IsAdapter());
         }
     }
 
@@ -296,9 +294,9 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     {
         CSetupInfo::Locker lock(m_setupInfo);
         for (int channel = 0; channel < listed && channel < CSetupInfo::AdapterPositions; ++channel)
-            handMade[channel] = m_setupInfo->m_AdaptersSelectionList[channel];
+            handMade[channel] = m_setupInfo->AdaptersSelectionList(channel);
         if (listed != reported)
-            std::fill(std::begin(m_setupInfo->m_IseSubSensor), std::end(m_setupInfo->m_IseSubSensor), 0);
+            m_setupInfo->ClearIseSubSensors();
         m_setupInfo->ClearSelectedSensors();
     }
     MyOutputDebugString("m_SelectedSensorList cleared", TraceGui);
@@ -329,20 +327,15 @@ void CSetupWindow::createRateList(double loggerType)
 void CSetupWindow::rateChanged(int comboIndex)
 {
     // An index the list does not hold leaves the rate as it is.
-    if (comboIndex >= 0 && comboIndex < m_rates.RateCodes().size()) {
-        CSetupInfo::Locker lock(m_setupInfo);
-        m_setupInfo->m_RateCode = m_rates.RateCodes()[comboIndex];
-    }
+    if (comboIndex >= 0 && comboIndex < m_rates.RateCodes().size())
+        m_setupInfo->SetRateCode(m_rates.RateCodes()[comboIndex]);
     updateDurationLabel();
 }
 
 void CSetupWindow::durationChanged(int comboIndex)
 {
-    {
-        CSetupInfo::Locker lock(m_setupInfo);
-        m_setupInfo->m_NumberOfSamples
-            = comboIndex >= 0 && comboIndex < m_rates.Durations().size() ? m_rates.Durations()[comboIndex] : 0;
-    }
+    m_setupInfo->SetNumberOfSamples(
+        comboIndex >= 0 && comboIndex < m_rates.Durations().size() ? m_rates.Durations()[comboIndex] : 0);
     updateDurationLabel();
 }
 
@@ -354,19 +347,13 @@ void CSetupWindow::samplingTypeChanged(int comboIndex)
         const int rate = m_windows->CurrentRate();
         if (rate < 0)
             return; // no rate on offer: the stored one stays
-        {
-            CSetupInfo::Locker lock(m_setupInfo);
-            m_setupInfo->m_RateCode = rate;
-        }
+        m_setupInfo->SetRateCode(rate);
         m_windows->SetControlEnabled(SetupControl::Rate, true);
     } else {
         // A timing run samples on the gates' events, never by hand.
         if (m_logic.Ports().commands.CurrentRunMode() != 1)
             m_host.ShowManualSampleButton(true);
-        {
-            CSetupInfo::Locker lock(m_setupInfo);
-            m_setupInfo->m_RateCode = UiRateManual;
-        }
+        m_setupInfo->SetRateCode(UiRateManual);
         m_windows->SetControlEnabled(SetupControl::Rate, false);
     }
     m_windows->SetControlEnabled(SetupControl::ManualValues, manual);
@@ -381,8 +368,8 @@ void CSetupWindow::updateDurationLabel()
     int rate = 0;
     {
         CSetupInfo::Locker lock(m_setupInfo);
-        samples = m_setupInfo->m_NumberOfSamples;
-        rate = m_setupInfo->m_RateCode;
+        samples = m_setupInfo->NumberOfSamples();
+        rate = m_setupInfo->RateCode();
     }
     if (samples < 0)
         return;

@@ -44,34 +44,31 @@ void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
     emit m_hub.sensorListHasChanged();
     emit updateXAxis();
 
-    if (type != LoggerTypeSondrel || !entry->m_IsAdapter)
+    if (type != LoggerTypeSondrel || !entry->IsAdapter())
         return;
     // The id goes to the port the logger reported for the channel; a channel
     // it does not report has no port to write to.
     const QList<CLoggerChannel> channels = m_setupInfo->GetLoggerStatus().m_Channels;
     if (SourceChannel >= channels.size())
         return;
-    {
-        CSetupInfo::Locker lock(m_setupInfo);
-        m_setupInfo->m_WriteIdSlot = static_cast<short>(SensorID);
-        m_setupInfo->m_WriteIdPort = static_cast<unsigned char>(channels[SourceChannel].port & 0xFF);
-    }
+    m_setupInfo->SetWriteIdRequest(
+        static_cast<unsigned char>(channels[SourceChannel].port & 0xFF), static_cast<short>(SensorID));
     m_hub.SignalUserWriteSensorId();
 }
 
 void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
 {
     const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(sourceChannel);
-    if (!entry || !IsIonAmplifier(entry->m_SensorSlot) || sourceChannel >= CSetupInfo::IsePositions)
+    if (!entry || !IsIonAmplifier(entry->SensorSlot()) || sourceChannel >= CSetupInfo::IsePositions)
         return;
     {
         CSetupInfo::Locker lock(m_setupInfo);
-        if (m_setupInfo->m_IseSubSensor[sourceChannel] == selection)
+        if (m_setupInfo->IseSubSensor(sourceChannel) == selection)
             return;
-        m_setupInfo->m_IseSubSensor[sourceChannel] = selection;
+        m_setupInfo->SetIseSubSensor(sourceChannel, selection);
         // Two ions need the amplifier's second range.
-        m_setupInfo->m_RangeSensorIndex = static_cast<unsigned char>(sourceChannel);
-        m_setupInfo->m_RangeValue = (selection == 5002 || selection == 5005) ? 1 : 0;
+        m_setupInfo->SetRangeRequest(
+            static_cast<unsigned char>(sourceChannel), (selection == 5002 || selection == 5005) ? 1 : 0);
     }
     SendQueuedRequest(SetRangeRequest);
     m_windows->UpdateMinimalSetupWindow();
@@ -83,11 +80,7 @@ void CSetupWindow::rangeChanged(int RangeIndex, int SourceChannel)
 {
     if (!m_setupInfo->GetSelectedSensor(SourceChannel))
         return;
-    {
-        CSetupInfo::Locker lock(m_setupInfo);
-        m_setupInfo->m_RangeValue = static_cast<unsigned char>(RangeIndex);
-        m_setupInfo->m_RangeSensorIndex = static_cast<unsigned char>(SourceChannel);
-    }
+    m_setupInfo->SetRangeRequest(static_cast<unsigned char>(SourceChannel), static_cast<unsigned char>(RangeIndex));
     SendQueuedRequest(SetRangeRequest);
     emit updateXAxis();
 }
@@ -125,12 +118,12 @@ void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
             stored.append(measurements[i]);
         }
         anyActive = entry->IsActive();
-        slot = entry->m_SensorSlot;
-        channel = entry->m_Channel;
+        slot = entry->SensorSlot();
+        channel = entry->Channel();
         // A trigger on a channel that records nothing could never fire in the run.
-        if (!anyActive && m_setupInfo->m_TriggerSensor == channel) {
-            m_setupInfo->m_TriggerSensor = -1;
-            m_setupInfo->m_TriggerType = 0;
+        if (!anyActive && m_setupInfo->TriggerSensor() == channel) {
+            m_setupInfo->SetTriggerSensor(-1);
+            m_setupInfo->SetTriggerType(0);
         }
     }
     // One save for the whole choice, however many measurements it switched.
@@ -211,14 +204,14 @@ void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int t
     const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(tableIndex);
     if (!entry)
         return;
-    m_logic.SensorsCalibration().setCalibrationValues(calibrationValues, entry->m_SensorSlot);
+    m_logic.SensorsCalibration().setCalibrationValues(calibrationValues, entry->SensorSlot());
     m_windows->UpdateMinimalSetupWindow();
 }
 
 void CSetupWindow::UseCalibrationChanged(bool use, int tableIndex)
 {
     if (const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(tableIndex))
-        m_logic.SensorsCalibration().setUseCalibration(use, entry->m_SensorSlot);
+        m_logic.SensorsCalibration().setUseCalibration(use, entry->SensorSlot());
 }
 
 void CSetupWindow::triggerChanged(
@@ -229,18 +222,12 @@ void CSetupWindow::triggerChanged(
     {
         CSetupInfo::Locker lock(m_setupInfo);
         // A channel lets go of its own trigger only: another channel's stays.
-        if (!triggerActive && m_setupInfo->m_TriggerSensor >= 0 && m_setupInfo->m_TriggerSensor != SourceChannel)
+        if (!triggerActive && m_setupInfo->TriggerSensor() >= 0 && m_setupInfo->TriggerSensor() != SourceChannel)
             return;
         if (triggerActive) {
-            m_setupInfo->m_TriggerSensor = SourceChannel;
-            m_setupInfo->m_TriggerValue = triggerLevelIndex;
-            m_setupInfo->m_TriggerRawLevel = triggerValue;
-            m_setupInfo->m_TriggerType = triggerType;
+            m_setupInfo->SetTrigger(triggerType, SourceChannel, triggerLevelIndex, triggerValue);
         } else {
-            m_setupInfo->m_TriggerType = 0;
-            m_setupInfo->m_TriggerSensor = -1;
-            m_setupInfo->m_TriggerValue = -1;
-            m_setupInfo->m_TriggerRawLevel = 0;
+            m_setupInfo->SwitchTriggerOff();
         }
     }
     m_windows->UpdateMinimalSetupWindow();
@@ -250,8 +237,7 @@ void CSetupWindow::XAxisChanged(int ComboIndex)
 {
     if (ComboIndex < 0 || ComboIndex >= m_xAxisList.size())
         return;
-    CSetupInfo::Locker lock(m_setupInfo);
-    m_setupInfo->m_XAxis = m_xAxisList[ComboIndex];
+    m_setupInfo->SetXAxis(m_xAxisList[ComboIndex]);
 }
 
 void CSetupWindow::detectionTypeChanged(int comboIndex)
@@ -260,10 +246,10 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
         int listed = 0;
         {
             CSetupInfo::Locker lock(m_setupInfo);
-            if (!m_setupInfo->m_AutoDetect)
+            if (!m_setupInfo->AutoDetect())
                 return;
-            m_setupInfo->m_AutoDetect = false;
-            listed = m_setupInfo->m_SelectedSensorList.size();
+            m_setupInfo->SetAutoDetect(false);
+            listed = m_setupInfo->SelectedSensorList().size();
         }
         // The next reply builds the manual list from what it reports.
         m_manualReport.Forget();
@@ -275,9 +261,9 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
     } else {
         {
             CSetupInfo::Locker lock(m_setupInfo);
-            if (m_setupInfo->m_AutoDetect)
+            if (m_setupInfo->AutoDetect())
                 return;
-            m_setupInfo->m_AutoDetect = true;
+            m_setupInfo->SetAutoDetect(true);
         }
         updateSetupWindow(1);
     }

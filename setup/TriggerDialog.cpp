@@ -126,13 +126,7 @@ void TriggerDialog::onOk()
         m_choice.levelIndex = levelIndex;
         m_choice.type = m_ui->TriggerTypeCombo->currentIndex();
         m_choice.rawLevel = m_levels[levelIndex].rawLevel;
-        {
-            CSetupInfo::Locker lock(&setup);
-            setup.m_TriggerSensor = m_channel;
-            setup.m_TriggerValue = m_choice.levelIndex;
-            setup.m_TriggerRawLevel = m_choice.rawLevel;
-            setup.m_TriggerType = m_choice.type;
-        }
+        setup.SetTrigger(m_choice.type, m_channel, m_choice.levelIndex, m_choice.rawLevel);
         // The logger compares the levels itself: it takes the set-up now.
         emit m_controller.setupChanged(-1);
         emit choiceAccepted(m_choice.levelIndex, m_choice.rawLevel, m_choice.type);
@@ -141,10 +135,9 @@ void TriggerDialog::onOk()
         m_choice.delayMs = ConvertToMillisecond(m_ui->DelayUnitCombo->currentIndex());
         m_choice.type = TriggerChoice::Delay;
         {
+            // A delay keeps the raw level of the last level trigger.
             CSetupInfo::Locker lock(&setup);
-            setup.m_TriggerSensor = m_channel;
-            setup.m_TriggerValue = m_choice.delayMs;
-            setup.m_TriggerType = m_choice.type;
+            setup.SetTrigger(m_choice.type, m_channel, m_choice.delayMs, setup.TriggerRawLevel());
         }
         emit choiceAccepted(m_choice.delayMs, -1, m_choice.type);
     }

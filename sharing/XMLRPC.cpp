@@ -339,7 +339,7 @@ void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
     int rateCode = 0;
     {
         CSetupInfo::Locker lock(&m_Setup);
-        rateCode = m_Setup.m_RateCode;
+        rateCode = m_Setup.RateCode();
     }
     // One set per series: every measurement of the run is a series of its own.
     std::unique_ptr<XMLStartPacket> start = MakeStartPacket(keys, rateCode);

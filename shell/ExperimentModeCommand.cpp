@@ -36,7 +36,7 @@ int CountTimingGates(const QList<CLoggerChannel>& channels, const QVector<CSesno
             continue;
         const int id = catalogue.Slot(slot)->m_SensorId;
         const CSesnorProperties* chosen = i < selected.size() ? &selected[i] : nullptr;
-        const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->m_SensorSlot == PhotogateSlot);
+        const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->SensorSlot() == PhotogateSlot);
         if (gate && (!forStatus || (chosen && chosen->IsActive())))
             ++gates;
     }
@@ -74,10 +74,10 @@ void CExperimentModeCommand::OnExperimentModeButton()
     IExperimentModeView::Timing timing;
     {
         CSetupInfo::Locker lock(&m_SetupInfo);
-        timing.measurement = m_SetupInfo.m_TimingMeasurement;
-        timing.method = m_SetupInfo.m_TimingMethod;
-        timing.width = float(m_SetupInfo.m_TimingWidth);
-        timing.distance = float(m_SetupInfo.m_TimingDistance);
+        timing.measurement = m_SetupInfo.TimingMeasurement();
+        timing.method = m_SetupInfo.TimingMethod();
+        timing.width = float(m_SetupInfo.TimingWidth());
+        timing.distance = float(m_SetupInfo.TimingDistance());
     }
     view->SetTiming(timing, gates);
     view->Init(m_Runs.CurrentRunMode());
@@ -93,13 +93,7 @@ void CExperimentModeCommand::AcceptExperimentMode(bool acceptted)
     auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data());
     if (acceptted && view) {
         const IExperimentModeView::Timing timing = view->GetTiming();
-        {
-            CSetupInfo::Locker lock(&m_SetupInfo);
-            m_SetupInfo.m_TimingMeasurement = timing.measurement;
-            m_SetupInfo.m_TimingMethod = timing.method;
-            m_SetupInfo.m_TimingWidth = double(timing.width);
-            m_SetupInfo.m_TimingDistance = double(timing.distance);
-        }
+        m_SetupInfo.SetTiming(timing.measurement, timing.method, double(timing.width), double(timing.distance));
         m_Runs.SetCurrentRunMode(view->RunMode());
     }
     m_pExperimentModeDialog = nullptr;

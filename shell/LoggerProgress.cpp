@@ -54,7 +54,7 @@ void CLoggerProgress::DownloadStarted()
 void CLoggerProgress::UpdateDownload()
 {
     CLogicManager* logic = m_Loggers.Logic();
-    const int expected = m_SetupInfo.m_DownloadSampleCount;
+    const int expected = m_SetupInfo.DownloadSampleCount();
     if (!logic || !m_pProgressDialog || expected <= 0)
         return;
     // The download stores into the newest run, series by series in step.

@@ -317,7 +317,7 @@ void CMainActions::Update()
     const bool busy = wm.Runs().RunInProgress() || wm.VideoTracking();
     const bool detected = wm.Logger().Detected();
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    const bool model2 = setup.m_LowRateModel;
+    const bool model2 = setup.LowRateModel();
     const bool historyEmpty = wm.HistoryEmpty();
     IGraphView* lastGraph = wm.CurrentGraph();
 

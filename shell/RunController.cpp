@@ -187,7 +187,7 @@ void CRunController::RunStep(bool fromStartGuard)
         int trigger = 0;
         {
             CSetupInfo::Locker lock(&m_Setup);
-            trigger = m_Setup.m_TriggerType;
+            trigger = m_Setup.TriggerType();
         }
         if (trigger == TriggerStartDelay)
             if (CSetupWindow* setup = m_Loggers.SetupController())
@@ -205,13 +205,12 @@ bool CRunController::AskManualXValue()
     QString title;
     {
         CSetupInfo::Locker lock(&m_Setup);
-        title = m_Setup.m_ManualXTitle;
+        title = m_Setup.ManualXTitle();
     }
     double value = 0.0;
     if (!m_Windows.AskManualXValue(title, &value))
         return false;
-    CSetupInfo::Locker lock(&m_Setup);
-    m_Setup.m_ManualXValue = value;
+    m_Setup.SetManualXValue(value);
     return true;
 }
 
@@ -230,9 +229,9 @@ void CRunController::StartRun()
     bool askX = false;
     {
         CSetupInfo::Locker lock(&m_Setup);
-        trigger = m_Setup.m_TriggerType;
-        delayMs = qMax(0, m_Setup.m_TriggerValue);
-        askX = m_Setup.xManualRunEnabled() && m_Setup.m_ManualX && m_Setup.m_RateCode == 0;
+        trigger = m_Setup.TriggerType();
+        delayMs = qMax(0, m_Setup.TriggerValue());
+        askX = m_Setup.xManualRunEnabled() && m_Setup.ManualX() && m_Setup.RateCode() == 0;
     }
     if (askX && !AskManualXValue())
         return;
@@ -316,7 +315,7 @@ void CRunController::OnManual()
     CLogicManager* logic = m_Loggers.Logic();
     if (!logic)
         return;
-    if (m_Setup.m_LowRateModel) {
+    if (m_Setup.LowRateModel()) {
         // The low-rate model streams all the time: the conversion keeps the
         // next sample.
         logic->DataManager().RequestManualSample();
@@ -330,7 +329,7 @@ void CRunController::DoSondButtonPressed()
     int rate = 0;
     {
         CSetupInfo::Locker lock(&m_Setup);
-        rate = m_Setup.m_RateCode;
+        rate = m_Setup.RateCode();
     }
     if (rate != 0)
         RunStep(false);

@@ -82,23 +82,23 @@ void CMetersWindow::onSensorListChanged()
     // The list first: adding the first item selects it, which looks it up.
     QVector<Measurement> measurements;
     QStringList items;
-    const QList<CSesnorProperties*>& sensors = m_Setup.m_SelectedSensorList;
+    const QList<CSesnorProperties*>& sensors = m_Setup.SelectedSensorList();
     for (int position = 0; position < sensors.size(); ++position) {
         const CSesnorProperties* sensor = sensors[position];
         if (!sensor)
             continue;
-        const int slot = sensor->m_SensorSlot;
+        const int slot = sensor->SensorSlot();
         const bool inCatalogue = slot >= 0 && slot < SensorSlotCount;
         // Companion channels only feed another sensor: the meters leave them out.
         if (inCatalogue && m_Catalogue.Slot(slot)->m_Hidden)
             continue;
-        for (int m = 0; m < sensor->m_Measurements.size(); ++m) {
-            const CMeasurementSetup* measurement = sensor->m_Measurements[m];
+        for (int m = 0; m < sensor->GetNumMeasurements(); ++m) {
+            const CMeasurementSetup* measurement = sensor->GetMeasurement(m);
             if (!measurement || !measurement->active)
                 continue;
             QString name = measurement->name;
             if (slot == FirstIseSlot || slot == SecondIseSlot) {
-                const int ion = position < CSetupInfo::IsePositions ? m_Setup.m_IseSubSensor[position] : 0;
+                const int ion = m_Setup.IseSubSensor(position);
                 name = m_Catalogue.getISEName(ion);
             }
             items << NameWithUnit(name, measurement->unit);

@@ -166,7 +166,7 @@ int CTableDelegate::getIndexColumnMaxWidthInPxls() const
     int samples = -1;
     {
         CSetupInfo::Locker lock(m_pSetup);
-        samples = m_pSetup->m_NumberOfSamples;
+        samples = m_pSetup->NumberOfSamples();
     }
     const QFontMetrics metrics(m_pIndexColumn->getColumnFont());
     return metrics.horizontalAdvance(QString::number(samples)) + 10;

@@ -258,7 +258,7 @@ QVector<int> CTableWindow::EmptyTableForRun(const CDataFolder& run)
     int samples = 0;
     {
         CSetupInfo::Locker lock(&m_Setup);
-        samples = m_Setup.m_NumberOfSamples;
+        samples = m_Setup.NumberOfSamples();
     }
     setTableSizeAccordingToData(keys.size() + 2, samples);
     clearTable(true);
@@ -324,7 +324,7 @@ void CTableWindow::LoggerDownloadNewData(bool)
     CDataFolder* run = m_Store.GetLastDataFolder();
     if (!run)
         return;
-    const int downloaded = m_Setup.m_DownloadSampleCount;
+    const int downloaded = m_Setup.DownloadSampleCount();
     setTableSizeAccordingToData(run->GetNumberBranches() + 2, downloaded);
     clearTable(true);
     insertAllFolderBranches(run->Key());

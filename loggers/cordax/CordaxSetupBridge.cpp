@@ -6,18 +6,18 @@ CordaxRequestSetup ReadCordaxRequestSetup(const CSetupInfo& setup)
 {
     CordaxRequestSetup out;
     const CSetupInfo::Locker lock(&setup);
-    for (const CSesnorProperties* sensor : setup.m_SelectedSensorList) {
+    for (const CSesnorProperties* sensor : setup.SelectedSensorList()) {
         CordaxSelectedSensor selected;
         if (sensor) {
-            selected.slot = sensor->m_SensorSlot;
+            selected.slot = sensor->SensorSlot();
             selected.activeMeasurements = sensor->ActiveMeasurementCount();
         }
         out.sensors.append(selected);
     }
-    out.timingMeasurement = setup.m_TimingMeasurement;
-    out.timingMethod = setup.m_TimingMethod;
-    out.flagWidth = setup.m_TimingWidth;
-    out.gateDistance = setup.m_TimingDistance;
+    out.timingMeasurement = setup.TimingMeasurement();
+    out.timingMethod = setup.TimingMethod();
+    out.flagWidth = setup.TimingWidth();
+    out.gateDistance = setup.TimingDistance();
     return out;
 }
 
@@ -25,7 +25,7 @@ CordaxSetupTrigger ReadCordaxSetupTrigger(const CSetupInfo& setup)
 {
     CordaxSetupTrigger out;
     const CSetupInfo::Locker lock(&setup);
-    out.sensor = setup.m_TriggerSensor;
-    out.rawLevel = setup.m_TriggerRawLevel;
+    out.sensor = setup.TriggerSensor();
+    out.rawLevel = setup.TriggerRawLevel();
     return out;
 }

@@ -454,7 +454,7 @@ int CSondrelManager::KeepAlivePeriodMs() const
     int rateCode = 0;
     {
         CSetupInfo::Locker lock(&m_services.SetupInfo());
-        rateCode = m_services.SetupInfo().m_RateCode;
+        rateCode = m_services.SetupInfo().RateCode();
     }
     const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
     if (seconds < 1.0)

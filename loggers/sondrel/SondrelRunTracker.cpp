@@ -38,8 +38,8 @@ RunSetup ReadRunSetup(CSetupInfo* setup)
     if (!setup)
         return out;
     CSetupInfo::Locker lock(setup);
-    out.rateCode = setup->m_RateCode;
-    out.triggerType = setup->m_TriggerType;
+    out.rateCode = setup->RateCode();
+    out.triggerType = setup->TriggerType();
     return out;
 }
 
@@ -401,8 +401,8 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
                 {
                     CSetupInfo* setup = &m_services.SetupInfo();
                     CSetupInfo::Locker lock(setup);
-                    for (const CSesnorProperties* selected : setup->m_SelectedSensorList)
-                        selectedSlots.append(selected ? selected->m_SensorSlot : 0);
+                    for (const CSesnorProperties* selected : setup->SelectedSensorList())
+                        selectedSlots.append(selected ? selected->SensorSlot() : 0);
                 }
                 selectedRead = true;
             }

@@ -6,27 +6,27 @@ SondrelRequestSetup ReadSondrelRequestSetup(const CSetupInfo& setup)
 {
     SondrelRequestSetup out;
     const CSetupInfo::Locker lock(&setup);
-    out.rateCode = setup.m_RateCode;
-    out.numberOfSamples = setup.m_NumberOfSamples;
-    out.triggerType = setup.m_TriggerType;
-    out.triggerSensor = setup.m_TriggerSensor;
-    out.rawTriggerLevel = setup.m_TriggerRawLevel;
-    out.lowRateModel = setup.m_LowRateModel;
+    out.rateCode = setup.RateCode();
+    out.numberOfSamples = setup.NumberOfSamples();
+    out.triggerType = setup.TriggerType();
+    out.triggerSensor = setup.TriggerSensor();
+    out.rawTriggerLevel = setup.TriggerRawLevel();
+    out.lowRateModel = setup.LowRateModel();
     out.activeSensorsCount = setup.GetActiveSensorsCount();
     unsigned char positions[32] = {};
     const int count = setup.GetSensorListIndex(positions, 32);
     for (int i = 0; i < count && i < 32; ++i)
         out.sensorListIndex.append(positions[i]);
-    for (const CSesnorProperties* sensor : setup.m_SelectedSensorList)
-        out.selectedSlots.append(sensor ? sensor->m_SensorSlot : 0);
+    for (const CSesnorProperties* sensor : setup.SelectedSensorList())
+        out.selectedSlots.append(sensor ? sensor->SensorSlot() : 0);
     for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
         out.channels.append({channel.port, channel.sensor});
-    out.timingMethod = setup.m_TimingMethod;
-    out.timingMeasurement = setup.m_TimingMeasurement;
-    out.rangeChannel = setup.m_RangeSensorIndex;
-    out.rangeValue = setup.m_RangeValue;
-    out.writeIdPort = setup.m_WriteIdPort;
-    out.writeIdSensor = setup.m_WriteIdSlot;
+    out.timingMethod = setup.TimingMethod();
+    out.timingMeasurement = setup.TimingMeasurement();
+    out.rangeChannel = setup.RangeSensorIndex();
+    out.rangeValue = setup.RangeValue();
+    out.writeIdPort = setup.WriteIdPort();
+    out.writeIdSensor = setup.WriteIdSlot();
     out.ledSensor = setup.GetLedRequest(out.leds);
     // The set-up keeps no calibration requests: the request goes out empty.
     return out;
@@ -34,7 +34,7 @@ SondrelRequestSetup ReadSondrelRequestSetup(const CSetupInfo& setup)
 
 void ApplySondrelHello(CSetupInfo& setup, bool lowRateModel)
 {
-    setup.m_LowRateModel = lowRateModel;
+    setup.SetLowRateModel(lowRateModel);
 }
 
 void ApplySondrelStatus(CSetupInfo& setup, const QVector<SondrelCalibrationRecord>& calibrations)
@@ -46,5 +46,5 @@ void ApplySondrelStatus(CSetupInfo& setup, const QVector<SondrelCalibrationRecor
 
 void ApplySondrelDownload(CSetupInfo& setup, int numberOfSamples)
 {
-    setup.m_DownloadSampleCount = numberOfSamples;
+    setup.SetDownloadSampleCount(numberOfSamples);
 }

@@ -52,8 +52,7 @@ public:
     static CSesnorProperties* Sensor(int slot, const QString& name, const QString& unit)
     {
         auto* sensor = new CSesnorProperties;
-        sensor->m_SensorSlot = slot;
-        sensor->m_Name = name;
+        sensor->Describe(slot, name);
         auto* measurement = new CMeasurementSetup;
         measurement->active = true;
         measurement->unit = unit;
@@ -186,7 +185,7 @@ void FunctionsDialogTest::sourcesAreThePlotsThenTheInputs()
         DialogFixture::Sensor(130, QStringLiteral("ISE"), QStringLiteral("mV"))});
     {
         CSetupInfo::Locker lock(&f.setup);
-        f.setup.m_IseSubSensor[2] = 5000; // ammonium
+        f.setup.SetIseSubSensor(2, 5000); // ammonium
     }
     f.Open();
     f.ChooseFunction(function);

@@ -113,10 +113,10 @@ inline void SetSetupSensors(
     QList<CSesnorProperties*> sensors;
     for (int i = 0; i < slotsAndActive.size(); ++i) {
         auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = i;
-        sensor->m_SensorSlot = slotsAndActive[i].first;
+        sensor->SetChannel(i);
+        sensor->Describe(slotsAndActive[i].first, QString());
         QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < catalogue.Slot(sensor->m_SensorSlot)->m_NumMeasurements; ++m) {
+        for (int m = 0; m < catalogue.Slot(sensor->SensorSlot())->m_NumMeasurements; ++m) {
             auto* ms = new CMeasurementSetup;
             ms->active = (slotsAndActive[i].second >> m) & 1;
             measurements.append(ms);

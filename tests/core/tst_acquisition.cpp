@@ -129,7 +129,7 @@ private:
     // holds reading(k, input) for each input, handed on in packets of 1000 frames.
     void RunAt(double perSecond, int frames, const std::function<double(int, int)>& reading)
     {
-        m_Setup->m_RateCode = 10;
+        m_Setup->SetRateCode(10);
         m_Logger.interval = ExperimentInterval {1.0 / perSecond, 1000.0 / perSecond, 0};
         Open(DataEntryLive);
         const int inputs = m_Logger.activeList.size();
@@ -192,7 +192,7 @@ private slots:
 
     void liveRunOfTwoSensorsFillsItsSeries()
     {
-        m_Setup->m_RateCode = 10;
+        m_Setup->SetRateCode(10);
         SetSensors({{1, 0b1}, {14, 0b11}});
         Open(DataEntryLive);
 
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, lostBefore);
         const QVector<QVector<double>> first {{3048.0, 1624.0}, {2048.0, 624.0}, {1048.0, 1124.0}};
         const QVector<QVector<double>> second {{2548.0, 1000.0}, {2148.0, 800.0}};
-        m_Setup->m_RateCode = 10;
+        m_Setup->SetRateCode(10);
         SetSensors({{1, 0b1}, {14, 0b11}});
 
         // One frame at a time...
@@ -294,7 +294,7 @@ private slots:
         function.G1MeasurementIndex = 0;
         m_Store->OnLineFunctions().SetRecord(0, function);
         m_Store->OnLineFunctions().SetCount(1);
-        m_Setup->m_ManualX = true;
+        m_Setup->SetManualX(true);
         Open(DataEntryDownload);
 
         QCOMPARE(Run()->GetNumberBranches(), 2);
@@ -335,8 +335,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, unit);
         SetSensors({{111, 1}});
-        m_Setup->m_TimingMeasurement = measurement;
-        m_Setup->m_RateCode = 5;
+        m_Setup->SetTiming(measurement, m_Setup->TimingMethod(), m_Setup->TimingWidth(), m_Setup->TimingDistance());
+        m_Setup->SetRateCode(5);
         Open(DataEntryTiming);
         QCOMPARE(Run()->GetNumberBranches(), 1);
         CDataBranch* timing = SeriesAt(0);
@@ -381,8 +381,8 @@ private slots:
 
     void lowRateManualModeStoresOnlyRequestedFrames()
     {
-        m_Setup->m_LowRateModel = true;
-        m_Setup->m_RateCode = 0;
+        m_Setup->SetLowRateModel(true);
+        m_Setup->SetRateCode(0);
         SetSensors({{1, 1}});
         Open(DataEntryLive);
         Frames({{3048.0}, {3048.0}});
@@ -402,10 +402,10 @@ private slots:
 
     void manualXSeriesGetsEnteredValues()
     {
-        m_Setup->m_RateCode = 0;
-        m_Setup->m_ManualX = true;
-        m_Setup->m_ManualXTitle = QStringLiteral("Mass");
-        m_Setup->m_ManualXUnit = QStringLiteral("g");
+        m_Setup->SetRateCode(0);
+        m_Setup->SetManualX(true);
+        m_Setup->SetManualXTitle(QStringLiteral("Mass"));
+        m_Setup->SetManualXUnit(QStringLiteral("g"));
         SetSensors({{1, 1}});
         Open(DataEntryLive);
         QCOMPARE(Run()->GetNumberBranches(), 2);
@@ -414,9 +414,9 @@ private slots:
         QCOMPARE(x->Name(), QStringLiteral("Mass"));
         QCOMPARE(x->Unit(), QStringLiteral("g"));
 
-        m_Setup->m_ManualXValue = 2.5;
+        m_Setup->SetManualXValue(2.5);
         Frames({{3048.0}});
-        m_Setup->m_ManualXValue = 3.5;
+        m_Setup->SetManualXValue(3.5);
         Frames({{3048.0}});
         QCOMPARE(Xs(x), QVector<double>({0, 1}));
         QCOMPARE(Ys(x), QVector<double>({2.5, 3.5}));
@@ -429,7 +429,7 @@ private slots:
 
     void onlineFunctionsAreBoundToTheNewRun()
     {
-        m_Setup->m_RateCode = 10;
+        m_Setup->SetRateCode(10);
         SetSensors({{1, 1}, {14, 0b11}});
         OnLineFunctionsInfo f;
         f.Name = QStringLiteral("Derivative");
@@ -684,8 +684,8 @@ private slots:
         QFETCH(QVector<double>, raws);
         QFETCH(int, requests);
         QFETCH(CLedRequest, last);
-        m_Setup->m_LowRateModel = lowRateModel;
-        m_Setup->m_RateCode = 10;
+        m_Setup->SetLowRateModel(lowRateModel);
+        m_Setup->SetRateCode(10);
         QList<QPair<int, int>> sensors;
         for (int slot : sensorSlots)
             sensors << qMakePair(slot, 1);

@@ -101,8 +101,8 @@ private slots:
         TestStore storeParts;
         CDataManager& store = storeParts.store;
         storeParts.catalogue.LoadSensorInfo();
-        storeParts.setup.m_RateCode = 9;
-        storeParts.setup.m_IseSubSensor[2] = 5003;
+        storeParts.setup.SetRateCode(9);
+        storeParts.setup.SetIseSubSensor(2, 5003);
         CDataBranch* b = store.GetDataBranch(store.CreateDataBranch(PressureSlot, 0.5, 1, PressureInKiloPascal, 0));
         QCOMPARE(b->Name(), QStringLiteral("Pressure"));
         QCOMPARE(b->Unit(), QStringLiteral("kPa"));

@@ -255,7 +255,7 @@ private slots:
         QFETCH(double, raw);
         QFETCH(double, ppm);
         SetSensors({{130, 1}});
-        m_Setup->m_IseSubSensor[0] = ion;
+        m_Setup->SetIseSubSensor(0, ion);
         QVERIFY(Near(Rule(130, 0, raw), ppm, 1e-9));
         // The amplifiers skip the generic calibration step whatever their record says.
         CalibrationValues offset;
@@ -269,7 +269,7 @@ private slots:
     void ionElectrodeWithTwoPointCalibration()
     {
         SetSensors({{131, 1}});
-        m_Setup->m_IseSubSensor[0] = 5003;
+        m_Setup->SetIseSubSensor(0, 5003);
         CalibrationValues points;
         points.type = CalibrationTwoPoint;
         points.raw1 = 1000;
@@ -335,8 +335,8 @@ private slots:
         QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.0, 1e-12));
         offset.real1 = 2.0;
         m_Calibration.setCalibrationValues(offset, 3);
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroSet = true;
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroValue = 0.5;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroSet = true;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroValue = 0.5;
         QVERIFY(Near(Convert(3, 0, 2048.0, 1), 1.0, 1e-12));
         QVERIFY(Near(Convert(3, 0, 2048.0, 1, true), 1.5, 1e-12));
         QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.5, 1e-12)); // the next run
@@ -361,8 +361,8 @@ private slots:
         m_Catalogue.ReplaceSlot(2, saved);
         // The zero is subtracted after the clamp, for the sensor at the given index only.
         SetSensors({{3, 1}});
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroSet = true;
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroValue = 1.0;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroSet = true;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroValue = 1.0;
         QCOMPARE(Convert(3, 0, 4095.0, 0, false, 0, 0), 1.5);
         QCOMPARE(Convert(3, 0, 4095.0, 0, false, 0, -1), 2.5);
         QCOMPARE(Convert(3, 0, 4095.0, 0, false, 0, 1), 2.5);
@@ -381,8 +381,8 @@ private slots:
         offset.measured1 = 1.0;
         m_Calibration.setCalibrationValues(offset, 136);
         SetSensors({{136, 1}});
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroSet = true;
-        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroValue = 0.5;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroSet = true;
+        m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroValue = 0.5;
         QCOMPARE(Convert(136, 0, 0.0, 3), NoConversionValue);
         QVERIFY(Near(Convert(136, 0, 1774.5, 4), 1.0 + 2.0 - 0.5, 1e-12));
     }
@@ -509,7 +509,7 @@ private slots:
         const double raws[]
             = {-1e12, -1.0, 0.0, 1.0, 1392.5, 2048.0, 4095.0, 4504.5, 65535.0, 1e12, inf, -inf, std::nan("")};
         SetSensors({{130, 1}});
-        m_Setup->m_IseSubSensor[0] = 5003;
+        m_Setup->SetIseSubSensor(0, 5003);
         for (int slot = 0; slot < SensorSlotCount; ++slot) {
             for (short m = 0; m < 8; ++m) {
                 long n = 0;

@@ -24,13 +24,15 @@ QList<CSesnorProperties*> makeSensors(const QString& description)
     for (int pos = 0; pos < entries.size(); ++pos) {
         const QStringList parts = entries.at(pos).split(QLatin1Char(':'));
         auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = pos;
-        sensor->m_SensorSlot = parts.at(0).toInt();
+        sensor->SetChannel(pos);
+        sensor->Describe(parts.at(0).toInt(), QString());
+        QList<CMeasurementSetup*> measurements;
         for (QChar flag : parts.at(1)) {
             auto* m = new CMeasurementSetup;
             m->active = flag == QLatin1Char('1');
-            sensor->m_Measurements.append(m);
+            measurements.append(m);
         }
+        sensor->SetMeasurements(measurements);
         sensors.append(sensor);
     }
     return sensors;
@@ -107,17 +109,17 @@ class SetupModelTest : public QObject
     // The choices of a run that a fresh set-up and a reset one share.
     static void VerifyRunChoicesAtStart(const CSetupInfo& setup)
     {
-        QVERIFY(setup.m_SelectedSensorList.isEmpty());
-        QCOMPARE(setup.m_RateCode, 0);
-        QCOMPARE(setup.m_NumberOfSamples, -1);
-        QCOMPARE(setup.m_TriggerType, 0);
-        QCOMPARE(setup.m_TriggerSensor, -1);
-        QCOMPARE(setup.m_TriggerValue, -1);
-        QVERIFY(setup.m_AutoDetect);
-        QCOMPARE(setup.m_WriteIdPort, 0);
-        QCOMPARE(setup.m_WriteIdSlot, 0);
-        QVERIFY(setup.m_XAxis.isTime);
-        QCOMPARE(setup.m_XAxis.sensorListIndex, -1);
+        QVERIFY(setup.SelectedSensorList().isEmpty());
+        QCOMPARE(setup.RateCode(), 0);
+        QCOMPARE(setup.NumberOfSamples(), -1);
+        QCOMPARE(setup.TriggerType(), 0);
+        QCOMPARE(setup.TriggerSensor(), -1);
+        QCOMPARE(setup.TriggerValue(), -1);
+        QVERIFY(setup.AutoDetect());
+        QCOMPARE(setup.WriteIdPort(), 0);
+        QCOMPARE(setup.WriteIdSlot(), 0);
+        QVERIFY(setup.XAxis().isTime);
+        QCOMPARE(setup.XAxis().sensorListIndex, -1);
     }
 
 private slots:
@@ -125,19 +127,19 @@ private slots:
     {
         CSetupInfo setup;
         VerifyRunChoicesAtStart(setup);
-        QCOMPARE(setup.m_XAxis.measurementIndex, -1);
-        QCOMPARE(setup.m_TimingMeasurement, -1);
-        QCOMPARE(setup.m_TimingMethod, -1);
-        QCOMPARE(setup.m_TimingWidth, 3.0);
-        QCOMPARE(setup.m_TimingDistance, 20.0);
-        QVERIFY(!setup.m_ManualX);
-        QVERIFY(setup.m_ManualXTitle.isEmpty());
-        QVERIFY(setup.m_ManualXUnit.isEmpty());
-        QVERIFY(!setup.m_LowRateModel);
-        for (int v : setup.m_AdaptersSelectionList)
-            QCOMPARE(v, 0);
-        for (int v : setup.m_IseSubSensor)
-            QCOMPARE(v, 0);
+        QCOMPARE(setup.XAxis().measurementIndex, -1);
+        QCOMPARE(setup.TimingMeasurement(), -1);
+        QCOMPARE(setup.TimingMethod(), -1);
+        QCOMPARE(setup.TimingWidth(), 3.0);
+        QCOMPARE(setup.TimingDistance(), 20.0);
+        QVERIFY(!setup.ManualX());
+        QVERIFY(setup.ManualXTitle().isEmpty());
+        QVERIFY(setup.ManualXUnit().isEmpty());
+        QVERIFY(!setup.LowRateModel());
+        for (int channel = 0; channel < CSetupInfo::AdapterPositions; ++channel)
+            QCOMPARE(setup.AdaptersSelectionList(channel), 0);
+        for (int position = 0; position < CSetupInfo::IsePositions; ++position)
+            QCOMPARE(setup.IseSubSensor(position), 0);
 
         const CCurrentLoggerStatus status = setup.GetLoggerStatus();
         QVERIFY(status.m_Channels.isEmpty());
@@ -159,43 +161,38 @@ private slots:
     {
         CSetupInfo setup;
         setup.SetSelectedSensors(makeSensors("5:1,130:1"));
-        setup.m_RateCode = 10;
-        setup.m_NumberOfSamples = 500;
-        setup.m_TriggerType = 5;
-        setup.m_TriggerSensor = 1;
-        setup.m_TriggerValue = 2000;
-        setup.m_AutoDetect = false;
-        setup.m_WriteIdPort = 3;
-        setup.m_WriteIdSlot = 44;
-        setup.m_XAxis = XAxisInfo {1, 0, false};
-        setup.m_TimingMeasurement = 1;
-        setup.m_TimingMethod = 2;
-        setup.m_TimingWidth = 1.5;
-        setup.m_ManualX = true;
-        setup.m_ManualXTitle = QStringLiteral("Mass");
-        setup.m_ManualXUnit = QStringLiteral("g");
-        setup.m_IseSubSensor[1] = 5003;
-        setup.m_AdaptersSelectionList[2] = 77;
+        setup.SetRateCode(10);
+        setup.SetNumberOfSamples(500);
+        setup.SetTrigger(5, 1, 2000, setup.TriggerRawLevel());
+        setup.SetAutoDetect(false);
+        setup.SetWriteIdRequest(3, 44);
+        setup.SetXAxis(XAxisInfo {1, 0, false});
+        setup.SetTiming(1, 2, 1.5, setup.TimingDistance());
+        setup.SetManualX(true);
+        setup.SetManualXTitle(QStringLiteral("Mass"));
+        setup.SetManualXUnit(QStringLiteral("g"));
+        setup.SetIseSubSensor(1, 5003);
+        setup.SetAdaptersSelection(2, 77);
         setup.SetLoggerStatusReport(uniformReport(4));
 
         setup.Reset();
 
         VerifyRunChoicesAtStart(setup);
         // Survivors of a reset.
-        QCOMPARE(setup.m_TimingMeasurement, 1);
-        QCOMPARE(setup.m_TimingMethod, 2);
-        QCOMPARE(setup.m_TimingWidth, 1.5);
-        QVERIFY(setup.m_ManualX);
-        QCOMPARE(setup.m_ManualXTitle, QStringLiteral("Mass"));
-        QCOMPARE(setup.m_ManualXUnit, QStringLiteral("g"));
-        QCOMPARE(setup.m_IseSubSensor[1], 5003);
-        QCOMPARE(setup.m_AdaptersSelectionList[2], 77);
+        QCOMPARE(setup.TimingMeasurement(), 1);
+        QCOMPARE(setup.TimingMethod(), 2);
+        QCOMPARE(setup.TimingWidth(), 1.5);
+        QVERIFY(setup.ManualX());
+        QCOMPARE(setup.ManualXTitle(), QStringLiteral("Mass"));
+        QCOMPARE(setup.ManualXUnit(), QStringLiteral("g"));
+        QCOMPARE(setup.IseSubSensor(1), 5003);
+        QCOMPARE(setup.AdaptersSelectionList(2), 77);
         QVERIFY(isUniform(setup.GetLoggerStatus()));
         QCOMPARE(setup.GetLoggerStatus().m_RateCode, 4);
 
         setup.clearAdaptersSelectionList();
-        for (int v : setup.m_AdaptersSelectionList)
-            QCOMPARE(v, 0);
+        for (int channel = 0; channel < CSetupInfo::AdapterPositions; ++channel)
+            QCOMPARE(setup.AdaptersSelectionList(channel), 0);
     }
 
     void countsOfSensorsAndMeasurements_data()
@@ -241,7 +238,7 @@ private slots:
         CSetupInfo setup;
         setup.SetSelectedSensors(makeSensors(sensors));
         for (int i = 0; i < ions.size(); ++i)
-            setup.m_IseSubSensor[i] = ions.at(i);
+            setup.SetIseSubSensor(i, ions.at(i));
 
         QCOMPARE(setup.GetNumSelectedSensors(), identified);
         QCOMPARE(setup.GetActiveSensorsCount(), activeSensors);
@@ -279,13 +276,13 @@ private slots:
         // Channel 1 is listed twice with slot 8: lookups of a record take the
         // first, the active count takes the last.
         QList<CSesnorProperties*> sensors = makeSensors("5:10,8:110,8:1");
-        sensors.at(2)->m_Channel = 1;
+        sensors.at(2)->SetChannel(1);
         setup.SetSelectedSensors(sensors);
 
         QCOMPARE(setup.GetNumActiveChannelMeasurements(0, 5), 1);
         QCOMPARE(setup.GetNumActiveChannelMeasurements(1, 8), 1);
         QCOMPARE(setup.GetNumActiveChannelMeasurements(0, 8), 0);
-        QCOMPARE(setup.Measurement(1, 8, 2), sensors.at(1)->m_Measurements.at(2));
+        QCOMPARE(setup.Measurement(1, 8, 2), sensors.at(1)->Measurements().at(2));
         QCOMPARE(setup.Measurement(1, 8, 3), nullptr);
         QCOMPARE(setup.Measurement(1, 8, -1), nullptr);
         QCOMPARE(setup.Measurement(2, 5, 0), nullptr);
@@ -323,9 +320,9 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(bool, enabled);
         CSetupInfo setup;
-        setup.m_ManualX = manualX;
-        setup.m_ManualXTitle = title;
-        setup.m_ManualXUnit = unit;
+        setup.SetManualX(manualX);
+        setup.SetManualXTitle(title);
+        setup.SetManualXUnit(unit);
         QCOMPARE(setup.xManualRunEnabled(), enabled);
     }
 
@@ -333,16 +330,17 @@ private slots:
     {
         CSetupInfo setup;
         setup.SetSelectedSensors(makeSensors("5:10,130:1"));
-        setup.m_SelectedSensorList.at(0)->m_Name = QStringLiteral("Temperature");
-        setup.m_SelectedSensorList.at(0)->m_Measurements.at(0)->zeroValue = 2.5;
+        CSesnorProperties* first = setup.SelectedSensorList().at(0);
+        first->Describe(first->SensorSlot(), QStringLiteral("Temperature"));
+        first->Measurements().at(0)->zeroValue = 2.5;
 
         const QVector<CSesnorProperties> copy = setup.GetSelectedSensorsCopy();
-        setup.m_SelectedSensorList.at(0)->m_Measurements.at(0)->zeroValue = 9.0;
+        first->Measurements().at(0)->zeroValue = 9.0;
         setup.Reset();
 
         QCOMPARE(copy.size(), 2);
-        QCOMPARE(copy.at(0).m_Name, QStringLiteral("Temperature"));
-        QCOMPARE(copy.at(0).m_SensorSlot, 5);
+        QCOMPARE(copy.at(0).Name(), QStringLiteral("Temperature"));
+        QCOMPARE(copy.at(0).SensorSlot(), 5);
         QCOMPARE(copy.at(0).GetNumMeasurements(), 2);
         QCOMPARE(copy.at(0).GetMeasurement(0)->zeroValue, 2.5);
         QCOMPARE(copy.at(1).ActiveMeasurementCount(), 1);
@@ -449,11 +447,11 @@ private slots:
             [&](int k) {
                 CSetupInfo::Locker lock(&setup);
                 setup.SetSelectedSensors(makeSensors(k % 2 ? "5:1,6:1,7:1" : "8:11"));
-                setup.m_RateCode = k % 2 ? 3 : 1;
+                setup.SetRateCode(k % 2 ? 3 : 1);
             },
             [&] {
                 CSetupInfo::Locker lock(&setup);
-                const int rate = setup.m_RateCode;
+                const int rate = setup.RateCode();
                 const int count = setup.GetNumSelectedSensors();
                 const QVector<CSesnorProperties> copy = setup.GetSelectedSensorsCopy();
                 return copy.size() == count && (rate == 0 || rate == count);

@@ -413,8 +413,7 @@ private slots:
         QFETCH(int, measurement);
         QFETCH(int, method);
         QFETCH(double, expected);
-        m_Setup->m_TimingMeasurement = measurement;
-        m_Setup->m_TimingMethod = method;
+        m_Setup->SetTiming(measurement, method, m_Setup->TimingWidth(), m_Setup->TimingDistance());
 
         // Sensor-link family: one report with the times already paired; the
         // logger layer passes the kind of the set-up (an unknown one for none).
@@ -453,8 +452,7 @@ private slots:
     void photogateReportsThatGiveNoValueStayBelowTheLimit()
     {
         // The sensor-link layer stores every result from -1000 up.
-        m_Setup->m_TimingMeasurement = 0;
-        m_Setup->m_TimingMethod = 2;
+        m_Setup->SetTiming(0, 2, m_Setup->TimingWidth(), m_Setup->TimingDistance());
         QVector<double> results;
         for (double e : {1.0, 2.0, 3.0, 4.0, 5.0})
             results << m_Store->CalculateTimingValue(20, 0, 0, 0, e - 0.01, e, &m_Logger);
@@ -465,7 +463,7 @@ private slots:
         QVERIFY(m_Store->CalculateTimingValue(7, 0.03, 0, 0, 0, 0, &m_Logger) < -1000.0); // no such kind
 
         // Wireless: a gate outside 0..13 is never stored.
-        m_Setup->m_TimingMethod = 0;
+        m_Setup->SetTiming(m_Setup->TimingMeasurement(), 0, m_Setup->TimingWidth(), m_Setup->TimingDistance());
         bool valid = false;
         m_Store->CalculateSondrelTimingValue(-1, 0, 0, &m_Logger, valid);
         m_Store->CalculateSondrelTimingValue(14, 1000000, 0, &m_Logger, valid);

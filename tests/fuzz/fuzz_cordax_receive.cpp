@@ -137,13 +137,13 @@ struct Fixture {
 // keeps its records, only its measurements' flags set again.
 void SetUpSensors(CSetupInfo& setup, const CSensorInfo& catalogue, const uint8_t* slotBytes, uint8_t active)
 {
-    QList<CSesnorProperties*> sensors = setup.m_SelectedSensorList;
+    QList<CSesnorProperties*> sensors = setup.SelectedSensorList();
     for (int i = 0; i < SetupSensors; ++i) {
         const int slot = slotBytes[i] % 71;
-        if (i == sensors.size() || sensors[i]->m_SensorSlot != slot) {
+        if (i == sensors.size() || sensors[i]->SensorSlot() != slot) {
             auto* sensor = new CSesnorProperties;
-            sensor->m_Channel = i;
-            sensor->m_SensorSlot = slot;
+            sensor->SetChannel(i);
+            sensor->Describe(slot, QString());
             QList<CMeasurementSetup*> measurements;
             for (int m = 0; m < catalogue.Slot(slot)->m_NumMeasurements; ++m)
                 measurements.append(new CMeasurementSetup);
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
         f->sensorBytes = sensorBytes;
     }
-    host.setup.m_RateCode = data[3] % 18;
+    host.setup.SetRateCode(data[3] % 18);
     const int active = (data[1] & 0x0F) % (SetupSensors + 1);
     host.logger.activeList.clear();
     for (int j = 0; j < active; ++j)

@@ -54,8 +54,8 @@ void SetUpSensors(GraphFixture& f, const QList<RunSeries>& list, const QList<int
     QList<CSesnorProperties*> sensors;
     for (const RunSeries& s : list) {
         auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = s.channel;
-        sensor->m_SensorSlot = s.slot;
+        sensor->SetChannel(s.channel);
+        sensor->Describe(s.slot, QString());
         if (!withoutRecord.contains(s.channel)) {
             auto* measurement = new CMeasurementSetup;
             measurement->active = true;
@@ -70,9 +70,9 @@ void SetUpSensors(GraphFixture& f, const QList<RunSeries>& list, const QList<int
     }
     CSetupInfo::Locker lock(&setup);
     setup.SetSelectedSensors(sensors);
-    setup.m_RateCode = 7;
-    setup.m_ManualX = false;
-    setup.m_XAxis = XAxisInfo();
+    setup.SetRateCode(7);
+    setup.SetManualX(false);
+    setup.SetXAxis(XAxisInfo());
 }
 
 // A drag enter of text onto the graph: whether the graph took it.
@@ -187,7 +187,7 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_XAxis = XAxisInfo {1, 0, false};
+            setup.SetXAxis(XAxisInfo {1, 0, false});
         }
         const QList<int> keys = MakeRun(f, list);
         graph->StartRunning();
@@ -209,9 +209,9 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_XAxis = XAxisInfo {0, 0, false};
-            setup.m_ManualX = true;
-            setup.m_RateCode = 0;
+            setup.SetXAxis(XAxisInfo {0, 0, false});
+            setup.SetManualX(true);
+            setup.SetRateCode(0);
         }
         const QList<int> manualKeys = MakeRun(f, manual);
         graph->StartRunning();
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(graph->GetPlot(0).Visible());
         graph->EndRunning();
         CSetupInfo::Locker lock(&f.wm().SetupInfo());
-        f.wm().SetupInfo().m_ManualX = false;
+        f.wm().SetupInfo().SetManualX(false);
     }
 
     void aDownloadShowsTheSeriesOwnNamesWithRangesFromTheData()
@@ -233,7 +233,7 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_XAxis = XAxisInfo {1, 0, false};
+            setup.SetXAxis(XAxisInfo {1, 0, false});
         }
         const QList<int> keys = MakeRun(f, list);
         f.hub().SignalLoggerDownloadFinshed(true);

@@ -71,9 +71,9 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            for (int i = 0; i < setup.m_SelectedSensorList.size(); ++i)
-                setup.m_SelectedSensorList[i]->m_Channel = i;
-            CMeasurementSetup* first = setup.m_SelectedSensorList[0]->GetMeasurement(0);
+            for (int i = 0; i < setup.SelectedSensorList().size(); ++i)
+                setup.SelectedSensorList()[i]->SetChannel(i);
+            CMeasurementSetup* first = setup.SelectedSensorList()[0]->GetMeasurement(0);
             first->color = colour;
             first->plotStyle = 1;
             first->scaleType = 1;
@@ -81,7 +81,7 @@ private slots:
             first->scaleMin = -1.5;
             first->scaleMax = 0.5;
         }
-        const int slot = f.wm().SetupInfo().m_SelectedSensorList[0]->m_SensorSlot;
+        const int slot = f.wm().SetupInfo().SelectedSensorList()[0]->SensorSlot();
         const QString measurement = f.shell.logic()->SensorInfo().Slot(slot)->m_Measurements[0].m_Name;
 
         PaintCounter counter;

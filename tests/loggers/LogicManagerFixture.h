@@ -55,8 +55,7 @@ public:
 inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
 {
     auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
-    sensor->m_Name = catalogue.Slot(slot)->m_Name;
+    sensor->Describe(slot, catalogue.Slot(slot)->m_Name);
     QList<CMeasurementSetup*> measurements;
     for (int m = 0; m < catalogue.Slot(slot)->m_NumMeasurements; ++m) {
         auto* measurement = new CMeasurementSetup;
@@ -114,11 +113,9 @@ public:
             sensors.append(SelectedSensor(logic->SensorInfo(), channel.sensor));
         CSetupInfo::Locker lock(&setup);
         setup.SetSelectedSensors(sensors);
-        setup.m_RateCode = rateCode;
-        setup.m_NumberOfSamples = samples;
-        setup.m_TriggerType = triggerType;
-        setup.m_TriggerSensor = triggerSensor;
-        setup.m_TriggerRawLevel = rawLevel;
+        setup.SetRateCode(rateCode);
+        setup.SetNumberOfSamples(samples);
+        setup.SetTrigger(triggerType, triggerSensor, setup.TriggerValue(), rawLevel);
         return sensors.size();
     }
 

@@ -8,7 +8,7 @@
 inline CSesnorProperties* SelectedSensor(int slot, bool active = true)
 {
     auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
+    sensor->Describe(slot, QString());
     auto* measurement = new CMeasurementSetup;
     measurement->active = active;
     sensor->SetMeasurements({measurement});

@@ -98,8 +98,8 @@ public:
     {
         CSetupInfo::Locker lock(&setup);
         setup.SetSelectedSensors({SelectedSensor(logic->SensorInfo(), VoltageSlot)});
-        setup.m_RateCode = rateCode;
-        setup.m_NumberOfSamples = samples;
+        setup.SetRateCode(rateCode);
+        setup.SetNumberOfSamples(samples);
     }
 
     RfcommKernelDouble kernel;

@@ -483,11 +483,7 @@ void TestCordaxReceive::stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce()
 void TestCordaxReceive::levelTriggerStartsStorageAtTheRightSample()
 {
     Link link;
-    {
-        const CSetupInfo::Locker lock(&link.setup);
-        link.setup.m_TriggerSensor = 0;
-        link.setup.m_TriggerRawLevel = 500;
-    }
+    link.setup.SetTrigger(link.setup.TriggerType(), 0, link.setup.TriggerValue(), 500);
     StatusFields status = TwoSensors(3);
     status.triggerType = 1;
     status.triggerLevel = 500;
@@ -631,7 +627,7 @@ void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
     Link link;
     {
         const CSetupInfo::Locker lock(&link.setup);
-        link.setup.m_TriggerSensor = -1; // no trigger sensor chosen
+        link.setup.SetTriggerSensor(-1); // no trigger sensor chosen
     }
     // A trigger on channel 15 of a logger with eight four-byte counters at the
     // maximum rate of 13 samples per packet.
@@ -658,7 +654,7 @@ void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
     link.Feed(StatusFrame(one));
     {
         const CSetupInfo::Locker lock(&link.setup);
-        link.setup.m_TriggerSensor = 200;
+        link.setup.SetTriggerSensor(200);
     }
     link.StartRun(40); // more positions than the table holds
     link.Feed(DataPacketFrame({5, 6}));
@@ -701,10 +697,7 @@ void TestCordaxReceive::setUpRequestsReadTheSetUpModel()
     {
         const CSetupInfo::Locker lock(&link.setup);
         link.setup.SetSelectedSensors({SelectedSensor(Voltage25), SelectedSensor(Light)});
-        link.setup.m_TimingMeasurement = 1;
-        link.setup.m_TimingMethod = 1;
-        link.setup.m_TimingWidth = 2.0;
-        link.setup.m_TimingDistance = 15.0;
+        link.setup.SetTiming(1, 1, 2.0, 15.0);
     }
     link.handler->SetAutoDetectMode(true);
     CommandParametersStruct record;

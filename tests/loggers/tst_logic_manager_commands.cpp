@@ -181,11 +181,7 @@ private slots:
         info[4] = 1;
         f.sim.SetHelloInfo(info);
         QVERIFY(f.Detect());
-        {
-            CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_WriteIdPort = 2;
-            f.setup.m_WriteIdSlot = 5;
-        }
+        f.setup.SetWriteIdRequest(2, 5);
         f.hub.SignalUserWriteSensorId();
         QVERIFY(f.PollStatus());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpWriteSensorId), frames);
@@ -261,7 +257,7 @@ private slots:
         f.logic->SetActiveLogger(link);
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = rateCode;
+            f.setup.SetRateCode(rateCode);
         }
         QCOMPARE(f.logic->IsLoggerAllowToRun(), allowed);
         f.logic->UserStatusRequest(0);

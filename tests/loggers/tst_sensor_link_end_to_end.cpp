@@ -71,8 +71,7 @@ public:
         if (!OpenLogger() || !Detect() || !PollStatus())
             return false;
         const int selected = SelectReportedSensors(rateCode, samples, triggerType, triggerSensor, level);
-        CSetupInfo::Locker lock(&setup);
-        setup.m_TriggerValue = level;
+        setup.SetTrigger(setup.TriggerType(), setup.TriggerSensor(), level, setup.TriggerRawLevel());
         return selected == 2;
     }
 
@@ -452,12 +451,8 @@ void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
     SensorLinkFixture f;
     f.sim.SetTimingPattern(100, 30, 50);
     QVERIFY(f.Prepare(10, 10));
-    {
-        CSetupInfo::Locker lock(&f.setup);
-        f.setup.m_TimingMeasurement = 1; // velocity
-        f.setup.m_TimingMethod = 1; // between gates
-        f.setup.m_TimingDistance = 20.0; // cm
-    }
+    // Velocity between gates 20 cm apart.
+    f.setup.SetTiming(1, 1, f.setup.TimingWidth(), 20.0);
     // A sampling run first: the timing run must not add to its series.
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));

@@ -74,11 +74,9 @@ void TestSondrelProtocol::runRequestFromTheSetUpGoesOutOnThePort()
     Fixture f;
     QVERIFY(f.pty.isValid());
     f.ThreeSensors();
-    f.setup.m_RateCode = 12;
-    f.setup.m_NumberOfSamples = 1000;
-    f.setup.m_TriggerType = 1;
-    f.setup.m_TriggerSensor = 0;
-    f.setup.m_TriggerRawLevel = 0x200;
+    f.setup.SetRateCode(12);
+    f.setup.SetNumberOfSamples(1000);
+    f.setup.SetTrigger(1, 0, f.setup.TriggerValue(), 0x200);
     f.protocol->RunReq();
     // Temperature has the reverse-trigger flag: above goes out as below (2).
     QCOMPARE(f.pty.read(23).toHex(' '), Hex("BC9E14 01 000003E8 00 0003E8 02 01 0200 0014 02 0100 0500").toHex(' '));
@@ -105,8 +103,8 @@ void TestSondrelProtocol::runRequestFromTheSetUpGoesOutOnThePort()
     QVERIFY(!f.protocol->TakeRequestedRunPlan());
 
     f.protocol->SetConnectedViaBluetooth(true);
-    f.setup.m_RateCode = 14;
-    f.setup.m_TriggerType = 0;
+    f.setup.SetRateCode(14);
+    f.setup.SetTriggerType(0);
     f.protocol->RunReq(false);
     QCOMPARE(f.pty.read(23).mid(4, 5).toHex(' '), Hex("0000C350 01").toHex(' '));
     QVERIFY(f.protocol->RequestedRunPlan().offlineRun);
@@ -123,12 +121,10 @@ void TestSondrelProtocol::snapshotRangeAndSensorIdFromTheSetUp()
     f.protocol->SnapShotReq();
     QCOMPARE(
         f.pty.read(25).toHex(' '), Hex("BC9E16 07 00000000 00 000000 00 00 0000 0001 03 0100 0200 0500").toHex(' '));
-    f.setup.m_RangeSensorIndex = 2;
-    f.setup.m_RangeValue = 1;
+    f.setup.SetRangeRequest(2, 1);
     f.protocol->SetSensorRangeReq();
     QCOMPARE(f.pty.read(6).toHex(' '), Hex("BC9E03 06 05 01").toHex(' '));
-    f.setup.m_WriteIdPort = 2;
-    f.setup.m_WriteIdSlot = 25;
+    f.setup.SetWriteIdRequest(2, 25);
     f.protocol->WriteSensorIdReq();
     QCOMPARE(f.pty.read(8).toHex(' '), Hex("BC9E05 42 01 02 00CD").toHex(' '));
     f.protocol->SetCalibrationReq();
@@ -151,8 +147,7 @@ void TestSondrelProtocol::timingRequestPreparesATimingRun()
     CCurrentLoggerStatus status;
     status.m_Channels = {{1, 72}, {3, 111}, {4, 111}};
     f.setup.SetLoggerStatusReport(status);
-    f.setup.m_TimingMethod = 1;
-    f.setup.m_TimingMeasurement = 0;
+    f.setup.SetTiming(0, 1, f.setup.TimingWidth(), f.setup.TimingDistance());
     f.protocol->TimingByTriggerAfterReq();
     QCOMPARE(f.pty.read(17).toHex(' '), Hex("BC9E0E 0C 00000000 02 03000800 04000800").toHex(' '));
     const SondrelRunPlan plan = f.protocol->RequestedRunPlan();
@@ -169,14 +164,14 @@ void TestSondrelProtocol::helloReplySetsTheLowRateFlagOfTheSetUp()
     SondrelHelloReply hello;
     QVERIFY(f.protocol->HelloRes(Bytes(lowRate), lowRate.size(), hello));
     QVERIFY(f.protocol->LowRateModel());
-    QVERIFY(f.setup.m_LowRateModel);
+    QVERIFY(f.setup.LowRateModel());
     const QByteArray other = Hex("00 010001000300 00000007 0000 0000");
     QVERIFY(f.protocol->HelloRes(Bytes(other), other.size(), hello));
     QVERIFY(!f.protocol->LowRateModel());
-    QVERIFY(!f.setup.m_LowRateModel);
+    QVERIFY(!f.setup.LowRateModel());
     // A refused reply changes nothing.
     QVERIFY(!f.protocol->HelloRes(Bytes(lowRate), 10, hello));
-    QVERIFY(!f.setup.m_LowRateModel);
+    QVERIFY(!f.setup.LowRateModel());
 }
 
 void TestSondrelProtocol::statusReplyWritesTheSensorsGainsIntoTheSetUp()
@@ -199,7 +194,7 @@ void TestSondrelProtocol::downloadReplyWritesTheRecordedSampleCount()
     const QByteArray payload = Hex("00000009 000000FA 00 00000A 000000F0 02 0002 64 00 0003 64 00");
     SondrelDownloadReply download;
     QVERIFY(f.protocol->DownloadDataRes(Bytes(payload), payload.size(), download));
-    QCOMPARE(int(f.setup.m_DownloadSampleCount), 240);
+    QCOMPARE(int(f.setup.DownloadSampleCount()), 240);
     QCOMPARE(download.downloadSampleCount, 250);
     QCOMPARE(download.expectedPackets, 3);
     QCOMPARE(download.entries.size(), 2);

@@ -400,7 +400,7 @@ private slots:
         f.sim.ClearFrameLog();
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_NumberOfSamples = 100000;
+            f.setup.SetNumberOfSamples(100000);
         }
         f.manager()->ExecuteDextrionCmd(CMD_RUN);
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
@@ -870,11 +870,8 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
         f.SelectReportedSensors(7, 100);
-        {
-            CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_TimingMeasurement = 0; // time
-            f.setup.m_TimingMethod = 0; // at one gate
-        }
+        // Time at one gate.
+        f.setup.SetTiming(0, 0, f.setup.TimingWidth(), f.setup.TimingDistance());
         f.host.runMode = 1;
         HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
 

@@ -53,7 +53,7 @@ public:
         {
             CSetupInfo::Locker lock(&this->setup);
             if (const CSesnorProperties* entry = this->setup.GetSelectedSensor(channel))
-                slot = entry->m_SensorSlot;
+                slot = entry->SensorSlot();
         }
         dialog.reset(
             new CalibrationDialog(CCalibrationDialogParts {this->logic->SensorInfo(), this->logic->SensorsCalibration(),
@@ -119,7 +119,7 @@ public:
     {
         CSetupInfo::Locker lock(&this->setup);
         const CSesnorProperties* entry = this->setup.GetSelectedSensor(channel);
-        return entry ? entry->m_SensorSlot : -1;
+        return entry ? entry->SensorSlot() : -1;
     }
 
     template <typename T> T* Child(const char* name) const { return dialog->findChild<T*>(QLatin1String(name)); }

@@ -241,8 +241,8 @@ public:
     {
         QList<int> listed;
         CSetupInfo::Locker lock(&this->setup);
-        for (const CSesnorProperties* entry : this->setup.m_SelectedSensorList)
-            listed.append(entry ? entry->m_SensorSlot : -1);
+        for (const CSesnorProperties* entry : this->setup.SelectedSensorList())
+            listed.append(entry ? entry->SensorSlot() : -1);
         return listed;
     }
     QList<bool> ActiveFlags(int channel) const
@@ -250,7 +250,7 @@ public:
         QList<bool> flags;
         CSetupInfo::Locker lock(&this->setup);
         if (const CSesnorProperties* entry = this->setup.GetSelectedSensor(channel))
-            for (const CMeasurementSetup* m : entry->m_Measurements)
+            for (const CMeasurementSetup* m : entry->Measurements())
                 flags.append(m->active);
         return flags;
     }

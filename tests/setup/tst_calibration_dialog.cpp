@@ -199,8 +199,8 @@ private slots:
         // And to the next run's samples.
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 7;
-            f.setup.m_NumberOfSamples = 20;
+            f.setup.SetRateCode(7);
+            f.setup.SetNumberOfSamples(20);
         }
         HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();

@@ -338,7 +338,7 @@ private slots:
             f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::NameColumn));
         name->ionCombo()->setCurrentIndex(3);
         emit name->ionCombo()->activated(3);
-        QCOMPARE(f.setup.m_IseSubSensor[0], Calcium);
+        QCOMPARE(f.setup.IseSubSensor(0), Calcium);
         // The cells built again for the ion.
         FullSetupCalibrateColumn* cell = f.Calibrate(0);
         QVERIFY(cell->setButton()->isEnabled());
@@ -381,8 +381,8 @@ private slots:
         f.raws[0] = 1000;
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 7;
-            f.setup.m_NumberOfSamples = 20;
+            f.setup.SetRateCode(7);
+            f.setup.SetNumberOfSamples(20);
         }
         HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();

@@ -28,8 +28,8 @@ private:
     void Choose(int samples, int rate)
     {
         CSetupInfo::Locker lock(&f->setup);
-        f->setup.m_NumberOfSamples = samples;
-        f->setup.m_RateCode = rate;
+        f->setup.SetNumberOfSamples(samples);
+        f->setup.SetRateCode(rate);
     }
 
 private slots:
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(f->windows().durationText, QStringLiteral("1 minutes 40 seconds"));
 
         f->controller().samplingTypeChanged(0);
-        QCOMPARE(f->setup.m_RateCode, 0);
+        QCOMPARE(f->setup.RateCode(), 0);
         QCOMPARE(f->windows().durationText, QString());
         QCOMPARE(f->setupHost().manualButtonShown, 1);
         QVERIFY(!f->windows().Enabled(SetupControl::Rate));
@@ -92,7 +92,7 @@ private slots:
 
         f->windows().currentRate = 7;
         f->controller().samplingTypeChanged(1);
-        QCOMPARE(f->setup.m_RateCode, 7);
+        QCOMPARE(f->setup.RateCode(), 7);
         QCOMPARE(f->windows().durationText, QStringLiteral("10 seconds"));
         QCOMPARE(f->setupHost().manualButtonShown, 0);
         QVERIFY(f->windows().Enabled(SetupControl::Rate));
@@ -103,7 +103,7 @@ private slots:
         f->windows().currentRate = -1;
         const int writes = f->windows().durationTextWrites;
         f->controller().samplingTypeChanged(1);
-        QCOMPARE(f->setup.m_RateCode, 7);
+        QCOMPARE(f->setup.RateCode(), 7);
         QCOMPARE(f->windows().durationTextWrites, writes);
 
         // A timing run never samples by hand: no manual-sample button.
@@ -131,16 +131,16 @@ private slots:
         Choose(100, 6);
 
         c.rateChanged(2);
-        QCOMPARE(f->setup.m_RateCode, c.Rates().RateCodes()[2]);
+        QCOMPARE(f->setup.RateCode(), c.Rates().RateCodes()[2]);
         for (int index : {-1, int(c.Rates().RateCodes().size())}) {
             c.rateChanged(index);
-            QCOMPARE(f->setup.m_RateCode, c.Rates().RateCodes()[2]);
+            QCOMPARE(f->setup.RateCode(), c.Rates().RateCodes()[2]);
         }
 
         c.durationChanged(4);
-        QCOMPARE(f->setup.m_NumberOfSamples, 200);
+        QCOMPARE(f->setup.NumberOfSamples(), 200);
         c.durationChanged(int(c.Rates().Durations().size()));
-        QCOMPARE(f->setup.m_NumberOfSamples, 0);
+        QCOMPARE(f->setup.NumberOfSamples(), 0);
     }
 };
 

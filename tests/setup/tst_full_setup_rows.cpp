@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(w.Rows().getMinScaleAtAtSourceChannel(5), 0.0);
         QVERIFY(!w.Rows().compareSensorAtSourceChannel(5, 0));
         QCOMPARE(w.Rows().getSensorNameAtSourceChannel(5), QString());
-        QCOMPARE(f.setup.m_AdaptersSelectionList[1], 0);
+        QCOMPARE(f.setup.AdaptersSelectionList(1), 0);
 
         // An empty table: every reader its default.
         w.removeAllRows();
@@ -235,9 +235,9 @@ private slots:
         QCOMPARE(f.set.full().Rows().Table().CellAt(0, CFullSetupWindow::MeasurementsColumn), firstCell);
         QCOMPARE(Find<QComboBox>(&f.set.full(), "DetectionModeCombo")->currentIndex(), 1);
         // The reported sensors are the channels' hand-made choices now.
-        QCOMPARE(f.setup.m_AdaptersSelectionList[0], LinkVoltage);
-        QCOMPARE(f.setup.m_AdaptersSelectionList[1], LinkLight);
-        QCOMPARE(f.setup.m_AdaptersSelectionList[5], 0);
+        QCOMPARE(f.setup.AdaptersSelectionList(0), LinkVoltage);
+        QCOMPARE(f.setup.AdaptersSelectionList(1), LinkLight);
+        QCOMPARE(f.setup.AdaptersSelectionList(5), 0);
         QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(1, LinkLight));
 
         // Eight rows: only the names turn to the user's choice; no row is built again.
@@ -256,7 +256,7 @@ private slots:
         f.set.full().manualDetect();
         // Channel 2 keeps its one row; the companion's channel gets one of its own.
         QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7}));
-        QCOMPARE(f.setup.m_AdaptersSelectionList[2], Temperature);
+        QCOMPARE(f.setup.AdaptersSelectionList(2), Temperature);
         QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(2, Temperature));
     }
 
@@ -423,7 +423,7 @@ private slots:
         const int changed = f.set.statusesHandled;
         f.logic->UserStatusRequest(0);
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > changed; }));
-        QVERIFY(WaitUntil([&] { return f.setup.GetSelectedSensor(0)->m_SensorSlot == LinkLight; }, 3000));
+        QVERIFY(WaitUntil([&] { return f.setup.GetSelectedSensor(0)->SensorSlot() == LinkLight; }, 3000));
         QTRY_VERIFY(!kept); // the table lets go of a row's cells on the next turn of the event loop
     }
 
@@ -437,7 +437,7 @@ private slots:
         f.controller().sensorChanged(Temperature, 1);
         CFullSetupWindow& w = f.set.full();
         QVERIFY(w.Rows().compareSensorAtSourceChannel(1, Temperature));
-        QCOMPARE(f.setup.m_AdaptersSelectionList[1], Temperature);
+        QCOMPARE(f.setup.AdaptersSelectionList(1), Temperature);
         // The checks show what the run records.
         QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(1), f.ActiveFlags(1));
         auto* icon = w.Rows().Table().CellAt(1, CFullSetupWindow::IconColumn);

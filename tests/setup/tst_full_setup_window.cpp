@@ -95,8 +95,8 @@ private slots:
         CScriptedPrompts prompts;
         {
             CSetupInfo::Locker lock(&h.setup);
-            h.setup.m_ManualXTitle = QStringLiteral("Volume");
-            h.setup.m_ManualXUnit = QStringLiteral("mL");
+            h.setup.SetManualXTitle(QStringLiteral("Volume"));
+            h.setup.SetManualXUnit(QStringLiteral("mL"));
         }
         CFullSetupWindow window(set.controller, area, prompts);
         window.initWindow();
@@ -137,16 +137,16 @@ private slots:
         // poll may come at once, and it is the first choice.
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 4;
-            f.setup.m_NumberOfSamples = 1000;
+            f.setup.SetRateCode(4);
+            f.setup.SetNumberOfSamples(1000);
         }
         QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}}));
         QVERIFY(f.Poll());
         // The first rows are built, and with them the first rate and duration choice.
         const CCurrentLoggerStatus reported = f.setup.GetLoggerStatus();
         QVERIFY(reported.m_RateCode != 0);
-        QCOMPARE(f.setup.m_RateCode, reported.m_RateCode);
-        QCOMPARE(f.setup.m_NumberOfSamples, 500);
+        QCOMPARE(f.setup.RateCode(), reported.m_RateCode);
+        QCOMPARE(f.setup.NumberOfSamples(), 500);
         Choices c(f.set.full());
         QCOMPARE(c.sampling->currentIndex(), 1);
         QVERIFY(c.rates->isEnabled());
@@ -155,13 +155,13 @@ private slots:
         // Later choices keep what the set-up holds.
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 4;
-            f.setup.m_NumberOfSamples = 1000;
+            f.setup.SetRateCode(4);
+            f.setup.SetNumberOfSamples(1000);
         }
         f.set.full().initRateAndDuration();
-        QCOMPARE(f.setup.m_RateCode, 4);
+        QCOMPARE(f.setup.RateCode(), 4);
         QCOMPARE(c.rates->currentText(), QStringLiteral("Every minute"));
-        QCOMPARE(f.setup.m_NumberOfSamples, 1000);
+        QCOMPARE(f.setup.NumberOfSamples(), 1000);
         QCOMPARE(c.durations->currentText(), QStringLiteral("1000"));
     }
 
@@ -193,17 +193,17 @@ private slots:
         QVERIFY(f.Poll());
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = rate;
-            f.setup.m_NumberOfSamples = samples;
+            f.setup.SetRateCode(rate);
+            f.setup.SetNumberOfSamples(samples);
         }
         Choices c(f.set.full());
         f.set.full().initRateAndDuration();
         QCOMPARE(c.sampling->currentIndex(), sampling);
-        QCOMPARE(f.setup.m_RateCode, storedRate);
+        QCOMPARE(f.setup.RateCode(), storedRate);
         QCOMPARE(c.rates->isEnabled(), sampling == 1);
         if (sampling == 1)
             QCOMPARE(c.rates->currentText(), rateText);
-        QCOMPARE(f.setup.m_NumberOfSamples, storedSamples);
+        QCOMPARE(f.setup.NumberOfSamples(), storedSamples);
         QCOMPARE(c.durations->currentText(), durationText);
         // Manual sampling starts the X axis at the sample number, automatic at time.
         QCOMPARE(c.xAxis->itemText(0), sampling == 1 ? QStringLiteral("Time") : QStringLiteral("Sample"));
@@ -221,14 +221,14 @@ private slots:
         f.logic->SensorInfo().ReplaceSlot(Voltage, voltage);
         f.controller().createRateList(70.0);
         QVERIFY(f.controller().RatesListEmpty());
-        const int rateBefore = f.setup.m_RateCode;
+        const int rateBefore = f.setup.RateCode();
         Choices c(f.set.full());
         f.set.full().initRateAndDuration();
         QCOMPARE(c.rates->count(), 0);
         QCOMPARE(c.durations->count(), 0);
         QVERIFY(c.rates->isEnabled());
         QCOMPARE(f.set.full().getCurrentRate(), -1);
-        QCOMPARE(f.setup.m_RateCode, rateBefore);
+        QCOMPARE(f.setup.RateCode(), rateBefore);
     }
 
     void theXAxisOffersEveryRecordedMeasurement()
@@ -255,10 +255,10 @@ private slots:
         // Choosing one puts it into the set-up; a rebuild goes back to time.
         c.xAxis->setCurrentIndex(2);
         emit c.xAxis->activated(2);
-        QCOMPARE(f.setup.m_XAxis.measurementIndex, 2);
+        QCOMPARE(f.setup.XAxis().measurementIndex, 2);
         f.set.full().updateXAxisCombo();
         QCOMPARE(c.xAxis->currentIndex(), 0);
-        QVERIFY(f.setup.m_XAxis.isTime);
+        QVERIFY(f.setup.XAxis().isTime);
 
         // A single recorded measurement cannot be drawn against itself.
         f.controller().measurementChanged({false}, 1);
@@ -283,29 +283,29 @@ private slots:
         QVERIFY(check->isEnabled());
         QVERIFY(!title->isEnabled());
         check->click();
-        QVERIFY(f.setup.m_ManualX);
+        QVERIFY(f.setup.ManualX());
         QVERIFY(title->isEnabled());
         QVERIFY(unit->isEnabled());
 
         QTest::keyClicks(title, QStringLiteral("Volume"));
-        QCOMPARE(f.setup.m_ManualXTitle, QStringLiteral("Volume"));
+        QCOMPARE(f.setup.ManualXTitle(), QStringLiteral("Volume"));
         QTest::keyClicks(unit, QStringLiteral("mL"));
-        QCOMPARE(f.setup.m_ManualXUnit, QStringLiteral("mL"));
+        QCOMPARE(f.setup.ManualXUnit(), QStringLiteral("mL"));
         QTest::keyClick(unit, Qt::Key_Backspace);
-        QCOMPARE(f.setup.m_ManualXUnit, QStringLiteral("m"));
+        QCOMPARE(f.setup.ManualXUnit(), QStringLiteral("m"));
 
         // Text set by the program is no edit of the user's.
         title->setText(QStringLiteral("Mass"));
         unit->setText(QStringLiteral("g"));
-        QCOMPARE(f.setup.m_ManualXTitle, QStringLiteral("Volume"));
-        QCOMPARE(f.setup.m_ManualXUnit, QStringLiteral("m"));
+        QCOMPARE(f.setup.ManualXTitle(), QStringLiteral("Volume"));
+        QCOMPARE(f.setup.ManualXUnit(), QStringLiteral("m"));
 
         // Automatic sampling greys the manual values but keeps their choice.
         w.updateManualX(false);
         QVERIFY(!check->isEnabled());
         QVERIFY(check->isChecked());
         QVERIFY(!title->isEnabled());
-        QVERIFY(f.setup.m_ManualX);
+        QVERIFY(f.setup.ManualX());
     }
 
     void closingTheWindowHidesItAndStopsTheLiveReadings()

@@ -152,7 +152,7 @@ private slots:
         // The rate and duration the full window offers.
         // (Sampling by hand has no rate.)
         QCOMPARE(window.rateLabel()->text(),
-            f.setup.m_RateCode == 0 ? QStringLiteral("Manual")
+            f.setup.RateCode() == 0 ? QStringLiteral("Manual")
                                     : Find<QComboBox>(&f.set.full(), "RateComboBox")->currentText());
         QCOMPARE(window.durationLabel()->text(), Find<QLabel>(&f.set.full(), "DurationLabel")->text());
         SavePicture(window, QStringLiteral("minimal-setup.png"));
@@ -173,11 +173,11 @@ private slots:
         // Automatic: the rate chosen.
         choose(sampling, 1);
         choose(rates, 2);
-        QVERIFY(f.setup.m_RateCode != 0);
+        QVERIFY(f.setup.RateCode() != 0);
         QCOMPARE(window.rateLabel()->text(), rates->currentText());
         // By hand: no rate, whatever the rate list still holds for the way back.
         choose(sampling, 0);
-        QCOMPARE(f.setup.m_RateCode, 0);
+        QCOMPARE(f.setup.RateCode(), 0);
         QVERIFY(!rates->currentText().isEmpty());
         QCOMPARE(window.rateLabel()->text(), QStringLiteral("Manual"));
         SavePicture(window, QStringLiteral("minimal-setup-manual.png"));
@@ -275,8 +275,8 @@ private slots:
         };
         const auto trigger = [&](int type, int sensor) {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_TriggerType = type;
-            f.setup.m_TriggerSensor = sensor;
+            f.setup.SetTriggerType(type);
+            f.setup.SetTriggerSensor(sensor);
         };
         trigger(0, 0);
         QCOMPARE(marks(), QStringLiteral("0.0: 0.1: 1.0:"));
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(marks(), QStringLiteral("0.1: 1.0:"));
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_SelectedSensorList[0]->GetMeasurement(1)->zeroSet = true;
+            f.setup.SelectedSensorList()[0]->GetMeasurement(1)->zeroSet = true;
         }
         QCOMPARE(marks(), QStringLiteral("0.1:Z 1.0:"));
     }
@@ -371,8 +371,8 @@ private slots:
         CMinimalSetupWindow& window = Minimal(f);
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 6; // one sample a second: the run lasts until it is stopped
-            f.setup.m_NumberOfSamples = 600;
+            f.setup.SetRateCode(6); // one sample a second: the run lasts until it is stopped
+            f.setup.SetNumberOfSamples(600);
         }
         // The window manager's start: the set-up is disabled, then the run begins.
         f.controller().disableSetup(true);

@@ -248,7 +248,7 @@ private slots:
         QFETCH(QStringList, ranges);
         QFETCH(int, selected);
         Names n;
-        n.h.setup.m_IseSubSensor[2] = ion;
+        n.h.setup.SetIseSubSensor(2, ion);
         CScriptedPrompts prompts;
         FullSetupSensorRangeColumn cell(2, slot, n.set.controller, n.h.hub, prompts);
         cell.init();
@@ -310,8 +310,8 @@ private slots:
         QCOMPARE(choices.first(), (QList<QVariant> {1, 0}));
         QVERIFY(!cell->rangeCombo()->isEnabled());
         QCOMPARE(cell->rangeCombo()->toolTip(), QStringLiteral("± 10V"));
-        QCOMPARE(int(f.setup.m_RangeSensorIndex), 0);
-        QCOMPARE(int(f.setup.m_RangeValue), 1);
+        QCOMPARE(int(f.setup.RangeSensorIndex()), 0);
+        QCOMPARE(int(f.setup.RangeValue()), 1);
 
         // The logger switches and says so; the list is the user's again.
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 1, 3000));
@@ -367,7 +367,7 @@ private slots:
         FullSetupSensorRangeColumn* second = RangeCell(f, 1);
         Choose(first->rangeCombo(), 1);
         Choose(second->rangeCombo(), 2);
-        QCOMPARE(int(f.setup.m_RangeSensorIndex), 1);
+        QCOMPARE(int(f.setup.RangeSensorIndex()), 1);
 
         // The logger confirms the request the set-up holds: channel 1's.
         f.hub.SignalLoggerSetRangeFinished();
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(RangeCell(f, 0)->rangeLabel()->text(), QStringLiteral("0 - 5"));
 
         Choose(name->ionCombo(), 3);
-        QCOMPARE(f.setup.m_IseSubSensor[0], Calcium);
+        QCOMPARE(f.setup.IseSubSensor(0), Calcium);
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 1, 3000));
         QCOMPARE(f.sim.ReceivedFrames().last().bytes.mid(4, 2), QByteArray::fromHex("0601"));
         const ISEIonInfo calcium = f.logic->SensorInfo().getISEInfo(Calcium);
@@ -452,7 +452,7 @@ private slots:
         // The user's choice reaches the set-up.
         Choose(NameCell(f, 1)->sensorCombo(), NameCell(f, 1)->offeredSlots().indexOf(LinkVoltage));
         QCOMPARE(f.ListedSlots().value(1), LinkVoltage);
-        QCOMPARE(f.setup.m_AdaptersSelectionList[1], LinkVoltage);
+        QCOMPARE(f.setup.AdaptersSelectionList(1), LinkVoltage);
         QCOMPARE(NameCell(f, 1)->getCurrentSensor(), LinkVoltage);
     }
 };

@@ -108,7 +108,7 @@ private slots:
             for (int i = 0; i < sensors.size(); ++i)
                 plugged.append({i + 1, sensors[i]});
             QVERIFY(f.Connect(plugged, lowRateModel ? WirelessSetup::LowRateModel() : WirelessSetup::Firmware18()));
-            QCOMPARE(bool(f.setup.m_LowRateModel), lowRateModel);
+            QCOMPARE(bool(f.setup.LowRateModel()), lowRateModel);
             if (cappedSlot >= 0) {
                 CSensorParametersInfo capped = *f.logic->SensorInfo().Slot(cappedSlot);
                 capped.m_Measurements[0].m_MaxRateCode = 9;

@@ -42,8 +42,8 @@ QList<MeasurementState> States(const CSetupInfo& setup)
 {
     CSetupInfo::Locker lock(&setup);
     QList<MeasurementState> states;
-    for (const CSesnorProperties* entry : setup.m_SelectedSensorList)
-        for (const CMeasurementSetup* m : entry->m_Measurements)
+    for (const CSesnorProperties* entry : setup.SelectedSensorList())
+        for (const CMeasurementSetup* m : entry->Measurements())
             states.append({m->color, m->plotStyle, m->scaleType, m->scaleMin, m->scaleMax, m->zeroSet, m->zeroValue});
     return states;
 }
@@ -95,8 +95,8 @@ private slots:
         f.controller().sensorChanged(MagneticField, 0);
         QCOMPARE(f.ListedSlots(), (QList<int> {MagneticField, Voltage}));
         QCOMPARE(writes.count(), 1);
-        QCOMPARE(int(f.setup.m_WriteIdPort), 3);
-        QCOMPARE(int(f.setup.m_WriteIdSlot), MagneticField);
+        QCOMPARE(int(f.setup.WriteIdPort()), 3);
+        QCOMPARE(int(f.setup.WriteIdSlot()), MagneticField);
         QVERIFY(f.sim.WaitForFrames(OpWriteId, 1, 3000));
         QTRY_COMPARE(f.sim.WrittenSensorId(3), MagneticField + 180);
         QCOMPARE(f.sim.CountFrames(OpWriteId), 1);
@@ -106,9 +106,9 @@ private slots:
         {
             CSetupInfo::Locker lock(&f.setup);
             const CSesnorProperties* entry = f.setup.GetSelectedSensor(0);
-            QCOMPARE(entry->m_Port, 3);
-            QVERIFY(entry->m_IsAdapter);
-            for (const CMeasurementSetup* m : entry->m_Measurements) {
+            QCOMPARE(entry->Port(), 3);
+            QVERIFY(entry->IsAdapter());
+            for (const CMeasurementSetup* m : entry->Measurements()) {
                 QCOMPARE(m->color, QColor(Qt::darkGreen));
                 QCOMPARE(m->plotStyle, 2);
             }
@@ -150,9 +150,9 @@ private slots:
 
         f.controller().subSensorChanged(5002, 0);
         QCOMPARE(ranges.count(), 1);
-        QCOMPARE(f.setup.m_IseSubSensor[0], 5002);
-        QCOMPARE(int(f.setup.m_RangeSensorIndex), 0);
-        QCOMPARE(int(f.setup.m_RangeValue), 1);
+        QCOMPARE(f.setup.IseSubSensor(0), 5002);
+        QCOMPARE(int(f.setup.RangeSensorIndex()), 0);
+        QCOMPARE(int(f.setup.RangeValue()), 1);
         QCOMPARE(f.windows().rebuiltRows, QList<int> {0});
         QCOMPARE(changed.count(), 1);
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 1, 3000));
@@ -167,11 +167,11 @@ private slots:
         QCOMPARE(ranges.count(), 1);
         f.controller().subSensorChanged(5003, 0);
         QCOMPARE(ranges.count(), 2);
-        QCOMPARE(int(f.setup.m_RangeValue), 0);
+        QCOMPARE(int(f.setup.RangeValue()), 0);
         // No ion amplifier on the channel: nothing.
         f.controller().subSensorChanged(5002, 1);
         QCOMPARE(ranges.count(), 2);
-        QCOMPARE(f.setup.m_IseSubSensor[1], 0);
+        QCOMPARE(f.setup.IseSubSensor(1), 0);
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 2, 3000));
     }
 
@@ -186,8 +186,8 @@ private slots:
         f.controller().rangeChanged(2, 1);
         QCOMPARE(ranges.count(), 1);
         QCOMPARE(xAxis.count(), 1);
-        QCOMPARE(int(f.setup.m_RangeSensorIndex), 1);
-        QCOMPARE(int(f.setup.m_RangeValue), 2);
+        QCOMPARE(int(f.setup.RangeSensorIndex()), 1);
+        QCOMPARE(int(f.setup.RangeValue()), 2);
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 1, 3000));
         QCOMPARE(f.sim.ReceivedFrames().last().bytes.mid(4, 1), QByteArray::fromHex("04"));
         QVERIFY(WaitUntil([&] { return !f.controller().Requests().Busy(); }));
@@ -203,21 +203,21 @@ private slots:
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
         f.controller().triggerChanged(true, 0, 4, 1234, 1);
-        QCOMPARE(f.setup.m_TriggerType, 1);
-        QCOMPARE(f.setup.m_TriggerSensor, 0);
-        QCOMPARE(f.setup.m_TriggerValue, 4);
-        QCOMPARE(f.setup.m_TriggerRawLevel, 1234);
+        QCOMPARE(f.setup.TriggerType(), 1);
+        QCOMPARE(f.setup.TriggerSensor(), 0);
+        QCOMPARE(f.setup.TriggerValue(), 4);
+        QCOMPARE(f.setup.TriggerRawLevel(), 1234);
 
         // Another channel's measurements leave the trigger alone.
         f.controller().measurementChanged({false}, 1);
-        QCOMPARE(f.setup.m_TriggerType, 1);
+        QCOMPARE(f.setup.TriggerType(), 1);
         f.controller().measurementChanged({false, true, false}, 0);
-        QCOMPARE(f.setup.m_TriggerType, 1);
+        QCOMPARE(f.setup.TriggerType(), 1);
         QCOMPARE(f.windows().triggerCells.value(0), true);
 
         f.controller().measurementChanged({false, false, false}, 0);
-        QCOMPARE(f.setup.m_TriggerType, 0);
-        QCOMPARE(f.setup.m_TriggerSensor, -1);
+        QCOMPARE(f.setup.TriggerType(), 0);
+        QCOMPARE(f.setup.TriggerSensor(), -1);
         QCOMPARE(f.windows().triggerCells.value(0), false);
         QCOMPARE(f.windows().rebuiltCalibrateCells.last(), 0);
         QCOMPARE(f.setupHost().runButtonEnabled, 0);
@@ -225,19 +225,19 @@ private slots:
         // Switching one on again enables the cell but brings no trigger back.
         f.controller().measurementChanged({true, false, false}, 0);
         QCOMPARE(f.windows().triggerCells.value(0), true);
-        QCOMPARE(f.setup.m_TriggerType, 0);
+        QCOMPARE(f.setup.TriggerType(), 0);
         QCOMPARE(f.setupHost().runButtonEnabled, 1);
 
         // A trigger switched off forgets its channel and level.
         f.controller().triggerChanged(true, 1, 2, 99, 2);
         f.controller().triggerChanged(false, 1, 2, 99, 2);
-        QCOMPARE(f.setup.m_TriggerType, 0);
-        QCOMPARE(f.setup.m_TriggerSensor, -1);
-        QCOMPARE(f.setup.m_TriggerValue, -1);
-        QCOMPARE(f.setup.m_TriggerRawLevel, 0);
+        QCOMPARE(f.setup.TriggerType(), 0);
+        QCOMPARE(f.setup.TriggerSensor(), -1);
+        QCOMPARE(f.setup.TriggerValue(), -1);
+        QCOMPARE(f.setup.TriggerRawLevel(), 0);
         // A trigger on a channel the set-up does not have is refused.
         f.controller().triggerChanged(true, 6, 2, 99, 2);
-        QCOMPARE(f.setup.m_TriggerType, 0);
+        QCOMPARE(f.setup.TriggerType(), 0);
     }
 
     void aMeasurementChoiceIsSavedOnce()
@@ -336,12 +336,12 @@ private slots:
         f.controller().detectionTypeChanged(1);
         f.controller().detectionTypeChanged(1);
         QCOMPARE(told.count(), 1);
-        QVERIFY(!f.setup.m_AutoDetect);
+        QVERIFY(!f.setup.AutoDetect());
         QCOMPARE(f.ListedSlots(), (QList<int> {Voltage, 0, 0, 0, 0, 0, 0, 0}));
         f.controller().detectionTypeChanged(0);
         f.controller().detectionTypeChanged(0);
         QCOMPARE(told.count(), 2);
-        QVERIFY(f.setup.m_AutoDetect);
+        QVERIFY(f.setup.AutoDetect());
         QCOMPARE(f.ListedSlots(), QList<int> {Voltage});
     }
 
@@ -359,21 +359,21 @@ private slots:
             QVERIFY(!f.windows().Enabled(control));
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_AutoDetect = false;
+            f.setup.SetAutoDetect(false);
         }
 
         // After a run a wireless logger identifies its sensors again; the trigger stays.
         f.controller().enableSetup();
-        QVERIFY(f.setup.m_AutoDetect);
+        QVERIFY(f.setup.AutoDetect());
         QVERIFY(!f.windows().Enabled(SetupControl::DetectionMode));
         for (SetupControl control : {SetupControl::XAxisType, SetupControl::SamplingType, SetupControl::SensorsTable,
                  SetupControl::Rate, SetupControl::Duration})
             QVERIFY(f.windows().Enabled(control));
-        QCOMPARE(f.setup.m_TriggerType, 1);
+        QCOMPARE(f.setup.TriggerType(), 1);
 
         // Enabled without a run before it: the trigger is reset.
         f.controller().enableSetup();
-        QCOMPARE(f.setup.m_TriggerType, 0);
+        QCOMPARE(f.setup.TriggerType(), 0);
 
         // The trigger delay's end starts the run through the window manager.
         f.controller().StartTriggerDelay(10);
@@ -395,11 +395,11 @@ private slots:
         SetupController s(h);
         s.controller.xAxisList() = {XAxisInfo(), XAxisInfo {0, 1, false}};
         s.controller.XAxisChanged(1);
-        QCOMPARE(h.setup.m_XAxis.sensorListIndex, 0);
-        QCOMPARE(h.setup.m_XAxis.measurementIndex, 1);
-        QVERIFY(!h.setup.m_XAxis.isTime);
+        QCOMPARE(h.setup.XAxis().sensorListIndex, 0);
+        QCOMPARE(h.setup.XAxis().measurementIndex, 1);
+        QVERIFY(!h.setup.XAxis().isTime);
         s.controller.XAxisChanged(2);
-        QCOMPARE(h.setup.m_XAxis.measurementIndex, 1);
+        QCOMPARE(h.setup.XAxis().measurementIndex, 1);
     }
 
     void theSensorNamesCarryTheFirstRange()

@@ -55,12 +55,12 @@ struct Listed {
     {
         CSetupInfo::Locker lock(&h.setup);
         CSesnorProperties* sensor = SelectedSensor(catalogue(), slot);
-        sensor->m_Port = port;
-        sensor->m_Channel = h.setup.m_SelectedSensorList.size();
+        sensor->SetPort(port);
+        sensor->SetChannel(h.setup.SelectedSensorList().size());
         for (int k = 0; k < sensor->GetNumMeasurements(); ++k)
             sensor->GetMeasurement(k)->active = active.value(k, false);
-        h.setup.m_SelectedSensorList.append(sensor);
-        return sensor->m_Channel;
+        h.setup.SetSelectedSensors(h.setup.SelectedSensorList() + QList<CSesnorProperties*> {sensor});
+        return sensor->Channel();
     }
 
     // A row filled as the minimal window fills it, at a width.
@@ -160,10 +160,10 @@ private slots:
     {
         Listed l;
         const int index = l.Add(IonAmplifier, 6);
-        l.h.setup.m_IseSubSensor[index] = 0;
+        l.h.setup.SetIseSubSensor(index, 0);
         QCOMPARE(l.Row(index)->FullText(), l.catalogue().getISEName(0));
         QCOMPARE(l.Row(index)->FullText(), QStringLiteral("ISE Amplifier"));
-        l.h.setup.m_IseSubSensor[index] = 5001;
+        l.h.setup.SetIseSubSensor(index, 5001);
         QCOMPARE(l.Row(index)->FullText(), l.catalogue().getISEName(5001));
         QVERIFY(l.Row(index)->FullText() != QStringLiteral("ISE Amplifier"));
         QCOMPARE(l.Line(index, 0)->FullText().left(l.catalogue().getISEName(5001).size()),
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(mark->pos(), QPoint(230, 10));
         {
             CSetupInfo::Locker lock(&l.h.setup);
-            l.h.setup.m_SelectedSensorList[index]->GetMeasurement(0)->zeroSet = true;
+            l.h.setup.SelectedSensorList()[index]->GetMeasurement(0)->zeroSet = true;
         }
         QVERIFY(Label(l.Row(index).get(), "zeroIconLabel")->isHidden());
         l.calibration().SetType(Temperature, CalibrationNone);
@@ -216,7 +216,7 @@ private slots:
         QFETCH(bool, shared);
         QFETCH(QString, number);
         Listed l;
-        l.h.setup.m_LowRateModel = lowRate;
+        l.h.setup.SetLowRateModel(lowRate);
         // The sensor stands first in the list: its place says nothing of its port.
         const int index = l.Add(Voltage, port);
         QCOMPARE(index, 0);
@@ -290,7 +290,7 @@ private slots:
         const int index = l.Add(Temperature, 6, {true, true});
         {
             CSetupInfo::Locker lock(&l.h.setup);
-            l.h.setup.m_SelectedSensorList[index]->GetMeasurement(1)->color = QColor(200, 30, 40);
+            l.h.setup.SelectedSensorList()[index]->GetMeasurement(1)->color = QColor(200, 30, 40);
         }
         auto plain = l.Line(index, 0);
         QVERIFY(Label(plain.get(), "triggerIconLabel")->isHidden());
@@ -380,7 +380,7 @@ private slots:
 
         {
             CSetupInfo::Locker lock(&l.h.setup);
-            l.h.setup.m_SelectedSensorList[index]->GetMeasurement(0)->color = QColor(0, 120, 200);
+            l.h.setup.SelectedSensorList()[index]->GetMeasurement(0)->color = QColor(0, 120, 200);
         }
         auto line = l.Line(index, 0, w, true, true);
         // Mirrored: the name keeps clear of the close circle and the marks at the left.

@@ -32,7 +32,7 @@ QList<const CSesnorProperties*> Entries(const CSetupInfo& setup)
 {
     CSetupInfo::Locker lock(&setup);
     QList<const CSesnorProperties*> entries;
-    for (const CSesnorProperties* entry : setup.m_SelectedSensorList)
+    for (const CSesnorProperties* entry : setup.SelectedSensorList())
         entries.append(entry);
     return entries;
 }
@@ -55,9 +55,9 @@ private:
         QCOMPARE(f.ListedSlots(), reported);
         const QList<const CSesnorProperties*> first = Entries(f.setup);
         for (int channel = 0; channel < reported.size(); ++channel) {
-            QCOMPARE(first[channel]->m_Channel, channel);
-            QCOMPARE(first[channel]->m_Port, ports[channel]);
-            QCOMPARE(first[channel]->m_Name, f.logic->SensorInfo().Slot(reported[channel])->m_Name);
+            QCOMPARE(first[channel]->Channel(), channel);
+            QCOMPARE(first[channel]->Port(), ports[channel]);
+            QCOMPARE(first[channel]->Name(), f.logic->SensorInfo().Slot(reported[channel])->m_Name);
             // A sensor new on its channel starts with the catalogue's measurements.
             QCOMPARE(f.ActiveFlags(channel), f.CatalogueDefaults(reported[channel]));
             QCOMPARE(StoredSlot(channel), reported[channel]);
@@ -102,21 +102,19 @@ private:
     {
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 10;
-            f.setup.m_NumberOfSamples = 500;
-            f.setup.m_TriggerType = 1;
-            f.setup.m_TriggerSensor = 0;
-            f.setup.m_TriggerValue = 3;
+            f.setup.SetRateCode(10);
+            f.setup.SetNumberOfSamples(500);
+            f.setup.SetTrigger(1, 0, 3, f.setup.TriggerRawLevel());
         }
         HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         f.sim.Disconnect();
         QVERIFY(WaitUntil([&] { return !lost.isEmpty() && f.windows().rowRemovals > 0; }, 5000));
         QVERIFY(f.ListedSlots().isEmpty());
         QVERIFY(!f.controller().IsPolling());
-        QCOMPARE(f.setup.m_RateCode, 0);
-        QCOMPARE(f.setup.m_NumberOfSamples, -1);
-        QCOMPARE(f.setup.m_TriggerType, 0);
-        QCOMPARE(f.setup.m_TriggerSensor, -1);
+        QCOMPARE(f.setup.RateCode(), 0);
+        QCOMPARE(f.setup.NumberOfSamples(), -1);
+        QCOMPARE(f.setup.TriggerType(), 0);
+        QCOMPARE(f.setup.TriggerSensor(), -1);
         QVERIFY(!f.windows().Enabled(SetupControl::SensorsTable));
         QVERIFY(!f.windows().Enabled(SetupControl::Rate));
     }
@@ -149,10 +147,10 @@ private slots:
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
         // The user names the sensor on the adapter (the full window records the pick).
-        f.setup.m_AdaptersSelectionList[0] = MagneticField;
+        f.setup.SetAdaptersSelection(0, MagneticField);
         f.controller().sensorChanged(MagneticField, 0);
         QCOMPARE(f.ListedSlots(), (QList<int> {MagneticField, Voltage}));
-        f.setup.m_IseSubSensor[1] = 5001;
+        f.setup.SetIseSubSensor(1, 5001);
 
         // The adapter still reports itself: an entry whose id is being written matches.
         QVERIFY(f.Poll());
@@ -163,12 +161,12 @@ private slots:
         f.Plug({{1, EmptyAdapter}});
         QVERIFY(f.Poll());
         QCOMPARE(f.ListedSlots(), QList<int> {MagneticField});
-        QCOMPARE(f.setup.m_IseSubSensor[1], 0);
+        QCOMPARE(f.setup.IseSubSensor(1), 0);
         QCOMPARE(StoredSlot(1), 0);
         QCOMPARE(StoredActive(1, 0), true);
         QCOMPARE(writes.Take(), 1);
         QCOMPARE(f.windows().rowUpdates.last(), qMakePair(MagneticField, 0));
-        QCOMPARE(f.setup.m_AdaptersSelectionList[0], MagneticField);
+        QCOMPARE(f.setup.AdaptersSelectionList(0), MagneticField);
     }
 
     void moreChannelsMatchingSoFarForgetTheHandMadeChoices()
@@ -177,13 +175,13 @@ private slots:
         QVERIFY(f.Connect({{1, EmptyAdapter}}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
-        f.setup.m_AdaptersSelectionList[0] = MagneticField;
+        f.setup.SetAdaptersSelection(0, MagneticField);
         f.controller().sensorChanged(MagneticField, 0);
 
         f.Plug({{1, EmptyAdapter}, {2, Voltage}});
         QVERIFY(f.Poll());
         QCOMPARE(f.ListedSlots(), (QList<int> {EmptyAdapter, Voltage}));
-        QCOMPARE(f.setup.m_AdaptersSelectionList[0], 0);
+        QCOMPARE(f.setup.AdaptersSelectionList(0), 0);
     }
 
     void statusRepliesWhileBothWindowsAreHiddenOnlyFreeTheQueue()
@@ -261,10 +259,10 @@ private slots:
         QCOMPARE(f.ListedSlots(), (QList<int> {Temperature, Voltage, 0, 0, 0, 0, 0, 0}));
         const QList<const CSesnorProperties*> entries = Entries(f.setup);
         for (int channel = 0; channel < entries.size(); ++channel) {
-            QCOMPARE(entries[channel]->m_Channel, channel);
-            QCOMPARE(entries[channel]->m_Port, -1);
+            QCOMPARE(entries[channel]->Channel(), channel);
+            QCOMPARE(entries[channel]->Port(), -1);
             QCOMPARE(entries[channel]->GetNumMeasurements(),
-                int(f.logic->SensorInfo().Slot(entries[channel]->m_SensorSlot)->m_NumMeasurements));
+                int(f.logic->SensorInfo().Slot(entries[channel]->SensorSlot())->m_NumMeasurements));
         }
         QCOMPARE(f.windows().manualDetects, 2);
 

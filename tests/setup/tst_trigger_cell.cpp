@@ -68,7 +68,7 @@ char* toString(const SetupTrigger& t)
 SetupTrigger Held(const CSetupInfo& setup)
 {
     CSetupInfo::Locker lock(&setup);
-    return {setup.m_TriggerType, setup.m_TriggerSensor, setup.m_TriggerValue, setup.m_TriggerRawLevel};
+    return {setup.TriggerType(), setup.TriggerSensor(), setup.TriggerValue(), setup.TriggerRawLevel()};
 }
 
 // The user in the dialog, as the prompt service shows it.

@@ -161,7 +161,7 @@ public:
     {
         {
             CSetupInfo::Locker lock(&data.setup);
-            data.setup.m_RateCode = rateCode;
+            data.setup.SetRateCode(rateCode);
         }
         const int key = data.store.CreateDataBranch(kind, 0.1, 0, 0, -1);
         Append(key, values);

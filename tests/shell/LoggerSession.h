@@ -32,7 +32,7 @@ inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples
     QList<CSesnorProperties*> sensors;
     for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels) {
         auto* sensor = new CSesnorProperties;
-        sensor->m_SensorSlot = channel.sensor;
+        sensor->Describe(channel.sensor, QString());
         QList<CMeasurementSetup*> measurements;
         for (int m = 0; m < f.logic()->SensorInfo().Slot(channel.sensor)->m_NumMeasurements; ++m) {
             auto* measurement = new CMeasurementSetup;
@@ -44,8 +44,8 @@ inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples
     }
     CSetupInfo::Locker lock(&setup);
     setup.SetSelectedSensors(sensors);
-    setup.m_RateCode = rateCode;
-    setup.m_NumberOfSamples = samples;
+    setup.SetRateCode(rateCode);
+    setup.SetNumberOfSamples(samples);
     return !sensors.isEmpty();
 }
 

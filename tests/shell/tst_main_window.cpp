@@ -278,16 +278,16 @@ private slots:
         {
             CSetupInfo::Locker lock(&setup);
             auto* sensor = new CSesnorProperties;
-            sensor->m_SensorSlot = 88;
+            sensor->Describe(88, QString());
             auto* measurement = new CMeasurementSetup;
             measurement->active = change != QLatin1String("nomeasurement");
             sensor->SetMeasurements({measurement});
             setup.SetSelectedSensors({sensor});
-            setup.m_ManualX = change == QLatin1String("manualx");
+            setup.SetManualX(change == QLatin1String("manualx"));
         }
         f.wm().Logger().SetSeen(CLoggerSeen {change != QLatin1String("nologger"), change == QLatin1String("bluetooth"),
             change == QLatin1String("sensorlink") ? 12.0 : 70.0});
-        setup.m_LowRateModel = change == QLatin1String("model2");
+        setup.SetLowRateModel(change == QLatin1String("model2"));
         if (change.startsWith(QLatin1String("state")))
             f.run()->SetRunState(change.mid(5).toInt());
         if (change == QLatin1String("tracking"))

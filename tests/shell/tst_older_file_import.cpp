@@ -269,7 +269,7 @@ private slots:
         WorkspaceFixture f;
         {
             CSetupInfo::Locker lock(&f.wm().SetupInfo());
-            f.wm().SetupInfo().m_RateCode = UiRate1000PerSecond;
+            f.wm().SetupInfo().SetRateCode(UiRate1000PerSecond);
         }
         const QByteArray content = Header() + Container(10) + Container(8) + Text(800, "Force") + Value(813, 10)
             + Samples(807, {1.0, 2.0}) + Container(8) + Text(800, "Light") + Text(801, "25 per sec")

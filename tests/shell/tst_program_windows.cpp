@@ -56,7 +56,7 @@ private slots:
         {
             CSetupInfo::Locker lock(&f.wm().SetupInfo());
             auto* sensor = new CSesnorProperties;
-            sensor->m_SensorSlot = 88;
+            sensor->Describe(88, QString());
             auto* measurement = new CMeasurementSetup;
             measurement->active = true;
             measurement->name = QStringLiteral("Voltage");

@@ -28,11 +28,7 @@ int State(ShellFixture& f)
 void SetTrigger(ShellFixture& f, int type, int value)
 {
     CSetupInfo& setup = f.wm().SetupInfo();
-    CSetupInfo::Locker lock(&setup);
-    setup.m_TriggerType = type;
-    setup.m_TriggerSensor = 0;
-    setup.m_TriggerValue = value;
-    setup.m_TriggerRawLevel = 100;
+    setup.SetTrigger(type, 0, value, 100);
 }
 
 // The run command's delays, short, so that a test waits for the pause after
@@ -204,7 +200,7 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_ManualXTitle = QStringLiteral("Volume");
+            setup.SetManualXTitle(QStringLiteral("Volume"));
         }
         HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
@@ -213,7 +209,7 @@ private slots:
         windows.manualXAnswers << 7.25 << std::nan("");
         f.hub().SingalUserAskXValue();
         QCOMPARE(windows.manualXTitles, QStringList {"Volume"});
-        QCOMPARE(f.wm().SetupInfo().m_ManualXValue, 7.25);
+        QCOMPARE(f.wm().SetupInfo().ManualXValue(), 7.25);
         QCOMPARE(logger.wireless.CountFrames(Sondrel::OpStop), 0);
 
         f.hub().SingalUserAskXValue();
@@ -319,9 +315,9 @@ private slots:
         CSetupInfo& setup = f.wm().SetupInfo();
         {
             CSetupInfo::Locker lock(&setup);
-            setup.m_ManualX = true;
-            setup.m_ManualXTitle = title;
-            setup.m_ManualXUnit = QStringLiteral("cm");
+            setup.SetManualX(true);
+            setup.SetManualXTitle(title);
+            setup.SetManualXUnit(QStringLiteral("cm"));
         }
         windows.manualXAnswers << answer;
         HubSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
@@ -335,7 +331,7 @@ private slots:
             QVERIFY(!f.run()->isPlaying());
             QVERIFY(f.wm().Loggers().SetupController()->IsPolling());
         } else if (!title.isEmpty()) {
-            QCOMPARE(setup.m_ManualXValue, answer);
+            QCOMPARE(setup.ManualXValue(), answer);
         }
         // Stopped again, from wherever it stands.
         auto settled = [&] {
@@ -372,7 +368,7 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_RateCode = 13;
+            setup.SetRateCode(13);
         }
         SetTrigger(f, trigger, 2000);
         HubSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
@@ -408,7 +404,7 @@ private slots:
         {
             CSetupInfo& setup = f.wm().SetupInfo();
             CSetupInfo::Locker lock(&setup);
-            setup.m_RateCode = 0;
+            setup.SetRateCode(0);
         }
         logger.wireless.ClearFrameLog();
         QVERIFY(logger.wireless.SendButton());
@@ -440,12 +436,7 @@ private slots:
         for (int sensor : {2, 5, 2})
             status.m_Channels.append(CLoggerChannel {0, sensor});
         setup.SetLoggerStatusReport(status);
-        {
-            CSetupInfo::Locker lock(&setup);
-            setup.m_TimingMeasurement = 1;
-            setup.m_TimingMethod = 2;
-            setup.m_TimingWidth = 2.5;
-        }
+        setup.SetTiming(1, 2, 2.5, setup.TimingDistance());
 
         f.wm().OnExperimentModeButton();
         StandInExperimentMode* dialog = windows.experimentMode;
@@ -462,7 +453,7 @@ private slots:
         dialog->timing.distance = 40.0f;
         dialog->accept();
         QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
-        QCOMPARE(setup.m_TimingDistance, 40.0);
+        QCOMPARE(setup.TimingDistance(), 40.0);
         QVERIFY(!f.wm().ExperimentMode().Dialog());
 
         // No gate left: back to normal sampling.

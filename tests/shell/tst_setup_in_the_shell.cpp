@@ -28,21 +28,17 @@ QDialog* OpenExperimentMode(HistoryFixture& f)
 
 void StoreTiming(CSetupInfo& setup, int measurement, int method, double width, double distance)
 {
-    CSetupInfo::Locker lock(&setup);
-    setup.m_TimingMeasurement = measurement;
-    setup.m_TimingMethod = method;
-    setup.m_TimingWidth = width;
-    setup.m_TimingDistance = distance;
+    setup.SetTiming(measurement, method, width, distance);
 }
 
 QString Timing(CSetupInfo& setup)
 {
     CSetupInfo::Locker lock(&setup);
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(setup.m_TimingMeasurement)
-        .arg(setup.m_TimingMethod)
-        .arg(setup.m_TimingWidth)
-        .arg(setup.m_TimingDistance);
+        .arg(setup.TimingMeasurement())
+        .arg(setup.TimingMethod())
+        .arg(setup.TimingWidth())
+        .arg(setup.TimingDistance());
 }
 
 } // namespace

@@ -344,7 +344,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     QVERIFY(!f.wm().hasDataToSave());
     {
         CSetupInfo::Locker lock(&f.wm().SetupInfo());
-        f.wm().SetupInfo().m_RateCode = UiRateEverySecond;
+        f.wm().SetupInfo().SetRateCode(UiRateEverySecond);
     }
     QCOMPARE(f.wm().openFile(path), 0);
     const QList<int> reopened = Keys(f.logic()->DataManager().GetLastDataFolder());

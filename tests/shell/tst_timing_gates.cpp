@@ -80,7 +80,7 @@ private slots:
             reported.append(CLoggerChannel {0, slot});
         QVector<CSesnorProperties> sensors(selected.size());
         for (int i = 0; i < selected.size(); ++i) {
-            sensors[i].m_SensorSlot = selected.at(i);
+            sensors[i].Describe(selected.at(i), QString());
             auto* measurement = new CMeasurementSetup;
             measurement->active = active.at(i);
             sensors[i].SetMeasurements({measurement});

@@ -264,12 +264,7 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 0 ? 10 * sample : 7u; });
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    {
-        const CSetupInfo::Locker lock(&host.setup);
-        host.setup.m_TriggerType = 1;
-        host.setup.m_TriggerSensor = 0;
-        host.setup.m_TriggerRawLevel = 500;
-    }
+    host.setup.SetTrigger(1, 0, host.setup.TriggerValue(), 500);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20, 1, 0, 500)));
     QCOMPARE(host.tracker->TriggerType(), 1);
@@ -321,11 +316,8 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     sim.SetTimingPattern(100, 30, 50);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    {
-        const CSetupInfo::Locker lock(&host.setup);
-        host.setup.m_TimingMeasurement = 1; // velocity
-        host.setup.m_TimingMethod = 1; // between gates
-    }
+    // Velocity between gates.
+    host.setup.SetTiming(1, 1, host.setup.TimingWidth(), host.setup.TimingDistance());
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(6, 100, 0, 0, 0, true)));
     QCOMPARE(host.handler->GateCount(), 2);

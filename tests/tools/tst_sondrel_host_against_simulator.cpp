@@ -95,8 +95,8 @@ struct Host {
         }
         setup.SetSelectedSensors(sensors);
         setup.SetLoggerStatusReport(status);
-        setup.m_RateCode = rateCode;
-        setup.m_NumberOfSamples = samples;
+        setup.SetRateCode(rateCode);
+        setup.SetNumberOfSamples(samples);
     }
 };
 

@@ -54,11 +54,11 @@ struct QuickHarness : LogicManagerHarness {
 void NameMeasurements(LogicManagerHarness& f)
 {
     CSetupInfo::Locker lock(&f.setup);
-    for (CSesnorProperties* sensor : f.setup.m_SelectedSensorList)
-        for (int m = 0; m < sensor->m_Measurements.size(); ++m) {
-            const CSensorMeasuremntInfo& info = f.logic->SensorInfo().Slot(sensor->m_SensorSlot)->m_Measurements[m];
-            sensor->m_Measurements[m]->name = info.m_Name;
-            sensor->m_Measurements[m]->unit = info.m_Unit;
+    for (CSesnorProperties* sensor : f.setup.SelectedSensorList())
+        for (int m = 0; m < sensor->Measurements().size(); ++m) {
+            const CSensorMeasuremntInfo& info = f.logic->SensorInfo().Slot(sensor->SensorSlot())->m_Measurements[m];
+            sensor->Measurements()[m]->name = info.m_Name;
+            sensor->Measurements()[m]->unit = info.m_Unit;
         }
 }
 
@@ -106,9 +106,9 @@ private slots:
             CSesnorProperties* ise = SelectedSensor(catalogue, IseSlot);
             CSesnorProperties* companion = SelectedSensor(catalogue, CompanionSlot);
             CSesnorProperties* microphone = SelectedSensor(catalogue, MicrophoneSlot);
-            microphone->m_Measurements[0]->active = false;
+            microphone->Measurements()[0]->active = false;
             f.setup.SetSelectedSensors({voltage, ise, companion, microphone});
-            f.setup.m_IseSubSensor[1] = CalciumIon;
+            f.setup.SetIseSubSensor(1, CalciumIon);
         }
         NameMeasurements(f);
         ViewsArea area(f.hub);
@@ -128,7 +128,7 @@ private slots:
         // The set-up windows tell of a change.
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_SelectedSensorList[3]->m_Measurements[0]->active = true;
+            f.setup.SelectedSensorList()[3]->Measurements()[0]->active = true;
         }
         emit f.hub.sensorListHasChanged();
         QCOMPARE(w.Combo()->count(), 3);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(f.PollStatus());
         // The oxygen sensor comes with its companion: four sensors in the set-up.
         QCOMPARE(f.SelectReportedSensors(10, 100), 4); // 100 a second for a second
-        QCOMPARE(f.setup.m_SelectedSensorList[1]->m_SensorSlot, CompanionSlot);
+        QCOMPARE(f.setup.SelectedSensorList()[1]->SensorSlot(), CompanionSlot);
         NameMeasurements(f);
         ViewsArea area(f.hub);
         Window w(area, *f.logic);
@@ -186,7 +186,7 @@ private slots:
         // run is still the voltage, and the meter must show the microphone.
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_SelectedSensorList[2]->m_Measurements[0]->active = false;
+            f.setup.SelectedSensorList()[2]->Measurements()[0]->active = false;
         }
         emit f.hub.sensorListHasChanged();
         QCOMPARE(w.Combo()->count(), 2);

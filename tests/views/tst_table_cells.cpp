@@ -372,14 +372,14 @@ private slots:
         {
             CSetupInfo::Locker lock(&f.setup);
             auto* sensor = new CSesnorProperties;
-            sensor->m_Channel = 0;
-            sensor->m_SensorSlot = VoltageSlot;
+            sensor->SetChannel(0);
+            sensor->Describe(VoltageSlot, QString());
             auto* measurement = new CMeasurementSetup;
             measurement->active = true;
             measurement->color = chosen;
             sensor->SetMeasurements({measurement});
             f.setup.SetSelectedSensors({sensor});
-            f.setup.m_NumberOfSamples = 20;
+            f.setup.SetNumberOfSamples(20);
         }
         CDataFolder* run = f.Run();
         CDataBranch* matched = f.Series(run, VoltageSlot, 0.1, {1, 2});
