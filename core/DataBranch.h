@@ -20,35 +20,6 @@ enum DataRecordResult : int {
     DataRecordBadKeys = -7, // the record's keys would break the store's key relations
 };
 
-// One column of a series read on its own (X or Y), with the reads of
-// CSafeArray. Appends and edits go through the series, which keeps X and Y
-// the same length at every instant.
-class CSeriesColumn
-{
-public:
-    // The value at index, or 0.0 outside the series.
-    double GetAt(int index) const { return m_X ? m_Samples.X(index) : m_Samples.Y(index); }
-    // The number of samples; read without a lock.
-    int GetSize() const { return m_Samples.Count(); }
-    // Up to count values from first (to the end when count is negative),
-    // clipped to the series.
-    QVector<double> GetRange(int first, int count = -1) const
-    {
-        QVector<double> values;
-        m_Samples.Copy(first, count, m_X ? &values : nullptr, m_X ? nullptr : &values);
-        return values;
-    }
-
-private:
-    friend class CDataBranch;
-    CSeriesColumn(const CSeriesSamples& samples, bool x)
-        : m_Samples(samples)
-        , m_X(x)
-    { }
-    const CSeriesSamples& m_Samples;
-    const bool m_X;
-};
-
 // One data series: the samples of one measured or computed quantity with what the
 // windows need to show it. Created, owned and deleted by the run data store; the
 // acquisition appends on the process-data thread while the GUI thread reads.
@@ -144,8 +115,6 @@ public:
     // What the windows show of the series and where it belongs. The store
     // fills these when it makes the series (or reads it back); the analysis
     // and import name what they made.
-    const CSeriesColumn& XArray() const { return m_XArray; }
-    const CSeriesColumn& YArray() const { return m_YArray; }
     const QString& Name() const { return m_Name; }
     const QString& Unit() const { return m_Unit; }
     short UnitPrefix() const { return m_UnitPrefix; }
@@ -218,11 +187,7 @@ private:
     // End of a series record: the record's columns become the samples.
     void StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count);
 
-    CSeriesSamples m_Samples;
-
-    // Read-only views of the two columns.
-    const CSeriesColumn m_XArray {m_Samples, true};
-    const CSeriesColumn m_YArray {m_Samples, false};
+    CSeriesSamples m_Samples; // the X and Y columns, which grow together
     QString m_Name;
     QString m_Unit; // with its prefix text ("kPa")
     short m_UnitPrefix = 0; // UnitPrefixCode of m_Unit

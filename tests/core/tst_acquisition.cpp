@@ -726,7 +726,7 @@ private slots:
         bool analysedOnGui = true;
         connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this, [&](int key) {
             analysedOnGui = analysedOnGui && QThread::currentThread() == qApp->thread();
-            analysed << key << m_Store->GetDataBranch(key)->YArray().GetSize();
+            analysed << key << m_Store->GetDataBranch(key)->GetSampleCount();
         });
         SetSensors(sensors == 1 ? QList<QPair<int, int>> {{94, 1}} : QList<QPair<int, int>> {{1, 1}, {94, 1}});
         m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
@@ -754,7 +754,7 @@ private slots:
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
         QVector<int> seen;
         connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this,
-            [&](int key) { seen << m_Store->GetDataBranch(key)->YArray().GetSize(); });
+            [&](int key) { seen << m_Store->GetDataBranch(key)->GetSampleCount(); });
         SetSensors({{94, 1}});
         m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
         Open(DataEntryLive);

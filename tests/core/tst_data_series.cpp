@@ -4,6 +4,7 @@
 // range copies are right across the storage's block boundaries, samples
 // computed into new storage are taken whole, a series that runs out of memory
 // keeps X and Y the same length, and appends never wait for readers.
+#include "SeriesValues.h"
 #include "core/DataBranch.h"
 
 #include <QFile>
@@ -57,8 +58,8 @@ bool readsBack(const CDataBranch& b, const QVector<double>& xs)
     QVector<double> singles;
     for (int i = 0; i < b.GetSampleCount(); ++i)
         singles.append(b.GetXSample(i));
-    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(b.XArray().GetRange(0), xs) && y == yValues(xs.size())
-        && b.YArray().GetSize() == xs.size();
+    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(XValues(b), xs) && y == yValues(xs.size())
+        && b.GetSampleCount() == xs.size();
 }
 
 } // namespace
@@ -71,8 +72,8 @@ private slots:
     void newSeriesHasDefinedValues()
     {
         CDataBranch b;
-        QCOMPARE(b.XArray().GetSize(), 0);
-        QCOMPARE(b.YArray().GetSize(), 0);
+        QCOMPARE(b.GetSampleCount(), 0);
+        QCOMPARE(b.GetSampleCount(), 0);
         QCOMPARE(b.ElapsedTimes().GetSize(), 0);
         QVERIFY(b.Name().isNull());
         QVERIFY(b.Unit().isNull());
@@ -168,7 +169,7 @@ private slots:
                 pairsMatch = pairsMatch && x.at(i) == next + i && y.at(i) == 2.0 * (next + i);
             next += n;
             // A single read of the newest value sees a complete pair.
-            const int size = b.XArray().GetSize();
+            const int size = b.GetSampleCount();
             if (size > 0)
                 singlesMatch = singlesMatch && b.GetYSample(size - 1) == 2.0 * b.GetXSample(size - 1);
         }
@@ -176,8 +177,8 @@ private slots:
         QVERIFY(pairsMatch);
         QVERIFY(singlesMatch);
         QCOMPARE(next, count);
-        QCOMPARE(b.XArray().GetSize(), count);
-        QCOMPARE(b.YArray().GetSize(), count);
+        QCOMPARE(b.GetSampleCount(), count);
+        QCOMPARE(b.GetSampleCount(), count);
         QCOMPARE(b.GetLastXSample(), count - 1);
     }
 
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(b.SetXSample(0, 5.0));
         b.AddSample(6.0, 1.0);
         QVERIFY(b.HasImplicitX());
-        QCOMPARE(b.XArray().GetRange(0), (QVector<double> {5.0, 6.0}));
+        QCOMPARE(XValues(b), (QVector<double> {5.0, 6.0}));
     }
 
     // The storage grows in blocks of 16, 32, 64 ... values up to position
@@ -381,7 +382,7 @@ private slots:
         }
         // Only one column asked for.
         QCOMPARE(b.CopySamples(first, count, nullptr, &cy), expected);
-        QCOMPARE(b.YArray().GetRange(first, count), cy);
+        QCOMPARE(YValues(b, first, count), cy);
     }
 
     // Appends that cannot get memory store nothing: X and Y keep one length and
@@ -426,7 +427,7 @@ private slots:
         QVERIFY(!edited);
         QVERIFY(b.HasImplicitX());
         QCOMPARE(b.GetSampleCount(), size);
-        QCOMPARE(b.XArray().GetSize(), b.YArray().GetSize());
+        QCOMPARE(XValues(b).size(), YValues(b).size());
         QVector<double> x;
         QVector<double> y;
         QCOMPARE(b.CopySamples(0, -1, &x, &y), size);

@@ -1,6 +1,7 @@
 // The run data store: keys from one counter, runs named by their count, series
 // named from the catalogue, lookups that give null for missing keys, crops,
 // deletion of a series with everything derived from it, and emptying.
+#include "SeriesValues.h"
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
@@ -401,8 +402,8 @@ private slots:
         const int crop = s.store.CropDataBranch(s.series, from, to);
         QVERIFY(crop >= 0);
         CDataBranch* c = s.store.GetDataBranch(crop);
-        QCOMPARE(c->XArray().GetRange(0), xs);
-        QCOMPARE(c->YArray().GetSize(), xs.size());
+        QCOMPARE(XValues(*c), xs);
+        QCOMPARE(c->GetSampleCount(), xs.size());
         for (int i = 0; i < xs.size(); ++i)
             QCOMPARE(c->GetYSample(i), xs.at(i) - 100);
     }
@@ -520,7 +521,7 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             const int crop = s.store.CropDataBranch(s.series, 0, INT_MAX);
             CDataBranch* c = s.store.GetDataBranch(crop);
-            equalLengths = equalLengths && c->XArray().GetSize() == c->YArray().GetSize();
+            equalLengths = equalLengths && XValues(*c).size() == YValues(*c).size();
             s.store.DeleteDataBranch(crop);
         }
         stop = true;

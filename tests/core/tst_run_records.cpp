@@ -5,6 +5,7 @@
 // may claim (keys, counts, text lengths, video paths).
 #include "AllocationProbe.h"
 #include "HubSpy.h"
+#include "SeriesValues.h"
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
@@ -440,7 +441,7 @@ private slots:
         back.CopySamples(0, -1, &x, &y);
         QCOMPARE(x, xs);
         QCOMPARE(y, ys);
-        QCOMPARE(back.XArray().GetSize(), back.YArray().GetSize());
+        QCOMPARE(XValues(back).size(), YValues(back).size());
     }
 
     // Read into a series that already holds samples, a record's samples follow them.
@@ -454,7 +455,7 @@ private slots:
         b.AddSample(1, 10);
         QCOMPARE(loadSeries(b, saved(source)), 0);
         QCOMPARE(xsOf(b), (QVector<double> {0, 1, 2, 3}));
-        QCOMPARE(b.YArray().GetRange(0), (QVector<double> {0, 10, 20, 30}));
+        QCOMPARE(YValues(b), (QVector<double> {0, 10, 20, 30}));
         QVERIFY(b.HasImplicitX());
     }
 

@@ -165,7 +165,7 @@ private slots:
         CDataBranch* voltage = f.logic->DataManager().GetDataBranch(run->BranchKeys().GetAt(0));
         QVERIFY(voltage);
         QCOMPARE(voltage->Name(), QStringLiteral("Voltage"));
-        QCOMPARE(voltage->YArray().GetSize(), 100);
+        QCOMPARE(voltage->GetSampleCount(), 100);
         for (int k = 0; k < 100; ++k) {
             QCOMPARE(voltage->GetXSample(k), double(k));
             // Double arithmetic on the same inputs: equal to rounding.

@@ -212,7 +212,7 @@ private slots:
             f.hub.SignalUserStartedRun();
             QVERIFY(WaitUntil([&] {
                 const CDataBranch* series = f.Series(f.Run(0), 0);
-                return series && series->YArray().GetSize() >= 3;
+                return series && series->GetSampleCount() >= 3;
             }));
         }
         HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
@@ -228,7 +228,7 @@ private slots:
         // During a run the message also says what the run kept.
         const QString kept = running ? QStringLiteral("Samples kept in \"%1\": %2.")
                                            .arg(f.Run(0)->Name())
-                                           .arg(f.Series(f.Run(0), 0)->YArray().GetSize())
+                                           .arg(f.Series(f.Run(0), 0)->GetSampleCount())
                                      : QStringLiteral("Samples kept");
         QCOMPARE(text.contains(kept), running);
         QCOMPARE(messages.first().at(2).toBool(), true);

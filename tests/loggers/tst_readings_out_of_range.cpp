@@ -69,8 +69,8 @@ private slots:
         CDataBranch* temperature = f.Series(f.Run(0), 0);
         CDataBranch* voltage = f.Series(f.Run(0), 1);
         QVERIFY(temperature && voltage);
-        QCOMPARE(temperature->YArray().GetSize(), Samples);
-        QCOMPARE(voltage->YArray().GetSize(), Samples);
+        QCOMPARE(temperature->GetSampleCount(), Samples);
+        QCOMPARE(voltage->GetSampleCount(), Samples);
         // A room's temperatures, and they move.
         double low = 1e9, high = -1e9;
         for (int i = 0; i < Samples; ++i) {
@@ -95,9 +95,9 @@ private slots:
         CDataBranch* voltage = f.Series(f.Run(0), 1);
         QVERIFY(temperature && voltage);
         // Raw 4504 at sample 3504; the 5 Hz filter lags a ramp by about 0.1 s.
-        const int stored = temperature->YArray().GetSize();
+        const int stored = temperature->GetSampleCount();
         QVERIFY2(stored > 3504 && stored < 3700, qPrintable(QString::number(stored)));
-        QCOMPARE(voltage->YArray().GetSize(), Samples);
+        QCOMPARE(voltage->GetSampleCount(), Samples);
     }
 };
 

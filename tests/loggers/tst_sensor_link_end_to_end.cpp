@@ -78,7 +78,7 @@ public:
     int StoredSamples(int run, int series) const
     {
         const CDataBranch* branch = Series(Run(run), series);
-        return branch ? branch->YArray().GetSize() : 0;
+        return branch ? branch->GetSampleCount() : 0;
     }
     // What the conversion makes of one raw reading of set-up position `position`.
     double Converted(int position, int slot, int raw) const

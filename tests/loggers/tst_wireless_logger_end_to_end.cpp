@@ -222,8 +222,8 @@ private slots:
         QCOMPARE(voltage->Name(), QStringLiteral("Voltage"));
         QCOMPARE(voltage->Unit(), QStringLiteral("V"));
         QCOMPARE(microphone->Name(), QStringLiteral("Microphone"));
-        QCOMPARE(voltage->YArray().GetSize(), 100);
-        QCOMPARE(microphone->YArray().GetSize(), 100);
+        QCOMPARE(voltage->GetSampleCount(), 100);
+        QCOMPARE(microphone->GetSampleCount(), 100);
         for (int k = 0; k < 100; ++k) {
             QCOMPARE(voltage->GetXSample(k), double(k));
             // Double arithmetic on the same inputs: equal to rounding.
@@ -261,8 +261,8 @@ private slots:
         const int gapStart = 2 * (dropped - 1);
         CDataBranch* voltage = f.Series(f.Run(0), 0);
         CDataBranch* microphone = f.Series(f.Run(0), 1);
-        QCOMPARE(voltage->YArray().GetSize(), 38);
-        QCOMPARE(microphone->YArray().GetSize(), 38);
+        QCOMPARE(voltage->GetSampleCount(), 38);
+        QCOMPARE(microphone->GetSampleCount(), 38);
         for (int i = 0; i < 38; ++i) {
             const int sample = i < gapStart ? i : i + 2;
             QCOMPARE(voltage->GetXSample(i), double(sample));
@@ -309,8 +309,8 @@ private slots:
         QVERIFY(!f.manager()->IsRunning());
         // The logger is told to stop, as after a run that got all its samples.
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 1, 2000));
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), kept);
-        QCOMPARE(f.Series(f.Run(0), 1)->YArray().GetSize(), kept);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), kept);
+        QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), kept);
 
         // A run short by more than its last packet is told to the user, naming
         // the run and what it kept; the logger stays connected, since all the
@@ -345,7 +345,7 @@ private slots:
         int seenAtEnd = -1;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, &f.hub, [&] {
             CDataBranch* series = f.Series(f.Run(0), 0);
-            seen.append(series ? series->YArray().GetSize() : 0);
+            seen.append(series ? series->GetSampleCount() : 0);
         });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seenAtEnd = seen.size(); });
 
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(seen.size(), seenAtEnd);
         QCOMPARE(seen.last(), 20000);
         QVERIFY2(seen.size() < 20000, qPrintable(QStringLiteral("%1 notices").arg(seen.size())));
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), 20000);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 20000);
     }
 
     void aStopMidRunEndsTheRunAndKeepsEverySampleReceived()
@@ -376,8 +376,8 @@ private slots:
         const int sent = f.sim.SentPacketCount();
         CDataBranch* voltage = f.Series(f.Run(0), 0);
         CDataBranch* microphone = f.Series(f.Run(0), 1);
-        QCOMPARE(voltage->YArray().GetSize(), sent * perPacket);
-        QCOMPARE(microphone->YArray().GetSize(), sent * perPacket);
+        QCOMPARE(voltage->GetSampleCount(), sent * perPacket);
+        QCOMPARE(microphone->GetSampleCount(), sent * perPacket);
         QCOMPARE(ended.count(), 1);
     }
 
@@ -411,8 +411,8 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataBranch* voltage = f.Series(f.Run(0), 0);
         CDataBranch* microphone = f.Series(f.Run(0), 1);
-        QCOMPARE(voltage->YArray().GetSize(), 40);
-        QCOMPARE(microphone->YArray().GetSize(), 40);
+        QCOMPARE(voltage->GetSampleCount(), 40);
+        QCOMPARE(microphone->GetSampleCount(), 40);
         for (int k = 0; k < 40; ++k) {
             QCOMPARE(voltage->GetXSample(k), double(k));
             QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
@@ -436,7 +436,7 @@ private slots:
 
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
-        QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0)->YArray().GetSize() >= 1; }));
+        QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0)->GetSampleCount() >= 1; }));
         QCOMPARE(f.Series(f.Run(0), 0)->GetYSample(0), Voltage(RawValue(0, 0)));
         QVERIFY(f.manager()->IsRunning());
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
@@ -473,8 +473,8 @@ private slots:
         QCOMPARE(download->GetNumberBranches(), 2);
         CDataBranch* voltage = f.Series(download, 0);
         CDataBranch* microphone = f.Series(download, 1);
-        QCOMPARE(voltage->YArray().GetSize(), 250);
-        QCOMPARE(microphone->YArray().GetSize(), 250);
+        QCOMPARE(voltage->GetSampleCount(), 250);
+        QCOMPARE(microphone->GetSampleCount(), 250);
         QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
         QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
         QVERIFY(!f.manager()->IsRunning());
@@ -495,8 +495,8 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataBranch* voltage = f.Series(f.Run(0), 0);
         CDataBranch* microphone = f.Series(f.Run(0), 1);
-        QCOMPARE(voltage->YArray().GetSize(), 250);
-        QCOMPARE(microphone->YArray().GetSize(), 250);
+        QCOMPARE(voltage->GetSampleCount(), 250);
+        QCOMPARE(microphone->GetSampleCount(), 250);
         QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
         QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
         QVERIFY(messages.isEmpty());
@@ -529,8 +529,8 @@ private slots:
         QVERIFY(started.isEmpty());
         QVERIFY(!f.manager()->IsRunning());
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), 20);
-        QCOMPARE(f.Series(f.Run(0), 1)->YArray().GetSize(), 20);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 20);
+        QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 20);
 
         // The logger still holds the run: a download that can be read brings it.
         f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Padded);
@@ -538,7 +538,7 @@ private slots:
         f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
         QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
-        QCOMPARE(f.Series(f.Run(1), 0)->YArray().GetSize(), 250);
+        QCOMPARE(f.Series(f.Run(1), 0)->GetSampleCount(), 250);
         QCOMPARE(messages.size(), 1);
     }
 
@@ -567,7 +567,7 @@ private slots:
         // The run ends instead of waiting for samples that cannot come.
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
         QVERIFY(finished.isEmpty());
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), 0);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 0);
     }
 
     void anUnacknowledgedRunIsSentFourTimesAnAcknowledgementWaitApart()
@@ -619,8 +619,8 @@ private slots:
         QVERIFY(f.setup.GetLoggerStatus().m_Channels.isEmpty());
 
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), 40 * perPacket);
-        QCOMPARE(f.Series(f.Run(0), 1)->YArray().GetSize(), 40 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 40 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 40 * perPacket);
 
         // The user hears once which logger went and what was kept.
         QTest::qWait(200);
@@ -651,7 +651,7 @@ private slots:
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
         QVERIFY(WaitUntil([&] {
             const CDataBranch* series = f.Series(f.Run(0), 0);
-            return series && series->YArray().GetSize() == 10 * perPacket;
+            return series && series->GetSampleCount() == 10 * perPacket;
         }));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
 
@@ -666,8 +666,8 @@ private slots:
         QVERIFY(!f.manager()->IsConnected());
         QVERIFY(!f.manager()->IsRunning());
         QVERIFY(!f.logic->IsLoggerConnected());
-        QCOMPARE(f.Series(f.Run(0), 0)->YArray().GetSize(), 10 * perPacket);
-        QCOMPARE(f.Series(f.Run(0), 1)->YArray().GetSize(), 10 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 10 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 10 * perPacket);
 
         QTest::qWait(300);
         QCOMPARE(lost.count(), 1);
@@ -880,7 +880,7 @@ private slots:
         CDataBranch* timing = f.Series(f.Run(0), 0);
         QVERIFY(timing);
         QCOMPARE(timing->Kind(), int(SpecialSensorTimer));
-        QVERIFY(WaitUntil([&] { return timing->YArray().GetSize() >= 3; }));
+        QVERIFY(WaitUntil([&] { return timing->GetSampleCount() >= 3; }));
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(timing->GetXSample(k), double(k));
             // The logger counts 24 MHz ticks; 30 ms is 720000 of them.

@@ -205,7 +205,7 @@ private slots:
         HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
-        QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0) && f.Series(f.Run(0), 0)->YArray().GetSize() >= 1; }));
+        QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0) && f.Series(f.Run(0), 0)->GetSampleCount() >= 1; }));
         const double first = f.Series(f.Run(0), 0)->GetYSample(0);
         QVERIFY2(std::fabs(first - (locked + stored.offset)) < 1e-4, qPrintable(QString::number(first)));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);

@@ -116,7 +116,7 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         QCOMPARE(store.GetNumDataFolders(), 1);
         CDataFolder* run = store.GetLastDataFolder();
-        QVERIFY(store.GetDataBranch(run->BranchKeys().GetAt(0))->YArray().GetSize() > 0);
+        QVERIFY(store.GetDataBranch(run->BranchKeys().GetAt(0))->GetSampleCount() > 0);
     }
 
     void aLoggerLostMidRunIsToldOnceWithTheSamplesKept_data()
@@ -178,7 +178,7 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         const CDataFolder* run = store.GetLastDataFolder();
         QVERIFY(run);
-        const int kept = store.GetDataBranch(run->BranchKeys().GetAt(0))->YArray().GetSize();
+        const int kept = store.GetDataBranch(run->BranchKeys().GetAt(0))->GetSampleCount();
         QVERIFY(kept > 0);
         const QString text = ModelessText(f);
         QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(store.GetNumDataFolders(), 2);
         CDataFolder* download = store.GetLastDataFolder();
         QCOMPARE(download->Name(), QStringLiteral("Run 2"));
-        QCOMPARE(store.GetDataBranch(download->BranchKeys().GetAt(0))->YArray().GetSize(), samples);
+        QCOMPARE(store.GetDataBranch(download->BranchKeys().GetAt(0))->GetSampleCount(), samples);
     }
 
     void aFirmwareImageNamesItsModelAndVersion_data()

@@ -8,6 +8,7 @@
 // Font-dependent: column widths and cell heights follow the font.
 
 #include "HubSpy.h"
+#include "SeriesValues.h"
 #include "TableFixture.h"
 
 #include "core/GlobalConstants.h"
@@ -173,7 +174,7 @@ private slots:
         CDataBranch* b = f.Series(run, VoltageSlot, 0.1, {10, 20}, 3.0); // rows 3 and 4
         w->addColumnByKey(a->Key());
         w->addColumnByKey(b->Key());
-        const QVector<double> before = a->YArray().GetRange(0) + b->YArray().GetRange(0);
+        const QVector<double> before = YValues(*a) + YValues(*b);
         HubSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
 
         QCOMPARE(w->dataDelegate()->isCellEditable(column, row), editor);
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(f.prompts.texts().contains(QStringLiteral("Only real numbers can be inserted to table")), refused);
         CDataBranch* target = column == 3 ? b : a;
         if (sample < 0) {
-            QCOMPARE(a->YArray().GetRange(0) + b->YArray().GetRange(0), before);
+            QCOMPARE(YValues(*a) + YValues(*b), before);
             QCOMPARE(unsaved.count(), 0);
             QVERIFY(f.area.editedSeries.isEmpty());
             return;
