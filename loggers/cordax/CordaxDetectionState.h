@@ -27,6 +27,24 @@ public:
     quint16 Exchange(quint16 state) { return m_state.exchange(state); }
     // Sets desired only while the state is expected; whether it did.
     bool Replace(quint16 expected, quint16 desired) { return m_state.compare_exchange_strong(expected, desired); }
+    // The detection gave the port up (its handshake came too late, or no port
+    // is left): a handshake read from it afterwards belongs to no link.
+    bool GaveUp() const
+    {
+        const quint16 state = m_state;
+        return state == DetectionNextCandidate || state == DetectionNotFound;
+    }
+    // Moves to a found state (DetectionFound or DetectionBootLoader) unless the
+    // detection gave the port up first; whether it did, and the state before.
+    bool TakeFound(quint16 found, quint16& previous)
+    {
+        previous = m_state;
+        do {
+            if (previous == DetectionNextCandidate || previous == DetectionNotFound)
+                return false;
+        } while (!m_state.compare_exchange_weak(previous, found));
+        return true;
+    }
     // A logger was found (by its handshake, or in its boot loader).
     bool Found() const
     {

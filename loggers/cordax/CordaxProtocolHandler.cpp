@@ -106,10 +106,15 @@ void CCordaxProtocolHandler::HandleReply(CordaxReply& reply, CommandParametersSt
         break;
     case CordaxReply::BootLoaderHandshake:
         Trace("Wait_bootloader_handshake 3");
+        if (m_Detection.GaveUp())
+            break;
         m_BootLoaderMode = true;
         BootLoaderHandShake();
         break;
     case CordaxReply::Handshake: {
+        // Nothing is announced of a port the detection gave up.
+        if (m_Detection.GaveUp())
+            break;
         m_BootLoaderMode = false;
         CordaxHandshake handshake;
         if (HandShakeRes(reply.payload, reply.length, handshake)) {
@@ -280,8 +285,15 @@ bool CCordaxProtocolHandler::WaitforCmdRecivedEvent(int ms)
 void CCordaxProtocolHandler::HandShakeHandler()
 {
     Trace("HandShakeHandler");
+    // A handshake handled after the detection closed its port (a late answer
+    // on a busy machine) would leave a logger marked found on a closed port,
+    // never looked for again: the detection's verdict stands.
+    quint16 previous = CCordaxDetectionState::DetectionIdle;
+    if (!m_Detection.TakeFound(CCordaxDetectionState::DetectionFound, previous)) {
+        Trace("HandShakeHandler: the detection gave this port up");
+        return;
+    }
     m_Connected = true;
-    const quint16 previous = m_Detection.Exchange(CCordaxDetectionState::DetectionFound);
     m_LoggerType = LoggerTypeCordax;
     m_runData.SetTables(m_pLogger);
     if (previous != CCordaxDetectionState::DetectionFound)
@@ -291,7 +303,11 @@ void CCordaxProtocolHandler::HandShakeHandler()
 void CCordaxProtocolHandler::BootLoaderHandShake()
 {
     Trace(" BootLoaderHandShake");
-    m_Detection.Set(CCordaxDetectionState::DetectionBootLoader);
+    quint16 previous = CCordaxDetectionState::DetectionIdle;
+    if (!m_Detection.TakeFound(CCordaxDetectionState::DetectionBootLoader, previous)) {
+        Trace("BootLoaderHandShake: the detection gave this port up");
+        return;
+    }
     m_LoggerType = LoggerTypeCordax;
     m_Connected = true;
     m_commands.SendUploadFirmwareCmd(m_pLogger, true);

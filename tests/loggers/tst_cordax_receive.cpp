@@ -144,6 +144,8 @@ private slots:
     void handshakeConnectsTheLogger();
     void handshakeWithEqualReferenceReadingsIsRefused();
     void bootLoaderHandshakeAsksForTheFirmwareCommand();
+    void handshakeOfAPortTheDetectionGaveUpConnectsNothing_data();
+    void handshakeOfAPortTheDetectionGaveUpConnectsNothing();
     void inputModeAcknowledgement();
     void timedRunEndsByItselfWithEverySampleStored();
     void stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce();
@@ -402,6 +404,50 @@ void TestCordaxReceive::bootLoaderHandshakeAsksForTheFirmwareCommand()
     QCOMPARE(int(link.handler->Detection().Get()), int(CCordaxDetectionState::DetectionBootLoader));
     QCOMPARE(int(link.host.firmwareCommands), 1);
     QCOMPARE(link.handler->AdcGain(), 0.0); // no record was read
+}
+
+void TestCordaxReceive::handshakeOfAPortTheDetectionGaveUpConnectsNothing_data()
+{
+    QTest::addColumn<bool>("bootLoader");
+    QTest::addColumn<int>("state"); // where the detection stands when the reply is read
+    QTest::addColumn<bool>("givenUpWhileHandled");
+    const int waiting = CCordaxDetectionState::DetectionWaitHandshake;
+    const int next = CCordaxDetectionState::DetectionNextCandidate;
+    const int none = CCordaxDetectionState::DetectionNotFound;
+    QTest::newRow("handshake, port given up") << false << next << false;
+    QTest::newRow("handshake, no port left") << false << none << false;
+    QTest::newRow("boot loader, port given up") << true << next << false;
+    QTest::newRow("boot loader, no port left") << true << none << false;
+    // The detection's last poll gives the port up while the handshake's
+    // record is being read (its announcements are under way).
+    QTest::newRow("handshake, given up while handled") << false << waiting << true;
+}
+
+void TestCordaxReceive::handshakeOfAPortTheDetectionGaveUpConnectsNothing()
+{
+    QFETCH(bool, bootLoader);
+    QFETCH(int, state);
+    QFETCH(bool, givenUpWhileHandled);
+    Link link;
+    CCordaxDetectionState& detection = link.handler->Detection();
+    detection.Set(quint16(state));
+    if (givenUpWhileHandled)
+        QObject::connect(&link.hub, &CPradovalSignals::LoggerNameUpdate, [&detection] {
+            detection.Replace(
+                CCordaxDetectionState::DetectionWaitHandshake, CCordaxDetectionState::DetectionNextCandidate);
+        });
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
+    link.Feed(HandshakeFrame(3000, 1000, bootLoader));
+
+    QVERIFY(!link.handler->Connected());
+    QCOMPARE(int(detection.Get()), givenUpWhileHandled ? int(CCordaxDetectionState::DetectionNextCandidate) : state);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(int(link.host.firmwareCommands), 0);
+    QVERIFY(!link.handler->BootLoaderMode());
+    // The stream goes on: the next reply is found.
+    link.current.command = CMD_RUN;
+    link.Feed(Hex("3DB701"));
+    QVERIFY(link.Acknowledged());
 }
 
 void TestCordaxReceive::inputModeAcknowledgement()
