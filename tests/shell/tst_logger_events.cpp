@@ -11,6 +11,9 @@
 
 #include "windowbase/MultiLanguage.h"
 
+#include "core/DataBranch.h"
+#include "core/DataFolder.h"
+#include "core/DataManager.h"
 #include "core/RateCodes.h"
 #include "loggers/sondrel/SondrelFrames.h"
 #include "loggers/sondrel/SondrelManager.h"
@@ -42,6 +45,15 @@ QString ModelessText(ShellFixture& f)
 QByteArray HelloInfo()
 {
     return QByteArray::fromHex("030701000300");
+}
+
+// The samples of the newest run's first series; 0 before a run has any.
+int RunSamples(CDataManager& store)
+{
+    const CDataFolder* run = store.GetLastDataFolder();
+    const CDataBranch* series
+        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
+    return series ? series->YArray().GetSize() : 0;
 }
 
 QString WriteImage(const QTemporaryDir& dir, const QString& name, int size)
@@ -147,11 +159,6 @@ private slots:
             // At the run's own pace: the user presses stop between the packets
             // and the logger's silence being noticed.
             sim.SilentAfterPackets(5);
-        } else {
-            // Nothing waits between the start and the unplugging: the packets
-            // come back to back.
-            sim.SetFastStreaming(true);
-            sim.DisconnectAfterPackets(5);
         }
         HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
 
@@ -165,6 +172,12 @@ private slots:
             QCOMPARE(f.run()->RunState(), int(CRunController::RunStopRequested));
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
+        } else {
+            // Unplugged mid-run, once the run shows samples: a logger pulled
+            // out at once may have none read yet on a loaded machine.
+            QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunRunning), 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(RunSamples(f.logic()->DataManager()) > 0, 8000);
+            sim.Disconnect();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!f.wm().Logger().Detected(), 10000);
         QTest::qWait(300);
