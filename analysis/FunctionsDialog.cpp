@@ -272,7 +272,7 @@ void FunctionsDialog::initG1AndG2()
     for (int i = 0; i < sensors.size(); ++i) {
         const CSesnorProperties& sensor = sensors.at(i);
         const int slot = sensor.SensorSlot();
-        if (slot <= 0 || slot >= SensorSlotCount || m_Parts.catalogue.m_Sensors[slot].m_Hidden)
+        if (slot <= 0 || slot >= SensorSlotCount || m_Parts.catalogue.Slot(slot)->m_Hidden)
             continue;
         QString inputName = sensor.Name();
         if (IsIonSelectiveSlot(slot))

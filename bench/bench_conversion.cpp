@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     CSensorsCalibration calibration;
     calibration.RestoreDefaults();
     CTestLogger logger;
-    logger.zeroOf = [&](int, int slot) { return double(catalogue.m_Sensors[slot].m_ZeroOffset); };
+    logger.zeroOf = [&](int, int slot) { return double(catalogue.Slot(slot)->m_ZeroOffset); };
     CSetupInfo setup;
     CPradovalSignals hub;
     CTestStoreHost host;
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         auto* measurement = new CMeasurementSetup;
         measurement->active = true;
         QList<CMeasurementSetup*> measurements {measurement};
-        for (int m = 1; m < catalogue.m_Sensors[slots4[i]].m_NumMeasurements; ++m)
+        for (int m = 1; m < catalogue.Slot(slots4[i])->m_NumMeasurements; ++m)
             measurements.append(new CMeasurementSetup);
         sensor->SetMeasurements(measurements);
         sensors.append(sensor);

@@ -98,11 +98,6 @@ CDataConversion::~CDataConversion() = default;
 // ---------------------------------------------------------------------------
 // Helpers
 
-const CSensorParametersInfo* CDataConversion::Slot(int slot) const
-{
-    return m_Parts.catalogue.Slot(slot);
-}
-
 double CDataConversion::SampleInterval() const
 {
     return m_RunInterval.seconds;
@@ -117,7 +112,7 @@ bool CDataConversion::ActiveLoggerRunning() const
 int CDataConversion::GetZero(ILogger* logger, short channel, int slot)
 {
     if (!logger) {
-        const CSensorParametersInfo* info = Slot(slot);
+        const CSensorParametersInfo* info = m_Parts.catalogue.Slot(slot);
         return info ? info->m_ZeroOffset : 0;
     }
     return TruncateToInt(logger->GetZeroConst(channel, slot));
@@ -125,7 +120,7 @@ int CDataConversion::GetZero(ILogger* logger, short channel, int slot)
 
 double CDataConversion::GetTrueVal(double raw, int zero, int slot) const
 {
-    const CSensorParametersInfo* info = Slot(slot);
+    const CSensorParametersInfo* info = m_Parts.catalogue.Slot(slot);
     const double gain = info ? static_cast<double>(info->m_Gain) : 0.0;
     return gain * (raw - zero);
 }
@@ -201,7 +196,7 @@ double CDataConversion::ConvertBySensorType(ILogger* logger, int channel, int se
 double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sensorIndex, int slot, double raw,
     long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
 {
-    const CSensorParametersInfo* info = Slot(slot);
+    const CSensorParametersInfo* info = m_Parts.catalogue.Slot(slot);
     if (!info || !ValidConversionChannel(channel)) {
         // A slot outside the catalogue converts to 0.0; a channel without state
         // yields nothing.
@@ -289,7 +284,7 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
     }
     aux = 0;
 
-    ctx.info = Slot(slot);
+    ctx.info = m_Parts.catalogue.Slot(slot);
     if (!ctx.info) {
         zero = 0;
         return 0.0;
@@ -422,7 +417,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
             value = GetTrueVal(static_cast<double>(static_cast<float>(v)), ctx.zero, k);
             setupFactor = m_Calibrations.SetupFactor(ctx.sensorIndex);
         }
-        const double calibrationFactor = (k == 49) ? m_Calibrations.Stored(k).factor : 0.0;
+        const double calibrationFactor = (k == 49) ? m_Parts.calibration.GetCalibrationInfo(k).factor : 0.0;
         return LinearValueRule(k, m, ctx.oneOff, value, calibrationFactor, setupFactor);
     }
 
@@ -595,14 +590,14 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return m_Distance.calcNewDistance(TruncateToInt(v), m, c, n, SampleInterval(), ctx.oneOff);
     case 25: case 103:
         return m_Distance.ConvertDistanceRule(k, v, ctx.versions[1], static_cast<int>(ctx.loggerType), ctx.oneOff, m,
-            n, c, SampleInterval(), ctx.logger ? ctx.logger->m_pRunState : nullptr);
+            n, c, SampleInterval(), ctx.logger ? ctx.logger->RunState() : nullptr);
     case 48: case 127: {
         // The full scale is set at the logger's handshake; before it, the 12-bit
         // range the sensors report.
         const int rawFullScale = m_RawFullScale.load();
         const int fullScale = rawFullScale > 0 ? rawFullScale : 4096;
-        return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain), m_Calibrations.Stored(k).factor,
-            n, SampleInterval(), fullScale, ctx.oneOff);
+        return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain),
+            m_Parts.calibration.GetCalibrationInfo(k).factor, n, SampleInterval(), fullScale, ctx.oneOff);
     }
     case 34: case 147:
         return WindSpeedRule(ctx);
@@ -655,7 +650,7 @@ double CDataConversion::SmartPulleyRule(const RuleContext& ctx)
 {
     // The pulley's radius in metres: the small wheel when the slot's calibration
     // factor is exactly 0 (also a factor that is not a number picks the large one).
-    const double factor = m_Calibrations.Stored(ctx.slot).factor;
+    const double factor = m_Parts.calibration.GetCalibrationInfo(ctx.slot).factor;
     const double radius = factor == 0.0 ? 0.0238 : 0.0318;
     const float interval = static_cast<float>(SampleInterval());
     if (ctx.oneOff) {

@@ -131,7 +131,6 @@ private:
     double ThermistorRule(const RuleContext& ctx);
     double BloodPressureStep(const RuleContext& ctx, double pressure);
 
-    const CSensorParametersInfo* Slot(int slot) const;
     double SampleInterval() const;
     bool ActiveLoggerRunning() const;
 

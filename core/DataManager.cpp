@@ -634,11 +634,11 @@ void CDataManager::StoreDataSample(ILogger* logger, double value, int position, 
 {
     Q_UNUSED(input);
     Q_UNUSED(auxiliary);
-    if (!logger || !logger->m_pRunState || position < 0)
+    if (!logger || !logger->RunState() || position < 0)
         return;
     m_Branches.WithList([logger, position, value](CArrayList<CDataBranch*>& branches) {
         if (position < branches.size() && branches[position])
-            branches[position]->AddSample(logger->m_pRunState->frameCount, value);
+            branches[position]->AddSample(logger->RunState()->frameCount, value);
     });
 }
 

@@ -9,7 +9,7 @@ CRunCalibrations::CRunCalibrations(const CRunDataParts& parts)
 
 CRunCalibrations::Applied CRunCalibrations::TakeCalibration(int channel, int slot, bool oneOff)
 {
-    const SensorCalibrationInfo record = Stored(slot);
+    const SensorCalibrationInfo record = m_Parts.calibration.GetCalibrationInfo(slot);
     const bool off = !record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
     const Applied calibration {
         slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset, record.factor};
@@ -27,11 +27,6 @@ double CRunCalibrations::ReadZero(int sensorIndex, short measurement) const
     const CSesnorProperties* sensor = setup->SelectedSensorList()[sensorIndex];
     const CMeasurementSetup* ms = sensor ? sensor->GetMeasurement(measurement) : nullptr;
     return ms && ms->zeroSet ? ms->zeroValue : 0.0;
-}
-
-SensorCalibrationInfo CRunCalibrations::Stored(int slot) const
-{
-    return m_Parts.calibration.GetCalibrationInfo(slot);
 }
 
 float CRunCalibrations::SetupFactor(int sensorIndex) const

@@ -30,8 +30,6 @@ public:
     // position sensorIndex; 0 when none is set.
     double Zero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff);
 
-    // The slot's stored calibration record, read now.
-    SensorCalibrationInfo Stored(int slot) const;
     // The calibration the logger reported for the sensor at a set-up position.
     float SetupFactor(int sensorIndex) const;
     float SetupOffset(int sensorIndex) const;

@@ -239,9 +239,9 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
 int CRunRecorder::ConvertAndStorePacket(
     ILogger* logger, const double* values, int samples, int count, const unsigned char* listIndex, bool fromLoggerList)
 {
-    if (!values || !logger || !logger->m_pRunState || samples <= 0)
+    if (!values || !logger || !logger->RunState() || samples <= 0)
         return 0;
-    LoggerRunState& run = *logger->m_pRunState;
+    LoggerRunState& run = *logger->RunState();
     count = std::clamp(count, 0, AcquisitionInputs);
 
     // The set-up is read once per packet, under one hold of its lock.
@@ -430,12 +430,12 @@ void CRunRecorder::StoreManualX(LoggerRunState& run, double manualXValue)
 
 int CRunRecorder::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex)
 {
-    if (!logger || !logger->m_pRunState)
+    if (!logger || !logger->RunState())
         return 0;
     count = std::clamp(count, 0, AcquisitionInputs);
     SensorCopy sensors[AcquisitionInputs];
     CopySensors(&m_Parts.setup, listIndex, count, sensors);
-    LoggerRunState& run = *logger->m_pRunState;
+    LoggerRunState& run = *logger->RunState();
     for (int k = 0; k < count; ++k) {
         const CSensorParametersInfo* info = sensors[k].present ? m_Parts.catalogue.Slot(sensors[k].slot) : nullptr;
         if (sensors[k].slot != 25 || !info || info->m_NumMeasurements < 1)
@@ -511,11 +511,6 @@ double CRunRecorder::CalculateSondrelTimingValue(int gate, long time, int edgeFl
 {
     return m_Timing.CalculateSondrelTimingValue(
         gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(&m_Parts.setup));
-}
-
-void CRunRecorder::SetConversionTables(ILogger* logger)
-{
-    m_DataConversion.SetTables(logger);
 }
 
 void CRunRecorder::InitBeforRun(ILogger* logger)

@@ -49,10 +49,8 @@ public:
         short& measurement, unsigned char mode);
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
-    // The conversion's side of a logger: its tables follow the logger's version
-    // once it identified itself, and every run starts from reset conversion
-    // state with no previous crossing-event value.
-    void SetConversionTables(ILogger* logger);
+    // Every run starts from reset conversion state with no previous
+    // crossing-event value.
     void InitBeforRun(ILogger* logger);
 
     short PreviousCrossingValue() const { return m_TriggerPrevious; }

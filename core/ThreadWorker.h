@@ -15,7 +15,9 @@ public:
     explicit ObjWorker(CThreadWorker* worker);
 
 public slots:
+    // --- The design's names: forwards only
     void WorkFun();
+    // --- End of the forwards.
 
 private:
     CThreadWorker* m_pWorker;

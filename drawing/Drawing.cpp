@@ -31,6 +31,6 @@ QPixmap GetSensorIcon(const CSensorInfo& catalogue, int kind, int sensorId)
     if (sensorId != -1)
         return catalogue.GetIconByID(sensorId);
     if (kind >= 0 && kind < SensorSlotCount)
-        return catalogue.m_Sensors[kind].m_Icon;
+        return catalogue.Slot(kind)->m_Icon;
     return QPixmap(QStringLiteral("://images/Sensors/Sensor-Icon.png"));
 }

@@ -44,7 +44,7 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
         return QPoint();
     double x = series->GetXSample(index);
     if (m_graph.model.GraphType() == 2) {
-        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key());
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
     return QPoint(m_graph.XPixel(float(x)), m_graph.YPixel(plot, float(series->GetYSample(index))));

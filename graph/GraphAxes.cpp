@@ -160,7 +160,7 @@ QString CGraphAxes::GetValueString(QTime, ExperimentInterval interval, float val
 void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
-    painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().Color());
+    painter->fillRect(strip, m_model.XPlot().Key() == -1 ? xScaleColor : m_model.XPlot().Color());
     painter->setFont(m_layout.Font());
     painter->setPen(Qt::black);
 
@@ -170,14 +170,14 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_series.Series(m_model.XKey())) {
+        } else if (const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key())) {
             const int kind = xSeries->Kind();
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
             else if (kind == SpecialSensorManualX)
                 icon = QPixmap(QStringLiteral(":/images/Sensors/general_icon.png"));
             else if (kind >= 0 && kind < SensorSlotCount)
-                icon = m_catalogue.m_Sensors[kind].m_Icon;
+                icon = m_catalogue.Slot(kind)->m_Icon;
         }
         if (!icon.isNull())
             painter->drawPixmap(area.left() + 2, m_plotRect.bottom() + 5, icon);

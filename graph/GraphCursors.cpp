@@ -73,8 +73,8 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 
 CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
-    if (m_graph.model.XKey() == -1 || !xSeries)
+    CDataBranch* xSeries = m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key());
+    if (m_graph.model.XPlot().Key() == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
     sampleIndex = -1;
@@ -111,7 +111,8 @@ void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* po
 {
     if (m_graph.model.GraphType() == 3)
         return;
-    CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
+    CDataBranch* xSeries
+        = m_graph.model.GraphType() == 2 ? m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key()) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
         if (m_graph.model.GraphType() == 2)
@@ -204,7 +205,7 @@ void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
     const int n = series->GetSampleCount();
     int j = 0;
     if (m_graph.model.GraphType() == 2) {
-        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key());
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
         j = CursorSamples::ClampSample(*series, m_cursorSample + (m_cursorSample < xCount - 1 ? 1 : 0));
         m_cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
@@ -268,7 +269,8 @@ bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2
     const CDataBranch* series = m_graph.series.OfPlot(m_graph.model, plotIndex);
     if (!series || series->GetSampleCount() == 0)
         return false;
-    const CDataBranch* xSeries = m_graph.model.GraphType() == 2 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
+    const CDataBranch* xSeries
+        = m_graph.model.GraphType() == 2 ? m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key()) : nullptr;
     auto xOf = [&](int i) {
         if (m_graph.model.GraphType() == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
@@ -321,7 +323,7 @@ bool CGraphCursors::DoDragCursor(QPoint point)
         if (sample < 0)
             return false;
         j = CursorSamples::ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_graph.series.Series(m_graph.model.XKey());
+        const CDataBranch* xSeries = m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key());
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)

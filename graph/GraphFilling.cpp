@@ -19,7 +19,7 @@ const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, 
         return nullptr;
     if (series.MeasurementIndex() < 0 || series.MeasurementIndex() >= SensorMeasurementCount)
         return nullptr;
-    return &catalogue.m_Sensors[series.Kind()].m_Measurements[series.MeasurementIndex()];
+    return &catalogue.Slot(series.Kind())->m_Measurements[series.MeasurementIndex()];
 }
 
 // A catalogue series' unit text carries its prefix; the plot shows the prefix
@@ -66,7 +66,7 @@ QList<CGraphPlot> CGraphFilling::PlainPlotsOfRun(const CDataFolder* run, bool wi
     QList<CGraphPlot> plots;
     const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
-        const CDataBranch* series = m_series.Series(key);
+        const CDataBranch* series = m_series.Store().GetDataBranch(key);
         if (!series)
             continue;
         CGraphPlot plot = PlainPlotOfSeries(key, *series);
@@ -86,7 +86,7 @@ CGraphFilling::RunPlots CGraphFilling::PlotsOfRun() const
     const CDataFolder* run = store.GetLastDataFolder();
     const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
-        CDataBranch* series = m_series.Series(key);
+        CDataBranch* series = m_series.Store().GetDataBranch(key);
         if (!series)
             continue;
         // The set-up's record, copied under its lock.
@@ -172,7 +172,7 @@ QList<int> CGraphFilling::DraggedKeys(const QString& text)
 bool CGraphFilling::TakesDrop(const QList<int>& keys, const CDataBranch* reference) const
 {
     for (int key : keys) {
-        const CDataBranch* series = key == -1 ? nullptr : m_series.Series(key);
+        const CDataBranch* series = key == -1 ? nullptr : m_series.Store().GetDataBranch(key);
         if (!series)
             return false;
         if (reference

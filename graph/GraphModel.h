@@ -54,7 +54,6 @@ public:
 
     // ---- The X axis: a copy of the plot serving as X axis (key -1 on the time axis)
     const CGraphPlot& XPlot() const { return m_xPlot; }
-    int XKey() const { return m_xPlot.Key(); }
     int XPlotIndex() const { return m_xPlotIndex; }
     void SetXPlotIndex(int index) { m_xPlotIndex = index; }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
@@ -76,8 +75,6 @@ public:
     // ---- Ranges
     float XMin() const { return m_xMin; }
     float XMax() const { return m_xMax; }
-    // The X range follows the data.
-    bool XAutoScale() const { return m_xPlot.AutoScale(); }
     // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
     // whether it follows the data; a plot's range only when a < b.
     void SetRange(int axis, float a, float b, bool autoscale);

@@ -161,7 +161,7 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         out << qint32(plot.Key()) << plot.Name() << plot.Unit() << plot.Color() << plot.Min() << plot.Max()
             << qint32(plot.UnitPrefix()) << qint32(plot.DataUnitPrefix()) << qint32(plot.Decimals())
             << plot.Scientific() << plot.Visible() << qint32(plot.RateCode());
-        const CDataBranch* series = m_series.Series(plot.Key());
+        const CDataBranch* series = m_series.Store().GetDataBranch(plot.Key());
         out << (series != nullptr);
         if (series)
             out << qint32(series->Kind()) << qint32(series->SensorId()) << series->SampleInterval();
@@ -183,12 +183,6 @@ void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
             DrawCursors(painter);
     } else if (m_model.GraphType() == 3)
         DrawBarGraph(painter, area);
-}
-
-void CGraphPainter::DrawBarGraph(QPainter* painter, QRect& area)
-{
-    // The bars are drawn by the line drawing, which knows the graph's kind.
-    DrawLineGraph(painter, area);
 }
 
 void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
@@ -283,7 +277,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = m_series.OfPlot(m_model, plotIndex);
-    const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+    const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key());
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);

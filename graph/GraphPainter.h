@@ -105,14 +105,18 @@ private:
     // and the tools' drawings (the frame itself is DrawFrame's).
     void DrawGraph(QPainter* painter, QRect& area);
     void DrawLineGraph(QPainter* painter, QRect& area);
-    // A bar graph: no cursors and no annotations over it.
-    void DrawBarGraph(QPainter* painter, QRect& area);
     void DrawLines(QPainter* painter, long first, long last);
     void DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long first, long last);
     void DrawPlotLine(QPainter* painter, int plotIndex, long first, long last);
     void DrawLegend(QPainter* painter);
     // The cursors and their read-outs, clear of the titles.
     void DrawCursors(QPainter* painter);
+
+    // --- The design's names: forwards only
+    // A bar graph: no cursors and no annotations over it. The bars are drawn
+    // by the line drawing, which knows the graph's kind.
+    void DrawBarGraph(QPainter* painter, QRect& area) { DrawLineGraph(painter, area); }
+    // --- End of the forwards.
 
     CPradovalWindow& m_window;
     const CGraphModel& m_model;

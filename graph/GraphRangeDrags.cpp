@@ -46,7 +46,7 @@ void CGraphRangeDrags::DoZoom(QPoint)
         const float xb = m_graph.XValue(x2);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
-            m_graph.model.SetRange(-1, xa, xb, m_graph.model.XAutoScale());
+            m_graph.model.SetRange(-1, xa, xb, m_graph.model.XPlot().AutoScale());
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plots().at(i);
             if (!plot.Visible())
@@ -72,10 +72,11 @@ bool CGraphRangeDrags::DoDragPan(QPoint point)
             // The bars stay within the series.
             const GraphAxes::Range range = GraphAxes::PannedBarRange(
                 {m_graph.model.XMin(), m_graph.model.XMax()}, d, float(series->GetSampleCount()));
-            m_graph.model.SetRange(-1, range.min, range.max, m_graph.model.XAutoScale());
+            m_graph.model.SetRange(-1, range.min, range.max, m_graph.model.XPlot().AutoScale());
         }
     } else {
-        m_graph.model.SetRange(-1, m_graph.model.XMin() - d, m_graph.model.XMax() - d, m_graph.model.XAutoScale());
+        m_graph.model.SetRange(
+            -1, m_graph.model.XMin() - d, m_graph.model.XMax() - d, m_graph.model.XPlot().AutoScale());
         for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
             const CGraphPlot plot = m_graph.model.Plot(i);
             const float e = m_graph.YValue(plot, point.y()) - m_graph.YValue(plot, m_lastMousePoint.y());
@@ -161,7 +162,7 @@ bool CGraphRangeDrags::DoDragScale(QPoint point)
         const float v = m_dragXMax / xr;
         m_pressPoint = point;
         if (v > m_graph.model.XMin()) {
-            m_graph.model.SetRange(-1, m_graph.model.XMin(), v, m_graph.model.XAutoScale());
+            m_graph.model.SetRange(-1, m_graph.model.XMin(), v, m_graph.model.XPlot().AutoScale());
             m_dragXMax = v;
         } else {
             m_dragXMax = m_graph.model.XMax();

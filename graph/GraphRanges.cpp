@@ -28,7 +28,7 @@ void CGraphRanges::ResetScales()
     const double seconds = GetFamilyExperimentInterval(short(m_model.CommonRate()), 1, 12).seconds;
     // A timer graph starts with ten seconds' worth of positions.
     const float positions = m_following.TimerGraph() && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
-    m_model.SetRange(-1, 0.0f, positions, m_model.XAutoScale());
+    m_model.SetRange(-1, 0.0f, positions, m_model.XPlot().AutoScale());
 }
 
 bool CGraphRanges::FindMinMaxValues(
@@ -54,7 +54,7 @@ bool CGraphRanges::FindMinMaxValues(
 void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = plot.Key() == -1 ? nullptr : m_series.Series(plot.Key());
+    const CDataBranch* series = plot.Key() == -1 ? nullptr : m_series.Store().GetDataBranch(plot.Key());
     if (!series || (!plot.AutoScale() && !force))
         return;
     float min = SearchMin;
@@ -86,9 +86,9 @@ void CGraphRanges::AutoScaleXAxis(bool live)
             return;
         }
         if (m_model.GraphType() == 2) {
-            if (m_model.XKey() == -1)
+            if (m_model.XPlot().Key() == -1)
                 return;
-            const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+            const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key());
             if (!xSeries)
                 return;
             float min = SearchMin;
@@ -125,7 +125,8 @@ void CGraphRanges::AutoScaleXAxis(bool live)
         if (live.firstWindow)
             m_model.SetRange(-1, 0.0f, float(window), true);
         if (live.set)
-            m_model.SetRange(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.XAutoScale() : true);
+            m_model.SetRange(
+                -1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.XPlot().AutoScale() : true);
         return;
     }
 
@@ -133,10 +134,10 @@ void CGraphRanges::AutoScaleXAxis(bool live)
         return;
     float min = SearchMin;
     float max = SearchMax;
-    if (m_model.XKey() != -1) {
-        if (!m_model.XAutoScale())
+    if (m_model.XPlot().Key() != -1) {
+        if (!m_model.XPlot().AutoScale())
             return;
-        const CDataBranch* xSeries = m_series.Series(m_model.XKey());
+        const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key());
         if (!xSeries)
             return;
         const float factor = float(GetMultiplier(0, short(m_model.XPlot().DataUnitPrefix())));
@@ -160,7 +161,7 @@ void CGraphRanges::AutoScaleAllAxis(bool live)
     for (int i = 0; i < m_model.PlotCount(); ++i)
         if (m_model.Plots().at(i).AutoScale() && m_model.Plots().at(i).Visible())
             AutoScaleYAxis(short(i), 0, 0, false, false);
-    if (m_model.XAutoScale() && m_model.HasPlots())
+    if (m_model.XPlot().AutoScale() && m_model.HasPlots())
         AutoScaleXAxis(live);
 }
 
@@ -172,7 +173,7 @@ CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
         const CGraphPlot& plot = m_model.Plots().at(i);
         if (plot.Key() == -1 || !plot.Visible())
             continue;
-        CDataBranch* series = m_series.Series(plot.Key());
+        CDataBranch* series = m_series.Store().GetDataBranch(plot.Key());
         if (!series)
             continue;
         const int count = series->GetSampleCount();
@@ -200,7 +201,7 @@ bool CGraphRanges::CarryOutRescales(bool live)
         m_yRescalePending = false;
     }
     if (m_xRescalePending) {
-        if (m_model.XAutoScale())
+        if (m_model.XPlot().AutoScale())
             AutoScaleXAxis(live);
         m_xRescalePending = false;
     }

@@ -368,8 +368,10 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
     if (!series || series->PeakIndexes().isEmpty())
         return;
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
-    const CDataBranch* source = m_graph.series.Series(series->PeakSourceKey());
-    const CDataBranch* xSeries = m_graph.model.XKey() != -1 ? m_graph.series.Series(m_graph.model.XKey()) : nullptr;
+    const CDataBranch* source = m_graph.series.Store().GetDataBranch(series->PeakSourceKey());
+    const CDataBranch* xSeries = m_graph.model.XPlot().Key() != -1
+        ? m_graph.series.Store().GetDataBranch(m_graph.model.XPlot().Key())
+        : nullptr;
     if (!source)
         return;
     int q = -1;

@@ -14,15 +14,10 @@ void CGraphSeries::SetStore(CDataManager* store)
     m_dataManager = store ? store : &m_application;
 }
 
-CDataBranch* CGraphSeries::Series(int key) const
-{
-    return m_dataManager->GetDataBranch(key);
-}
-
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
 {
     const int key = model.Plot(plotIndex).Key();
-    return key == -1 ? nullptr : Series(key);
+    return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
 }
 
 const CSeriesSummary* CGraphSeries::Summary(const CDataBranch* series)
@@ -44,7 +39,7 @@ void CGraphSeries::ForgetUnusedSummaries(const CGraphModel& model)
     const QList<CGraphPlot>& plots = model.Plots();
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == model.XKey()
+        const bool used = key == model.XPlot().Key()
             || std::any_of(plots.cbegin(), plots.cend(), [key](const CGraphPlot& p) { return p.Key() == key; });
         if (used) {
             ++it;

@@ -24,8 +24,6 @@ public:
     // Null binds the application's store.
     void SetStore(CDataManager* store);
     CDataManager& Store() const { return *m_dataManager; }
-    // The series of key; null when it is gone.
-    CDataBranch* Series(int key) const;
     // The series plot index of model shows; null outside the list or when
     // the series is gone.
     CDataBranch* OfPlot(const CGraphModel& model, int plotIndex) const;

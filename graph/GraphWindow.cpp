@@ -391,7 +391,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 void CGraphWindow::ShowDefaultRangeWithoutPlots()
 {
     if (!m_model.HasPlots())
-        SetAxisMinMax(-1, 0.0f, 10.0f, m_model.XAutoScale());
+        SetAxisMinMax(-1, 0.0f, 10.0f, m_model.XPlot().AutoScale());
 }
 
 void CGraphWindow::SaveGraph()
@@ -559,7 +559,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
 {
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
-    const CDataBranch* series = m_series.Series(datKey);
+    const CDataBranch* series = m_series.Store().GetDataBranch(datKey);
     if (!series)
         return;
     AddPlot(CGraphFilling::ResultPlot(datKey, *series, m_model, sourceKey1));
@@ -602,7 +602,7 @@ void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
     for (int key : keys) {
         if (key == -1)
             continue;
-        const CDataBranch* series = m_series.Series(key);
+        const CDataBranch* series = m_series.Store().GetDataBranch(key);
         if (!series)
             continue;
         AddPlot(m_filling.PlotOfSeries(key, *series));
@@ -642,7 +642,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
     int added = 0;
     bool videoAsked = false;
     for (int key : CGraphFilling::DraggedKeys(event->mimeData()->text())) {
-        const CDataBranch* series = key == -1 ? nullptr : m_series.Series(key);
+        const CDataBranch* series = key == -1 ? nullptr : m_series.Store().GetDataBranch(key);
         if (!series)
             continue;
         event->acceptProposedAction();
@@ -743,11 +743,6 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
     m_repaintTimer->start(50);
     UpdateButtons();
     ResizeScaleCombos();
-}
-
-void CGraphWindow::StopVideoAnalysisRun()
-{
-    EndRunning();
 }
 
 void CGraphWindow::OnVideoPlaybackStart(int folderKey)

@@ -150,7 +150,7 @@ public:
     bool AreaMode() const override { return m_readouts.AreaMode(); }
     // The keys of the series plotted, in plot order.
     QList<int> GetPlotKeys() const override { return m_model.Keys(); }
-    int GetXAxisKey() const override { return m_model.XKey(); }
+    int GetXAxisKey() const override { return m_model.XPlot().Key(); }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const
     {
@@ -232,7 +232,10 @@ public slots:
     // --- Following a video
     // The active graph shows a video-analysis run's series live.
     void StartVideoAnalysisRun(int folderKey);
-    void StopVideoAnalysisRun();
+    // --- The design's names: forwards only
+    // A video-analysis run ends as a logger run does.
+    void StopVideoAnalysisRun() { EndRunning(); }
+    // --- Following a video, played back
     // While a video of a shown run plays, the plots are drawn up to the sample
     // the video has reached.
     void OnVideoPlaybackStart(int folderKey);

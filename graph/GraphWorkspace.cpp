@@ -33,7 +33,7 @@ void Write(QDataStream& out, const CGraphModel& model, const CGraphCursors& curs
 {
     for (const CGraphPlot& plot : model.Plots())
         plot.saveToFile(&out);
-    out << qint16(TagXPlotKey) << qint32(model.XKey());
+    out << qint16(TagXPlotKey) << qint32(model.XPlot().Key());
     out << qint16(TagLeftScalePlot) << qint32(model.LeftScalePlot());
     out << qint16(TagRightScalePlot) << qint32(model.RightScalePlot());
     if (cursors.CursorPlot() != -1) {
@@ -112,7 +112,7 @@ bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series
     bool timer = false;
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Series(plot.Key()) : nullptr;
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.Key()) : nullptr;
         if (shown)
             plot.SetRateCode(shown->RateCode());
         model.AddPlot(plot);

@@ -170,9 +170,15 @@ public:
     virtual void Exit() = 0;
     virtual int GetExpirmentType() = 0;
 
-    LoggerRunState* m_pRunState = nullptr;
+    // The family's run working state; null until the family points it at its own.
+    LoggerRunState* RunState() const { return m_pRunState; }
 
 protected:
     // Owners delete a family manager through its own class, never through ILogger.
     ~ILogger() = default;
+    // The family manager points it at the record it holds, once, when it is made.
+    void SetRunState(LoggerRunState* state) { m_pRunState = state; }
+
+private:
+    LoggerRunState* m_pRunState = nullptr;
 };

@@ -90,8 +90,8 @@ void CLoggerCommands::SendTimingRunCmd(ILogger* logger, bool startNow)
     Trace("Cmd TimingRunCmd");
     if (!logger)
         return;
-    if (logger->m_pRunState)
-        logger->m_pRunState->runStarted = -1;
+    if (logger->RunState())
+        logger->RunState()->runStarted = -1;
     SendCode(logger, CMD_TIMING_RUN, startNow);
 }
 

@@ -29,7 +29,7 @@ void CLoggerRunDataSink::ConvertAndStoreLastOnlineSamples(ILogger* logger, int s
 
 void CLoggerRunDataSink::SetTables(ILogger* logger)
 {
-    m_recorder.SetConversionTables(logger);
+    m_recorder.Conversion().SetTables(logger);
 }
 
 void CLoggerRunDataSink::InitBeforRun(ILogger* logger)

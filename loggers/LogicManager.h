@@ -104,8 +104,6 @@ public:
     CDataManager& DataManager() override { return m_dataManager; }
     CSensorInfo& SensorInfo() { return m_sensorInfo; }
     CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
-    // The online functions, held by the store; the set-up clears them.
-    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.OnLineFunctions(); }
     // Registers them (the functions dialog) and extends them during a run.
     CCalculateOnLineFunctions& OnLineCalculator() { return m_onLineFunctions; }
     CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }

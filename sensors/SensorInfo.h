@@ -139,6 +139,13 @@ public:
     {
         return slot >= 0 && slot < SensorSlotCount ? &m_Sensors[slot] : nullptr;
     }
+    // Puts entry in place of a slot's; nothing outside the catalogue. Like
+    // LoadSensorInfo, only while nothing converts with the catalogue.
+    void ReplaceSlot(int slot, const CSensorParametersInfo& entry)
+    {
+        if (slot >= 0 && slot < SensorSlotCount)
+            m_Sensors[slot] = entry;
+    }
 
     ISEIonInfo getISEInfo(int ionId) const;
     QString getISEName(int ionId) const;
@@ -147,6 +154,7 @@ public:
     // Translates the "W/m²" unit and range texts again from their source texts.
     void FixStringTranslation();
 
+private:
     CSensorParametersInfo m_Sensors[SensorSlotCount];
     ISEIonInfo m_IonTable[ISEIonCount];
 };

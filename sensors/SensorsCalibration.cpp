@@ -167,11 +167,6 @@ void CSensorsCalibration::RestoreDefaults()
 void CSensorsCalibration::SaveSensorsCalibrationInfo()
 { }
 
-void CSensorsCalibration::LoadSensorsCalibrationInfo()
-{
-    RestoreDefaults();
-}
-
 SensorCalibrationInfo CSensorsCalibration::GetCalibrationInfo(int slot) const
 {
     if (!validSlot(slot))

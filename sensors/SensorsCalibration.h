@@ -63,7 +63,6 @@ public:
     void RestoreSensorDefault(int slot);
     void RestoreDefaults();
     void SaveSensorsCalibrationInfo();
-    void LoadSensorsCalibrationInfo();
 
     // A copy of a slot's record, taken under the lock; a default record for a
     // slot outside 0..179.
@@ -80,6 +79,11 @@ public:
 
     // The factor a slot returns to on either reset.
     static double DefaultFactor(int slot);
+
+    // --- The design's names: forwards only
+    // No file is read: the defaults.
+    void LoadSensorsCalibrationInfo() { RestoreDefaults(); }
+    // --- End of the forwards.
 
 private:
     bool deriveISE(SensorCalibrationInfo& record, int ion) const;

@@ -122,11 +122,6 @@ DefinedSensorsInfoStruct CSensorsDefinition::GetDefinedSensorInfo(short index) c
     return validIndex(index) ? m_Sensors[index] : m_Sensors[0];
 }
 
-bool CSensorsDefinition::CalculateSensorsParameters(short index)
-{
-    return CalculateMarqenSensorsParameters(index);
-}
-
 bool CSensorsDefinition::CalculateMarqenSensorsParameters(short index)
 {
     if (!validIndex(index))

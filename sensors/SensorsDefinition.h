@@ -51,11 +51,14 @@ public:
     // Derive a record's four integers. A line that gives none (equal voltages, no
     // positive value at 5 V, a decimal scale of 0) is refused: false, and the
     // record keeps the integers it had.
-    bool CalculateSensorsParameters(short index);
     bool CalculateMarqenSensorsParameters(short index);
     // The fraction multiplier/divider (each 1..255) closest to x; the first pair
     // in scan order wins a tie.
     static void FindClosestMulDiv(double x, int& multiplier, int& divider);
+
+    // --- The design's names: forwards only
+    bool CalculateSensorsParameters(short index) { return CalculateMarqenSensorsParameters(index); }
+    // --- End of the forwards.
 
 private:
     QString m_FileName;

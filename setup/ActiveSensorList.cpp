@@ -32,7 +32,7 @@ void CActiveSensorList::BuildNames()
 {
     m_sensorNames.clear();
     for (int slot = 0; slot < SensorSlotCount; ++slot) {
-        const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+        const CSensorParametersInfo& sensor = *m_Catalogue.Slot(slot);
         if (slot == 0)
             m_sensorNames.append(TranslatedText(sensor.m_Name));
         else
@@ -41,14 +41,9 @@ void CActiveSensorList::BuildNames()
     }
 }
 
-CSesnorProperties* CActiveSensorList::Entry(int channel) const
-{
-    return m_Setup.GetSelectedSensor(channel);
-}
-
 CMeasurementSetup* CActiveSensorList::MeasurementAt(int channel, int measurement) const
 {
-    const CSesnorProperties* entry = Entry(channel);
+    const CSesnorProperties* entry = m_Setup.GetSelectedSensor(channel);
     return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
@@ -57,7 +52,7 @@ QList<CMeasurementSetup*> CActiveSensorList::MeasurementsOf(int slot, QColor sho
     QList<CMeasurementSetup*> measurements;
     if (!IsSlot(slot))
         return measurements;
-    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *m_Catalogue.Slot(slot);
     const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
     for (int i = 0; i < count; ++i) {
         const CSensorMeasuremntInfo& info = sensor.m_Measurements[i];
@@ -81,7 +76,7 @@ void CActiveSensorList::Add(int slot, int channel, int port)
 {
     if (!IsSlot(slot))
         slot = 0;
-    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *m_Catalogue.Slot(slot);
     const bool writable = sensor.m_InputKind == AdapterInput;
     auto active = [&](int i) {
         if (writable)
@@ -111,10 +106,10 @@ void CActiveSensorList::Add(int slot, int channel, int port)
 
 void CActiveSensorList::Replace(int slot, int channel, QColor shown, int plotStyle)
 {
-    CSesnorProperties* entry = Entry(channel);
+    CSesnorProperties* entry = m_Setup.GetSelectedSensor(channel);
     if (!entry || !IsSlot(slot))
         return;
-    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *m_Catalogue.Slot(slot);
     const bool writable = sensor.m_InputKind == AdapterInput;
     QList<CMeasurementSetup*> measurements = MeasurementsOf(slot, shown, plotStyle);
     for (int i = 0; i < measurements.size(); ++i)

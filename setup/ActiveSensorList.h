@@ -27,8 +27,6 @@ public:
     void BuildNames();
     const QStringList& Names() const { return m_sensorNames; }
 
-    // The list entry of a channel, or null when the list has none.
-    CSesnorProperties* Entry(int channel) const;
     CMeasurementSetup* MeasurementAt(int channel, int measurement) const;
 
     // Appends an entry for the sensor in slot (0 when it is no catalogue slot)

@@ -95,7 +95,7 @@ bool CalibrationDialog::realValueInRange(const QLineEdit* field, double* value) 
     if (!ok || !std::isfinite(v))
         return false;
     if (m_slot >= 0 && m_slot < SensorSlotCount && m_measurement >= 0 && m_measurement < SensorMeasurementCount) {
-        const CSensorMeasuremntInfo& m = m_parts.catalogue.m_Sensors[m_slot].m_Measurements[m_measurement];
+        const CSensorMeasuremntInfo& m = m_parts.catalogue.Slot(m_slot)->m_Measurements[m_measurement];
         if (v < m.m_Min || v > m.m_Max)
             return false;
     }
@@ -123,7 +123,7 @@ void CalibrationDialog::setSensorID(int slot, int ion)
     fillRadiusChoice();
 
     if (slot >= 0 && slot < SensorSlotCount) {
-        const CSensorParametersInfo& sensor = m_parts.catalogue.m_Sensors[slot];
+        const CSensorParametersInfo& sensor = *m_parts.catalogue.Slot(slot);
         m_ui->sensorNameLabel->setText(
             CSensorInfo::isIonAmplifier(slot) ? m_parts.catalogue.getISEName(ion) : sensor.m_Measurements[0].m_Name);
         m_ui->sensorIconLabel->setPixmap(sensor.m_Icon);
@@ -149,7 +149,7 @@ void CalibrationDialog::buildMeasurementsCombo()
         for (const CMeasurementSetup* m : entry->Measurements())
             active.append(m && m->active);
     }
-    const CSensorParametersInfo& sensor = m_parts.catalogue.m_Sensors[m_slot];
+    const CSensorParametersInfo& sensor = *m_parts.catalogue.Slot(m_slot);
     const int count = qMin(int(sensor.m_NumMeasurements), SensorMeasurementCount);
     for (int i = 0; i < count && i < active.size(); ++i) {
         if (!active[i] || m_parts.catalogue.getCalibrationType(m_slot, i) == CalibrationNone)
@@ -216,7 +216,7 @@ void CalibrationDialog::writeUnitLabels()
 {
     QString unit;
     if (m_slot >= 0 && m_slot < SensorSlotCount && m_measurement >= 0 && m_measurement < SensorMeasurementCount) {
-        const CSensorMeasuremntInfo& m = m_parts.catalogue.m_Sensors[m_slot].m_Measurements[m_measurement];
+        const CSensorMeasuremntInfo& m = m_parts.catalogue.Slot(m_slot)->m_Measurements[m_measurement];
         unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
     }
     for (QLabel* label : {m_ui->unitLabel1, m_ui->unitLabel2, m_ui->unitLabel3, m_ui->unitLabel4})
@@ -472,7 +472,7 @@ void CalibrationDialog::valueEditFinished(QLineEdit* field)
         return;
     if (m_slot < 0 || m_slot >= SensorSlotCount || m_measurement < 0 || m_measurement >= SensorMeasurementCount)
         return;
-    const CSensorMeasuremntInfo& m = m_parts.catalogue.m_Sensors[m_slot].m_Measurements[m_measurement];
+    const CSensorMeasuremntInfo& m = m_parts.catalogue.Slot(m_slot)->m_Measurements[m_measurement];
     m_checkingRange = true;
     m_parts.prompts.Message(this, QMessageBox::Critical, tr("Velmo"),
         tr("The value is out of range") + QStringLiteral("\r\n") + tr("Sensor Range is:") + QStringLiteral("\r\n")
@@ -542,7 +542,7 @@ void CalibrationDialog::CalibrateReleased()
                 this, QMessageBox::Critical, tr("Velmo"), tr("The measured values cannot be the same."));
             return;
         }
-        const double minimum = m_parts.catalogue.m_Sensors[m_slot].m_Measurements[m_measurement].m_Min;
+        const double minimum = m_parts.catalogue.Slot(m_slot)->m_Measurements[m_measurement].m_Min;
         if (minimum >= 0.0 && (values.real1 < 0.0 || values.real2 < 0.0)) {
             m_parts.prompts.Message(
                 this, QMessageBox::Critical, tr("Velmo"), tr("The real values cannot be negative for this sensor."));

@@ -130,14 +130,14 @@ void CFullSetupRows::BuildReportedChannels()
     const int channels = qMin(reported, Setup().SelectedSensorList().size());
     for (int channel = 0; channel < channels; ++channel) {
         const int slot = SlotOfChannel(channel);
-        if (m_catalogue.m_Sensors[slot].m_Hidden)
+        if (m_catalogue.Slot(slot)->m_Hidden)
             continue; // a combined sensor's companion: its sensor's row shows it
         insertSourceChannel(channel);
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
         setPortColumn(entry ? entry->Port() : -1);
         PairPortWithRowAbove(m_rows.LastInserted());
         // The user names a sensor whose identity the logger can write.
-        BuildRowCells(channel, m_catalogue.m_Sensors[slot].m_InputKind != AdapterInput);
+        BuildRowCells(channel, m_catalogue.Slot(slot)->m_InputKind != AdapterInput);
     }
 }
 
@@ -205,14 +205,14 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
     cell->setNames(m_setupWindow.Sensors().Names(), reported, Setup().IseSubSensor(channel));
     if (automatic) {
         cell->setAuto(slot);
-        m_rows.FitHeight(row, m_catalogue.m_Sensors[slot].m_NumMeasurements);
+        m_rows.FitHeight(row, m_catalogue.Slot(slot)->m_NumMeasurements);
     } else {
         const bool named = slot != reported; // the user has named this sensor already
         if (CSensorInfo::isForceAdapter(reported))
             cell->setManual(named ? slot : 42);
         else if (CSensorInfo::isMagneticAdapter(reported))
             cell->setManual(named ? slot : 39);
-        else if (m_catalogue.m_Sensors[reported].m_InputKind == AdapterInput)
+        else if (m_catalogue.Slot(reported)->m_InputKind == AdapterInput)
             cell->setManual(named ? slot : 0);
         else
             cell->setManual(slot);
@@ -242,7 +242,7 @@ void CFullSetupRows::setIconColumn(int channel)
     if (row < 0)
         return;
     auto* cell = new FullSetupIconColumn(channel);
-    cell->setPixmap(m_catalogue.m_Sensors[SlotOfChannel(channel)].m_Icon);
+    cell->setPixmap(m_catalogue.Slot(SlotOfChannel(channel))->m_Icon);
     m_rows.Place(row, IconColumn, cell, ColumnWidths[IconColumn]);
 }
 
@@ -259,13 +259,13 @@ QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
 
 QString CFullSetupRows::CatalogueLabel(int slot, int measurement) const
 {
-    const CSensorMeasuremntInfo& info = m_catalogue.m_Sensors[slot].m_Measurements[measurement];
+    const CSensorMeasuremntInfo& info = m_catalogue.Slot(slot)->m_Measurements[measurement];
     return NameWithUnit(info.m_Name, GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
 }
 
 void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup)
 {
-    const CSensorParametersInfo& sensor = m_catalogue.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *m_catalogue.Slot(slot);
     if (slot == 0 || sensor.m_InputKind == AdapterInput)
         return;
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
@@ -371,7 +371,7 @@ void CFullSetupRows::setScaleColumn(int channel)
         m_rows.Highlight(row, ScaleColumn, true);
         cell->setDisabled(false);
         cell->setMeasurementIndex(0);
-        const CSensorMeasuremntInfo& first = m_catalogue.m_Sensors[slot].m_Measurements[0];
+        const CSensorMeasuremntInfo& first = m_catalogue.Slot(slot)->m_Measurements[0];
         if (CSensorInfo::isIonAmplifier(slot)) {
             const ISEIonInfo info = m_catalogue.getISEInfo(ion);
             cell->setScale(info.m_MinConcentration, info.m_MaxConcentration);
@@ -403,7 +403,7 @@ void CFullSetupRows::setZeroColumn(int channel)
     m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setDisabled(slot == 0);
     if (slot != 0)
-        cell->setZeroAllowed(m_catalogue.m_Sensors[slot].m_CanSetZero);
+        cell->setZeroAllowed(m_catalogue.Slot(slot)->m_CanSetZero);
     // The sensor-link family gives no live readings.
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();
@@ -413,7 +413,7 @@ void CFullSetupRows::setZeroColumn(int channel)
 
 bool CFullSetupRows::TriggerAllowed(int channel, int slot) const
 {
-    return slot != 0 && m_catalogue.m_Sensors[slot].m_TriggerSupported
+    return slot != 0 && m_catalogue.Slot(slot)->m_TriggerSupported
         && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0;
 }
 
@@ -456,7 +456,7 @@ void CFullSetupRows::setCalibrateColumn(int channel)
     const int slot = SlotOfChannel(channel);
     const int ion = Setup().IseSubSensor(channel);
     bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
-        && m_catalogue.m_Sensors[slot].m_CalibrationType != CalibrationNone;
+        && m_catalogue.Slot(slot)->m_CalibrationType != CalibrationNone;
     if (CSensorInfo::isIonAmplifier(slot)) {
         enabled = enabled && ion != 0;
         cell->setSensorID(slot, ion);
@@ -492,7 +492,7 @@ void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
         cell->setManual(slot);
         Setup().SetAdaptersSelection(channel, slot);
     }
-    m_rows.FitHeight(row, m_catalogue.m_Sensors[slot].m_NumMeasurements);
+    m_rows.FitHeight(row, m_catalogue.Slot(slot)->m_NumMeasurements);
 }
 
 void CFullSetupRows::updateRangeColumn(int channel, int slot)
@@ -508,7 +508,7 @@ void CFullSetupRows::updateRangeColumn(int channel, int slot)
 void CFullSetupRows::updateIconColumn(int channel, int slot)
 {
     if (auto* cell = CellOf<FullSetupIconColumn>(channel, IconColumn))
-        cell->setPixmap(m_catalogue.m_Sensors[CSensorInfo::boundedSlot(slot)].m_Icon);
+        cell->setPixmap(m_catalogue.Slot(CSensorInfo::boundedSlot(slot))->m_Icon);
 }
 
 void CFullSetupRows::updateMeasurementColumn(int channel, int slot)
@@ -560,7 +560,7 @@ void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
         cell->setScale(m->scaleMin, m->scaleMax);
     }
     if (measurement >= 0 && measurement < SensorMeasurementCount)
-        cell->setUnit(m_catalogue.m_Sensors[slot].m_Measurements[measurement].m_Unit);
+        cell->setUnit(m_catalogue.Slot(slot)->m_Measurements[measurement].m_Unit);
 }
 
 void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
@@ -571,7 +571,7 @@ void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
         return;
     slot = CSensorInfo::boundedSlot(slot);
     cell->setDisabled(slot == 0);
-    cell->setZeroAllowed(m_catalogue.m_Sensors[slot].m_CanSetZero);
+    cell->setZeroAllowed(m_catalogue.Slot(slot)->m_CanSetZero);
     m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setMeasurementIndex(measurement);
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
@@ -596,7 +596,7 @@ void CFullSetupRows::updateCalibrateColumn(int channel, int slot)
     slot = CSensorInfo::boundedSlot(slot);
     // An ion electrode is calibrated for its ion, once one is chosen.
     const int ion = CSensorInfo::isIonAmplifier(slot) ? Setup().IseSubSensor(channel) : 0;
-    const bool calibrates = slot != 0 && m_catalogue.m_Sensors[slot].m_CalibrationType != CalibrationNone
+    const bool calibrates = slot != 0 && m_catalogue.Slot(slot)->m_CalibrationType != CalibrationNone
         && (!CSensorInfo::isIonAmplifier(slot) || ion != 0);
     if (calibrates)
         cell->setSensorID(slot, ion);
@@ -642,7 +642,7 @@ void CFullSetupRows::UpdateMeasurements(int channel, int slot, bool active)
         return;
     cell->clearMeasurements();
     slot = CSensorInfo::boundedSlot(slot);
-    const CSensorParametersInfo& sensor = m_catalogue.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *m_catalogue.Slot(slot);
     if (slot != 0 && sensor.m_InputKind != AdapterInput) {
         const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
         for (int i = 0; i < count; ++i) {

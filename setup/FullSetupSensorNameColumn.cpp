@@ -184,7 +184,7 @@ void FullSetupSensorNameColumn::createLegacySortedMap(bool keepExtras, int slot)
 void FullSetupSensorNameColumn::setAuto(int slot)
 {
     m_currentSlot = slot;
-    const QString name = slot >= 0 && slot < SensorSlotCount ? m_catalogue.m_Sensors[slot].m_Name : QString();
+    const QString name = slot >= 0 && slot < SensorSlotCount ? m_catalogue.Slot(slot)->m_Name : QString();
     m_name = QCoreApplication::translate("QObject", name.toUtf8().constData());
     ShowName();
     m_sensorCombo->hide();

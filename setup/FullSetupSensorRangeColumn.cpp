@@ -68,7 +68,7 @@ void FullSetupSensorRangeColumn::init()
 
 void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
 {
-    const CSensorParametersInfo& sensor = m_controller.LogicManager().SensorInfo().m_Sensors[m_slot];
+    const CSensorParametersInfo& sensor = *m_controller.LogicManager().SensorInfo().Slot(m_slot);
     const int count = qBound(0, sensor.m_RangeCount, 4);
     // A combined wireless sensor names its part in bits 4 to 7 of its id; such a
     // part has the one range of its measurement.

@@ -41,7 +41,7 @@ QPushButton* FullSetupTriggerColumn::setButton() const
 bool FullSetupTriggerColumn::CanTrigger() const
 {
     return m_slot >= 0 && m_slot < SensorSlotCount
-        && m_controller.LogicManager().SensorInfo().m_Sensors[m_slot].m_TriggerSupported;
+        && m_controller.LogicManager().SensorInfo().Slot(m_slot)->m_TriggerSupported;
 }
 
 bool FullSetupTriggerColumn::OwnsSetupTrigger() const

@@ -291,7 +291,7 @@ void CFullSetupWindow::updateXAxisCombo()
         const CSesnorProperties* sensor = sensors[i];
         if (!sensor || sensor->SensorSlot() <= 0 || sensor->SensorSlot() >= SensorSlotCount)
             continue;
-        const CSensorParametersInfo& info = catalogue.m_Sensors[sensor->SensorSlot()];
+        const CSensorParametersInfo& info = *catalogue.Slot(sensor->SensorSlot());
         for (int j = 0; j < sensor->GetNumMeasurements() && j < SensorMeasurementCount; ++j) {
             if (!sensor->GetMeasurement(j)->active)
                 continue;

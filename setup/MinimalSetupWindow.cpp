@@ -178,7 +178,7 @@ void CMinimalSetupWindow::updateMinimalSetupWindow()
     int previousPort = -1;
     for (int i = 0; i < sensors.size(); ++i) {
         const Listed& sensor = sensors[i];
-        const CSensorParametersInfo& info = catalogue.m_Sensors[sensor.slot];
+        const CSensorParametersInfo& info = *catalogue.Slot(sensor.slot);
         if (type == int(LoggerTypeCordax) && sensor.slot == 0)
             continue;
         // Adapters whose sensor the user picks, and the companion channels of

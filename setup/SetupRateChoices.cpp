@@ -72,7 +72,7 @@ void CSetupRateChoices::BuildRates(CSetupInfo& setup, const CSensorInfo& catalog
         for (const CSesnorProperties* entry : setup.SelectedSensorList()) {
             if (!entry || entry->SensorSlot() < 0 || entry->SensorSlot() >= SensorSlotCount)
                 continue;
-            const CSensorParametersInfo& sensor = catalogue.m_Sensors[entry->SensorSlot()];
+            const CSensorParametersInfo& sensor = *catalogue.Slot(entry->SensorSlot());
             for (int i = 0; i < entry->GetNumMeasurements() && i < SensorMeasurementCount; ++i) {
                 if (!entry->GetMeasurement(i) || !entry->GetMeasurement(i)->active)
                     continue;

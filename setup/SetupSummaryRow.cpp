@@ -88,14 +88,14 @@ void CSetupSummaryRow::SetSensorIndexes(int sensorListIndex, int measurementInde
         m_lowRateModel = m_setupInfo->LowRateModel();
     }
 
-    m_fullText = CSensorInfo::isIonAmplifier(slot) ? m_sensorInfo->getISEName(ion) : m_sensorInfo->m_Sensors[slot].m_Name;
+    m_fullText = CSensorInfo::isIonAmplifier(slot) ? m_sensorInfo->getISEName(ion) : m_sensorInfo->Slot(slot)->m_Name;
     m_ui->sensorNameLabel->setToolTip(m_fullText);
     m_ui->sensorNameLabel->setText(m_fullText);
 
     const bool calibrated = m_calibration->GetCalibrationInfo(slot).type != CalibrationNone;
 
     m_ui->sensorIconLabel->setAlignment(Qt::AlignCenter);
-    const QPixmap& icon = m_sensorInfo->m_Sensors[slot].m_Icon;
+    const QPixmap& icon = m_sensorInfo->Slot(slot)->m_Icon;
     m_ui->sensorIconLabel->setPixmap(
         icon.isNull() ? icon : icon.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
@@ -262,7 +262,7 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
     QString name;
     QString unit;
     if (measurementIndex >= 0 && measurementIndex < SensorMeasurementCount) {
-        const CSensorMeasuremntInfo& info = m_sensorInfo->m_Sensors[slot].m_Measurements[measurementIndex];
+        const CSensorMeasuremntInfo& info = m_sensorInfo->Slot(slot)->m_Measurements[measurementIndex];
         name = info.m_Name;
         unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
     }

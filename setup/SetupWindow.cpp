@@ -302,7 +302,7 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     MyOutputDebugString("m_SelectedSensorList cleared", TraceGui);
     for (int channel = 0; channel < reported; ++channel)
         addSensor2ActiveSensorList(channels[channel].sensor, channel, channels[channel].port);
-    m_logic.OnLineFunctions().SetCount(0);
+    m_logic.DataManager().OnLineFunctions().SetCount(0);
     m_windows->AutoDetect();
     m_windows->UpdateMinimalSetupWindow();
 
@@ -382,4 +382,9 @@ void CSetupWindow::updateDurationLabel()
         static_cast<short>(m_setupInfo->GetActiveSensorsCount()), static_cast<short>(int(logger->GetType())));
     const float seconds = float(samples * interval.seconds);
     m_windows->SetDurationText(ExperimentLengthText(seconds));
+}
+
+bool CSetupWindow::GetSettingsMeasurmentActive(int channel, int measurement) const
+{
+    return m_logic.Settings().IsMeasurementActive(channel, measurement);
 }

@@ -104,7 +104,6 @@ public:
     CActiveSensorList& Sensors() { return m_sensors; }
     const CActiveSensorList& Sensors() const { return m_sensors; }
     void updateSensorInActiveSensorList(int slot, int channel);
-    bool GetSettingsMeasurmentActive(int channel, int measurement) const;
     // The X-axis choices in the order of the full window's X-axis chooser; the
     // full window fills it.
     QList<XAxisInfo>& xAxisList() { return m_xAxisList; }
@@ -160,6 +159,8 @@ public:
     void addSensor2ActiveSensorList(int slot, int channel, int port) { m_sensors.Add(slot, channel, port); }
     void createDurationList(double loggerType) { m_rates.BuildDurations(loggerType); }
     bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
+    // The settings file's choice for a channel's measurement.
+    bool GetSettingsMeasurmentActive(int channel, int measurement) const;
 
 public slots:
     // The minimal window's summary changed the active measurements.

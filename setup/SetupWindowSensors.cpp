@@ -29,8 +29,8 @@ void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
 void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
 {
     const double type = m_logic.GetConnectedLoggerType();
-    m_logic.OnLineFunctions().SetCount(0);
-    const CSesnorProperties* entry = m_sensors.Entry(SourceChannel);
+    m_logic.DataManager().OnLineFunctions().SetCount(0);
+    const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(SourceChannel);
     // Ion ids (5000 and above) and anything else that is no catalogue slot
     // change nothing here.
     if (!entry || !CActiveSensorList::IsSlot(SensorID))
@@ -58,7 +58,7 @@ void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
 
 void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
 {
-    const CSesnorProperties* entry = m_sensors.Entry(sourceChannel);
+    const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(sourceChannel);
     if (!entry || !IsIonAmplifier(entry->SensorSlot()) || sourceChannel >= CSetupInfo::IsePositions)
         return;
     {
@@ -78,7 +78,7 @@ void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
 
 void CSetupWindow::rangeChanged(int RangeIndex, int SourceChannel)
 {
-    if (!m_sensors.Entry(SourceChannel))
+    if (!m_setupInfo->GetSelectedSensor(SourceChannel))
         return;
     m_setupInfo->SetRangeRequest(static_cast<unsigned char>(SourceChannel), static_cast<unsigned char>(RangeIndex));
     SendQueuedRequest(SetRangeRequest);
@@ -102,14 +102,9 @@ void CSetupWindow::UpdateSettingsFile(int sensorIndex, int channel, int measurem
     settings.SaveSettings();
 }
 
-bool CSetupWindow::GetSettingsMeasurmentActive(int channel, int measurement) const
-{
-    return m_logic.Settings().IsMeasurementActive(channel, measurement);
-}
-
 void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
 {
-    CSesnorProperties* entry = m_sensors.Entry(tableIndex);
+    CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(tableIndex);
     if (!entry)
         return;
     bool anyActive = false;
@@ -146,7 +141,7 @@ void CSetupWindow::RefreshAfterMeasurementChange()
     createRateList(m_logic.GetConnectedLoggerType());
     m_host.SetRunButtonEnabled(m_setupInfo->GetActiveMeasurementCount() > 0);
     m_windows->InitRateAndDuration();
-    m_logic.OnLineFunctions().SetCount(0);
+    m_logic.DataManager().OnLineFunctions().SetCount(0);
     emit updateXAxis();
 }
 
@@ -206,7 +201,7 @@ void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int t
 {
     // The calibration belongs to the sensor chosen for the channel, which on an
     // adapter is not the slot the logger reports.
-    const CSesnorProperties* entry = m_sensors.Entry(tableIndex);
+    const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(tableIndex);
     if (!entry)
         return;
     m_logic.SensorsCalibration().setCalibrationValues(calibrationValues, entry->SensorSlot());
@@ -215,14 +210,14 @@ void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int t
 
 void CSetupWindow::UseCalibrationChanged(bool use, int tableIndex)
 {
-    if (const CSesnorProperties* entry = m_sensors.Entry(tableIndex))
+    if (const CSesnorProperties* entry = m_setupInfo->GetSelectedSensor(tableIndex))
         m_logic.SensorsCalibration().setUseCalibration(use, entry->SensorSlot());
 }
 
 void CSetupWindow::triggerChanged(
     bool triggerActive, int SourceChannel, int triggerLevelIndex, int triggerValue, int triggerType)
 {
-    if (triggerActive && !m_sensors.Entry(SourceChannel))
+    if (triggerActive && !m_setupInfo->GetSelectedSensor(SourceChannel))
         return;
     {
         CSetupInfo::Locker lock(m_setupInfo);

@@ -32,7 +32,7 @@ void FollowReportInSettings(
         const int slot = reported[channel].sensor;
         if (slot == settings.ChannelSlot(channel))
             continue;
-        const CSensorParametersInfo& sensor = catalogue.m_Sensors[slot];
+        const CSensorParametersInfo& sensor = *catalogue.Slot(slot);
         const int measurements = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
         for (int m = 0; m < measurements; ++m)
             settings.SetMeasurementActive(channel, m, sensor.m_Measurements[m].m_ActiveByDefault);

@@ -31,7 +31,7 @@ TriggerDialog::~TriggerDialog() = default;
 bool TriggerDialog::CanTrigger() const
 {
     return m_slot >= 0 && m_slot < SensorSlotCount
-        && m_controller.LogicManager().SensorInfo().m_Sensors[m_slot].m_TriggerSupported;
+        && m_controller.LogicManager().SensorInfo().Slot(m_slot)->m_TriggerSupported;
 }
 
 void TriggerDialog::init()

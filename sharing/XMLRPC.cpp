@@ -357,13 +357,6 @@ void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
     FeedSamples();
 }
 
-void XMLRPC::FinishUploadOnLineExp()
-{
-    // Whatever the switches say now: an open live upload would otherwise send
-    // empty chunks for ever.
-    CloseLiveUpload();
-}
-
 void XMLRPC::CloseLiveUpload()
 {
     if (!m_LiveSource)

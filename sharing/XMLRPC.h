@@ -84,8 +84,6 @@ public:
     // Uploads the run that starts, one set per series key, while logged in
     // with live upload switched on.
     void StartUploadOnLineExp(QList<int>& keys);
-    // The live upload's run ended: what it stored goes out, then the end.
-    void FinishUploadOnLineExp();
     // The user's stop. A live upload whose run goes on ends with the samples
     // stored so far; any other upload stops at once. The service is told.
     void StopUploading();
@@ -136,6 +134,13 @@ public:
 
     // The worker's loop, given the engine.
     static void XmlRpcProc(void* engine);
+
+    // --- The design's names: forwards only
+    // The live upload's run ended: what it stored goes out, then the end.
+    // Whatever the switches say now: an open live upload would otherwise send
+    // empty chunks for ever.
+    void FinishUploadOnLineExp() { CloseLiveUpload(); }
+    // --- End of the forwards.
 
 signals:
     // A log-in's outcome: accepted, refused, or the service not reached.

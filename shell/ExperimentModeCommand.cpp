@@ -34,7 +34,7 @@ int CountTimingGates(const QList<CLoggerChannel>& channels, const QVector<CSesno
         }
         if (slot < 0 || slot >= SensorSlotCount)
             continue;
-        const int id = catalogue.m_Sensors[slot].m_SensorId;
+        const int id = catalogue.Slot(slot)->m_SensorId;
         const CSesnorProperties* chosen = i < selected.size() ? &selected[i] : nullptr;
         const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->SensorSlot() == PhotogateSlot);
         if (gate && (!forStatus || (chosen && chosen->IsActive())))

@@ -608,6 +608,6 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
     if (run && isEmpty() && !NotesHoldText())
         emit nothingLeftToSave();
     else
-        Signals().SignalHasNewDataToSave();
+        notifyHasNewDataToSave();
 }
 

@@ -118,7 +118,7 @@ void CLoggerPresence::loggerDisconnected()
     if (CSetupWindow* setup = m_Loggers.SetupController())
         setup->loggerConnected(false);
     if (CLogicManager* logic = m_Loggers.Logic())
-        logic->OnLineFunctions().SetCount(0);
+        logic->DataManager().OnLineFunctions().SetCount(0);
     // A download the lost logger was sending never finishes: its progress,
     // which holds the main window, goes.
     if (m_Progress.Downloading())
@@ -191,13 +191,6 @@ void CLoggerPresence::onConnectLogger(QString)
     CLogicManager* logic = m_Loggers.Logic();
     if (logic && !Busy())
         logic->StartLoggersDetection();
-}
-
-void CLoggerPresence::onFirmWareUpdate()
-{
-    // The logic manager asks for the image, checks it against the logger and
-    // has the user confirm before anything is written (ILogicManagerHost).
-    m_Signals.SignalUserFirmwareUpdate();
 }
 
 QList<QextPortInfo> CLoggerPresence::AvailableLoggers() const

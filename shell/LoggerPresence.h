@@ -81,7 +81,6 @@ public slots:
     void onLoggerConnect();
     // The connection centre asks for a logger (hub ConnectLogger).
     void onConnectLogger(QString loggerName);
-    void onFirmWareUpdate();
 
 private:
     // Stops (true) or restarts the set-up controller's status poll.

@@ -276,7 +276,9 @@ public slots:
     void LoggerDownloadFinshed(bool offlineRun) { m_Logger.LoggerDownloadFinshed(offlineRun); }
     void onDownload() { m_Logger.onDownload(); }
     void onLoggerConnect() { m_Logger.onLoggerConnect(); }
-    void onFirmWareUpdate() { m_Logger.onFirmWareUpdate(); }
+    // The logic manager asks for the image, checks it against the logger and
+    // has the user confirm before anything is written (ILogicManagerHost).
+    void onFirmWareUpdate() { m_Signals.SignalUserFirmwareUpdate(); }
     // Online sharing (the sharing commands')
     void onEnableKelvora() { m_Sharing.onEnableKelvora(); }
     void onUpload2Kelvora() { m_Sharing.onUpload2Kelvora(); }

@@ -262,8 +262,3 @@ void CVideoAnalysisControls::ShowSliderValue(int value)
 {
     m_pPositionSlider->setValue(value);
 }
-
-bool CVideoAnalysisControls::AutomaticChosen() const
-{
-    return m_pTrackModeAction->isChecked();
-}

@@ -70,8 +70,6 @@ public:
     void ShowClock(const QString& text);
     int SliderValue() const;
     void ShowSliderValue(int value);
-    // The tracking mode chosen: automatic (checked) or manual.
-    bool AutomaticChosen() const;
 
 private:
     QToolBar* m_pPlaybackToolBar = nullptr;

@@ -501,8 +501,9 @@ void CVideoAnlysisWindow::OnToggleAxis()
 
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
-    m_tracking->SetMode(
-        m_controls->AutomaticChosen() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
+    // The mode entry is checked for automatic tracking.
+    const bool automatic = m_controls->Action(CVideoAnalysisControls::Entry::TrackMode)->isChecked();
+    m_tracking->SetMode(automatic ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
     m_controls->ShowTrackMode();
 }
 

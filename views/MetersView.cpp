@@ -50,7 +50,7 @@ void CatalogueRange(const CDataBranch& branch, const CSensorInfo& catalogue, dou
         *max = 10.0;
         return;
     }
-    const CSensorMeasuremntInfo& first = catalogue.m_Sensors[branch.Kind()].m_Measurements[0];
+    const CSensorMeasuremntInfo& first = catalogue.Slot(branch.Kind())->m_Measurements[0];
     *min = std::trunc(first.m_Min);
     *max = std::trunc(first.m_Max);
 }

@@ -90,7 +90,7 @@ void CMetersWindow::onSensorListChanged()
         const int slot = sensor->SensorSlot();
         const bool inCatalogue = slot >= 0 && slot < SensorSlotCount;
         // Companion channels only feed another sensor: the meters leave them out.
-        if (inCatalogue && m_Catalogue.m_Sensors[slot].m_Hidden)
+        if (inCatalogue && m_Catalogue.Slot(slot)->m_Hidden)
             continue;
         for (int m = 0; m < sensor->GetNumMeasurements(); ++m) {
             const CMeasurementSetup* measurement = sensor->GetMeasurement(m);
@@ -148,11 +148,6 @@ void CMetersWindow::StartRunning()
     if (m_Store.GetNumDataFolders() < 1)
         return;
     view()->StartRunning(FindSeries(ui->cb_sensors->currentIndex()), m_Catalogue);
-}
-
-void CMetersWindow::EndRunning()
-{
-    view()->EndRunning();
 }
 
 void CMetersWindow::UpdateNewData()

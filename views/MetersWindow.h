@@ -48,7 +48,9 @@ public:
 
 public slots:
     void StartRunning();
-    void EndRunning();
+    // --- The design's names: forwards only
+    void EndRunning() { view()->EndRunning(); }
+    // --- The window's own slots
     void UpdateNewData();
     void onSensorListChanged();
     void onMeasurmentChanged(int measurmentIndex);

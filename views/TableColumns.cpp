@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 CTableColumns::CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
     const CSensorInfo& catalogue)
@@ -31,19 +32,9 @@ CTableColumns::~CTableColumns()
     Clear();
 }
 
-QList<CTableColumn*>& CTableColumns::Data()
-{
-    return m_Header.columns();
-}
-
-const QList<CTableColumn*>& CTableColumns::Data() const
-{
-    return m_Header.columns();
-}
-
 QList<CTableColumn*> CTableColumns::Grid() const
 {
-    QList<CTableColumn*> all = Data();
+    QList<CTableColumn*> all = m_Header.columns();
     all.prepend(m_Header.timeColumn());
     all.prepend(m_Header.indexColumn());
     return all;
@@ -51,7 +42,7 @@ QList<CTableColumn*> CTableColumns::Grid() const
 
 void CTableColumns::Add(CTableColumn* column)
 {
-    Data().append(column);
+    m_Header.columns().append(column);
 }
 
 bool CTableColumns::AddSeries(int key, const QColor* colour)
@@ -63,7 +54,7 @@ bool CTableColumns::AddSeries(int key, const QColor* colour)
     auto* column = new CTableColumn;
     column->ShowSeries(key, series->Name(), run ? run->Name() : QLatin1String(""), series->Unit());
     column->SetIcon(series->Kind() == SpecialSensorNone
-            ? m_Catalogue.m_Sensors[0].m_Icon
+            ? m_Catalogue.Slot(0)->m_Icon
             : GetSensorIcon(m_Catalogue, series->Kind(), series->SensorId()));
     column->SetColour(colour && colour->isValid() ? *colour : series->Color());
     column->setColumnFont(m_DataGrid.getDefaultFont());
@@ -91,28 +82,28 @@ bool CTableColumns::RemoveSeries(int key)
     const int position = m_Header.getColumnIndexByKey(key);
     if (position < 0)
         return false;
-    delete Data().takeAt(position);
+    delete m_Header.columns().takeAt(position);
     return true;
 }
 
 bool CTableColumns::RemoveAt(int column)
 {
-    if (column < 2 || column - 2 >= Data().size())
+    if (column < 2 || column - 2 >= m_Header.columns().size())
         return false;
-    delete Data().takeAt(column - 2);
+    delete m_Header.columns().takeAt(column - 2);
     return true;
 }
 
 void CTableColumns::Clear()
 {
-    QList<CTableColumn*>& columns = Data();
+    QList<CTableColumn*>& columns = m_Header.columns();
     while (!columns.isEmpty())
         delete columns.takeLast();
 }
 
 bool CTableColumns::Swap(int column1, int column2)
 {
-    QList<CTableColumn*>& columns = Data();
+    QList<CTableColumn*>& columns = m_Header.columns();
     const int a = column1 - 2;
     const int b = column2 - 2;
     if (a < 0 || b < 0 || a >= columns.size() || b >= columns.size() || a == b)
@@ -123,7 +114,7 @@ bool CTableColumns::Swap(int column1, int column2)
 
 QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column) const
 {
-    const QList<CTableColumn*>& columns = Data();
+    const QList<CTableColumn*>& columns = m_Header.columns();
     if (column < 0 || column > columns.size() + 1)
         return qMakePair(0, 0);
     const int height = 2 * metrics.height();
@@ -141,7 +132,7 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
     int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
     const CDataBranch* series = m_Store.GetDataBranch(c->Key());
     if (series && series->Kind() >= 0 && series->Kind() < SensorSlotCount) {
-        const CSensorMeasuremntInfo& first = m_Catalogue.m_Sensors[series->Kind()].m_Measurements[0];
+        const CSensorMeasuremntInfo& first = m_Catalogue.Slot(series->Kind())->m_Measurements[0];
         auto whole = [](double v) {
             return QString::number(qint64(qBound(-9.0e15, v, 9.0e15)));
         };
@@ -158,7 +149,7 @@ QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column)
 
 int CTableColumns::TitleWidth(int column, const QPaintDevice& device) const
 {
-    const QList<CTableColumn*>& columns = Data();
+    const QList<CTableColumn*>& columns = m_Header.columns();
     if (column < 2 || column - 2 >= columns.size())
         return 0;
     const CTableColumn* c = columns.at(column - 2);
@@ -172,7 +163,7 @@ int CTableColumns::TitleWidth(int column, const QPaintDevice& device) const
 
 bool CTableColumns::MatchesFirst(int key) const
 {
-    const CDataBranch* first = m_Store.GetDataBranch(Data().first()->Key());
+    const CDataBranch* first = m_Store.GetDataBranch(std::as_const(m_Header.columns()).first()->Key());
     const CDataBranch* series = m_Store.GetDataBranch(key);
     // Nothing to compare: a key that names no series adds nothing when dropped,
     // and a first column whose series is gone asks nothing of the others.
@@ -203,7 +194,7 @@ void CTableColumns::Save(QDataStream& out, const std::function<void()>& writeGeo
     m_Header.indexColumn()->saveToFile(&out);
     out << qint16(TagTimeColumn);
     m_Header.timeColumn()->saveToFile(&out);
-    for (const CTableColumn* column : Data()) {
+    for (const CTableColumn* column : std::as_const(m_Header.columns())) {
         out << qint16(TagDataColumn);
         column->saveToFile(&out);
     }

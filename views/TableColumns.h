@@ -43,8 +43,6 @@ public:
     CTableColumns(const CTableColumns&) = delete;
     CTableColumns& operator=(const CTableColumns&) = delete;
 
-    QList<CTableColumn*>& Data();
-    const QList<CTableColumn*>& Data() const;
     // The index and time columns, then the data columns: grid order.
     QList<CTableColumn*> Grid() const;
 

@@ -361,7 +361,7 @@ void CTableWindow::OnVideoPlaybackStart(int folderKey)
     if (!m_rows)
         return;
     bool follow = false;
-    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
     for (int i = columns.size() - 1; i >= 0 && !follow; --i) {
         const CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->Key());
         follow = series && series->OwnerKey() == folderKey;
@@ -483,7 +483,7 @@ void CTableWindow::FitColumnsToTitles()
 {
     if (!m_pColumns)
         return;
-    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
     for (QTableView* grid : {ui->tableView_header, ui->tableView_data}) {
         QHeaderView* sections = grid->horizontalHeader();
         for (int c = 2; c < grid->model()->columnCount(); ++c) {
@@ -647,14 +647,14 @@ void CTableWindow::ApplyColumnHeight(int, int height)
 
 void CTableWindow::onTableHeaderContextMenuRequested(const QPoint& point)
 {
-    if (m_pColumns->Data().isEmpty())
+    if (m_pHeaderDelegate->columns().isEmpty())
         return;
     onTableContextMenuRequested(ui->tableView_header->indexAt(point));
 }
 
 void CTableWindow::onTableDataContextMenuRequested(const QPoint& point)
 {
-    if (m_pColumns->Data().isEmpty())
+    if (m_pHeaderDelegate->columns().isEmpty())
         return;
     onTableContextMenuRequested(ui->tableView_data->indexAt(point));
 }
@@ -665,7 +665,7 @@ void CTableWindow::onTableContextMenuRequested(QModelIndex clickedIndex)
     if (!clickedIndex.isValid())
         return;
     const int column = clickedIndex.column();
-    if (column - 1 > m_pColumns->Data().size())
+    if (column - 1 > m_pHeaderDelegate->columns().size())
         return;
     QMenu menu;
     QAction* fontEntry = menu.addAction(tr("Change Column Font"));
@@ -688,9 +688,9 @@ void CTableWindow::onTableHeaderPressed(QModelIndex index)
 {
     const int column = index.column();
     if (QGuiApplication::mouseButtons() == Qt::RightButton || column < 2
-        || column - 1 > m_pColumns->Data().size())
+        || column - 1 > m_pHeaderDelegate->columns().size())
         return;
-    const CTableColumn* c = m_pColumns->Data().at(column - 2);
+    const CTableColumn* c = m_pHeaderDelegate->columns().at(column - 2);
     // Name and run name, no key: dropped on a table it adds nothing.
     auto* mime = new QMimeData;
     mime->setText(c->Name() + QLatin1Char(',') + c->FolderName());
@@ -732,7 +732,7 @@ void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!event->mimeData()->hasFormat(QStringLiteral("text/plain")) || isRunning())
         return;
-    if (!m_pColumns->Data().isEmpty()) {
+    if (!m_pHeaderDelegate->columns().isEmpty()) {
         for (int key : CTableColumns::DraggedKeys(event->mimeData()->text()))
             if (!m_pColumns->MatchesFirst(key))
                 return;
@@ -766,7 +766,7 @@ void CTableWindow::dropEvent(QDropEvent* event)
 void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
 {
     const int column = index.column();
-    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
     if (column == 0 || column - 1 > columns.size()) {
         QToolTip::showText(QCursor::pos(), QString());
         return;

@@ -46,10 +46,12 @@ public:
     // (the title may be set already).
     virtual int loadFromFile(QDataStream* stream);
 
+    IWindowsManager& WindowsManager() const { return m_WindowsManager; }
+
+    // --- The design's names: forwards only, to the hub
     // The window changed data that belongs in the workspace file.
     void notifyHasNewDataToSave();
-
-    IWindowsManager& WindowsManager() const { return m_WindowsManager; }
+    // --- End of the forwards.
 
 protected:
     // Snaps the window to the grid; never passed on to the sub-window's own handling.

@@ -9,7 +9,7 @@
 template <typename SensorCatalogue> void FillCordaxCatalogue(CCordaxCatalogue& table, const SensorCatalogue& catalogue)
 {
     for (int slot = 0; slot < CCordaxCatalogue::SlotCount; ++slot) {
-        const auto& sensor = catalogue.m_Sensors[slot];
+        const auto& sensor = *catalogue.Slot(slot);
         CordaxSlotInfo info;
         info.idLow = sensor.m_IdWindowLow;
         info.idHigh = sensor.m_IdWindowHigh;

@@ -37,7 +37,7 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     , m_transmitter(m_Timings, m_ExitThreads, m_Link, *this)
     , m_detection(Detection(), m_Timings, m_services, m_Link, *this)
 {
-    m_pRunState = &m_run.RunState();
+    SetRunState(&m_run.RunState());
     SetLogger(this);
     SetReplyHandler(&m_run);
 

@@ -10,7 +10,7 @@ template <typename SensorCatalogue>
 void FillSondrelCatalogue(CSondrelCatalogue& table, const SensorCatalogue& catalogue)
 {
     for (int slot = 0; slot < CSondrelCatalogue::SlotCount; ++slot) {
-        const auto& sensor = catalogue.m_Sensors[slot];
+        const auto& sensor = *catalogue.Slot(slot);
         SondrelSlotInfo info;
         info.sensorId = sensor.m_SensorId;
         info.sampleFormat = sensor.m_InputKind;

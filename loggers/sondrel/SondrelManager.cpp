@@ -41,7 +41,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     , m_firmware(*this, m_services, *this)
     , m_run(Catalogue(), *this, ports, m_timings, m_link, m_watchdog, m_firmware, *this)
 {
-    m_pRunState = &m_run.RunState();
+    SetRunState(&m_run.RunState());
     SetReplyHandler(&m_run);
 
     m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);

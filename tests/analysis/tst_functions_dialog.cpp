@@ -113,7 +113,7 @@ public:
 int HiddenSlot(const CSensorInfo& catalogue)
 {
     for (int slot = 1; slot < SensorSlotCount; ++slot)
-        if (catalogue.m_Sensors[slot].m_Hidden)
+        if (catalogue.Slot(slot)->m_Hidden)
             return slot;
     return -1;
 }

@@ -19,7 +19,7 @@
 class CTestLogger : public ILogger
 {
 public:
-    CTestLogger() { m_pRunState = &runState; }
+    CTestLogger() { SetRunState(&runState); }
     ~CTestLogger() = default;
 
     void StartDetection() override { }
@@ -116,7 +116,7 @@ inline void SetSetupSensors(
         sensor->SetChannel(i);
         sensor->Describe(slotsAndActive[i].first, QString());
         QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < catalogue.m_Sensors[sensor->SensorSlot()].m_NumMeasurements; ++m) {
+        for (int m = 0; m < catalogue.Slot(sensor->SensorSlot())->m_NumMeasurements; ++m) {
             auto* ms = new CMeasurementSetup;
             ms->active = (slotsAndActive[i].second >> m) & 1;
             measurements.append(ms);

@@ -176,7 +176,7 @@ private slots:
         m_Logger.interval = ExperimentInterval {0.01, 10.0, 0};
         m_Logger.intervalOf = nullptr;
         m_Logger.loggerSensors.clear();
-        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
+        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.Slot(slot)->m_ZeroOffset); };
         m_Logger.runState = LoggerRunState();
         m_Logger.experimentType = 1;
     }
@@ -615,7 +615,7 @@ private slots:
             return e;
         };
         // The third entry is the distance sensor's third measurement (its second is off).
-        const CSensorMeasuremntInfo& third = m_Catalogue.m_Sensors[25].m_Measurements[2];
+        const CSensorMeasuremntInfo& third = m_Catalogue.Slot(25)->m_Measurements[2];
         Entry e = plot(2, DataEntryLive);
         QCOMPARE(e.slot, short(25));
         QCOMPARE(e.measurement, short(2));

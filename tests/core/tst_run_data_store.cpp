@@ -117,7 +117,7 @@ private slots:
         // An ion-selective electrode's series is named after the ion chosen at its list position.
         CDataBranch* ion = store.GetDataBranch(store.CreateDataBranch(130, 0.5, 2, 0, 0));
         QCOMPARE(ion->Name(), storeParts.catalogue.getISEName(5003));
-        QVERIFY(!ion->Name().isEmpty() && ion->Name() != storeParts.catalogue.m_Sensors[130].m_Name);
+        QVERIFY(!ion->Name().isEmpty() && ion->Name() != storeParts.catalogue.Slot(130)->m_Name);
         QCOMPARE(ion->Unit(), QStringLiteral("ppm"));
 
         // A measurement the slot does not have leaves the series unnamed.

@@ -88,7 +88,7 @@ private slots:
         m_Logger.autoDetect = true;
         m_Logger.running = true;
         std::fill(std::begin(m_Logger.versions), std::end(m_Logger.versions), 0);
-        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
+        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.Slot(slot)->m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
         m_Conv.reset(
             new CDataConversion(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, nullptr, m_NoCycles, {}));
@@ -193,11 +193,11 @@ private slots:
     {
         QFETCH(int, slot);
         const double base = Rule(slot, 0, 3000.0, 0, true);
-        for (short m = 1; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+        for (short m = 1; m < m_Catalogue.Slot(slot)->m_NumMeasurements; ++m)
             QCOMPARE(Rule(slot, m, 3000.0, 0, true), base);
         // In a run the measurements have their own units.
         bool differs = false;
-        for (short m = 0; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+        for (short m = 0; m < m_Catalogue.Slot(slot)->m_NumMeasurements; ++m)
             differs = differs || Rule(slot, m, 3000.0, 0, false) != base;
         QVERIFY(differs);
     }
@@ -348,14 +348,17 @@ private slots:
         QCOMPARE(Convert(3, 0, 4095.0), 2.5);
         QCOMPARE(Convert(3, 0, 0.0), -2.5);
         // The maximum is applied before the minimum.
-        CSensorMeasuremntInfo& range = m_Catalogue.m_Sensors[2].m_Measurements[0];
-        const CSensorMeasuremntInfo saved = range;
+        const CSensorParametersInfo saved = *m_Catalogue.Slot(2);
+        CSensorParametersInfo entry = saved;
+        CSensorMeasuremntInfo& range = entry.m_Measurements[0];
         range.m_Min = 4.0;
         range.m_Max = 3.0;
+        m_Catalogue.ReplaceSlot(2, entry);
         QCOMPARE(Convert(2, 0, 100.0), 4.0);
         range.m_ClampToMin = false;
+        m_Catalogue.ReplaceSlot(2, entry);
         QCOMPARE(Convert(2, 0, 4095.0), 3.0);
-        range = saved;
+        m_Catalogue.ReplaceSlot(2, saved);
         // The zero is subtracted after the clamp, for the sensor at the given index only.
         SetSensors({{3, 1}});
         m_Setup->SelectedSensorList()[0]->GetMeasurement(0)->zeroSet = true;

@@ -106,7 +106,7 @@ private slots:
         m_Logger.running = true;
         m_Logger.runState = LoggerRunState();
         std::fill(std::begin(m_Logger.versions), std::end(m_Logger.versions), 0);
-        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
+        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.Slot(slot)->m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
         m_Store.reset(new CDataManager(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, m_Host));
         Conversion().SetRunInterval(ExperimentInterval {0.1, 100.0, 0});

@@ -145,7 +145,7 @@ void SetUpSensors(CSetupInfo& setup, const CSensorInfo& catalogue, const uint8_t
             sensor->SetChannel(i);
             sensor->Describe(slot, QString());
             QList<CMeasurementSetup*> measurements;
-            for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+            for (int m = 0; m < catalogue.Slot(slot)->m_NumMeasurements; ++m)
                 measurements.append(new CMeasurementSetup);
             sensor->SetMeasurements(measurements);
             if (i == sensors.size())

@@ -126,14 +126,14 @@ private slots:
         QVERIFY(graph->LoggerIsRunning());
         QCOMPARE(graph->GetPlotKeys(), keys);
         const CGraphPlot measured = graph->GetPlot(0);
-        QCOMPARE(measured.Name(), QStringLiteral("Run 1-") + catalogue.m_Sensors[VoltageSlot].m_Measurements[0].m_Name);
+        QCOMPARE(measured.Name(), QStringLiteral("Run 1-") + catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Name);
         QCOMPARE(measured.Color(), QColor(0, 150, 0));
         QCOMPARE(f.store().GetDataBranch(keys[0])->Color(), QColor(0, 150, 0));
         QCOMPARE(measured.Min(), -5.0f);
         QCOMPARE(measured.Max(), 5.0f);
         QVERIFY(!measured.AutoScale());
         QCOMPARE(measured.LineStyle(), 2);
-        QCOMPARE(measured.Unit(), catalogue.m_Sensors[VoltageSlot].m_Measurements[0].m_Unit);
+        QCOMPARE(measured.Unit(), catalogue.Slot(VoltageSlot)->m_Measurements[0].m_Unit);
 
         // No record in the set-up for the second channel: the series' own
         // name and colour, and a range auto-scaling finds.
@@ -398,11 +398,11 @@ private slots:
         const CSensorInfo& catalogue = f.shell.logic()->SensorInfo();
         int slot = -1;
         for (int s = 1; s < SensorSlotCount && slot < 0; ++s)
-            if (catalogue.m_Sensors[s].m_NumMeasurements > 0 && catalogue.m_Sensors[s].m_Measurements[0].m_UnitPrefix > 0
-                && !catalogue.m_Sensors[s].m_Measurements[0].m_Unit.isEmpty())
+            if (catalogue.Slot(s)->m_NumMeasurements > 0 && catalogue.Slot(s)->m_Measurements[0].m_UnitPrefix > 0
+                && !catalogue.Slot(s)->m_Measurements[0].m_Unit.isEmpty())
                 slot = s;
         QVERIFY(slot > 0);
-        const CSensorMeasuremntInfo& measurement = catalogue.m_Sensors[slot].m_Measurements[0];
+        const CSensorMeasuremntInfo& measurement = catalogue.Slot(slot)->m_Measurements[0];
         const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
         QCOMPARE(f.store().GetDataBranch(key)->Unit(), GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
         QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));

@@ -82,7 +82,7 @@ private slots:
             first->scaleMax = 0.5;
         }
         const int slot = f.wm().SetupInfo().SelectedSensorList()[0]->SensorSlot();
-        const QString measurement = f.shell.logic()->SensorInfo().m_Sensors[slot].m_Measurements[0].m_Name;
+        const QString measurement = f.shell.logic()->SensorInfo().Slot(slot)->m_Measurements[0].m_Name;
 
         PaintCounter counter;
         graph->installEventFilter(&counter);

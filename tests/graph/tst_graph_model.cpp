@@ -61,7 +61,7 @@ private slots:
         if (axis == -1) {
             QCOMPARE(model.XMin(), min);
             QCOMPARE(model.XMax(), max);
-            QCOMPARE(model.XAutoScale(), autoscale);
+            QCOMPARE(model.XPlot().AutoScale(), autoscale);
             return;
         }
         const CGraphPlot plot = model.Plot(1);
@@ -103,24 +103,24 @@ private slots:
         CGraphModel model = ModelOf(3);
         CGraphPlot first = model.Plot(1);
         model.SetXAxis(&first, false, 1);
-        QCOMPARE(model.XKey(), 11);
+        QCOMPARE(model.XPlot().Key(), 11);
         QVERIFY(!model.Plot(1).Visible());
         QCOMPARE(model.NumVisiblePlots(), 2);
 
         CGraphPlot second = model.Plot(2);
         model.SetXAxis(&second, false, 2);
-        QCOMPARE(model.XKey(), 12);
+        QCOMPARE(model.XPlot().Key(), 12);
         QVERIFY(model.Plot(1).Visible());
         QVERIFY(!model.Plot(2).Visible());
 
         model.SetXAxis(nullptr, true, 0);
-        QCOMPARE(model.XKey(), -1);
+        QCOMPARE(model.XPlot().Key(), -1);
         QCOMPARE(model.NumVisiblePlots(), 3);
 
         // An index outside the list takes nothing as the X axis.
         CGraphPlot stray = model.Plot(0);
         model.SetXAxis(&stray, false, 5);
-        QCOMPARE(model.XKey(), -1);
+        QCOMPARE(model.XPlot().Key(), -1);
         QCOMPARE(model.NumVisiblePlots(), 3);
     }
 };

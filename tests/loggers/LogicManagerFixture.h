@@ -55,9 +55,9 @@ public:
 inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
 {
     auto* sensor = new CSesnorProperties;
-    sensor->Describe(slot, catalogue.m_Sensors[slot].m_Name);
+    sensor->Describe(slot, catalogue.Slot(slot)->m_Name);
     QList<CMeasurementSetup*> measurements;
-    for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m) {
+    for (int m = 0; m < catalogue.Slot(slot)->m_NumMeasurements; ++m) {
         auto* measurement = new CMeasurementSetup;
         measurement->active = m == 0;
         measurements.append(measurement);

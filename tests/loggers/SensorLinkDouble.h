@@ -15,7 +15,7 @@
 class SensorLinkDouble : public ISensorLinkFamily, public ILogger
 {
 public:
-    SensorLinkDouble() { m_pRunState = &runState; }
+    SensorLinkDouble() { SetRunState(&runState); }
 
     // ISensorLinkFamily
     ILogger* Logger() override { return this; }

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(info.m_MillivoltOffset, mvOffset);
         QCOMPARE(info.m_Slope, slope);
         QCOMPARE(info.m_StandardPotential, standardPotential);
-        QCOMPARE(m_Catalogue.m_IonTable[ion - ISEFirstIonId].m_Name, name);
+        QCOMPARE(m_Catalogue.getISEInfo(ion).m_Name, name);
     }
 
     void anIdOutsideTheTableGivesTheDefaultEntry_data()

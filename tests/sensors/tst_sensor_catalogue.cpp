@@ -92,7 +92,8 @@ private slots:
     void constructedCatalogueHoldsOnlyDefaults()
     {
         const CSensorInfo fresh;
-        for (const CSensorParametersInfo& s : fresh.m_Sensors) {
+        for (int slot = 0; slot < SensorSlotCount; ++slot) {
+            const CSensorParametersInfo& s = *fresh.Slot(slot);
             QVERIFY(s.m_Name.isEmpty());
             QVERIFY(s.m_TriggerSupported);
             QVERIFY(s.m_UseCalibration);
@@ -107,8 +108,8 @@ private slots:
                 QCOMPARE(s.m_Measurements[m].m_ActiveByDefault, m == 0);
             }
         }
-        for (const ISEIonInfo& ion : fresh.m_IonTable)
-            QVERIFY(ion.m_Name.isEmpty());
+        for (int ion = ISEFirstIonId; ion < ISEFirstIonId + ISEIonCount; ++ion)
+            QVERIFY(fresh.getISEInfo(ion).m_Name.isEmpty());
     }
 
     void sensorIdFindsTheFirstSlotWithIt_data()
@@ -330,7 +331,7 @@ private slots:
         for (int slot = first; slot <= last; ++slot) {
             const QString want = expected.value(slot, others);
             QVERIFY2(!want.isEmpty(), qPrintable(QStringLiteral("slot %1 has no expected value").arg(slot)));
-            const QString got = getter(m_Catalogue.m_Sensors[slot]);
+            const QString got = getter(*m_Catalogue.Slot(slot));
             QVERIFY2(got == want, qPrintable(QStringLiteral("slot %1: %2, expected %3").arg(slot).arg(got, want)));
         }
     }
@@ -393,7 +394,7 @@ private slots:
         QFETCH(int, zero);
         QFETCH(int, windowLow);
         QFETCH(int, windowHigh);
-        const CSensorParametersInfo& s = m_Catalogue.m_Sensors[slot];
+        const CSensorParametersInfo& s = *m_Catalogue.Slot(slot);
         QCOMPARE(s.m_Name, name);
         QCOMPARE(int(s.m_SensorId), id);
         QCOMPARE(s.m_AlternativeId, altId);
@@ -487,8 +488,8 @@ private slots:
         QFETCH(int, maxRate);
         QFETCH(bool, active);
         QFETCH(int, calibration);
-        QVERIFY(m < m_Catalogue.m_Sensors[slot].m_NumMeasurements);
-        const CSensorMeasuremntInfo& x = m_Catalogue.m_Sensors[slot].m_Measurements[m];
+        QVERIFY(m < m_Catalogue.Slot(slot)->m_NumMeasurements);
+        const CSensorMeasuremntInfo& x = m_Catalogue.Slot(slot)->m_Measurements[m];
         QCOMPARE(x.m_Name, name);
         QCOMPARE(x.m_Unit, unit);
         QCOMPARE(int(x.m_UnitPrefix), prefix);
@@ -506,7 +507,7 @@ private slots:
     void onlyMeasurementZeroStartsActiveOutsideTheTrmsVoltage()
     {
         for (int slot = 0; slot < SensorSlotCount; ++slot) {
-            const CSensorParametersInfo& s = m_Catalogue.m_Sensors[slot];
+            const CSensorParametersInfo& s = *m_Catalogue.Slot(slot);
             QVERIFY(s.m_NumMeasurements >= 1 && s.m_NumMeasurements <= 7);
             for (int m = 0; m < s.m_NumMeasurements; ++m)
                 QCOMPARE(s.m_Measurements[m].m_ActiveByDefault, m == 0 || slot == 121);
@@ -564,7 +565,7 @@ private slots:
         QFETCH(QStringList, rangeNames);
         QFETCH(QList<int>, subSensorIds);
         QFETCH(int, current);
-        const CSensorParametersInfo& s = m_Catalogue.m_Sensors[slot];
+        const CSensorParametersInfo& s = *m_Catalogue.Slot(slot);
         QCOMPARE(s.m_RangeCount, rangeIds.size());
         for (int i = 0; i < s.m_RangeCount; ++i) {
             QCOMPARE(s.m_RangeSensorIds[i], rangeIds[i]);
@@ -653,7 +654,7 @@ private slots:
                 got = catalogue.getISEName(ion);
                 ionEntryName = catalogue.getISEInfo(ion).m_Name;
             } else {
-                const CSensorParametersInfo& s = catalogue.m_Sensors[parts[0].toInt()];
+                const CSensorParametersInfo& s = *catalogue.Slot(parts[0].toInt());
                 if (parts[1] == QLatin1String("name")) {
                     got = s.m_Name;
                 } else if (parts[1].startsWith(QLatin1Char('r'))) {
@@ -683,13 +684,13 @@ private slots:
         }
         m_Catalogue.LoadSensorInfo();
 
-        QCOMPARE(catalogue.m_Sensors[5].m_Measurements[1].m_Unit, QStringLiteral("[CSensorInfo|Sensors List]W/m²"));
-        QCOMPARE(catalogue.m_Sensors[70].m_Measurements[0].m_RangeText,
+        QCOMPARE(catalogue.Slot(5)->m_Measurements[1].m_Unit, QStringLiteral("[CSensorInfo|Sensors List]W/m²"));
+        QCOMPARE(catalogue.Slot(70)->m_Measurements[0].m_RangeText,
             QStringLiteral("[CSensorInfo|Sensors List]0 - 0.1[W/m²]"));
         // The UV range names leave their own key for the common one.
-        QCOMPARE(catalogue.m_Sensors[78].m_RangeNames[1], QStringLiteral("[CSensorInfo|Sensors List]0 - 200[W/m²]"));
+        QCOMPARE(catalogue.Slot(78)->m_RangeNames[1], QStringLiteral("[CSensorInfo|Sensors List]0 - 200[W/m²]"));
         // Texts without irradiance keep their first translation.
-        QCOMPARE(catalogue.m_Sensors[5].m_Measurements[0].m_Unit, QStringLiteral("[CSensorInfo|Sensors List]lx"));
+        QCOMPARE(catalogue.Slot(5)->m_Measurements[0].m_Unit, QStringLiteral("[CSensorInfo|Sensors List]lx"));
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(table.GetCalibrationInfo(slot).factor, factor); // before the first reset too
         table.SetFactor(slot, 7.0);
         table.setCalibrationValues(twoPoint(100, 1.0, 200, 3.0), slot);
-        table.LoadSensorsCalibrationInfo(); // what logger detection runs
+        table.RestoreDefaults();
         const SensorCalibrationInfo r = table.GetCalibrationInfo(slot);
         QCOMPARE(r.type, int(CalibrationNone));
         QCOMPARE(r.factor, factor);
@@ -108,7 +108,7 @@ private slots:
             const SensorCalibrationInfo before = table.GetCalibrationInfo(slot);
             table.RestoreSensorDefault(slot);
             const SensorCalibrationInfo after = table.GetCalibrationInfo(slot);
-            if (catalogue.m_Sensors[slot].m_CalibrationType == CalibrationNone)
+            if (catalogue.Slot(slot)->m_CalibrationType == CalibrationNone)
                 QVERIFY2(sameRecord(after, before), qPrintable(QStringLiteral("slot %1 changed").arg(slot)));
             else
                 QVERIFY2(sameRecord(after, reference.GetCalibrationInfo(slot)),
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(!table.GetISECalibration(130, slope, potential));
 
         table.setCalibrationValues(twoPoint(1000, 10.0, 3000, 1000.0, kChloride), 130);
-        table.LoadSensorsCalibrationInfo();
+        table.RestoreDefaults();
         QVERIFY(!table.GetISECalibration(130, slope, potential));
 
         table.setCalibrationValues(twoPoint(1000, 10.0, 3000, 1000.0, kChloride), 130);

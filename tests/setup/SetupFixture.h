@@ -257,7 +257,7 @@ public:
     QList<bool> CatalogueDefaults(int slot) const
     {
         QList<bool> flags;
-        const CSensorParametersInfo& sensor = this->logic->SensorInfo().m_Sensors[slot];
+        const CSensorParametersInfo& sensor = *this->logic->SensorInfo().Slot(slot);
         for (int i = 0; i < sensor.m_NumMeasurements; ++i)
             flags.append(sensor.m_Measurements[i].m_ActiveByDefault);
         return flags;

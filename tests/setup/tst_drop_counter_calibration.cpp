@@ -26,7 +26,7 @@ public:
         , switched(&dialog, &DropCounterCalibration::CalibrationIsOn)
         , closed(&dialog, &QDialog::finished)
     {
-        calibration.LoadSensorsCalibrationInfo(); // as at a logger's detection
+        calibration.RestoreDefaults();
     }
 
     QLineEdit& volume() { return *dialog.findChild<QLineEdit*>(QStringLiteral("VolumeLineEdit")); }

@@ -216,7 +216,9 @@ private slots:
         QVERIFY(f.Poll());
         // A measurement that allows no rate at all empties the list.
         f.setup.GetSelectedSensor(0)->GetMeasurement(0)->active = true;
-        f.logic->SensorInfo().m_Sensors[Voltage].m_Measurements[0].m_MaxRateCode = 0;
+        CSensorParametersInfo voltage = *f.logic->SensorInfo().Slot(Voltage);
+        voltage.m_Measurements[0].m_MaxRateCode = 0;
+        f.logic->SensorInfo().ReplaceSlot(Voltage, voltage);
         f.controller().createRateList(70.0);
         QVERIFY(f.controller().RatesListEmpty());
         const int rateBefore = f.setup.RateCode();

@@ -109,8 +109,11 @@ private slots:
                 plugged.append({i + 1, sensors[i]});
             QVERIFY(f.Connect(plugged, lowRateModel ? WirelessSetup::LowRateModel() : WirelessSetup::Firmware18()));
             QCOMPARE(bool(f.setup.LowRateModel()), lowRateModel);
-            if (cappedSlot >= 0)
-                f.logic->SensorInfo().m_Sensors[cappedSlot].m_Measurements[0].m_MaxRateCode = 9;
+            if (cappedSlot >= 0) {
+                CSensorParametersInfo capped = *f.logic->SensorInfo().Slot(cappedSlot);
+                capped.m_Measurements[0].m_MaxRateCode = 9;
+                f.logic->SensorInfo().ReplaceSlot(cappedSlot, capped);
+            }
             f.controller().stopTimers(true);
             QVERIFY(f.Poll());
             QCOMPARE(f.ListedSlots(), sensors);

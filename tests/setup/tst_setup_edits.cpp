@@ -127,7 +127,9 @@ private slots:
     {
         SensorLinkSetup f;
         // A sensor the wireless family could rewrite, as far as the set-up knows.
-        f.logic->SensorInfo().m_Sensors[LinkVoltage].m_InputKind = AdapterInput;
+        CSensorParametersInfo linkVoltage = *f.logic->SensorInfo().Slot(LinkVoltage);
+        linkVoltage.m_InputKind = AdapterInput;
+        f.logic->SensorInfo().ReplaceSlot(LinkVoltage, linkVoltage);
         QVERIFY(f.Connect({LinkVoltage}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
@@ -406,8 +408,8 @@ private slots:
         SetupController s(h);
         const QStringList& names = s.controller.Sensors().Names();
         QCOMPARE(names.size(), SensorSlotCount);
-        QCOMPARE(names[0], h.logic->SensorInfo().m_Sensors[0].m_Name);
-        const CSensorParametersInfo& voltage = h.logic->SensorInfo().m_Sensors[Voltage];
+        QCOMPARE(names[0], h.logic->SensorInfo().Slot(0)->m_Name);
+        const CSensorParametersInfo& voltage = *h.logic->SensorInfo().Slot(Voltage);
         QCOMPARE(names[Voltage], voltage.m_Name + QLatin1Char(' ') + voltage.m_Measurements[0].m_RangeText);
     }
 };

@@ -279,8 +279,8 @@ private slots:
     {
         Listed l;
         const int index = l.Add(149, 6); // the GM counter's first measurement has no unit
-        const QString name = l.catalogue().m_Sensors[149].m_Measurements[0].m_Name;
-        QVERIFY(l.catalogue().m_Sensors[149].m_Measurements[0].m_Unit.isEmpty());
+        const QString name = l.catalogue().Slot(149)->m_Measurements[0].m_Name;
+        QVERIFY(l.catalogue().Slot(149)->m_Measurements[0].m_Unit.isEmpty());
         QCOMPARE(l.Line(index, 0)->FullText(), name);
     }
 

@@ -57,7 +57,7 @@ private:
         for (int channel = 0; channel < reported.size(); ++channel) {
             QCOMPARE(first[channel]->Channel(), channel);
             QCOMPARE(first[channel]->Port(), ports[channel]);
-            QCOMPARE(first[channel]->Name(), f.logic->SensorInfo().m_Sensors[reported[channel]].m_Name);
+            QCOMPARE(first[channel]->Name(), f.logic->SensorInfo().Slot(reported[channel])->m_Name);
             // A sensor new on its channel starts with the catalogue's measurements.
             QCOMPARE(f.ActiveFlags(channel), f.CatalogueDefaults(reported[channel]));
             QCOMPARE(StoredSlot(channel), reported[channel]);
@@ -262,7 +262,7 @@ private slots:
             QCOMPARE(entries[channel]->Channel(), channel);
             QCOMPARE(entries[channel]->Port(), -1);
             QCOMPARE(entries[channel]->GetNumMeasurements(),
-                int(f.logic->SensorInfo().m_Sensors[entries[channel]->SensorSlot()].m_NumMeasurements));
+                int(f.logic->SensorInfo().Slot(entries[channel]->SensorSlot())->m_NumMeasurements));
         }
         QCOMPARE(f.windows().manualDetects, 2);
 

@@ -34,7 +34,7 @@ inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples
         auto* sensor = new CSesnorProperties;
         sensor->Describe(channel.sensor, QString());
         QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < f.logic()->SensorInfo().m_Sensors[channel.sensor].m_NumMeasurements; ++m) {
+        for (int m = 0; m < f.logic()->SensorInfo().Slot(channel.sensor)->m_NumMeasurements; ++m) {
             auto* measurement = new CMeasurementSetup;
             measurement->active = m == 0;
             measurements << measurement;

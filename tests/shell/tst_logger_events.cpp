@@ -84,7 +84,7 @@ private slots:
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QCOMPARE(f.wm().Logger().Seen().type, 70.0);
-        f.logic()->OnLineFunctions().SetCount(2);
+        f.logic()->DataManager().OnLineFunctions().SetCount(2);
         logger.wireless.SetFastStreaming(true);
         logger.wireless.DisconnectAfterPackets(30);
         HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(f.Action(KeyConnect)->isEnabled());
         QVERIFY(!f.wm().Runs().RunRequested());
         QCOMPARE(f.wm().Logger().Seen().type, 0.0);
-        QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
+        QCOMPARE(f.logic()->DataManager().OnLineFunctions().Count(), 0);
         QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         // The connection button and the connection centre show no logger.
         QTRY_COMPARE(button->Text(), QStringLiteral("Connection Center"));

@@ -66,9 +66,14 @@ private slots:
         QFETCH(QList<bool>, active);
 
         auto catalogue = std::make_unique<CSensorInfo>();
-        catalogue->m_Sensors[PhotogateSlot].m_SensorId = 76;
-        catalogue->m_Sensors[AdapterSlot].m_SensorId = 74;
-        catalogue->m_Sensors[VoltageSlot].m_SensorId = 30;
+        const auto giveId = [&catalogue](int slot, short id) {
+            CSensorParametersInfo entry = *catalogue->Slot(slot);
+            entry.m_SensorId = id;
+            catalogue->ReplaceSlot(slot, entry);
+        };
+        giveId(PhotogateSlot, 76);
+        giveId(AdapterSlot, 74);
+        giveId(VoltageSlot, 30);
 
         QList<CLoggerChannel> reported;
         for (int slot : channels)

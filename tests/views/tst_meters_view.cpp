@@ -61,12 +61,16 @@ private slots:
     {
         InitVelmoImages();
         // Slot 5's first measurement ranges from -2.5 to 99.9.
-        m_Store.catalogue.m_Sensors[5].m_NumMeasurements = 1;
-        m_Store.catalogue.m_Sensors[5].m_Measurements[0].m_Min = -2.5;
-        m_Store.catalogue.m_Sensors[5].m_Measurements[0].m_Max = 99.9;
-        m_Store.catalogue.m_Sensors[6].m_NumMeasurements = 1;
-        m_Store.catalogue.m_Sensors[6].m_Measurements[0].m_Min = 0.2;
-        m_Store.catalogue.m_Sensors[6].m_Measurements[0].m_Max = 0.9;
+        CSensorParametersInfo five = *m_Store.catalogue.Slot(5);
+        five.m_NumMeasurements = 1;
+        five.m_Measurements[0].m_Min = -2.5;
+        five.m_Measurements[0].m_Max = 99.9;
+        m_Store.catalogue.ReplaceSlot(5, five);
+        CSensorParametersInfo six = *m_Store.catalogue.Slot(6);
+        six.m_NumMeasurements = 1;
+        six.m_Measurements[0].m_Min = 0.2;
+        six.m_Measurements[0].m_Max = 0.9;
+        m_Store.catalogue.ReplaceSlot(6, six);
     }
 
     void theBackgroundIsTheLargestThatFitsTheView_data()

@@ -56,7 +56,7 @@ void NameMeasurements(LogicManagerHarness& f)
     CSetupInfo::Locker lock(&f.setup);
     for (CSesnorProperties* sensor : f.setup.SelectedSensorList())
         for (int m = 0; m < sensor->Measurements().size(); ++m) {
-            const CSensorMeasuremntInfo& info = f.logic->SensorInfo().m_Sensors[sensor->SensorSlot()].m_Measurements[m];
+            const CSensorMeasuremntInfo& info = f.logic->SensorInfo().Slot(sensor->SensorSlot())->m_Measurements[m];
             sensor->Measurements()[m]->name = info.m_Name;
             sensor->Measurements()[m]->unit = info.m_Unit;
         }
@@ -117,8 +117,8 @@ private slots:
         // Without the companion and the inactive measurement; the electrode
         // amplifier by its ion.
         const CSensorInfo& catalogue = f.logic->SensorInfo();
-        const CSensorMeasuremntInfo& volts = catalogue.m_Sensors[VoltageSlot].m_Measurements[0];
-        const CSensorMeasuremntInfo& ise = catalogue.m_Sensors[IseSlot].m_Measurements[0];
+        const CSensorMeasuremntInfo& volts = catalogue.Slot(VoltageSlot)->m_Measurements[0];
+        const CSensorMeasuremntInfo& ise = catalogue.Slot(IseSlot)->m_Measurements[0];
         QCOMPARE(Items(w.Combo()),
             QStringList({volts.m_Name + " (" + volts.m_Unit + ")",
                 catalogue.getISEName(CalciumIon) + " (" + ise.m_Unit + ")"}));

@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(w->dataDelegate()->getDataText(0, 3), QString());
         QVERIFY(!w->dataDelegate()->isCellEditable(5, 0));
         // A series of no kind shows the icon of catalogue slot 0.
-        QCOMPARE(w->dataDelegate()->columns().at(2)->Icon().toImage(), f.catalogue.m_Sensors[0].m_Icon.toImage());
+        QCOMPARE(w->dataDelegate()->columns().at(2)->Icon().toImage(), f.catalogue.Slot(0)->m_Icon.toImage());
         // The window-wide font reaches every column without looking anything up.
         QFont big(QStringLiteral("DejaVu Sans"), 20);
         f.prompts.fonts << big; // Font Settings, answered with the font

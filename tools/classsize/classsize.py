@@ -9,7 +9,10 @@ A class's size is counted from Universal Ctags' tags (Debian: universal-ctags):
             their values do not count).
   forwards = the members that only hand a call on (see is_forward): a name
             kept for another owner's operation, which a reader need not hold;
-            they are not counted among the members.
+            they are not counted among the members. A member that hands its
+            call to a private part of its own class, which callers cannot
+            reach any other way, is the class's own operation, not a forward
+            (see own_part).
 A class is listed when it passes either limit (800 lines, 60 members by
 default), or always when it is named with --class.
 
@@ -45,7 +48,7 @@ def source_files(root, folders):
 
 def read_tags(root, files):
     command = ["ctags", "--output-format=json", "--languages=C++", "--language-force=C++",
-               "--c++-kinds=+p-l", "--fields=+neKSZ", "--fields-C++=+{properties}",
+               "--c++-kinds=+p-l", "--fields=+neKSZai", "--fields-C++=+{properties}",
                "--extras=-q", "-o", "-"]
     try:
         out = subprocess.run(command + list(files), cwd=root, check=True,
@@ -70,6 +73,11 @@ CAST = re.compile(r"^(?:static_cast|qobject_cast|dynamic_cast|std::move)\s*(?:<[
 # What holds another object of the program: a pointer, a reference or one of
 # these wrappers around it.
 HOLDER = re.compile(r"^(?:QPointer|QScopedPointer|std::unique_ptr|std::shared_ptr|std::weak_ptr)\s*<(.*)>$")
+# What holds a part of its own: the object itself, or a pointer that owns it.
+OWNER = re.compile(r"^(?:QScopedPointer|std::unique_ptr)\s*<(.*)>$")
+# An accessor's whole body: hands a field out (itself, its address, or what
+# its owning pointer holds).
+HANDS_OUT = re.compile(r"^return\s+[&*]?\s*(?:this->)?(?P<field>" + IDENT + r")(?:\.get\(\)|\.data\(\))?\s*;$")
 
 
 def strip_comments(text):
@@ -93,14 +101,20 @@ def split_top(text):
     return [p.strip() for p in parts]
 
 
-def parameter_names(signature):
+def parameter_types(signature):
+    """The parameters' names, each with its declared type."""
     inner = signature[signature.find("(") + 1:signature.rfind(")")]
-    names = set()
+    types = {}
     for parameter in split_top(inner):
-        found = re.search(r"(" + IDENT + r")\s*(?:\[\])?$", parameter.split("=")[0].strip())
+        declared = parameter.split("=")[0].strip()
+        found = re.search(r"(" + IDENT + r")\s*(?:\[\])?$", declared)
         if found:
-            names.add(found.group(1))
-    return names
+            types[found.group(1)] = declared[:found.start()].strip()
+    return types
+
+
+def parameter_names(signature):
+    return set(parameter_types(signature))
 
 
 def body_of(lines, first, last):
@@ -121,11 +135,48 @@ class ClassFacts:
         self.fields = {}  # name -> type
         self.returns = {}  # member function -> the type it returns
         self.overrides = set()
+        self.private = set()  # members declared private (and nowhere else)
+        self.changing = set()  # member functions with an overload that is not const
+        self.handed_out = {}  # field -> True when a non-private member hands it out to change
+        self.world = {}  # every class's facts, by the class's own name
+        self.bases = []  # the classes it derives from, by their own names
+
+    def lookup(self, name, kind):
+        """The type of a field ("fields") or what an accessor returns
+        ("returns"), of this class or of a base; None when neither has it."""
+        seen, todo = set(), [self]
+        while todo:
+            fact = todo.pop(0)
+            if id(fact) in seen:
+                continue
+            seen.add(id(fact))
+            if name in getattr(fact, kind):
+                return getattr(fact, kind)[name]
+            todo += [self.world[b] for b in fact.bases if b in self.world]
+        return None
 
 
-def learn(tags):
+def body_text(tag, lines_of):
+    """A function's body: from its file when lines_of is given, else from the
+    one line ctags keeps (enough for an accessor written on one line)."""
+    if lines_of is not None and "end" in tag:
+        return body_of(lines_of(tag["path"]), tag["line"], tag["end"])
+    pattern = tag.get("pattern", "")
+    text = strip_comments(pattern[2:-2] if pattern.startswith("/^") else pattern)
+    if "{" not in text or not text.rstrip().endswith("}"):
+        return None
+    return text[text.find("{") + 1:text.rfind("}")].strip()
+
+
+def learn(tags, lines_of=None):
     facts = defaultdict(ClassFacts)
+    access = defaultdict(set)  # (class, member) -> the access it is declared with
+    bodies = []
     for tag in tags:
+        if tag.get("kind") in ("class", "struct") and tag.get("inherits"):
+            name = (tag["scope"] + "::" + tag["name"]) if tag.get("scope") else tag["name"]
+            facts[name].bases = [re.sub(r"<.*", "", b).split("::")[-1].strip()
+                                 for b in split_top(tag["inherits"])]
         owner = tag.get("scope")
         if not owner or tag.get("scopeKind") not in ("class", "struct"):
             continue
@@ -136,8 +187,33 @@ def learn(tags):
             fact.fields[tag["name"]] = type_text
         elif tag.get("kind") in ("function", "prototype"):
             fact.returns[tag["name"]] = type_text
+            if "const" not in tag.get("properties", "").split(","):
+                fact.changing.add(tag["name"])
         if "override" in tag.get("properties", ""):
             fact.overrides.add(tag["name"])
+        if tag.get("access"):
+            access[(owner, tag["name"])].add(tag["access"])
+        if tag.get("kind") == "function":
+            bodies.append(tag)
+    for (owner, name), kinds in access.items():
+        if kinds == {"private"}:
+            facts[owner].private.add(name)
+    for tag in bodies:
+        fact = facts[tag["scope"]]
+        if tag["name"] in fact.private or not access[(tag["scope"], tag["name"])]:
+            continue
+        found = HANDS_OUT.match(body_text(tag, lines_of) or "")
+        if found and found.group("field") in fact.fields:
+            returned = tag.get("typeref", "").replace("typename:", "").strip()
+            # A const reference, a pointer to const or a copy lets callers read it only.
+            to_change = bool(re.search(r"[&*]", returned)) and not returned.startswith("const ")
+            field = found.group("field")
+            fact.handed_out[field] = fact.handed_out.get(field, False) or to_change
+    world = {}
+    for name, fact in facts.items():
+        world.setdefault(name.split("::")[-1], fact)
+    for fact in facts.values():
+        fact.world = world
     return facts
 
 
@@ -152,23 +228,72 @@ def program_object(type_text, classes):
     return held.split("::")[-1] in classes
 
 
-def reaches_another_owner(chain, fact, classes):
-    """The call goes to another object of the program."""
-    first = re.split(r"\.|->", chain)[0]
+def held_class(type_text):
+    """The name of the class a field, parameter or accessor's answer holds."""
+    held = re.sub(r"\bconst\b|[*&]", " ", type_text).strip()
+    while HOLDER.match(held):
+        held = re.sub(r"\bconst\b|[*&]", " ", HOLDER.match(held).group(1)).strip()
+    return held.split("::")[-1]
+
+
+def reaches_another_owner(chain, fact, classes, parameters):
+    """The call goes to another object of the program: the object the chain
+    ends at, followed through the fields and accessors of the classes on the
+    way as far as they are known."""
+    steps = re.split(r"\.|->", chain)[:-1]
+    first = steps[0]
     if first.endswith("()"):
         accessor = first[:-2]
-        # An accessor of its own: what it returns; a global one: anything.
-        return accessor not in fact.returns or program_object(fact.returns[accessor], classes)
-    if first not in fact.fields:
+        if accessor not in fact.returns:
+            return True  # a global accessor: anything
+        type_text = fact.returns[accessor]
+    elif first in parameters:
+        type_text = parameters[first]
+    elif first in fact.fields:
+        type_text = fact.fields[first]
+    else:
         return True  # a global object
-    return program_object(fact.fields[first], classes)
+    for step in steps[1:]:
+        on = fact.world.get(held_class(type_text))
+        if not program_object(type_text, classes) or on is None:
+            break
+        found = on.lookup(step.rstrip("()"), "returns" if step.endswith("()") else "fields")
+        if found is None:
+            break
+        type_text = found
+    return program_object(type_text, classes)
+
+
+def own_part(chain, name, fact):
+    """The call goes to a private part of the class itself that callers cannot
+    reach any other way: one step to a private field that holds the object (by
+    value, or through a QScopedPointer or std::unique_ptr), which no public or
+    protected member hands out, or hands out only to read (a const reference,
+    a pointer to const or a copy) while the call named is not const."""
+    steps = re.split(r"\.|->", chain)[:-1]
+    if len(steps) != 1 or steps[0] not in fact.fields or steps[0] not in fact.private:
+        return False
+    held = re.sub(r"\bconst\b", " ", fact.fields[steps[0]]).strip()
+    if OWNER.match(held):
+        held = OWNER.match(held).group(1).strip()
+    if re.search(r"[*&]", held):
+        return False  # points at an object that another owner hands out
+    if steps[0] not in fact.handed_out:
+        return True
+    if fact.handed_out[steps[0]]:
+        return False
+    part = fact.world.get(held_class(held))
+    return part is not None and name in part.changing
 
 
 def is_forward(tag, lines, fact, classes):
     """A member that only hands its call on: its whole body is one call that
     passes nothing but its own parameters (or itself, or its sender) to another
-    object of the program, or to another member of its own class. Overrides
-    (a host interface's operations), constructors and operators are not."""
+    object of the program (the object its chain of fields and accessors ends
+    at; one the caller gave counts by its declared type), or to another member
+    of its own class. Overrides (a host interface's operations), constructors
+    and operators are not, nor is a call to a private part of its own
+    (own_part): that is the only route to the part, not a second one."""
     name = tag["name"]
     owner = tag.get("scope", "").split("::")[-1]
     if tag.get("kind") != "function" or "end" not in tag or name in fact.overrides \
@@ -181,7 +306,10 @@ def is_forward(tag, lines, fact, classes):
     if call.group("name") in ("get", "data") and not call.group("args").strip():
         return False  # hands a held object out: an accessor
     if call.group("chain"):
-        if not reaches_another_owner(call.group("chain"), fact, classes):
+        if own_part(call.group("chain"), call.group("name"), fact):
+            return False
+        parameters = parameter_types(tag.get("signature", "()"))
+        if not reaches_another_owner(call.group("chain"), fact, classes, parameters):
             return False
     elif call.group("name") not in fact.members or call.group("name") == name:
         return False  # a free function, a base class's, or an overload
@@ -196,7 +324,7 @@ def is_forward(tag, lines, fact, classes):
 
 def measure(tags, lines_of):
     tags = list(tags)
-    facts = learn(tags)
+    facts = learn(tags, lines_of)
     classes = {tag["name"] for tag in tags if tag.get("kind") in ("class", "struct")}
     declarations = {}  # class name -> (path, first line, last line)
     members = defaultdict(set)
