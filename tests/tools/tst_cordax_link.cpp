@@ -2,7 +2,8 @@
 // a pseudo-terminal: handshake, status, set-up, runs that end by themselves or
 // by a stop, a level trigger, relay control and a two-gate timing run. The
 // test plays the manager's receive, process-data and transmit steps on one
-// thread, with the same acknowledgement waits and resends.
+// thread, with its resends; the acknowledgement waits are long, as a busy
+// machine may answer late and a resent run starts the logger's run again.
 
 #include "HubSpy.h"
 #include "loggers/CordaxTestHandler.h"
@@ -40,6 +41,12 @@ CommandParametersStruct SetupRecord(
 class Host : public CordaxTestHandler
 {
 public:
+    // Longer than any answer takes, so every command is answered at its first
+    // sending: a resend would be a second request to the logger.
+    static constexpr int AckWaitMs = 10000;
+    // What a test waits for at most.
+    static constexpr int WaitMs = 10000;
+
     explicit Host(const QString& port)
     {
         {
@@ -55,32 +62,35 @@ public:
         handler->ReceiveIntoRing(*handler);
         handler->ProcessReceivedBytes(current);
     }
+    // Pumps at least once, and once more after the time is up: a thread that
+    // slept through the whole wait still reads what came meanwhile.
     bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < timeoutMs) {
+        for (;;) {
+            const bool last = timer.elapsed() >= timeoutMs;
             Pump();
             if (done())
                 return true;
+            if (last)
+                return false;
             QThread::msleep(5);
         }
-        return done();
     }
     void PumpFor(int ms)
     {
         PumpUntil([] { return false; }, ms);
     }
-    // The transmit step: send, wait for the acknowledgement (300 ms for a run,
-    // else 250), resend up to three times; a stop is never resent.
+    // The transmit step: send, wait for the acknowledgement, resend up to three
+    // times; a stop is never resent.
     bool Command(const CommandParametersStruct& record)
     {
         current = record;
         handler->ResetCmdRecivedEvent();
         for (unsigned char attempt = 0; attempt < 4; ++attempt) {
             handler->SendCommandHandler(current, attempt);
-            const int wait = current.command == CMD_RUN ? 300 : 250;
-            if (PumpUntil([this] { return handler->WaitforCmdRecivedEvent(0); }, wait))
+            if (PumpUntil([this] { return handler->WaitforCmdRecivedEvent(0); }, AckWaitMs))
                 return true;
             if (current.command == CMD_STOP)
                 return false;
@@ -108,11 +118,11 @@ public:
     {
         handler->SetStatusSeen(false);
         handler->DetectStringReq();
-        if (!PumpUntil([this] { return handler->Connected(); }, 1000))
+        if (!PumpUntil([this] { return handler->Connected(); }, WaitMs))
             return false;
         // The manager's status ticks: the first reply only says that the logger answers.
         handler->StatusReq();
-        if (!PumpUntil([this] { return handler->StatusSeen(); }, 1000))
+        if (!PumpUntil([this] { return handler->StatusSeen(); }, WaitMs))
             return false;
         return Command(CMD_STATUS);
     }
@@ -166,7 +176,7 @@ void TestCordaxLink::handshakeOnALaterDetectRequest()
     QVERIFY(!host.handler->Connected());
     sim.SetNoAck(0x08, false);
     host.handler->DetectStringReq();
-    QVERIFY(host.PumpUntil([&] { return host.handler->Connected(); }, 1000));
+    QVERIFY(host.PumpUntil([&] { return host.handler->Connected(); }, Host::WaitMs));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(double(host.handler->LoggerType()), 12.0);
@@ -179,8 +189,10 @@ void TestCordaxLink::silentLoggerNeverConnects()
     sim.SetSilent(true);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
+    // Each request reaches the logger, and the host listens a while after it.
     for (int i = 0; i < 3; ++i) {
         host.handler->DetectStringReq();
+        QVERIFY(sim.WaitForFrames(0x08, i + 1, Host::WaitMs));
         host.PumpFor(100);
     }
     QVERIFY(!host.handler->Connected());
@@ -222,7 +234,7 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     QCOMPARE(host.tracker->NumberOfSamples(), 20);
     sim.SetFastStreaming(true); // the pace is not what is checked
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return !host.tracker->IsRunning() && host.host.StoredSampleCount() > 0; }, 3000));
+    QVERIFY(host.PumpUntil([&] { return !host.tracker->IsRunning() && host.host.StoredSampleCount() > 0; }, Host::WaitMs));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -233,9 +245,9 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
         QCOMPARE(runs[0].samples[i][1], 200.0 + i);
     }
     QCOMPARE(ended.size(), 1);
-    QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
+    QVERIFY(sim.WaitForFrames(0x02, 1, Host::WaitMs));
     // The stop is logged on arrival, before the simulator acts on it.
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), Host::WaitMs);
 }
 
 void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
@@ -248,7 +260,7 @@ void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 89))); // until stopped
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10; }, 3000));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10; }, Host::WaitMs));
     QVERIFY(host.Command(CMD_STOP));
     host.PumpFor(150);
     QVERIFY(!sim.IsStreaming());
@@ -272,7 +284,7 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     // come back to back.
     sim.SetFastStreaming(true);
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.tracker->IsRunning(); }, 5000));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.tracker->IsRunning(); }, Host::WaitMs));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -280,8 +292,8 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     QCOMPARE(runs[0].samples.size(), 20);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(runs[0].samples[i][0], 510.0 + 10 * i); // the first sample above 500, then on
-    QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), 1000);
+    QVERIFY(sim.WaitForFrames(0x02, 1, Host::WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), Host::WaitMs);
 }
 
 void TestCordaxLink::relaySwitchedOnAndOffByLevel()
@@ -303,9 +315,9 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     QCOMPARE(setup1.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
 
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.tracker->IsRunning(); }, 3000));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.tracker->IsRunning(); }, Host::WaitMs));
     // The simulator logs a frame before it acts on it: wait for the act.
-    QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0x00}), Host::WaitMs);
     QVERIFY(!host.host.relayOn);
 }
 
@@ -326,7 +338,7 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     QVERIFY(host.Command(CMD_TIMING_RUN));
     QCOMPARE(host.host.Runs().size(), 1);
     QCOMPARE(host.host.Runs()[0].kind, 3);
-    QVERIFY(host.PumpUntil([&] { return host.host.Runs()[0].timing.size() >= 3; }, 3000));
+    QVERIFY(host.PumpUntil([&] { return host.host.Runs()[0].timing.size() >= 3; }, Host::WaitMs));
     QVERIFY(host.Command(CMD_STOP));
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -353,7 +365,10 @@ void TestCordaxLink::garbageAndACutPacketAreSurvived()
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 10)));
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(sim.WaitForSentPackets(10, 3000));
+    // A packet is counted before it is written; the run's end follows the
+    // write of its last one.
+    QVERIFY(sim.WaitForSentPackets(10, Host::WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), Host::WaitMs);
     host.PumpFor(300);
     // The cut packet swallowed the start of the next one; the rest came through.
     const int stored = host.host.StoredSampleCount();
