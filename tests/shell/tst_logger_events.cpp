@@ -53,7 +53,7 @@ int RunSamples(CDataManager& store)
     const CDataFolder* run = store.GetLastDataFolder();
     const CDataBranch* series
         = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
-    return series ? series->YArray().GetSize() : 0;
+    return series ? series->GetSampleCount() : 0;
 }
 
 QString WriteImage(const QTemporaryDir& dir, const QString& name, int size)
