@@ -13,6 +13,8 @@
 #include "loggers/cordax/CordaxManager.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
+#include <QLockFile>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -113,6 +115,7 @@ class TestSensorLinkEndToEnd : public QObject
 private slots:
     void aLoggerAnsweringALaterDetectRequestIsConnected();
     void aSilentDeviceIsProbedOnceAndGivenUp();
+    void aLoggerIsFoundWhileItsSettingsFileCannotBeWritten();
     void statusPollsFillTheSetupModel();
     void theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend();
     void aChangedSetupGoesOutAfterTheStatusTicks();
@@ -197,6 +200,26 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     QVERIFY(!f.manager()->IsComInitilazied());
     QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
     QVERIFY(f.manager()->PortDetection().Ports().List().isEmpty());
+}
+
+void TestSensorLinkEndToEnd::aLoggerIsFoundWhileItsSettingsFileCannotBeWritten()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    {
+        // Another writer of the settings file (a second copy of the program, a
+        // slow home folder) holds it through the whole handshake wait: a save
+        // waits until it lets go.
+        QLockFile otherWriter(f.logic->Settings().FilePath() + QStringLiteral(".lock"));
+        QVERIFY(otherWriter.tryLock(0));
+        QVERIFY(f.Detect());
+        QCOMPARE(f.logic->Settings().LastPort(), QStringLiteral("TESKLink"));
+    }
+    // Once the file is free the logger is remembered there.
+    QVERIFY(WaitUntil([&] {
+        return QSettings(f.logic->Settings().FilePath(), QSettings::IniFormat).value("LastPort").toString()
+            == QLatin1String("TESKLink");
+    }));
 }
 
 void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
