@@ -77,15 +77,33 @@ constexpr int SurfaceTemperature = 101;
 constexpr int DropCounter = 109;
 constexpr int Spirometer = 108;
 
-// The program on a screen of 1600 by 1000, with its real windows.
+// The program on a screen of 1600 by 1000, with its real windows, as the user
+// first sees it: its windows arranged.
 struct Walk {
     Walk()
-        : shell(&windows, QuickSetupPoll())
+        : shell(&windows, Timings())
     {
         shell.window->resize(1600, 1000);
         shell.window->show();
         if (!QTest::qWaitForWindowExposed(shell.window))
             qWarning("the main window was not shown");
+        // The first arrangement shows the minimal set-up window: done before
+        // a row opens its window, not while the row is looked at (where it
+        // would hide a full set-up, however late a loaded machine runs it).
+        if (!QTest::qWaitFor([this] { return MinimalSetup() && MinimalSetup()->isVisible(); }, 5000))
+            qWarning("the program did not arrange its windows");
+    }
+    // The set-up's status poll five times a second; the first arrangement at once.
+    static CProgramTimings Timings()
+    {
+        CProgramTimings timings = QuickSetupPoll();
+        timings.firstArrangementMs = 0;
+        return timings;
+    }
+    QWidget* MinimalSetup()
+    {
+        CSetupWindow* controller = shell.wm().Loggers().SetupController();
+        return controller ? controller->Windows().MinimalWindow() : nullptr;
     }
 
     // A run of one series, 0.1 s apart, in the current graph: ten readings of
