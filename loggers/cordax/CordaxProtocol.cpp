@@ -149,8 +149,10 @@ bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length, Cord
     out = handshake;
     m_services.Hub().SignalLoggerNameUpdate(LoggerName());
     m_services.Hub().SignalLoggerConnected(LoggerName());
+    // Remembered only: the detection saves the settings when it announces the
+    // logger. A file write here would hold the receive path, and the handshake
+    // with it, for as long as a busy disk or another writer of the file takes.
     m_services.Settings().SetLastPort(LoggerName());
-    m_services.Settings().SaveSettings();
     return true;
 }
 

@@ -166,9 +166,9 @@ const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_M
 
 } // namespace
 
-// Every handshake and snapshot saves the settings file, which took most of the
-// search's time and is no part of the receive path (the settings' own tests
-// write it): the logger layer's calls come here instead (a link-time wrap, see
+// Every snapshot saves the settings file, which took most of the search's
+// time and is no part of the receive path (the settings' own tests write it):
+// the logger layer's calls come here instead (a link-time wrap, see
 // CMakeLists.txt).
 extern "C" void __wrap__ZN9CSettings12SaveSettingsEv(CSettings*)
 { }

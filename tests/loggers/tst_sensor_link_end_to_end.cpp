@@ -13,7 +13,11 @@
 #include "loggers/cordax/CordaxManager.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
+#include <QLockFile>
+#include <QSettings>
 #include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -113,6 +117,7 @@ class TestSensorLinkEndToEnd : public QObject
 private slots:
     void aLoggerAnsweringALaterDetectRequestIsConnected();
     void aSilentDeviceIsProbedOnceAndGivenUp();
+    void aLoggerIsFoundWhileItsSettingsFileCannotBeWritten();
     void statusPollsFillTheSetupModel();
     void theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend();
     void aChangedSetupGoesOutAfterTheStatusTicks();
@@ -197,6 +202,26 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     QVERIFY(!f.manager()->IsComInitilazied());
     QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
     QVERIFY(f.manager()->PortDetection().Ports().List().isEmpty());
+}
+
+void TestSensorLinkEndToEnd::aLoggerIsFoundWhileItsSettingsFileCannotBeWritten()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    {
+        // Another writer of the settings file (a second copy of the program, a
+        // slow home folder) holds it through the whole handshake wait: a save
+        // waits until it lets go.
+        QLockFile otherWriter(f.logic->Settings().FilePath() + QStringLiteral(".lock"));
+        QVERIFY(otherWriter.tryLock(0));
+        QVERIFY(f.Detect());
+        QCOMPARE(f.logic->Settings().LastPort(), QStringLiteral("TESKLink"));
+    }
+    // Once the file is free the logger is remembered there.
+    QVERIFY(WaitUntil([&] {
+        return QSettings(f.logic->Settings().FilePath(), QSettings::IniFormat).value("LastPort").toString()
+            == QLatin1String("TESKLink");
+    }));
 }
 
 void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
@@ -558,7 +583,17 @@ void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
 
 void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
 {
+    // Before the fixture: the simulator's thread stamps run requests on this
+    // clock until the fixture ends.
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<int> runsSeen {0};
+    std::atomic<qint64> fourthRunMs {-1};
     SensorLinkFixture f;
+    f.sim.SetFrameObserver([&](const SimFrameRecord& frame) {
+        if (frame.op == 0x01 && ++runsSeen == 4)
+            fourthRunMs = clock.elapsed();
+    });
     QVERIFY(f.Prepare(10, 89));
     // Set on the connected logger: a run's acknowledgement wait well apart
     // from every other request's, both shorter than the ones that set it up.
@@ -568,26 +603,23 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     f.manager()->SetTimings(timings);
     f.sim.SetNoAck(0x01);
     f.sim.SetNoAck(0x02);
+    const qint64 runAskedMs = clock.elapsed();
     f.logic->UserStartedRun();
     QVERIFY(f.sim.WaitForFrames(0x01, 4, 4000));
+    QVERIFY(WaitUntil([&] { return fourthRunMs >= 0; }));
     // The queue goes on after the last resend: a stop follows.
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
     QTest::qWait(timings.runAckWaitMs + 100); // longer than a run's wait: no fifth run
     QCOMPARE(f.sim.CountFrames(0x01), 4);
     QCOMPARE(f.sim.CountFrames(0x02), 1);
-    const auto frames = f.sim.ReceivedFrames();
-    QVector<qint64> runTimes;
-    for (const auto& frame : frames)
-        if (frame.op == 0x01)
-            runTimes.append(frame.elapsedMs);
     // Each resend follows an acknowledgement wait of a run. The frames are
-    // stamped on arrival, and one read late on a busy machine shortens the gap
-    // after it: the time over the three waits is checked, with 250 ms for the
-    // first frame's lateness (waits of 80 ms would give 240 ms).
-    QCOMPARE(runTimes.size(), 4);
-    const qint64 span = runTimes[3] - runTimes[0];
-    QVERIFY2(span >= 3 * timings.runAckWaitMs - 250, qPrintable(QString::number(span)));
+    // stamped on arrival, which a busy machine makes late, never early, and
+    // may bunch together: the fourth run is checked to come no sooner than
+    // three such waits after the run was asked for (waits of 80 ms would give
+    // 240 ms and the set-up's exchanges before the first).
+    const qint64 sinceAsked = fourthRunMs - runAskedMs;
+    QVERIFY2(sinceAsked >= 3 * timings.runAckWaitMs, qPrintable(QString::number(sinceAsked)));
 }
 
 void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()
