@@ -29,7 +29,7 @@ void FollowReportInSettings(
     const int count = reported.size();
     bool changed = false;
     for (int channel = 0; channel < count && channel < CSettings::ChannelCount; ++channel) {
-        const int slot = reported[channel].sensor;
+        const int slot = CSensorInfo::boundedSlot(reported[channel].sensor); // an unknown id: no sensor
         if (slot == settings.ChannelSlot(channel))
             continue;
         const CSensorParametersInfo& sensor = *catalogue.Slot(slot);

@@ -6,6 +6,7 @@
 
 #include "HubSpy.h"
 #include "SetupFixture.h"
+#include "setup/StatusReconciliation.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -240,6 +241,17 @@ private slots:
         f.controller().detectionTypeChanged(1);
         f.controller().updateSetupWindow(1);
         QCOMPARE(f.ListedSlots().size(), CSetupWindow::ManualChannels);
+    }
+
+    // A logger may report any id; one the catalogue lacks is kept as no sensor,
+    // not looked up.
+    void aReportedIdOutsideTheCatalogueIsStoredAsNoSensor()
+    {
+        WirelessSetup f;
+        CSettings& settings = f.logic->Settings();
+        settings.SetChannelSlot(0, Voltage);
+        FollowReportInSettings(settings, f.logic->SensorInfo(), {CLoggerChannel {1, 250}}, 1);
+        QCOMPARE(StoredSlot(0), 0);
     }
 
     void aManualDetectionReplyRebuildsTheListInsteadOfAppending()
