@@ -16,7 +16,9 @@ void CGraphSeries::SetStore(CDataManager* store)
 
 CDataBranch* CGraphSeries::OfPlot(const CGraphModel& model, int plotIndex) const
 {
-    const int key = model.Plot(plotIndex).Key();
+    // Read in place: this runs per plot on every paint.
+    const QList<CGraphPlot>& plots = model.Plots();
+    const int key = plotIndex >= 0 && plotIndex < plots.size() ? plots.at(plotIndex).Key() : -1;
     return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
 }
 
