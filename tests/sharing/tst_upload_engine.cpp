@@ -31,12 +31,12 @@ QVector<double> Ramp(int count, double start, double step)
     return values;
 }
 
-// The places of samples numbered so, from the sets' first sample number.
-QVector<int> Places(const QVector<double>& numbers, int origin)
+// The places of samples numbered so: the run's first sample goes first.
+QVector<int> Places(const QVector<double>& numbers)
 {
     QVector<int> places;
     for (double n : numbers)
-        places << int(n) - origin;
+        places << int(n);
     return places;
 }
 
@@ -309,20 +309,26 @@ void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
     const QVector<double> gapped = NumbersWithGaps(0, 20000, fiveGaps);
     const QVector<double> whole = NumbersWithGaps(0, 20000);
     QTest::newRow("five gaps of 88 in one series")
-        << gapped << whole << Places(gapped, 0) << Places(whole, 0) << QList<int> {10001, 9999};
+        << gapped << whole << Places(gapped) << Places(whole) << QList<int> {10001, 9999};
     // A packet that never arrived: every series lacks its samples.
     const QVector<double> lost = NumbersWithGaps(0, 300, {{100, 20}});
-    QTest::newRow("a lost packet") << lost << lost << Places(lost, 0) << Places(lost, 0) << QList<int> {300};
+    QTest::newRow("a lost packet") << lost << lost << Places(lost) << Places(lost) << QList<int> {300};
     // The first readings of one sensor, and its last, could not be converted.
     const QVector<double> inner = NumbersWithGaps(3, 295);
     const QVector<double> all = NumbersWithGaps(0, 300);
     QTest::newRow("gaps at both ends of one series")
-        << inner << all << Places(inner, 0) << Places(all, 0) << QList<int> {300};
-    // A crop keeps its samples' numbers: the sets start at its first.
+        << inner << all << Places(inner) << Places(all) << QList<int> {300};
+    // The run's first 5 s at 25 per second never arrived: the sets count
+    // from the run's first sample all the same, so every value keeps its time.
+    const QVector<double> late = NumbersWithGaps(125, 300, {{200, 20}});
+    const QVector<double> lateWhole = NumbersWithGaps(125, 300);
+    QTest::newRow("the run's start missing in every series")
+        << late << lateWhole << Places(late) << Places(lateWhole) << QList<int> {300};
+    // A crop keeps its samples' numbers, and so their times in the run.
     const QVector<double> crop = NumbersWithGaps(500, 800, {{600, 7}});
     const QVector<double> cropWhole = NumbersWithGaps(500, 800);
     QTest::newRow("a crop from sample 500")
-        << crop << cropWhole << Places(crop, 500) << Places(cropWhole, 500) << QList<int> {300};
+        << crop << cropWhole << Places(crop) << Places(cropWhole) << QList<int> {800};
     // X that are no sample numbers: those values go out in their order.
     QVector<double> halves;
     QVector<int> order;
@@ -331,7 +337,7 @@ void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
         order << i;
     }
     const QVector<double> short10 = NumbersWithGaps(0, 150, {{10, 5}});
-    QTest::newRow("X in halves") << halves << short10 << order << Places(short10, 0) << QList<int> {200};
+    QTest::newRow("X in halves") << halves << short10 << order << Places(short10) << QList<int> {200};
 }
 
 void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers()
