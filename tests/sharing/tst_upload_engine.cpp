@@ -5,7 +5,10 @@
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
+#include "video/VideoTrackingRun.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QElapsedTimer>
 
 using namespace Upload;
@@ -88,6 +91,8 @@ private slots:
     void aLastSampleOneSeriesLacksNeverGoesOutAlone();
     void refusedUploadsSendNothing_data();
     void refusedUploadsSendNothing();
+    void aVideoTrackIsSharedAtItsVideosRate_data();
+    void aVideoTrackIsSharedAtItsVideosRate();
     void uploadsWaitForTheLogIn();
     void uploadsOneAfterAnotherEachEndTheirOwnExperiment();
     void stopInTheMiddleEndsTheExperiment_data();
@@ -466,6 +471,65 @@ void TestUploadEngine::refusedUploadsSendNothing()
     f.engine.StartUploadOffLineExp(&good);
     QVERIFY(f.WaitCompleted());
     QCOMPARE(Methods(LogSince(mark)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+}
+
+void TestUploadEngine::aVideoTrackIsSharedAtItsVideosRate_data()
+{
+    QTest::addColumn<double>("framesPerSecond");
+    QTest::addColumn<int>("setupRate"); // the set-up's, left from the last logger run
+    QTest::addColumn<QString>("sent"); // the service's rate code; empty: refused
+    QTest::newRow("25 frames a second after a run at 1000 per second") << 25.0 << 12 << "6";
+    QTest::newRow("25 frames a second, the set-up sampling by hand") << 25.0 << 0 << "6";
+    QTest::newRow("50 frames a second") << 50.0 << 7 << "D";
+    QTest::newRow("10 frames a second") << 10.0 << 12 << "5";
+    // The service has no rate of 30 a second: sent at another, every time
+    // would be wrong.
+    QTest::newRow("30 frames a second") << 30.0 << 9 << "";
+}
+
+void TestUploadEngine::aVideoTrackIsSharedAtItsVideosRate()
+{
+    QFETCH(double, framesPerSecond);
+    QFETCH(int, setupRate);
+    QFETCH(QString, sent);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    {
+        CSetupInfo::Locker lock(&f.data.setup);
+        f.data.setup.SetRateCode(setupRate);
+    }
+    CVideoTrackingRun track(f.data.store);
+    track.InitTrackingData(framesPerSecond);
+    track.Add(true, QPointF(1.5, 2.0), QPoint());
+    track.Add(false, QPointF(), QPoint());
+    track.Add(true, QPointF(2.5, 1.0), QPoint());
+    QList<int> keys {track.XKey(), track.YKey()};
+    // The same rate as the track has once saved and opened again.
+    for (int key : keys) {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        QDataStream stream(&buffer);
+        QCOMPARE(f.data.store.GetDataBranch(key)->SaveToFile(&stream), 0);
+        buffer.seek(0);
+        CDataBranch reopened;
+        QCOMPARE(reopened.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(f.data.store.GetDataBranch(key)->RateCode(), reopened.RateCode());
+    }
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    if (sent.isEmpty()) {
+        QCOMPARE(f.Messages(), QStringList {"The upload was not started: Unsupported rate"});
+        QVERIFY(!f.engine.IsUploading());
+        QVERIFY(LogSince(mark).isEmpty());
+        return;
+    }
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Methods(log), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(log.first().value("params").toArray().at(2).toString(), sent);
+    QCOMPARE(Uploaded(log, 2), (QVector<QStringList> {{"1.5", "", "2.5"}, {"2", "", "1"}}));
 }
 
 void TestUploadEngine::uploadsWaitForTheLogIn()
