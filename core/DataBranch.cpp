@@ -280,7 +280,7 @@ int CDataBranch::SaveToFile(QDataStream* stream) const
     return DataRecordOk;
 }
 
-int CDataBranch::LoadedRateCode(int kind, double sampleInterval)
+int CDataBranch::RateCodeOf(int kind, double sampleInterval)
 {
     // Timer and manual-X series count events or entries, whatever interval
     // they were given.
@@ -304,7 +304,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         switch (tag) {
         case BranchEndTag:
             StoreLoadedSamples(&xs.values, &ys.values, qMin(xs.size, ys.size));
-            m_RateCode = LoadedRateCode(m_Kind, m_SampleInterval);
+            m_RateCode = RateCodeOf(m_Kind, m_SampleInterval);
             return DataRecordOk;
         case BranchNameTag:
             ReadRecordText(stream, &m_Name);

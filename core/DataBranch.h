@@ -108,9 +108,10 @@ public:
     // gives a DataRecordResult. keyOffset is added to every key read.
     int SaveToFile(QDataStream* stream) const;
     int LoadFromFile(QDataStream* stream, int keyOffset);
-    // The rate code of a series read back: the record keeps none, so it
-    // follows from the kind and the sample interval (see RateCodeOfInterval).
-    static int LoadedRateCode(int kind, double sampleInterval);
+    // The rate code that follows from a series' kind and sample interval (see
+    // RateCodeOfInterval): that of a series read back, whose record keeps
+    // none, and of a video's track, sampled at the video's frame interval.
+    static int RateCodeOf(int kind, double sampleInterval);
 
     // What the windows show of the series and where it belongs. The store
     // fills these when it makes the series (or reads it back); the analysis

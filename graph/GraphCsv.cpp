@@ -203,7 +203,9 @@ bool CGraphCsv::Write(QIODevice& device, const std::function<bool(qint64)>& prog
                     appendTime(*m_columns.at(c).series, x);
             }
             out += separator;
-            if (has)
+            // A missing sample is an empty cell, which a spreadsheet leaves
+            // out of its charts and sums; its marker value would ruin them.
+            if (has && y != NoSampleValue)
                 append(number, FormatValue(y, m_columns.at(c).scientific, number));
         }
         out += lineEnd;

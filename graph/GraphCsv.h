@@ -20,7 +20,8 @@ class QIODevice;
 // column beside its values, so every sample appears against its own time.
 //
 // Values are written in the shortest form that reads back as the same double;
-// "." becomes the locale's decimal point. Header cells holding the separator,
+// "." becomes the locale's decimal point. A missing sample is an empty cell,
+// beside its time. Header cells holding the separator,
 // a quote or a line break are quoted.
 class CGraphCsv
 {

@@ -37,6 +37,14 @@ QString Value(double v, int decimals)
     return Double2String(v, decimals, false, false);
 }
 
+// The unit of a value per second (seconds: the second's symbol): "°C/s",
+// "(m/s)/s" for a unit that holds a slash, "/s" for a value without a unit.
+QString PerSecond(const QString& unit, const QString& seconds)
+{
+    const QString per = QLatin1Char('/') + seconds;
+    return unit.contains(QLatin1Char('/')) ? QLatin1Char('(') + unit + QLatin1Char(')') + per : unit + per;
+}
+
 // The cross-hair through a cursor and its marker; false when the cursor lies
 // outside the plot area (then nothing is drawn).
 bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
@@ -114,23 +122,46 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     DrawReadouts(painter, Drawn(), second);
 }
 
+bool CGraphReadouts::CrossHair(QPainter* painter, int cursor, Reading* reading)
+{
+    const int plotIndex = cursor == 1 ? m_cursors.CursorPlot() : m_cursors.Cursor2Plot();
+    if (plotIndex == -1)
+        return false;
+    reading->plot = m_graph.model.Plot(plotIndex);
+    reading->series = m_graph.series.OfPlot(m_graph.model, plotIndex);
+    reading->x = cursor == 1 ? m_cursors.CursorX() : m_cursors.Cursor2X();
+    reading->y = cursor == 1 ? m_cursors.CursorY() : m_cursors.Cursor2Y();
+    reading->at = QPoint(m_graph.XPixel(reading->x), m_graph.YPixel(reading->plot, reading->y));
+    m_cursors.SetDrawnAt(cursor, reading->at);
+    return reading->series && DrawCrossHair(painter, m_graph.plotArea, reading->at);
+}
+
+QString CGraphReadouts::PointText(const Reading& reading) const
+{
+    const double t = reading.series->SampleInterval();
+    QString x;
+    if (m_graph.model.GraphType() == 2)
+        x = Value(reading.x, 2) + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit();
+    else if (t > 0.0)
+        x = Value(reading.x * t, 2) + tr("s");
+    else // manual sampling: the sample's position
+        x = Value(reading.x, 2);
+    const double y = reading.y == float(NoSampleValue) ? NoSampleValue : reading.y * reading.plot.Multiplier();
+    return QStringLiteral("x=") + x + QStringLiteral("  y=") + Value(y, 2) + reading.plot.ShownUnit();
+}
+
 CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
 {
     m_firstText.clear();
-    if (m_cursors.CursorPlot() == -1)
-        return {};
-    const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
-    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.CursorPlot());
     painter->save();
-    const QPoint at(m_graph.XPixel(m_cursors.CursorX()), m_graph.YPixel(plot, m_cursors.CursorY()));
-    m_cursors.SetDrawnAt(1, at);
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
+    Reading cursor;
+    if (!CrossHair(painter, 1, &cursor)) {
         painter->restore();
         return {};
     }
+    const CGraphPlot& plot = cursor.plot;
+    const CDataBranch* series = cursor.series;
     const double m = plot.Multiplier();
-    const double t = series->SampleInterval();
-    const QString unit = plot.ShownUnit();
 
     QString slopeText;
     const int i = m_cursors.CursorSample();
@@ -146,24 +177,17 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
                 / ((m_graph.model.XMax() - m_graph.model.XMin()) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.Color(), 3));
+            const QPoint at = cursor.at;
             painter->drawLine(QPoint(int(at.x() - 70 * std::cos(a)), int(at.y() + 70 * std::sin(a))),
                 QPoint(int(at.x() + 70 * std::cos(a)), int(at.y() - 70 * std::sin(a))));
-            slopeText = tr(" Slope = ") + Value(slope, 2);
+            // In the units y is shown in, per second.
+            slopeText = tr(" Slope = ") + Value(slope * m, 2) + PerSecond(plot.ShownUnit(), tr("s"));
         }
     }
     painter->restore();
 
-    const QString y = QStringLiteral("  y=")
-        + Value(m_cursors.CursorY() == float(NoSampleValue) ? NoSampleValue : m_cursors.CursorY() * m, 2) + unit
-        + slopeText + QLatin1Char(' ') + series->Description();
-    if (m_graph.model.GraphType() == 2)
-        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2)
-            + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit() + y;
-    else if (t > 0.0)
-        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
-    else // manual sampling: the sample's position
-        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
-    return {true, at, plot.Color(), {}};
+    m_firstText = PointText(cursor) + slopeText + QLatin1Char(' ') + series->Description();
+    return {true, cursor.at, plot.Color(), {}};
 }
 
 void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
@@ -182,17 +206,14 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
-    if (m_cursors.Cursor2Plot() == -1)
-        return {};
-    const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
-    CDataBranch* series = m_graph.series.OfPlot(m_graph.model, m_cursors.Cursor2Plot());
     painter->save();
-    const QPoint at(m_graph.XPixel(m_cursors.Cursor2X()), m_graph.YPixel(plot, m_cursors.Cursor2Y()));
-    m_cursors.SetDrawnAt(2, at);
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, at)) {
+    Reading cursor;
+    if (!CrossHair(painter, 2, &cursor)) {
         painter->restore();
         return {};
     }
+    const CGraphPlot& plot = cursor.plot;
+    const CDataBranch* series = cursor.series;
     const double m = plot.Multiplier();
     const double t = series->SampleInterval();
     const QString unit = plot.ShownUnit();
@@ -225,24 +246,16 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
     }
     painter->restore();
 
-    // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_graph.model.GraphType() != 2 && t <= 0.0
-        ? Value(m_cursors.CursorSampleDistance(), 2)
-        : Value(m_cursors.CursorSampleDistance() * (t > 0.0 ? t : 1.0), 2);
+    // Both differences are second minus first, so dy / dx has the slope's
+    // sign. The distance is a time wherever the series has an interval (on
+    // an XY graph too), else a count of samples.
+    const QString dx = t > 0.0 ? Value(m_cursors.CursorSampleDistance() * t, 2) + tr("s")
+                               : Value(m_cursors.CursorSampleDistance(), 2);
     const bool missing = m_cursors.CursorY() == float(NoSampleValue) || m_cursors.Cursor2Y() == float(NoSampleValue);
     const QString dy
         = missing ? Value(NoSampleValue, 2) : Value((double(m_cursors.Cursor2Y()) - m_cursors.CursorY()) * m, 2);
-    const QString y = QStringLiteral("  y=")
-        + Value(m_cursors.Cursor2Y() == float(NoSampleValue) ? NoSampleValue : m_cursors.Cursor2Y() * m, 2) + unit
-        + tr(" dx=") + dx + tr(" dy=") + dy + unit;
-    if (m_graph.model.GraphType() == 2)
-        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2)
-            + m_graph.model.Plot(m_graph.model.XPlotIndex()).Unit() + y;
-    else if (t > 0.0)
-        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
-    else
-        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
-    return {true, at, plot.Color(), {}};
+    m_secondText = PointText(cursor) + tr(" dx=") + dx + tr(" dy=") + dy + unit;
+    return {true, cursor.at, plot.Color(), {}};
 }
 
 void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
@@ -286,8 +299,9 @@ void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const D
         painter->setFont(ReadoutFont());
         DrawBox(painter, second.place, m_secondText, second.colour);
         if (!m_areaText.isEmpty()) {
+            // Filled as the read-outs are: no line runs through its digits.
             painter->setFont(AreaFont());
-            painter->setBrush(Qt::NoBrush);
+            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
             painter->setPen(QPen(second.colour, 1));
             painter->drawRect(m_boxes.area);
             painter->setPen(Qt::black);

@@ -10,6 +10,7 @@
 // keep clear of and for the window to tell.
 
 #include "graph/BoxPlacement.h"
+#include "graph/GraphPlot.h"
 #include "graph/GraphToolContext.h"
 
 #include <QColor>
@@ -89,6 +90,22 @@ private:
         QColor colour;
         ReadoutPlacement place;
     };
+    // What a cursor reads: its plot and series, its sample's values and its
+    // pixel.
+    struct Reading {
+        CGraphPlot plot;
+        const CDataBranch* series = nullptr;
+        float x = 0.0f;
+        float y = 0.0f;
+        QPoint at;
+    };
+    // Cursor 1 or 2 read, and its cross-hair and marker drawn; false when
+    // it is not placed, has no series or lies outside the plot area (then
+    // nothing is drawn).
+    bool CrossHair(QPainter* painter, int cursor, Reading* reading);
+    // "x=…  y=…" of a cursor: X as the graph shows it (a time, a count of
+    // samples or the X plot's value), Y in the plot's shown unit.
+    QString PointText(const Reading& reading) const;
     // The lines of a cursor (cross-hair, marker, tangent, the shaded area)
     // and the text of its read-out.
     Drawn FirstLines(QPainter* painter);

@@ -22,26 +22,16 @@ bool IsSampleNumber(double x)
 
 int CSampleNumbering::Place(double x)
 {
-    const double number = x - m_Origin;
-    if (IsSampleNumber(number) && number > double(m_Last))
-        m_Last = int(number);
+    if (IsSampleNumber(x) && x > double(m_Last))
+        m_Last = int(x);
     else if (m_Last < INT_MAX - 1)
         m_Last += 1;
     return m_Last;
 }
 
-double CSampleNumbering::Origin(const QVector<double>& firstX)
+int CSampleNumbering::Length(const CSamplesReader& samples, int count)
 {
-    double origin = -1.0;
-    for (double x : firstX)
-        if (IsSampleNumber(x) && (origin < 0.0 || x < origin))
-            origin = x;
-    return origin < 0.0 ? 0.0 : origin;
-}
-
-int CSampleNumbering::Length(const CSamplesReader& samples, int count, double origin)
-{
-    CSampleNumbering numbering(origin);
+    CSampleNumbering numbering;
     QVector<double> buffer;
     samples.VisitX(0, qMin(count, samples.Count()), &buffer, [&](const double* x, int n, int) {
         for (int j = 0; j < n; ++j)
@@ -52,13 +42,10 @@ int CSampleNumbering::Length(const CSamplesReader& samples, int count, double or
 
 // --- CUploadSamples
 
-CUploadSamples::CUploadSamples(const QList<int>& keys, bool live, double origin)
+CUploadSamples::CUploadSamples(const QList<int>& keys)
     : m_Keys(keys)
     , m_Series(keys.size())
-{
-    for (Series& s : m_Series)
-        s.numbering = CSampleNumbering(live ? 0.0 : origin);
-}
+{ }
 
 int CUploadSamples::Series::Find(int place) const
 {

@@ -6,32 +6,27 @@
 class CSamplesReader;
 
 // Where each stored sample of a series goes in an upload. The service places
-// a value by its position in the set, so a sample goes to its sample number
-// (its X) less the upload's first sample number, and each sample number the
-// series lacks (a reading that could not be converted, a frame that never
-// arrived) is an empty value. X values that are no sample numbers (not whole,
-// not above the sample before, or past the int range) keep the order they
-// are stored in: each such sample takes the place after the one before.
+// a value by its position in the set and times it from the first, so a sample
+// goes to its sample number (its X), counted from the run's first sample,
+// number 0, stored or live alike; each sample number the series lacks (a
+// reading that could not be converted, a packet that never arrived, a frame
+// without the tracked object), at the run's start too, is an empty value. X
+// values that are no sample numbers (not whole, not above the sample before,
+// or past the int range) keep the order they are stored in: each such sample
+// takes the place after the one before.
 class CSampleNumbering
 {
 public:
-    explicit CSampleNumbering(double origin = 0.0)
-        : m_Origin(origin)
-    { }
     // The place of the series' next stored sample, whose X is x.
     int Place(double x);
     // The place the last sample took; -1 before the first.
     int Last() const { return m_Last; }
 
-    // The first sample number of an upload of series whose first X values
-    // these are: the smallest that is a sample number, 0 when none is.
-    static double Origin(const QVector<double>& firstX);
     // The places the first count samples of a series fill (the last one's
-    // place plus one), walked from the upload's first sample number.
-    static int Length(const CSamplesReader& samples, int count, double origin);
+    // place plus one).
+    static int Length(const CSamplesReader& samples, int count);
 
 private:
-    double m_Origin;
     int m_Last = -1;
 };
 
@@ -60,9 +55,7 @@ public:
     // refills while a request is on its way.
     static constexpr int FeedAhead = 2 * 10001;
 
-    // A live upload's series are numbered from 0, where its run starts; a
-    // stored upload's from origin (CSampleNumbering::Origin).
-    CUploadSamples(const QList<int>& keys, bool live, double origin = 0.0);
+    explicit CUploadSamples(const QList<int>& keys);
 
     const QList<int>& Keys() const { return m_Keys; }
     int SeriesCount() const { return m_Series.size(); }

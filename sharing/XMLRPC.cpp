@@ -293,23 +293,17 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
         return;
 
     // Each series' length is fixed now, counted in sample numbers from the
-    // first of them all; the upload holds the longest, the shorter ones
-    // padded with missing samples.
-    QVector<CSamplesReader> readers;
+    // run's first, as the live upload of the run counts them: samples missing
+    // at the start are sent as such, and every value at its own time. The
+    // upload holds the longest, the shorter ones padded with missing samples.
     QVector<int> counts;
-    QVector<double> firstX;
-    for (int key : list) {
-        const CDataBranch* series = m_Store.GetDataBranch(key);
-        readers << series->Reader();
-        counts << readers.last().Count();
-        if (counts.last() > 0)
-            firstX << readers.last().X(0);
-    }
-    const double origin = CSampleNumbering::Origin(firstX);
     QVector<int> lengths;
-    for (int i = 0; i < readers.size(); ++i)
-        lengths << CSampleNumbering::Length(readers.at(i), counts.at(i), origin);
-    auto source = std::make_shared<CUploadSamples>(list, false, origin);
+    for (int key : list) {
+        const CSamplesReader reader = m_Store.GetDataBranch(key)->Reader();
+        counts << reader.Count();
+        lengths << CSampleNumbering::Length(reader, counts.last());
+    }
+    auto source = std::make_shared<CUploadSamples>(list);
     {
         QMutexLocker lock(&m_Mutex);
         for (int i = 0; i < lengths.size(); ++i)
@@ -346,7 +340,7 @@ void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
     if (!start)
         return;
 
-    auto source = std::make_shared<CUploadSamples>(keys, true);
+    auto source = std::make_shared<CUploadSamples>(keys);
     const int upload = ++m_LastUpload;
     start->m_Upload = upload;
     auto* data = new XMLDataPacket(upload, keys, source);

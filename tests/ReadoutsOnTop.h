@@ -1,10 +1,11 @@
 #pragma once
 
-// Whether a graph's cursor read-outs lie over every line: nothing drawn after
-// a read-out's box (another cursor's cross-hair, tangent, shading or joining
-// line) crosses its text. The boxes are drawn once more over the picture, as
-// the graph draws them on its window; where a line ran across one after it,
-// its inside changes.
+// Whether a graph's cursor read-outs, and the area between the cursors, lie
+// over every line: nothing drawn after a box (another cursor's cross-hair,
+// tangent, shading or joining line) crosses its text, and no line drawn
+// before it (a grid or cursor line) shows through it. The boxes are drawn once
+// more over the picture, filled as the graph draws them on its window; where
+// a line ran across one, its inside changes.
 
 #include "graph/GraphWindow.h"
 
@@ -20,10 +21,12 @@ namespace ReadoutsOnTop {
 class BoxPainter : public QWidget
 {
 public:
-    BoxPainter(QSize size, QRect box, QColor colour, QString text)
+    // The read-outs' outline is 2 pixels wide, the area's 1 in bold type.
+    BoxPainter(QSize size, QRect box, QColor colour, QString text, bool area)
         : m_box(box)
         , m_colour(colour)
         , m_text(std::move(text))
+        , m_area(area)
     {
         resize(size);
     }
@@ -34,10 +37,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-        painter.setPen(QPen(m_colour, 2));
+        painter.setPen(QPen(m_colour, m_area ? 1 : 2));
         painter.drawRect(m_box);
-        painter.setPen(QPen(Qt::black, 2));
-        painter.setFont(QFont(QStringLiteral("Helvetica"), 10));
+        painter.setPen(m_area ? QPen(Qt::black) : QPen(Qt::black, 2));
+        QFont font(QStringLiteral("Helvetica"), 10);
+        if (m_area)
+            font.setWeight(75);
+        painter.setFont(font);
         painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawText(m_box, Qt::AlignCenter, m_text);
     }
@@ -46,6 +52,7 @@ private:
     QRect m_box;
     QColor m_colour;
     QString m_text;
+    bool m_area;
 };
 
 } // namespace ReadoutsOnTop
@@ -62,18 +69,21 @@ inline QStringList ReadoutsCrossed(const QImage& picture, CGraphWindow& graph)
         QRect box;
         QString text;
         int plot;
+        bool area;
     };
-    const Readout all[] = {{"first read-out", boxes.first, readouts.FirstText(), graph.Cursors().CursorPlot()},
-        {"second read-out", boxes.second, readouts.SecondText(), graph.Cursors().Cursor2Plot()}};
+    const Readout all[] = {{"first read-out", boxes.first, readouts.FirstText(), graph.Cursors().CursorPlot(), false},
+        {"second read-out", boxes.second, readouts.SecondText(), graph.Cursors().Cursor2Plot(), false},
+        {"area", boxes.area, readouts.AreaText(), graph.Cursors().Cursor2Plot(), true}};
     QStringList faults;
     const QImage drawn = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const Readout& readout : all) {
         if (readout.box.isNull() || readout.plot < 0)
             continue;
         QImage again = drawn;
-        ReadoutsOnTop::BoxPainter box(drawn.size(), readout.box, model.Plot(readout.plot).Color(), readout.text);
+        ReadoutsOnTop::BoxPainter box(
+            drawn.size(), readout.box, model.Plot(readout.plot).Color(), readout.text, readout.area);
         box.render(&again, QPoint(), QRegion(), QWidget::RenderFlags());
-        // Inside the outline, which is 2 pixels wide about the box's edge.
+        // Inside the outline, which is at most 2 pixels wide about the box's edge.
         const QRect inside = readout.box.adjusted(2, 2, -2, -2).intersected(drawn.rect());
         int changed = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y)

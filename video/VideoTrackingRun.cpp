@@ -1,5 +1,6 @@
 #include "video/VideoTrackingRun.h"
 
+#include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
@@ -25,16 +26,23 @@ void CVideoTrackingRun::InitTrackingData(double framesPerSecond)
     // The window's texts keep the window's translation context.
     run->SetName(
         QCoreApplication::translate("CVideoAnlysisWindow", "Video Analysis ") + Double2String(trackingRunCounter, 0));
-    // A sample per frame: the series' time is the video's.
+    // A sample per frame: the series' time, and so their rate, is the
+    // video's, whatever the set-up's rate for loggers; a saved and reopened
+    // track gets the same rate from its interval.
     const double interval = framesPerSecond > 0 ? 1.0 / framesPerSecond : 1.0;
     m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
     m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
     run->AddBranchKey(m_xPositionKey);
     run->AddBranchKey(m_yPositionKey);
-    if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
+    const int rateCode = CDataBranch::RateCodeOf(SpecialSensorVideoTrack, interval);
+    if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey)) {
         x->Rename(QCoreApplication::translate("CVideoAnlysisWindow", "X Position"));
-    if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
+        x->SetRateCode(rateCode);
+    }
+    if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey)) {
         y->Rename(QCoreApplication::translate("CVideoAnlysisWindow", "Y Position"));
+        y->SetRateCode(rateCode);
+    }
     run->SetVideoAnalysis(true);
     m_trackPoints.clear();
     m_nextSampleX = 0;

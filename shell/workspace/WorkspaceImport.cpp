@@ -323,6 +323,46 @@ qint64 ReadValueRecord(OlderFileBuilder& builder, int tag, const QByteArray& dat
     }
 }
 
+// The older product kept a series' X either as its sample numbers or as
+// its times in seconds, and its files do not say which; the data model holds
+// sample numbers, which the windows multiply by the interval. Sample numbers
+// step by 1 and times by the interval, so the X's median step decides, by
+// which of the two it lies nearer to as a ratio; a lone X that is no whole
+// number can only be a time. Times become X / interval, whole where they lie
+// within a thousandth of a step of the grid (times kept as sums of rounded
+// steps stray a little). An interval of 1 s, or none, needs nothing.
+void OlderXToSampleNumbers(QVector<double>& x, double interval)
+{
+    if (!(interval > 0.0) || !std::isfinite(interval) || interval == 1.0 || x.isEmpty())
+        return;
+    bool times = false;
+    if (x.size() == 1) {
+        times = std::isfinite(x.first()) && x.first() != std::floor(x.first());
+    } else {
+        // Only finite steps: a file may hold anything, and a NaN would leave
+        // the ordering that finds the median undefined.
+        QVector<double> steps;
+        steps.reserve(x.size() - 1);
+        for (int i = 1; i < x.size(); ++i) {
+            const double step = x.at(i) - x.at(i - 1);
+            if (std::isfinite(step))
+                steps << step;
+        }
+        if (steps.isEmpty())
+            return;
+        std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+        const double step = steps.at(steps.size() / 2);
+        times = step > 0.0 && std::fabs(std::log(step / interval)) < std::fabs(std::log(step));
+    }
+    if (!times)
+        return;
+    for (double& value : x) {
+        const double number = value / interval;
+        const double whole = std::round(number);
+        value = std::fabs(number - whole) < 1e-3 ? whole : number;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- value readers
@@ -741,6 +781,7 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
             int stored = 0;
             int expected = 0;
             if (!series.x.isEmpty() && !series.y.isEmpty()) {
+                OlderXToSampleNumbers(series.x, series.interval);
                 expected = qMin(series.x.size(), series.y.size());
                 if (series.x.size() != series.y.size())
                     NoteDamage(tr("A series holds more X than Y values, or the reverse; the values without "

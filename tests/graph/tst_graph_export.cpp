@@ -63,12 +63,12 @@ private slots:
         QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
                                << QStringLiteral("Time,Force(kN),Speed\r\n"
                                                  "0,1.25,4\r\n"
-                                                 "0.1,2.5,-0.5\r\n"
+                                                 "0.1,,-0.5\r\n"
                                                  "0.2,3,\r\n");
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
                                << QStringLiteral("Time;Force(kN);Speed\r\n"
                                                  "0;1,25;4\r\n"
-                                                 "0,1;2,5;-0,5\r\n"
+                                                 "0,1;;-0,5\r\n"
                                                  "0,2;3;\r\n");
     }
     void csvInBothKindsOfLocale()
@@ -78,7 +78,8 @@ private slots:
         ScopedLocale scope(locale);
         GraphFixture f;
         CGraphWindow* graph = f.graph();
-        CGraphPlot force = Plot(f, {1.25, 2.5, 3}, QStringLiteral("Force"));
+        // A missing sample is an empty cell, as is a sample past a series' end.
+        CGraphPlot force = Plot(f, {1.25, NoSampleValue, 3}, QStringLiteral("Force"));
         force.SetUnit(QStringLiteral("N"));
         force.SetUnitPrefix(1);
         force.SetDataUnitPrefix(1);
@@ -92,7 +93,8 @@ private slots:
     }
 
     // Series that do not all start at sample 0 with one interval each get a
-    // time column of their own, so that no value is lost.
+    // time column of their own, so that no value is lost; a missing sample
+    // keeps its time beside an empty cell.
     void everyValueAgainstItsOwnTime_data()
     {
         QTest::addColumn<double>("firstX");
@@ -101,17 +103,17 @@ private slots:
         QTest::newRow("X from 10") << 10.0 << 0.1
                                    << QStringLiteral("Time,A,Time,B\r\n"
                                                      "0,1,1,7\r\n"
-                                                     "0.1,2,1.1,8\r\n"
+                                                     "0.1,2,1.1,\r\n"
                                                      "0.2,3,1.2,9\r\n");
         QTest::newRow("another interval") << 0.0 << 0.5
                                           << QStringLiteral("Time,A,Time,B\r\n"
                                                             "0,1,0,7\r\n"
-                                                            "0.1,2,0.5,8\r\n"
+                                                            "0.1,2,0.5,\r\n"
                                                             "0.2,3,1,9\r\n");
         QTest::newRow("manual sampling") << 0.0 << 0.0
                                          << QStringLiteral("Time,A,Samples,B\r\n"
                                                            "0,1,0,7\r\n"
-                                                           "0.1,2,1,8\r\n"
+                                                           "0.1,2,1,\r\n"
                                                            "0.2,3,2,9\r\n");
     }
     void everyValueAgainstItsOwnTime()
@@ -123,7 +125,7 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(Plot(f, {1, 2, 3}, QStringLiteral("A")));
-        graph->AddPlot(Plot(f, {7, 8, 9}, QStringLiteral("B"), firstX, interval));
+        graph->AddPlot(Plot(f, {7, NoSampleValue, 9}, QStringLiteral("B"), firstX, interval));
         QCOMPARE(Export(f, graph), expected);
     }
 

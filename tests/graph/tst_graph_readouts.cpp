@@ -1,7 +1,8 @@
 // What the cursors read out: values in seconds and display units, the slope at
 // the first cursor, the distance and difference to the second, and the area
-// between them, for small tables of values worked out by hand; the read-outs
-// clear of each other and over every line.
+// between them, each with its unit, for small tables of values worked out by
+// hand; the read-outs and the area's box clear of each other and over every
+// line.
 //
 // Font-dependent: the read-out boxes are sized by their text.
 
@@ -88,6 +89,8 @@ private slots:
         QTest::newRow("the first's lines through the second's box") << 9 << 5 << false << false << false << title;
         QTest::newRow("at the top right corner") << 19 << 20 << true << false << false << title;
         QTest::newRow("the area box at the top") << 2 << 3 << true << true << false << title;
+        // The first cursor's line runs up through the middle of the area box.
+        QTest::newRow("a cursor's line through the area box") << 10 << 14 << false << true << false << title;
         QTest::newRow("labels on the cursor's sample") << 5 << 6 << true << true << true << title;
         // Too long for the row beside the left title: it ends in an ellipsis.
         QTest::newRow("a title longer than its row")
@@ -172,20 +175,38 @@ private slots:
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1500mV "));
     }
 
-    // X 9, 10, 11 and Y 2, 5, 6 at 0.5 s: (6 - 2) / ((11 - 9) * 0.5) = 4.
+    // X 9, 10, 11 and Y 2, 5, 6 at 0.5 s: (6 - 2) / ((11 - 9) * 0.5) = 4,
+    // in the unit y is shown in, per second.
+    void theSlopeIsTheCentralDifferenceOverTime_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("prefix"); // the plot's shown unit prefix
+        QTest::addColumn<QString>("slope");
+        QTest::newRow("volts") << "V" << 0 << " Slope = 4V/s ";
+        QTest::newRow("shown in millivolts") << "V" << 2 << " Slope = 4000mV/s ";
+        QTest::newRow("a unit with a slash") << "m/s" << 0 << " Slope = 4(m/s)/s ";
+        QTest::newRow("no unit") << "" << 0 << " Slope = 4/s ";
+    }
     void theSlopeIsTheCentralDifferenceOverTime()
     {
+        QFETCH(QString, unit);
+        QFETCH(int, prefix);
+        QFETCH(QString, slope);
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
         QCOMPARE(graph->Cursors().CursorSample(), 1);
         QCOMPARE(graph->Readouts().CalculateSlope(1, 0), 4.0f);
+        CGraphPlot plot = graph->GetPlot(0);
+        plot.SetUnit(unit);
+        plot.SetUnitPrefix(prefix);
+        graph->UpdatePlot(plot, 0);
         graph->EnableSlopeMode(true);
-        QVERIFY(graph->Readouts().FirstText().contains(QStringLiteral(" Slope = 4 ")));
+        QVERIFY2(graph->Readouts().FirstText().contains(slope), qPrintable(graph->Readouts().FirstText()));
         // At an end sample there is no slope.
         QCOMPARE(graph->Readouts().CalculateSlope(0, 0), float(NoSampleValue));
         QCOMPARE(graph->Readouts().CalculateSlope(2, 0), float(NoSampleValue));
-        const QImage image = GraphFixture::Render(graph);
-        SavePicture(image, QStringLiteral("graph-slope.png"));
+        if (QTest::currentDataTag() == QLatin1String("volts"))
+            SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-slope.png"));
     }
 
     // Manual sampling: no interval, so the read-out counts samples and shows no
@@ -210,8 +231,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<QString>("text");
-        QTest::newRow("after the first") << 2 << 6 << QStringLiteral("x=3s  y=4V dx=2 dy=3V");
-        QTest::newRow("before the first") << 6 << 2 << QStringLiteral("x=1s  y=1V dx=-2 dy=-3V");
+        QTest::newRow("after the first") << 2 << 6 << QStringLiteral("x=3s  y=4V dx=2s dy=3V");
+        QTest::newRow("before the first") << 6 << 2 << QStringLiteral("x=1s  y=1V dx=-2s dy=-3V");
     }
     void theSecondCursorReadsSecondMinusFirst()
     {

@@ -106,8 +106,8 @@ inline QVector<QStringList> Uploaded(const QList<QJsonObject>& log, int series)
 
 // What the store holds for a series, as the service should receive it: each
 // value at its sample number (its X, all of them sample numbers here) from
-// the first one, origin, on; an empty value for each number it lacks.
-inline QStringList Expected(const CDataManager& store, int key, int origin = 0)
+// the run's first, 0, on; an empty value for each number it lacks.
+inline QStringList Expected(const CDataManager& store, int key)
 {
     QStringList texts;
     const CDataBranch* series = store.GetDataBranch(key);
@@ -115,7 +115,7 @@ inline QStringList Expected(const CDataManager& store, int key, int origin = 0)
     QVector<double> y;
     series->CopySamples(0, -1, &x, &y);
     for (int i = 0; i < y.size(); ++i) {
-        const int place = int(x.at(i)) - origin;
+        const int place = int(x.at(i));
         while (texts.size() < place)
             texts << QString();
         texts << SampleText(y.at(i));

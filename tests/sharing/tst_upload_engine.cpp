@@ -5,7 +5,10 @@
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
+#include "video/VideoTrackingRun.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QElapsedTimer>
 
 using namespace Upload;
@@ -31,12 +34,12 @@ QVector<double> Ramp(int count, double start, double step)
     return values;
 }
 
-// The places of samples numbered so, from the sets' first sample number.
-QVector<int> Places(const QVector<double>& numbers, int origin)
+// The places of samples numbered so: the run's first sample goes first.
+QVector<int> Places(const QVector<double>& numbers)
 {
     QVector<int> places;
     for (double n : numbers)
-        places << int(n) - origin;
+        places << int(n);
     return places;
 }
 
@@ -88,6 +91,8 @@ private slots:
     void aLastSampleOneSeriesLacksNeverGoesOutAlone();
     void refusedUploadsSendNothing_data();
     void refusedUploadsSendNothing();
+    void aVideoTrackIsSharedAtItsVideosRate_data();
+    void aVideoTrackIsSharedAtItsVideosRate();
     void uploadsWaitForTheLogIn();
     void uploadsOneAfterAnotherEachEndTheirOwnExperiment();
     void stopInTheMiddleEndsTheExperiment_data();
@@ -309,20 +314,26 @@ void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
     const QVector<double> gapped = NumbersWithGaps(0, 20000, fiveGaps);
     const QVector<double> whole = NumbersWithGaps(0, 20000);
     QTest::newRow("five gaps of 88 in one series")
-        << gapped << whole << Places(gapped, 0) << Places(whole, 0) << QList<int> {10001, 9999};
+        << gapped << whole << Places(gapped) << Places(whole) << QList<int> {10001, 9999};
     // A packet that never arrived: every series lacks its samples.
     const QVector<double> lost = NumbersWithGaps(0, 300, {{100, 20}});
-    QTest::newRow("a lost packet") << lost << lost << Places(lost, 0) << Places(lost, 0) << QList<int> {300};
+    QTest::newRow("a lost packet") << lost << lost << Places(lost) << Places(lost) << QList<int> {300};
     // The first readings of one sensor, and its last, could not be converted.
     const QVector<double> inner = NumbersWithGaps(3, 295);
     const QVector<double> all = NumbersWithGaps(0, 300);
     QTest::newRow("gaps at both ends of one series")
-        << inner << all << Places(inner, 0) << Places(all, 0) << QList<int> {300};
-    // A crop keeps its samples' numbers: the sets start at its first.
+        << inner << all << Places(inner) << Places(all) << QList<int> {300};
+    // The run's first 5 s at 25 per second never arrived: the sets count
+    // from the run's first sample all the same, so every value keeps its time.
+    const QVector<double> late = NumbersWithGaps(125, 300, {{200, 20}});
+    const QVector<double> lateWhole = NumbersWithGaps(125, 300);
+    QTest::newRow("the run's start missing in every series")
+        << late << lateWhole << Places(late) << Places(lateWhole) << QList<int> {300};
+    // A crop keeps its samples' numbers, and so their times in the run.
     const QVector<double> crop = NumbersWithGaps(500, 800, {{600, 7}});
     const QVector<double> cropWhole = NumbersWithGaps(500, 800);
     QTest::newRow("a crop from sample 500")
-        << crop << cropWhole << Places(crop, 500) << Places(cropWhole, 500) << QList<int> {300};
+        << crop << cropWhole << Places(crop) << Places(cropWhole) << QList<int> {800};
     // X that are no sample numbers: those values go out in their order.
     QVector<double> halves;
     QVector<int> order;
@@ -331,7 +342,7 @@ void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
         order << i;
     }
     const QVector<double> short10 = NumbersWithGaps(0, 150, {{10, 5}});
-    QTest::newRow("X in halves") << halves << short10 << order << Places(short10, 0) << QList<int> {200};
+    QTest::newRow("X in halves") << halves << short10 << order << Places(short10) << QList<int> {200};
 }
 
 void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers()
@@ -460,6 +471,65 @@ void TestUploadEngine::refusedUploadsSendNothing()
     f.engine.StartUploadOffLineExp(&good);
     QVERIFY(f.WaitCompleted());
     QCOMPARE(Methods(LogSince(mark)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+}
+
+void TestUploadEngine::aVideoTrackIsSharedAtItsVideosRate_data()
+{
+    QTest::addColumn<double>("framesPerSecond");
+    QTest::addColumn<int>("setupRate"); // the set-up's, left from the last logger run
+    QTest::addColumn<QString>("sent"); // the service's rate code; empty: refused
+    QTest::newRow("25 frames a second after a run at 1000 per second") << 25.0 << 12 << "6";
+    QTest::newRow("25 frames a second, the set-up sampling by hand") << 25.0 << 0 << "6";
+    QTest::newRow("50 frames a second") << 50.0 << 7 << "D";
+    QTest::newRow("10 frames a second") << 10.0 << 12 << "5";
+    // The service has no rate of 30 a second: sent at another, every time
+    // would be wrong.
+    QTest::newRow("30 frames a second") << 30.0 << 9 << "";
+}
+
+void TestUploadEngine::aVideoTrackIsSharedAtItsVideosRate()
+{
+    QFETCH(double, framesPerSecond);
+    QFETCH(int, setupRate);
+    QFETCH(QString, sent);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    {
+        CSetupInfo::Locker lock(&f.data.setup);
+        f.data.setup.SetRateCode(setupRate);
+    }
+    CVideoTrackingRun track(f.data.store);
+    track.InitTrackingData(framesPerSecond);
+    track.Add(true, QPointF(1.5, 2.0), QPoint());
+    track.Add(false, QPointF(), QPoint());
+    track.Add(true, QPointF(2.5, 1.0), QPoint());
+    QList<int> keys {track.XKey(), track.YKey()};
+    // The same rate as the track has once saved and opened again.
+    for (int key : keys) {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        QDataStream stream(&buffer);
+        QCOMPARE(f.data.store.GetDataBranch(key)->SaveToFile(&stream), 0);
+        buffer.seek(0);
+        CDataBranch reopened;
+        QCOMPARE(reopened.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(f.data.store.GetDataBranch(key)->RateCode(), reopened.RateCode());
+    }
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    if (sent.isEmpty()) {
+        QCOMPARE(f.Messages(), QStringList {"The upload was not started: Unsupported rate"});
+        QVERIFY(!f.engine.IsUploading());
+        QVERIFY(LogSince(mark).isEmpty());
+        return;
+    }
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Methods(log), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(log.first().value("params").toArray().at(2).toString(), sent);
+    QCOMPARE(Uploaded(log, 2), (QVector<QStringList> {{"1.5", "", "2.5"}, {"2", "", "1"}}));
 }
 
 void TestUploadEngine::uploadsWaitForTheLogIn()

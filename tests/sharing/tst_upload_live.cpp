@@ -2,7 +2,8 @@
 // run would, and during a real run of the simulated wireless logger on a
 // pseudo-terminal. The stand-in must receive every sample stored before the
 // run ended or was stopped, one set per series, every set holding the number
-// of samples its chunk declares, before the experiment ends.
+// of samples its chunk declares, before the experiment ends; the run shared
+// again once stored goes out alike.
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
@@ -10,11 +11,15 @@
 
 #include <QElapsedTimer>
 
+#include <climits>
 #include <ctime>
 
 using namespace Upload;
 
 namespace {
+
+// Runs of missing sample numbers: each a first number and a length.
+using Gaps = QList<QPair<int, int>>;
 
 QVector<double> Values(int count, double start)
 {
@@ -50,7 +55,8 @@ private slots:
 
     void liveUploadSendsOneSetPerSeriesAndEverySample();
     void seriesThatEndOneSampleApartGoOutWhole();
-    void liveSamplesGoOutAtTheirSampleNumbers();
+    void liveAndStoredUploadsSendEachSampleAtItsNumber_data();
+    void liveAndStoredUploadsSendEachSampleAtItsNumber();
     void stopDuringTheRunSendsWhatWasStoredBeforeIt();
     void stopStopsAStoredUploadAtOnceAndDrainsTheRun();
     void aChunkWaitingForSamplesSleeps();
@@ -190,21 +196,37 @@ void TestUploadLive::seriesThatEndOneSampleApartGoOutWhole()
     QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)) + Empty(1));
 }
 
-void TestUploadLive::liveSamplesGoOutAtTheirSampleNumbers()
+void TestUploadLive::liveAndStoredUploadsSendEachSampleAtItsNumber_data()
 {
+    // Runs of two series at 1000 per second, stored in packets of 20 frames,
+    // each frame at its sample number: the sample numbers every series lacks
+    // and those only the first lacks, as first numbers and lengths.
+    QTest::addColumn<Gaps>("everyLacks");
+    QTest::addColumn<Gaps>("firstLacks");
+    // The packet of 240 .. 259 never arrived; the first sensor's readings
+    // could not be converted for 88 samples from 130 and 20 from 333, its
+    // single readings at 402 and at 599, the run's last.
+    QTest::newRow("gaps inside the run") << Gaps {{240, 20}} << Gaps {{130, 88}, {333, 20}, {402, 1}, {599, 1}};
+    // The run's first 125 samples never arrived, or only the first sensor's.
+    QTest::newRow("the run's start missing in every series") << Gaps {{0, 125}} << Gaps {};
+    QTest::newRow("the run's start missing in one series") << Gaps {} << Gaps {{0, 125}};
+}
+
+void TestUploadLive::liveAndStoredUploadsSendEachSampleAtItsNumber()
+{
+    QFETCH(Gaps, everyLacks);
+    QFETCH(Gaps, firstLacks);
+    auto inside = [](const Gaps& gaps, int n) {
+        for (const QPair<int, int>& gap : gaps)
+            if (n >= gap.first && n < gap.first + gap.second)
+                return true;
+        return false;
+    };
+    auto lacks = [&](int series, int n) { return inside(everyLacks, n) || (series == 0 && inside(firstLacks, n)); };
     Fixture f(m_sim.Url());
     const int mark = m_sim.Log().size();
     QList<int> keys;
     QVERIFY(StartRun(f, {88, 89}, &keys));
-    // A run at 1000 per second stores packets of 20 frames, each frame at its
-    // sample number. The first sensor's readings could not be converted for
-    // 88 samples from 130 and 20 from 333, its single readings at 402 and at
-    // 599, the run's last; the packet of 240 .. 259 never arrived.
-    auto lacks = [](int series, int n) {
-        if (n >= 240 && n < 260)
-            return true;
-        return series == 0 && ((n >= 130 && n < 218) || (n >= 333 && n < 353) || n == 402 || n == 599);
-    };
     for (int packet = 0; packet < 30; ++packet) {
         for (int i = 0; i < keys.size(); ++i) {
             QVector<double> numbers;
@@ -219,30 +241,48 @@ void TestUploadLive::liveSamplesGoOutAtTheirSampleNumbers()
                 f.AppendAt(keys.at(i), numbers, values);
         }
         f.data.hub.SignalLoggerNewDataArrived();
-        // Now and then the upload catches up with the run.
+        // Now and then the upload catches up with the run, as far as every
+        // series has told what it holds: a sample is known to be missing
+        // once a later one is stored.
         if (packet % 7 == 3) {
-            const int stored = 20 * packet + 20;
-            QVERIFY(Until([&] { return SentSince(mark) >= stored - 21; }));
+            int known = INT_MAX;
+            for (int key : keys) {
+                const CDataBranch* series = f.data.store.GetDataBranch(key);
+                const int count = series->GetSampleCount();
+                known = qMin(known, count > 0 ? int(series->GetXSample(count - 1)) + 1 : 0);
+            }
+            QVERIFY(Until([&] { return SentSince(mark) >= known - 21; }));
         }
     }
     f.engine.FinishUploadOnLineExp();
     QVERIFY(f.WaitCompleted());
+    // The same run shared again once stored.
+    const int stored = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(Until([&] { return !Calls(LogSince(stored), "StopExperiment").isEmpty(); }));
+    QVERIFY(f.WaitCompleted());
     QVERIFY(f.Messages().isEmpty());
 
-    const QList<QJsonObject> log = LogSince(mark);
-    for (const QJsonObject& call : Calls(log, "SendReading"))
-        QCOMPARE(call.value("answer").toInt(-1), 0);
-    // Value by value: each at its sample number, empty where it is lacking.
-    const QVector<QStringList> uploaded = Uploaded(log, 2);
-    for (int i = 0; i < 2; ++i) {
-        QCOMPARE(uploaded.at(i).size(), 600);
-        for (int n = 0; n < 600; ++n) {
-            const QString expected = lacks(i, n) ? QString() : SampleText(100.0 * i + 0.25 * n);
-            QVERIFY2(uploaded.at(i).at(n) == expected,
-                qPrintable(QStringLiteral("series %1, sample %2: \"%3\" instead of \"%4\"")
-                               .arg(i)
-                               .arg(n)
-                               .arg(uploaded.at(i).at(n), expected)));
+    const QList<QJsonObject> live = m_sim.Log().mid(mark, stored - mark);
+    const QList<QJsonObject> later = LogSince(stored);
+    for (const QList<QJsonObject>& log : {live, later})
+        for (const QJsonObject& call : Calls(log, "SendReading"))
+            QCOMPARE(call.value("answer").toInt(-1), 0);
+    // Value by value, both alike: each at its sample number from the run's
+    // first, empty where it is lacking.
+    const QVector<QStringList> uploads[] = {Uploaded(live, 2), Uploaded(later, 2)};
+    for (const QVector<QStringList>& uploaded : uploads) {
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(uploaded.at(i).size(), 600);
+            for (int n = 0; n < 600; ++n) {
+                const QString expected = lacks(i, n) ? QString() : SampleText(100.0 * i + 0.25 * n);
+                QVERIFY2(uploaded.at(i).at(n) == expected,
+                    qPrintable(QStringLiteral("%1 upload, series %2, sample %3: \"%4\" instead of \"%5\"")
+                                   .arg(&uploaded == &uploads[0] ? "live" : "stored")
+                                   .arg(i)
+                                   .arg(n)
+                                   .arg(uploaded.at(i).at(n), expected)));
+            }
         }
     }
 }

@@ -331,7 +331,7 @@ void TestUploadPackets::packetCopiesCarryEveryField()
 
 void TestUploadPackets::shorterSeriesArePaddedWithMissingSamples()
 {
-    CUploadSamples samples({1, 2, 3}, false);
+    CUploadSamples samples({1, 2, 3});
     const int lengths[] = {2, 5, 0};
     for (int i = 0; i < 3; ++i)
         samples.Close(i, lengths[i], lengths[i]);
@@ -357,7 +357,7 @@ void TestUploadPackets::shorterSeriesArePaddedWithMissingSamples()
 
 void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
 {
-    CUploadSamples samples({1, 2}, true);
+    CUploadSamples samples({1, 2});
     QCOMPARE(samples.Total(), -1);
     FeedNumbered(samples, 0, 0, {1, 2, 3, 4});
     FeedNumbered(samples, 1, 0, {5, 6});
@@ -379,7 +379,7 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
     QCOMPARE(samples.Ready(1), 3);
 
     // A series deleted while the run went on ends with what was copied.
-    CUploadSamples gone({1, 2}, true);
+    CUploadSamples gone({1, 2});
     FeedNumbered(gone, 0, 0, {1, 2, 3});
     FeedNumbered(gone, 1, 0, {4});
     gone.Gone(1);
@@ -392,7 +392,7 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
 
 void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
 {
-    CUploadSamples samples({1, 2}, false);
+    CUploadSamples samples({1, 2});
     samples.Close(0, 4, 4);
     samples.Close(1, 3, 3);
     FeedNumbered(samples, 0, 0, {1, NoSampleValue, 3});
@@ -413,7 +413,7 @@ void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
 
 void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()
 {
-    CUploadSamples samples({1}, false);
+    CUploadSamples samples({1});
     samples.Close(0, 100000, 100000);
     int from = -1;
     int count = -1;

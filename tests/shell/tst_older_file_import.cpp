@@ -173,7 +173,8 @@ private slots:
         QVector<double> x;
         QVector<double> y;
         distance->CopySamples(0, -1, &x, &y);
-        QCOMPARE(x, (QVector<double> {0.0, 0.04, 0.08}));
+        // The file's times 0, 0.04 and 0.08 s: samples 0, 1 and 2 of 0.04 s.
+        QCOMPARE(x, (QVector<double> {0.0, 1.0, 2.0}));
         QCOMPARE(y, (QVector<double> {12.5, 13.0, 13.25}));
         QCOMPARE(f.store().NextKey(), 4);
 
@@ -260,6 +261,73 @@ private slots:
         f.store().GetDataBranch(1)->CopySamples(0, -1, &x, &y);
         QCOMPARE(x, (QVector<double> {0, 1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(y, eight);
+    }
+
+    // The older product kept X as sample numbers or as times, and its files do
+    // not say which: what the values step by tells, and each series is stored
+    // with its sample numbers and drawn at its own times.
+    void xHeldAsTimesOrAsSampleNumbersIsDrawnAtItsTimes_data()
+    {
+        QTest::addColumn<QByteArray>("rate"); // the rate text
+        QTest::addColumn<QVector<double>>("x"); // as the file holds it
+        QTest::addColumn<QVector<double>>("numbers"); // as the store holds it
+        QTest::addColumn<double>("lastTime"); // seconds
+        QVector<double> halves;
+        QVector<double> ms;
+        QVector<double> eight;
+        for (int i = 0; i < 8; ++i) {
+            halves << 0.5 * i;
+            ms << 0.001 * i;
+            eight << i;
+        }
+        QTest::newRow("times at 0.5 s") << QByteArray("2 per sec") << halves << eight << 3.5;
+        QTest::newRow("sample numbers at 0.5 s") << QByteArray("2 per sec") << eight << eight << 3.5;
+        QTest::newRow("times at 1 ms") << QByteArray("1,000 per sec") << ms << eight << 0.007;
+        QTest::newRow("sample numbers at 1 ms") << QByteArray("1,000 per sec") << eight << eight << 0.007;
+        // Whole numbers both ways: the step tells them apart.
+        const QVector<double> tens {0, 10, 20, 30, 40, 50, 60, 70};
+        QTest::newRow("times at 10 s") << QByteArray("every 10 sec") << tens << eight << 70.0;
+        QTest::newRow("sample numbers at 10 s") << QByteArray("every 10 sec") << eight << eight << 70.0;
+        // Times kept as sums of single-precision steps, with a sample missing.
+        QVector<double> summed;
+        float t = 0.0f;
+        for (int i = 0; i < 9; ++i, t += 0.1f)
+            if (i != 4)
+                summed << double(t);
+        QTest::newRow("summed times with a gap at 0.1 s")
+            << QByteArray("10 per sec") << summed << QVector<double> {0, 1, 2, 3, 5, 6, 7, 8} << 0.8;
+        // By hand: the X entered, whatever they are.
+        const QVector<double> entered {0, 0.5, 2.5, 3, 4, 4.5, 6, 10};
+        QTest::newRow("sampled by hand") << QByteArray("Manual") << entered << entered << 10.0;
+    }
+    void xHeldAsTimesOrAsSampleNumbersIsDrawnAtItsTimes()
+    {
+        QFETCH(QByteArray, rate);
+        QFETCH(QVector<double>, x);
+        QFETCH(QVector<double>, numbers);
+        QFETCH(double, lastTime);
+        WorkspaceFixture f;
+        const QVector<double> y {3, 1, 4, 1, 5, 9, 2, 6};
+        const QByteArray content = Header() + Container(10) + Container(8) + Text(800, "Swing") + Text(801, rate)
+            + Samples(806, x) + Samples(807, y);
+        const QString path = f.Path("times.vmo");
+        QVERIFY(Write(path, content));
+        QCOMPARE(f.wm().openFile(path), int(CWorkspaceLoader::Loaded));
+        QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+
+        const CDataBranch* series = f.store().GetDataBranch(1);
+        QVERIFY(series);
+        QVector<double> storedX;
+        QVector<double> storedY;
+        series->CopySamples(0, -1, &storedX, &storedY);
+        QCOMPARE(storedX, numbers);
+        QCOMPARE(storedY, y);
+        // The graph's time axis ends at the last sample's time.
+        auto* graph = dynamic_cast<CGraphWindow*>(f.wm().GetLastGraphWindow());
+        QVERIFY(graph);
+        const double interval = series->RateCode() == UiRateManual ? 1.0 : series->SampleInterval();
+        QVERIFY2(qAbs(graph->Model().XMax() * interval - lastTime) < 1e-6 * lastTime,
+            qPrintable(QStringLiteral("%1 s").arg(graph->Model().XMax() * interval)));
     }
 
     // Each series has the rate its file gives it, or none when the file gives
