@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo nesmí otevřít port záznamníku %1 (přístup odepřen).
 
 Oprava: přidejte svůj uživatelský účet „%2“ do skupiny „%3“, které port patří, například v terminálu příkazem:
-    sudo usermod -a -G %3 %2
+    %4
 pak se odhlaste, znovu přihlaste a v nabídce Záznamník zvolte Připojit.</translation>
     </message>
     <message>

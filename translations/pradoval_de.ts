@@ -3524,12 +3524,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo darf den Anschluss %1 des Datenloggers nicht öffnen (Zugriff verweigert).
 
 Abhilfe: Fügen Sie Ihr Benutzerkonto „%2“ der Gruppe „%3“ hinzu, der der Anschluss gehört, zum Beispiel in einem Terminal mit:
-    sudo usermod -a -G %3 %2
+    %4
 Melden Sie sich dann ab und wieder an, und wählen Sie im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>

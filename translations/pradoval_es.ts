@@ -3524,12 +3524,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo no tiene permiso para abrir el puerto %1 del registrador (permiso denegado).
 
 Para solucionarlo, añada su cuenta de usuario «%2» al grupo «%3», propietario del puerto, por ejemplo en un terminal con:
-    sudo usermod -a -G %3 %2
+    %4
 luego cierre la sesión, vuelva a iniciarla y elija Conectar en el menú Registrador.</translation>
     </message>
     <message>

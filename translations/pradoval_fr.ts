@@ -3524,12 +3524,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo n&apos;a pas le droit d&apos;ouvrir le port %1 de l&apos;enregistreur (permission refusée).
 
 Pour y remédier, ajoutez votre compte utilisateur « %2 » au groupe « %3 », propriétaire du port, par exemple dans un terminal avec :
-    sudo usermod -a -G %3 %2
+    %4
 puis fermez la session, rouvrez-la et choisissez Connecter dans le menu Enregistreur.</translation>
     </message>
     <message>

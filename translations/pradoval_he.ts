@@ -3524,12 +3524,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>ל־Velmo אין הרשאה לפתוח את היציאה %1 של רשם הנתונים (הגישה נדחתה).
 
 כדי לתקן, הוסיפו את חשבון המשתמש „%2“ לקבוצה „%3“, שהיציאה שייכת לה, למשל במסוף בפקודה:
-    sudo usermod -a -G %3 %2
+    %4
 אחר כך התנתקו מהמערכת והתחברו שוב, ובחרו „התחברות“ בתפריט „רשם נתונים“.</translation>
     </message>
     <message>

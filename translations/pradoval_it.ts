@@ -3524,12 +3524,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo non può aprire la porta %1 del datalogger (permesso negato).
 
 Per risolvere, aggiungi il tuo account utente «%2» al gruppo «%3», a cui appartiene la porta, per esempio in un terminale con:
-    sudo usermod -a -G %3 %2
+    %4
 poi esci dalla sessione, rientra e scegli Connetti nel menu Datalogger.</translation>
     </message>
     <message>

@@ -3517,12 +3517,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo にはデータロガーのポート %1 を開く権限がありません（アクセスが拒否されました）。
 
 解決するには、ユーザーアカウント「%2」を、このポートを所有するグループ「%3」に追加してください。たとえば端末で次のコマンドを実行します:
-    sudo usermod -a -G %3 %2
+    %4
 その後いったんログアウトして再びログインし、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>

@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo negali atverti kaupiklio prievado %1 (prieiga uždrausta).
 
 Kaip ištaisyti: įtraukite savo naudotojo paskyrą „%2“ į grupę „%3“, kuriai priklauso prievadas, pavyzdžiui, terminale komanda:
-    sudo usermod -a -G %3 %2
+    %4
 tada atsijunkite, vėl prisijunkite ir meniu „Kaupiklis“ pasirinkite „Prijungti“.</translation>
     </message>
     <message>

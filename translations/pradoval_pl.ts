@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo nie ma dostępu do portu rejestratora %1 (odmowa dostępu).
 
 Aby to naprawić, dodaj swoje konto „%2” do grupy „%3”, do której należy port, na przykład w terminalu poleceniem:
-    sudo usermod -a -G %3 %2
+    %4
 następnie wyloguj się, zaloguj ponownie i wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>

@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo не может открыть порт регистратора %1 (доступ запрещён).
 
 Чтобы это исправить, добавьте свою учётную запись «%2» в группу «%3», которой принадлежит порт, например в терминале командой:
-    sudo usermod -a -G %3 %2
+    %4
 затем выйдите из системы, войдите снова и выберите «Подключить» в меню «Регистратор».</translation>
     </message>
     <message>

@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo nemôže otvoriť port záznamníka %1 (prístup zamietnutý).
 
 Riešenie: pridajte svoj používateľský účet „%2“ do skupiny „%3“, ktorá port vlastní, napríklad v termináli príkazom:
-    sudo usermod -a -G %3 %2
+    %4
 potom sa odhláste, znova prihláste a v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>

@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo не може відкрити порт реєстратора %1 (доступ заборонено).
 
 Щоб це виправити, додайте свій обліковий запис «%2» до групи «%3», якій належить порт, наприклад у терміналі командою:
-    sudo usermod -a -G %3 %2
+    %4
 потім вийдіть із системи, увійдіть знову й виберіть «З&apos;єднати» в меню «Реєстратор».</translation>
     </message>
     <message>

@@ -3517,12 +3517,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo 无权打开数据采集器的端口 %1（权限被拒绝）。
 
 解决方法：把你的用户账户“%2”加入拥有该端口的用户组“%3”，例如在终端中运行：
-    sudo usermod -a -G %3 %2
+    %4
 然后注销并重新登录，再在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>

@@ -3517,12 +3517,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo 沒有權限開啟資料擷取器的連接埠 %1（權限遭拒）。
 
 解決方法：把你的使用者帳號「%2」加入擁有此連接埠的群組「%3」，例如在終端機中執行：
-    sudo usermod -a -G %3 %2
+    %4
 然後登出再重新登入，並在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
