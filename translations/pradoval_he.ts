@@ -3577,7 +3577,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
-        <translation>דפי העזרה לא נמצאו. Velmo מחפש אותם בתיקייה &quot;%1&quot;; התקינו את Velmo מחדש כדי להחזיר אותם.</translation>
+        <translation>דפי העזרה לא נמצאו. Velmo מחפשת אותם בתיקייה &quot;%1&quot;; התקינו את Velmo מחדש כדי להחזיר אותם.</translation>
     </message>
     <message>
         <location filename="../shell/HelpCommands.cpp" line="46"/>
@@ -5140,7 +5140,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/ProgramStart.cpp" line="118"/>
         <source>Velmo is already running.</source>
-        <translation>‏Velmo כבר פועל.</translation>
+        <translation>‏Velmo כבר פועלת.</translation>
     </message>
     <message>
         <location filename="../shell/ShellLogicHost.cpp" line="42"/>
