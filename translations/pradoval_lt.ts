@@ -41,7 +41,7 @@
     <message>
         <location filename="../forms/AverageDialog.ui" line="32"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="33"/>
@@ -521,7 +521,7 @@
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="289"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="296"/>
@@ -1148,7 +1148,7 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <source>Saving file failed.</source>
-        <translation>Failo išsaugoti nepavyko.</translation>
+        <translation>Failo įrašyti nepavyko.</translation>
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="104"/>
@@ -1158,7 +1158,7 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
@@ -3790,7 +3790,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>Part of the workspace could not be stored.</source>
-        <translation>Dalies darbo srities išsaugoti nepavyko.</translation>
+        <translation>Dalies darbo srities įrašyti nepavyko.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
@@ -3800,7 +3800,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
         <source>Saving %1 ...</source>
-        <translation>Išsaugoma %1 ...</translation>
+        <translation>Įrašoma %1 ...</translation>
     </message>
 </context>
 <context>
@@ -3848,7 +3848,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="272"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="289"/>
@@ -3957,7 +3957,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="60"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="128"/>
@@ -4119,7 +4119,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="34"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
 </context>
 <context>
@@ -4152,7 +4152,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="190"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
@@ -4328,7 +4328,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="41"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="42"/>
@@ -4812,7 +4812,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
         <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
@@ -4925,12 +4925,12 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <location filename="../shell/MainActions.cpp" line="94"/>
         <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
-        <translation>&amp;Išsaugoti</translation>
+        <translation>Į&amp;rašyti</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>Išsaugoti &amp;kaip</translation>
+        <translation>Įrašyti &amp;kaip</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5127,7 +5127,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="266"/>
@@ -5137,7 +5137,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
-        <translation>Ar norite išsaugoti pakeitimus?</translation>
+        <translation>Ar norite įrašyti pakeitimus?</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="301"/>
@@ -5170,7 +5170,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
-        <translation>Išsaugoti nepavyko</translation>
+        <translation>Įrašyti nepavyko</translation>
     </message>
 </context>
 <context>
@@ -6086,7 +6086,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="65"/>
         <source>Save CSV File</source>
-        <translation>Išsaugoti CSV failą</translation>
+        <translation>Įrašyti CSV failą</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="262"/>
@@ -6111,7 +6111,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
         <source>Save File</source>
-        <translation>Išsaugoti failą</translation>
+        <translation>Įrašyti failą</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
@@ -6301,7 +6301,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="79"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="80"/>
@@ -6359,7 +6359,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="99"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="42"/>
