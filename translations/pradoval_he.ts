@@ -803,6 +803,12 @@
             <numerusform>‏⁨%1⁩ שניות</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../setup/ExperimentLength.cpp" line="69"/>
+        <source>%1 %2</source>
+        <comment>a length in two parts: the larger unit, then the next (&quot;1 minute 40 seconds&quot;)</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CFunctions</name>
