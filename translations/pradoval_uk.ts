@@ -1476,9 +1476,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="15"/>
-        <source>0 - 130Klx</source>
+        <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation>0 - 130Klx</translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="16"/>
@@ -1962,15 +1962,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="96"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="97"/>
-        <source>0 - 200kph</source>
+        <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation>0 - 200kph</translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="103"/>
@@ -2064,27 +2064,21 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="118"/>
-        <source>Kg</source>
+        <source>kg</source>
         <comment>Sensors List</comment>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="119"/>
-        <source>0 - 1.02Kg</source>
+        <source>0 - 1.02kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1.02Kg</translation>
-    </message>
-    <message>
-        <location filename="sensor_catalogue_texts.h" line="120"/>
-        <source>gr</source>
-        <comment>Sensors List</comment>
-        <translation>gr</translation>
+        <translation>0 - 1.02kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="121"/>
-        <source>0 - 1020gr</source>
+        <source>0 - 1020g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1020gr</translation>
+        <translation>0 - 1020g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="122"/>
@@ -2154,15 +2148,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="133"/>
-        <source>0 - 5.1Kg</source>
+        <source>0 - 5.1kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5.1Kg</translation>
+        <translation>0 - 5.1kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="134"/>
-        <source>0 - 5100gr</source>
+        <source>0 - 5100g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5100gr</translation>
+        <translation>0 - 5100g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="135"/>
@@ -2670,9 +2664,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="219"/>
-        <source>Sound 45-80db</source>
+        <source>Sound 45-80dB</source>
         <comment>Sensors List</comment>
-        <translation>Звук 45-80db</translation>
+        <translation>Звук 45-80dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="220"/>
@@ -2700,9 +2694,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="224"/>
-        <source>Sound 65-110db</source>
+        <source>Sound 65-110dB</source>
         <comment>Sensors List</comment>
-        <translation>Звук 65-110db</translation>
+        <translation>Звук 65-110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="225"/>
@@ -3020,7 +3014,7 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="385"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Magnetic range</comment>
         <translation>Магнітне поле, 3 осі</translation>
     </message>
@@ -5940,9 +5934,9 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="325"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="326"/>
@@ -6036,13 +6030,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="353"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Магнітне поле, 3 осі</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="354"/>
-        <source>Tripple Axis Magnetic X</source>
+        <source>Triple Axis Magnetic X</source>
         <comment>sensors List</comment>
         <translation>Магнітне поле, 3 осі, X</translation>
     </message>
@@ -6054,13 +6048,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="356"/>
-        <source>Tripple Axis Magnetic Y</source>
+        <source>Triple Axis Magnetic Y</source>
         <comment>sensors List</comment>
         <translation>Магнітне поле, 3 осі, Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="357"/>
-        <source>Tripple Axis Magnetic Z</source>
+        <source>Triple Axis Magnetic Z</source>
         <comment>sensors List</comment>
         <translation>Магнітне поле, 3 осі, Z</translation>
     </message>
