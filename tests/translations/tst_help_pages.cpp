@@ -2,8 +2,9 @@
 // the copy beside the program is the kept one, every picture, stylesheet and
 // section a page points to is there, every page is laid out as the English one
 // (the same sections, pictures and links), and where the English page names a
-// button, menu or message of the program, a translated page names it as its
-// language's catalogue does.
+// button, menu or message of the program, every page names it as its
+// language's catalogue does (the English page as the English catalogue, which
+// mends the sources' misspellings).
 
 #include "TsFile.h"
 
@@ -67,18 +68,32 @@ QString Shown(QString text)
     return text.trimmed();
 }
 
-// A catalogue: each source text as shown, with every translation it has.
+TsFile ReadCatalogue(const QString& code)
+{
+    return TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
+}
+
+// A catalogue: each text as shown, by its source and by what the English
+// catalogue shows of it (which mends the source's misspellings), with every
+// translation it has.
 QHash<QString, QSet<QString>> Catalogue(const QString& code)
 {
     QHash<QString, QSet<QString>> texts;
-    const TsFile ts
-        = TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
+    const TsFile ts = ReadCatalogue(code);
+    const TsFile english = ReadCatalogue(QStringLiteral("en"));
     // A catalogue read in part would pass texts it never reached.
-    if (!ts.error.isEmpty())
+    if (!ts.error.isEmpty() || !english.error.isEmpty())
         return texts;
-    for (const TsMessage& message : ts.messages)
-        for (const QString& translation : message.translations)
-            texts[Shown(message.source)].insert(Shown(translation));
+    QHash<QString, QStringList> englishOf;
+    for (const TsMessage& message : english.messages)
+        englishOf[message.Key()] = message.translations;
+    for (const TsMessage& message : ts.messages) {
+        QStringList names {message.source};
+        names += englishOf.value(message.Key());
+        for (const QString& name : names)
+            for (const QString& translation : message.translations)
+                texts[Shown(name)].insert(Shown(translation));
+    }
     return texts;
 }
 
@@ -207,8 +222,6 @@ private slots:
     void everyPageNamesTheProgramsTextsAsItsCatalogue()
     {
         QFETCH(QString, code);
-        if (code == QLatin1String("en"))
-            QSKIP("the English page names the source texts themselves");
         const QHash<QString, QSet<QString>> catalogue = Catalogue(code);
         QVERIFY(!catalogue.isEmpty());
         const Names english = NamesOf(Read(Kept(QStringLiteral("en")) + QStringLiteral("/index.html")));
