@@ -126,6 +126,30 @@ Names NamesOf(const QString& html)
     return names;
 }
 
+// The lines of a page that break inside running text: where neither side of
+// the line break is a block's tag (a paragraph, a list item, a heading, ...).
+QList<int> LinesBrokenInText(const QString& html)
+{
+    static const QString blocks
+        = QStringLiteral("(?:!DOCTYPE|html|head|body|title|meta|link|nav|h[1-6]|p|ul|ol|li|figure|figcaption|table|"
+                         "thead|tbody|tr|td|th)");
+    static const QRegularExpression before(QStringLiteral("</?") + blocks + QStringLiteral("\\b[^>]*>\\s*$"));
+    static const QRegularExpression after(QStringLiteral("^\\s*</?") + blocks + QStringLiteral("\\b"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\n[ \\t]*"));
+    QList<int> lines;
+    auto it = lineBreak.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch at = it.next();
+        const QString left = html.mid(0, at.capturedStart());
+        const QString right = html.mid(at.capturedEnd(), 200);
+        if (left.isEmpty() || left.endsWith(QLatin1Char('\n')) || right.isEmpty() || right.startsWith(QLatin1Char('\n'))
+            || left.right(200).contains(before) || right.contains(after))
+            continue;
+        lines << left.count(QLatin1Char('\n')) + 1;
+    }
+    return lines;
+}
+
 const QRegularExpression& Ids()
 {
     static const QRegularExpression ids(QStringLiteral("\\bid=\"([^\"]+)\""));
@@ -216,6 +240,25 @@ private slots:
         QCOMPARE(names.italic.size(), englishNames.italic.size());
         QCOMPARE(names.menus.size(), englishNames.menus.size());
         QCOMPARE(names.quoted.size(), englishNames.quoted.size());
+    }
+
+    // A browser may show a line break between two Chinese or Japanese
+    // characters as a space; these pages keep each paragraph on one line.
+    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"ja", "zh_CN", "zh_TW"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence()
+    {
+        QFETCH(QString, code);
+        const QString html = Read(Kept(code) + QStringLiteral("/index.html"));
+        QVERIFY(!html.isEmpty());
+        QStringList lines;
+        for (int line : LinesBrokenInText(html))
+            lines << QString::number(line);
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("lines ") + lines.join(QStringLiteral(", "))));
     }
 
     void everyPageNamesTheProgramsTextsAsItsCatalogue_data() { Languages(); }
