@@ -4,6 +4,7 @@
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
+#include "core/LeftToRightText.h"
 #include "core/PradovalSignals.h"
 #include "core/Settings.h"
 #include "core/SetupInfo.h"
@@ -95,7 +96,7 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
         break;
     case LossKind::NoAnswerToStop:
         text = tr("The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.")
-                   .arg(port);
+                   .arg(PathText(port));
         if (wasRunning)
             text += QStringLiteral("\n\n") + KeptSamplesText();
         text += QStringLiteral("\n\n")
@@ -106,7 +107,7 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
         // A logger unplugged while idle is no news: the windows show it.
         if (!wasRunning)
             return;
-        text = tr("The logger on %1 was disconnected during the run.").arg(port) + QStringLiteral("\n\n")
+        text = tr("The logger on %1 was disconnected during the run.").arg(PathText(port)) + QStringLiteral("\n\n")
             + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
@@ -117,8 +118,8 @@ void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
 {
     // The logger is still connected as far as the program knows: the text says
     // what happened to the run, not that the logger went.
-    const QString text
-        = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.").arg(port)
+    const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
+                             .arg(PathText(port))
         + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
     m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);

@@ -62,5 +62,12 @@ QString ExperimentLengthText(float seconds)
         further(Whole(seconds / 60.0f) % 60, Minutes);
     }
     further(Whole(seconds) % 60, Seconds);
-    return parts.join(QLatin1Char(' '));
+    // Each language joins the parts its own way: with a space ("1 minute 40
+    // seconds"), without one in Japanese and Chinese ("1分40秒").
+    QString text = parts.first();
+    for (int i = 1; i < parts.size(); ++i)
+        text = QCoreApplication::translate("CFullSetupWindow", "%1 %2",
+            "a length in two parts: the larger unit, then the next (\"1 minute 40 seconds\")")
+                   .arg(text, parts.at(i));
+    return text;
 }

@@ -10,5 +10,6 @@
 // truncated. Each count takes the form its language gives that number ("1
 // minute", "2 minutes"; Russian "1 минута", "2 минуты", "5 минут"), translated
 // in the context "CFullSetupWindow"; a number of seconds with a fraction takes
-// the form of its own text.
+// the form of its own text. The parts are joined as the language joins them
+// (no space in Japanese and Chinese).
 QString ExperimentLengthText(float seconds);

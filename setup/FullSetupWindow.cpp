@@ -124,6 +124,9 @@ void CFullSetupWindow::initWindow()
         &CFullSetupWindow::onLoggerSetRangeFinished);
 
     if (MultiLanguage::isRTL()) {
+        // The title "Sensors" at the right, as the table's first column, its
+        // chooser left of it.
+        m_ui->titleLayoutWidget->setLayoutDirection(Qt::RightToLeft);
         m_ui->SensorsTable->setLayoutDirection(Qt::RightToLeft);
         m_ui->RateGroupBox->setLayoutDirection(Qt::RightToLeft);
         m_ui->groupBox->setLayoutDirection(Qt::RightToLeft);

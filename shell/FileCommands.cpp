@@ -1,5 +1,6 @@
 #include "shell/FileCommands.h"
 
+#include "core/LeftToRightText.h"
 #include "core/PradovalSignals.h"
 #include "shell/RunController.h"
 #include "shell/workspace/WorkspaceArea.h"
@@ -8,7 +9,6 @@
 #include "windowbase/PromptService.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -179,7 +179,7 @@ int CFileCommands::onOpenFile()
     if (m_Runs.RunInProgress()) {
         m_Prompts.Message(m_Workspace.DialogParent()->window(), QMessageBox::Information, m_TitleText,
             QCoreApplication::translate("CWindowsManager", "%1 can be opened once the run has ended.")
-                .arg(QDir::toNativeSeparators(m_fileName)));
+                .arg(PathText(m_fileName)));
         return CWorkspaceLoader::NoFile;
     }
     if (!AskToSaveChanges())

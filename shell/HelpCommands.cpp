@@ -1,12 +1,12 @@
 #include "shell/HelpCommands.h"
 
+#include "core/LeftToRightText.h"
 #include "shell/Desktop.h"
 #include "shell/aboutDialog.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -38,14 +38,14 @@ void CHelpCommands::ShowHelp()
             QCoreApplication::translate("CWindowsManager",
                 "The help pages cannot be found. Velmo looks for them in the folder \"%1\"; install Velmo again "
                 "to bring them back.")
-                .arg(QDir::toNativeSeparators(m_Desktop.HelpFolder())));
+                .arg(PathText(m_Desktop.HelpFolder())));
         return;
     }
     if (!m_Desktop.OpenUrl(QUrl::fromLocalFile(path)))
         m_Prompts.Warning(&m_DialogParent, QCoreApplication::translate("CWindowsManager", "Help"),
             QCoreApplication::translate(
                 "CWindowsManager", "No program could be started to show the help page. Open \"%1\" in a web browser.")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(PathText(path)));
 }
 
 void CHelpCommands::onAbout()

@@ -3,6 +3,7 @@
 
 #include "shell/LoggerPresence.h"
 
+#include "core/LeftToRightText.h"
 #include "core/PradovalSignals.h"
 #include "loggers/LogicManager.h"
 #include "loggers/PortOpenFailure.h"
@@ -95,15 +96,16 @@ QString CLoggerPresence::NoLoggerText(const PortOpenFailure& failure)
         return QCoreApplication::translate("CWindowsManager",
             "Velmo may not open the logger's port %1 (permission denied).\n\n"
             "To fix it, add your user account \"%2\" to the group \"%3\", which owns the port, "
-            "for example in a terminal with:\n    sudo usermod -a -G %3 %2\n"
+            "for example in a terminal with:\n    %4\n"
             "then log out and log in again, and choose Connect in the Logger menu.")
-            .arg(failure.port, failure.user, failure.group);
+            .arg(PathText(failure.port), failure.user, failure.group,
+                PathText(QStringLiteral("sudo usermod -a -G %1 %2").arg(failure.group, failure.user)));
     case PortOpenFailure::InUse:
         return QCoreApplication::translate("CWindowsManager",
             "The logger's port %1 is in use by another program, so Velmo cannot open it.\n\n"
             "Close the other program (a terminal program or another Velmo, for example), "
             "then choose Connect in the Logger menu.")
-            .arg(failure.port);
+            .arg(PathText(failure.port));
     case PortOpenFailure::None:
     case PortOpenFailure::Other:
         break;

@@ -14,9 +14,11 @@
 #include "windowbase/PromptService.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -199,13 +201,25 @@ void MainWindow::initTabs()
     }
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabWidget->setDocumentMode(true);
+    const QString titles[] = {tr("Basic Tools"), tr("Work Space"), tr("Analysis")};
+    // 20 pixels high, or as high as a title's line where the font's lines are
+    // taller (Chinese and Japanese), and the style's shift of the tabs not
+    // chosen below that: their titles are not cut at the bottom.
+    QTabBar* bar = m_pTabWidget->tabBar();
+    const int shift = bar->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, bar);
+    int height = 20;
+    for (const QString& title : titles)
+        height = qMax(height,
+            bar->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, title).height()
+                + shift);
     m_pTabWidget->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: 20px; width: 150px; background-color: rgb(141,141,141); color: white}"
+        QStringLiteral("QTabBar::tab { height: %1px; width: 150px; background-color: rgb(141,141,141); color: white}"
                        "QTabBar {background-color: rgb(190,190,190)}"
-                       "QTabBar::tab:selected {background-color: rgb(238,238,238); color: black} "));
-    m_pTabWidget->addTab(m_pBasicToolBar, tr("Basic Tools"));
-    m_pTabWidget->addTab(m_pWorkSpaceToolBar, tr("Work Space"));
-    m_pTabWidget->addTab(m_pAnalysisToolBar, tr("Analysis"));
+                       "QTabBar::tab:selected {background-color: rgb(238,238,238); color: black} ")
+            .arg(height));
+    m_pTabWidget->addTab(m_pBasicToolBar, titles[0]);
+    m_pTabWidget->addTab(m_pWorkSpaceToolBar, titles[1]);
+    m_pTabWidget->addTab(m_pAnalysisToolBar, titles[2]);
     // Right of the tabs, as high as they are, its text in their font as the
     // style sheet leaves it; the button widens to the text in that font.
     m_pTabWidget->setCornerWidget(m_pConnectionButton, Qt::TopRightCorner);

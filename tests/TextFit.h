@@ -245,14 +245,36 @@ inline void CheckTabs(const QTabBar* bar, const QString& where, QStringList* fau
     for (int i = 0; i < bar->count(); ++i) {
         if (bar->tabText(i).isEmpty())
             continue;
-        int need = PlainSize(QFontMetrics(bar->font()), Shown(bar->tabText(i))).width() + space;
+        const QSize text = PlainSize(QFontMetrics(bar->font()), Shown(bar->tabText(i)));
+        int need = text.width() + space;
         if (!bar->tabIcon(i).isNull())
             need += bar->iconSize().width() + 4;
-        if (need > bar->tabRect(i).width())
+        const QRect tab = bar->tabRect(i);
+        if (need > tab.width())
             *faults << QStringLiteral("%1: tab \"%2\" needs %3, has %4")
                            .arg(where, bar->tabText(i))
                            .arg(need)
-                           .arg(bar->tabRect(i).width());
+                           .arg(tab.width());
+        // Up and down: the title's line, centred where the style puts it (a
+        // tab not chosen lower down), within the tab.
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = tab;
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        option.documentMode = bar->documentMode();
+        if (i == bar->currentIndex())
+            option.state |= QStyle::State_Selected;
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        const int top = room.top() + (room.height() - text.height()) / 2;
+        const int bottom = top + text.height() - 1 - HeightSlack;
+        if (top < tab.top() || bottom > tab.bottom())
+            *faults << QStringLiteral("%1: tab \"%2\" draws its title on rows %3 to %4, has %5 to %6")
+                           .arg(where, bar->tabText(i))
+                           .arg(top)
+                           .arg(bottom)
+                           .arg(tab.top())
+                           .arg(tab.bottom());
     }
 }
 

@@ -41,7 +41,7 @@
     <message>
         <location filename="../forms/AverageDialog.ui" line="32"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="33"/>
@@ -521,7 +521,7 @@
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="289"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="296"/>
@@ -808,6 +808,12 @@
             <numerusform>%1 sekundės</numerusform>
             <numerusform>%1 sekundės</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../setup/ExperimentLength.cpp" line="69"/>
+        <source>%1 %2</source>
+        <comment>a length in two parts: the larger unit, then the next (&quot;1 minute 40 seconds&quot;)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1154,7 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <source>Saving file failed.</source>
-        <translation>Failo išsaugoti nepavyko.</translation>
+        <translation>Failo įrašyti nepavyko.</translation>
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="104"/>
@@ -1158,7 +1164,7 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
@@ -1470,9 +1476,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="15"/>
-        <source>0 - 130Klx</source>
+        <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation>0 - 130Klx</translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="16"/>
@@ -1956,15 +1962,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="96"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="97"/>
-        <source>0 - 200kph</source>
+        <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation>0 - 200kph</translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="103"/>
@@ -2058,27 +2064,21 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="118"/>
-        <source>Kg</source>
+        <source>kg</source>
         <comment>Sensors List</comment>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="119"/>
-        <source>0 - 1.02Kg</source>
+        <source>0 - 1.02kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1.02Kg</translation>
-    </message>
-    <message>
-        <location filename="sensor_catalogue_texts.h" line="120"/>
-        <source>gr</source>
-        <comment>Sensors List</comment>
-        <translation>gr</translation>
+        <translation>0 - 1.02kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="121"/>
-        <source>0 - 1020gr</source>
+        <source>0 - 1020g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1020gr</translation>
+        <translation>0 - 1020g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="122"/>
@@ -2148,15 +2148,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="133"/>
-        <source>0 - 5.1Kg</source>
+        <source>0 - 5.1kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5.1Kg</translation>
+        <translation>0 - 5.1kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="134"/>
-        <source>0 - 5100gr</source>
+        <source>0 - 5100g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5100gr</translation>
+        <translation>0 - 5100g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="135"/>
@@ -2664,9 +2664,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="219"/>
-        <source>Sound 45-80db</source>
+        <source>Sound 45-80dB</source>
         <comment>Sensors List</comment>
-        <translation>Garsas 45-80db</translation>
+        <translation>Garsas 45-80dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="220"/>
@@ -2694,9 +2694,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="224"/>
-        <source>Sound 65-110db</source>
+        <source>Sound 65-110dB</source>
         <comment>Sensors List</comment>
-        <translation>Garsas 65-110db</translation>
+        <translation>Garsas 65-110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="225"/>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="385"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Magnetic range</comment>
         <translation>Trijų ašių magnetinis laukas</translation>
     </message>
@@ -3531,12 +3531,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo negali atverti kaupiklio prievado %1 (prieiga uždrausta).
 
 Kaip ištaisyti: įtraukite savo naudotojo paskyrą „%2“ į grupę „%3“, kuriai priklauso prievadas, pavyzdžiui, terminale komanda:
-    sudo usermod -a -G %3 %2
+    %4
 tada atsijunkite, vėl prisijunkite ir meniu „Kaupiklis“ pasirinkite „Prijungti“.</translation>
     </message>
     <message>
@@ -3790,7 +3790,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>Part of the workspace could not be stored.</source>
-        <translation>Dalies darbo srities išsaugoti nepavyko.</translation>
+        <translation>Dalies darbo srities įrašyti nepavyko.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
@@ -3800,7 +3800,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
         <source>Saving %1 ...</source>
-        <translation>Išsaugoma %1 ...</translation>
+        <translation>Įrašoma %1 ...</translation>
     </message>
 </context>
 <context>
@@ -3848,7 +3848,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="272"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="289"/>
@@ -3957,7 +3957,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="60"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="128"/>
@@ -4119,7 +4119,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="34"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
 </context>
 <context>
@@ -4152,7 +4152,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="190"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
@@ -4328,7 +4328,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="41"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="42"/>
@@ -4812,7 +4812,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
         <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
@@ -4925,12 +4925,12 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <location filename="../shell/MainActions.cpp" line="94"/>
         <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
-        <translation>&amp;Išsaugoti</translation>
+        <translation>Į&amp;rašyti</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>Išsaugoti &amp;kaip</translation>
+        <translation>Įrašyti &amp;kaip</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5127,7 +5127,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="266"/>
@@ -5137,7 +5137,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
-        <translation>Ar norite išsaugoti pakeitimus?</translation>
+        <translation>Ar norite įrašyti pakeitimus?</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="301"/>
@@ -5170,7 +5170,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
-        <translation>Išsaugoti nepavyko</translation>
+        <translation>Įrašyti nepavyko</translation>
     </message>
 </context>
 <context>
@@ -5934,9 +5934,9 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="325"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="326"/>
@@ -6030,13 +6030,13 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="353"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Trijų ašių magnetinis laukas</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="354"/>
-        <source>Tripple Axis Magnetic X</source>
+        <source>Triple Axis Magnetic X</source>
         <comment>sensors List</comment>
         <translation>Trijų ašių magnetinis laukas X</translation>
     </message>
@@ -6048,13 +6048,13 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="356"/>
-        <source>Tripple Axis Magnetic Y</source>
+        <source>Triple Axis Magnetic Y</source>
         <comment>sensors List</comment>
         <translation>Trijų ašių magnetinis laukas Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="357"/>
-        <source>Tripple Axis Magnetic Z</source>
+        <source>Triple Axis Magnetic Z</source>
         <comment>sensors List</comment>
         <translation>Trijų ašių magnetinis laukas Z</translation>
     </message>
@@ -6086,7 +6086,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="65"/>
         <source>Save CSV File</source>
-        <translation>Išsaugoti CSV failą</translation>
+        <translation>Įrašyti CSV failą</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="262"/>
@@ -6111,7 +6111,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
         <source>Save File</source>
-        <translation>Išsaugoti failą</translation>
+        <translation>Įrašyti failą</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
@@ -6301,7 +6301,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="79"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="80"/>
@@ -6359,7 +6359,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="99"/>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="42"/>

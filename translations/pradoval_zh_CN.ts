@@ -797,6 +797,12 @@
             <numerusform>%1秒</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../setup/ExperimentLength.cpp" line="69"/>
+        <source>%1 %2</source>
+        <comment>a length in two parts: the larger unit, then the next (&quot;1 minute 40 seconds&quot;)</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>CFunctions</name>
@@ -1458,9 +1464,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="15"/>
-        <source>0 - 130Klx</source>
+        <source>0 - 130klx</source>
         <comment>Sensors List</comment>
-        <translation>0 - 130Klx</translation>
+        <translation>0 - 130klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="16"/>
@@ -1944,15 +1950,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="96"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="97"/>
-        <source>0 - 200kph</source>
+        <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
-        <translation>0 - 200kph</translation>
+        <translation>0 - 200km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="103"/>
@@ -2046,27 +2052,21 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="118"/>
-        <source>Kg</source>
+        <source>kg</source>
         <comment>Sensors List</comment>
-        <translation>Kg</translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="119"/>
-        <source>0 - 1.02Kg</source>
+        <source>0 - 1.02kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1.02Kg</translation>
-    </message>
-    <message>
-        <location filename="sensor_catalogue_texts.h" line="120"/>
-        <source>gr</source>
-        <comment>Sensors List</comment>
-        <translation>gr</translation>
+        <translation>0 - 1.02kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="121"/>
-        <source>0 - 1020gr</source>
+        <source>0 - 1020g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 1020gr</translation>
+        <translation>0 - 1020g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="122"/>
@@ -2136,15 +2136,15 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="133"/>
-        <source>0 - 5.1Kg</source>
+        <source>0 - 5.1kg</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5.1Kg</translation>
+        <translation>0 - 5.1kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="134"/>
-        <source>0 - 5100gr</source>
+        <source>0 - 5100g</source>
         <comment>Sensors List</comment>
-        <translation>0 - 5100gr</translation>
+        <translation>0 - 5100g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="135"/>
@@ -2652,9 +2652,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="219"/>
-        <source>Sound 45-80db</source>
+        <source>Sound 45-80dB</source>
         <comment>Sensors List</comment>
-        <translation>声级 45-80db</translation>
+        <translation>声级 45-80dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="220"/>
@@ -2682,9 +2682,9 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="224"/>
-        <source>Sound 65-110db</source>
+        <source>Sound 65-110dB</source>
         <comment>Sensors List</comment>
-        <translation>声级 65-110db</translation>
+        <translation>声级 65-110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="225"/>
@@ -3002,7 +3002,7 @@
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="385"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Magnetic range</comment>
         <translation>三轴磁场</translation>
     </message>
@@ -3517,12 +3517,12 @@
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
-    sudo usermod -a -G %3 %2
+    %4
 then log out and log in again, and choose Connect in the Logger menu.</source>
         <translation>Velmo 无权打开数据采集器的端口 %1（权限被拒绝）。
 
 解决方法：把你的用户账户“%2”加入拥有该端口的用户组“%3”，例如在终端中运行：
-    sudo usermod -a -G %3 %2
+    %4
 然后注销并重新登录，再在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
@@ -5920,9 +5920,9 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="325"/>
-        <source>kph</source>
+        <source>km/h</source>
         <comment>Sensors List</comment>
-        <translation>kph</translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="326"/>
@@ -6016,13 +6016,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="353"/>
-        <source>Tripple Axis Magnetic</source>
+        <source>Triple Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>三轴磁场</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="354"/>
-        <source>Tripple Axis Magnetic X</source>
+        <source>Triple Axis Magnetic X</source>
         <comment>sensors List</comment>
         <translation>三轴磁场 X</translation>
     </message>
@@ -6034,13 +6034,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="356"/>
-        <source>Tripple Axis Magnetic Y</source>
+        <source>Triple Axis Magnetic Y</source>
         <comment>sensors List</comment>
         <translation>三轴磁场 Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="357"/>
-        <source>Tripple Axis Magnetic Z</source>
+        <source>Triple Axis Magnetic Z</source>
         <comment>sensors List</comment>
         <translation>三轴磁场 Z</translation>
     </message>

@@ -319,4 +319,126 @@ Išjunkite vieną iš jų.</translation>
         <translation>Kai kurios parinktys prieštarauja viena kitai. Ištaisykite jas.</translation>
     </message>
 </context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Spausdintuvo savybės</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Užduoties parinktys</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Papildomų parinkčių prieštara</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Puslapio parinkčių prieštara</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Kai kurios papildomos parinktys prieštarauja viena kitai. Ar norite tai ištaisyti?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Puslapio parinktys prieštarauja viena kitai. Ar norite tai ištaisyti?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Užduotis</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Užduoties valdymas</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Spausdinimo laikas:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Spausdinti iš karto</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Sulaikyti neribotai</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Dieną (06:00–17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Naktį (18:00–05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Antrąją pamainą (16:00–23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Trečiąją pamainą (00:00–07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Savaitgalį (šeštadienį–sekmadienį)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Nurodytu laiku</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Apmokėjimo informacija:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Užduoties prioritetas:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Antraštiniai lapai</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Pradžioje:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Pabaigoje:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standartinis</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Neslaptas</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Konfidencialus</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Riboto naudojimo</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Slaptas</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Visiškai slaptas</translation>
+    </message>
+</context>
 </TS>

@@ -264,4 +264,126 @@ Vypnite jednu z nich.</translation>
         <translation>Rozšírené</translation>
     </message>
 </context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Vlastnosti tlačiarne</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Možnosti úlohy</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Konflikty rozšírených volieb</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Konflikty nastavenia strany</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Niektoré rozšírené voľby sú v konflikte. Chcete ich opraviť?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Voľby nastavenia strany sú v konflikte. Chcete ich opraviť?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Úloha</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Riadenie úlohy</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Naplánovaná tlač:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Tlačiť ihneď</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Pozdržať na neurčito</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Cez deň (06:00 – 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>V noci (18:00 – 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Druhá zmena (16:00 – 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Tretia zmena (00:00 – 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Cez víkend (sobota – nedeľa)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>V určenom čase</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Fakturačné údaje:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Priorita úlohy:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Úvodné strany</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Na začiatku:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Na konci:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žiadne</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Štandardné</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Neutajované</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Dôverné</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Vyhradené</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Tajné</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Prísne tajné</translation>
+    </message>
+</context>
 </TS>

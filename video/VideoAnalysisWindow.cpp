@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 #include "core/PradovalSignals.h"
 #include "core/RecordStream.h"
 #include "core/Utilities.h"
@@ -641,8 +642,8 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
             QString target;
             record.videoName = m_source.CopyBeside(workspace, m_Data, &target);
             if (record.videoName.isEmpty()) {
-                m_Prompts.Warning(
-                    this, tr("Video"), tr("The video could not be copied beside the workspace file: %1").arg(target));
+                m_Prompts.Warning(this, tr("Video"),
+                    tr("The video could not be copied beside the workspace file: %1").arg(PathText(target)));
             }
         }
         record.axisOrigin = m_axis.Origin();
@@ -676,7 +677,8 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
         m_source.Reopen(QFileInfo(workspace).absoluteDir().filePath(name));
         QTimer::singleShot(m_Timings.reopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
     } else if (record.hasVideo && !stored.isEmpty()) {
-        m_Prompts.Warning(this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(stored));
+        m_Prompts.Warning(
+            this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(PathText(stored)));
     }
     return LoadOk;
 }

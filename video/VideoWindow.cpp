@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 #include "core/PradovalSignals.h"
 #include "core/RecordStream.h"
 #include "windowbase/PromptService.h"
@@ -187,7 +188,7 @@ void CVideoWindow::onStartRecording()
 {
     const QString folder = m_DocumentsFolder.isEmpty() ? QDir::homePath() : m_DocumentsFolder;
     if (!m_pMediaRecorder->setOutputLocation(QUrl::fromLocalFile(folder))) {
-        m_Prompts.Warning(this, tr("Recording error"), tr("The video cannot be recorded in %1.").arg(folder));
+        m_Prompts.Warning(this, tr("Recording error"), tr("The video cannot be recorded in %1.").arg(PathText(folder)));
         return;
     }
     m_bRecordingStarted = true;

@@ -1,6 +1,7 @@
 #include "views/TableColumn.h"
 
 #include "core/RecordStream.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QDataStream>
 
@@ -51,6 +52,11 @@ void CTableColumn::SetTitles(const QString& name, const QString& folderName)
 {
     m_Name = name;
     m_FolderName = folderName;
+}
+
+QString CTableColumn::SeriesTitle() const
+{
+    return m_Unit.isEmpty() ? m_Name : m_Name + QLatin1Char('(') + LeftToRight(m_Unit) + QLatin1Char(')');
 }
 
 void CTableColumn::SetDefaultCellSize(int width, int height)

@@ -51,11 +51,9 @@ public:
     void copyFontSettings(const QFont& font);
     void setColumnWidth(int width) { m_ColumnWidth = width; }
     // The header's second line: the name, with the unit in brackets after it
-    // when there is one.
-    QString SeriesTitle() const
-    {
-        return m_Unit.isEmpty() ? m_Name : m_Name + QLatin1Char('(') + m_Unit + QLatin1Char(')');
-    }
+    // when there is one (set apart, so that a right-to-left language keeps it
+    // in order).
+    QString SeriesTitle() const;
     int getColumnWidth() const { return m_ColumnWidth; }
 
     // The series the column shows (by key) and its header texts: the name and

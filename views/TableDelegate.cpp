@@ -345,11 +345,10 @@ void CTableDelegate_Header::paint(
         painter->fillRect(title, c->Colour());
         // The window makes the column as wide as its title needs; shortened
         // only where it is narrower all the same.
+        // In the window's direction, as its other titles: a right-to-left
+        // language reads a name with digits ("Light-600") in its own order.
         const QString elided = painter->fontMetrics().elidedText(c->SeriesTitle(), Qt::ElideMiddle, cell.width() - 2);
-        const Qt::LayoutDirection direction = painter->layoutDirection();
-        painter->setLayoutDirection(Qt::LeftToRight);
         painter->drawText(title, Qt::AlignCenter, c->FolderName() + QLatin1Char('\n') + elided);
-        painter->setLayoutDirection(direction);
     }
     paintCellBorders(painter, option, false, true, true, false);
     painter->restore();

@@ -1,20 +1,11 @@
 #include "windowbase/ReadingOrder.h"
 
+#include "core/LeftToRightText.h"
 #include "windowbase/MultiLanguage.h"
-
-namespace {
-
-// Left-to-right isolate and pop directional isolate.
-constexpr QChar LeftToRightIsolate(0x2066);
-constexpr QChar PopIsolate(0x2069);
-
-} // namespace
 
 QString LeftToRight(const QString& text)
 {
-    if (text.isEmpty() || !MultiLanguage::isRTL())
-        return text;
-    return LeftToRightIsolate + text + PopIsolate;
+    return MultiLanguage::isRTL() ? LeftToRightIsolate(text) : text;
 }
 
 QString NameWithUnit(const QString& name, const QString& unit)

@@ -7,6 +7,8 @@
 // stands beside them backwards ("C°", "18.891-"); each is set apart as
 // left-to-right text (a Unicode isolate), which reads as written whatever
 // surrounds it. Under a left-to-right language the texts stay as they are.
+// Paths and commands in messages go through PathText (core/LeftToRightText.h),
+// which the layers below the windows use too.
 
 // The text as a left-to-right isolate under a right-to-left language; an empty
 // text stays empty.

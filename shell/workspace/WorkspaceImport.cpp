@@ -6,6 +6,7 @@
 
 #include "shell/workspace/WorkspaceLoader.h"
 
+#include "core/LeftToRightText.h"
 #include "core/RateCodes.h"
 
 #include "core/DataBranch.h"
@@ -17,7 +18,6 @@
 #include "shell/workspace/WorkspaceArea.h"
 #include "windowbase/PradovalWindow.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -83,11 +83,6 @@ int ReadIntHighFirst(const QByteArray& data, qint64 offset)
     const quint32 value = (quint32(ByteAt(data, offset)) << 24) | (quint32(ByteAt(data, offset + 1)) << 16)
         | (quint32(ByteAt(data, offset + 2)) << 8) | quint32(ByteAt(data, offset + 3));
     return qint32(value);
-}
-
-QString NameForUser(const QString& name)
-{
-    return QDir::toNativeSeparators(name);
 }
 
 // Where the reader is in the file: the current run and series, as indexes into
@@ -606,7 +601,7 @@ int CWorkspaceLoader::loadVmoFileVersion_1(const QByteArray& data, unsigned offs
 int CWorkspaceLoader::loadWorkspaceFromVmoFile_new(QFile& file)
 {
     if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
-        Tell(tr("%1 could not be opened: %2").arg(NameForUser(file.fileName()), file.errorString()));
+        Tell(tr("%1 could not be opened: %2").arg(PathText(file.fileName()), file.errorString()));
         return NotOpened;
     }
     return ImportOlderFile(file, file.fileName());
@@ -622,7 +617,7 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     const qint64 size = device.size();
     if (size > MaxOlderFileBytes) {
         Tell(tr("%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3")
-                 .arg(NameForUser(name))
+                 .arg(PathText(name))
                  .arg(MaxOlderFileBytes / (1024 * 1024))
                  .arg(refused));
         return NoFile;
@@ -632,7 +627,7 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     {
         // Read whole, in steps that let the progress dialog follow.
         CFileProgress progress(
-            m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()), size);
+            m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), size);
         QByteArray data(int(size), Qt::Uninitialized);
         qint64 done = 0;
         while (done < size) {
@@ -643,11 +638,11 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
             progress.Update(done);
         }
         if (done < size) {
-            Tell(tr("%1 could not be read: %2 %3").arg(NameForUser(name), device.errorString(), refused));
+            Tell(tr("%1 could not be read: %2 %3").arg(PathText(name), device.errorString(), refused));
             return NotOpened;
         }
         if (ReadOlderFile(data, older) != 0) {
-            Tell(tr("%1 was not imported. %2\n%3").arg(NameForUser(name), refused, older.error));
+            Tell(tr("%1 was not imported. %2\n%3").arg(PathText(name), refused, older.error));
             return NoFile;
         }
     }
@@ -661,7 +656,7 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     if (m_Damage.isEmpty())
         return Loaded;
     m_fileName.clear();
-    Tell(tr("%1 is damaged. What could be read has been imported:").arg(NameForUser(name)) + QLatin1Char('\n')
+    Tell(tr("%1 is damaged. What could be read has been imported:").arg(PathText(name)) + QLatin1Char('\n')
         + m_Damage.join(QLatin1Char('\n')));
     return Damaged;
 }

@@ -3,6 +3,7 @@
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 #include "core/RateCodes.h"
 #include "core/RecordStream.h"
 #include "shell/workspace/FileProgress.h"
@@ -315,11 +316,6 @@ void MarkHandSampledRuns(CDataManager& store)
             s->SetRateCode(UiRateManual);
 }
 
-QString NameForUser(const QString& name)
-{
-    return QDir::toNativeSeparators(name);
-}
-
 } // namespace
 
 CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts)
@@ -372,7 +368,7 @@ int CWorkspaceLoader::Load(QFile& file)
         return NotOpened;
     const QString name = m_LastFile;
     if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
-        Tell(tr("%1 could not be opened: %2").arg(NameForUser(name), file.errorString()));
+        Tell(tr("%1 could not be opened: %2").arg(PathText(name), file.errorString()));
         return NotOpened;
     }
     if (IsOlderDataFile(name)) {
@@ -396,8 +392,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_LastFile = name;
     if (!m_windowsManager)
         return NotOpened;
-    CFileProgress progress(
-        m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()), device.size());
+    CFileProgress progress(m_windowsManager->DialogParent(),
+        tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), device.size());
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotOpened;
@@ -406,7 +402,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     CHeaderRecordsSeen seen;
     const HeaderCheck header = CheckHeader(in, seen);
     if (!header.workspace || (header.first >= 0 && !BodyStartsWell(counted, quint16(header.first)))) {
-        Tell(tr("%1 is not a Velmo workspace file. The open workspace was left as it was.").arg(NameForUser(name)));
+        Tell(tr("%1 is not a Velmo workspace file. The open workspace was left as it was.").arg(PathText(name)));
         return NotWorkspace;
     }
     // From here on the file replaces the workspace, as far as it can be read.
@@ -418,7 +414,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     if (m_Damage.isEmpty())
         return Loaded;
     m_fileName.clear();
-    Tell(tr("%1 is damaged. What could be read has been opened:").arg(NameForUser(name)) + QLatin1Char('\n')
+    Tell(tr("%1 is damaged. What could be read has been opened:").arg(PathText(name)) + QLatin1Char('\n')
         + m_Damage.join(QLatin1Char('\n')));
     return Damaged;
 }

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 #include "shell/workspace/FileProgress.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceFile.h"
@@ -86,13 +87,11 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
     };
     const QFileInfo target(name);
     if (!target.absoluteDir().exists())
-        return fail(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(target.absolutePath())),
-            NotWritten);
+        return fail(tr("The folder %1 does not exist.").arg(PathText(target.absolutePath())), NotWritten);
 
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(name), file.errorString()),
-            NotWritten);
+        return fail(tr("%1 could not be written: %2").arg(PathText(name), file.errorString()), NotWritten);
     const int written = Write(workspace, file);
     if (written != Saved && written != NotWritten) {
         file.cancelWriting();
@@ -106,7 +105,7 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
         file.cancelWriting();
         return fail(tr("%1 could not be written completely: the disk may be full or failing. "
                        "The file that was there is as it was.")
-                        .arg(QDir::toNativeSeparators(name)),
+                        .arg(PathText(name)),
             NotWritten);
     }
     return Saved;
@@ -115,8 +114,8 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
 int CWorkspaceSaver::Write(IWorkspaceArea& workspace, QIODevice& device)
 {
     CDataManager* store = workspace.Store();
-    CFileProgress progress(
-        workspace.DialogParent(), tr("Saving %1 ...").arg(QFileInfo(m_fileName).fileName()), ExpectedBytes(store));
+    CFileProgress progress(workspace.DialogParent(),
+        tr("Saving %1 ...").arg(PathText(QFileInfo(m_fileName).fileName())), ExpectedBytes(store));
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotWritten;

@@ -50,7 +50,7 @@ inline CSondrelCatalogue SondrelTestCatalogue()
     c.SetSlot(137, TestSlot(672, 4, {512, 672})); // its temperature companion
     c.SetSlot(161, TestSlot(3073, 4, {3073, 3233}, {3072, 3073})); // "Dual Axis Magnetic" X
     c.SetSlot(162, TestSlot(3233, 4, {3073, 3233}, {3072, 3073})); // Y
-    c.SetSlot(163, TestSlot(3072, 4, {3072, 3232, 3248}, {3072, 3073})); // "Tripple Axis Magnetic" X
+    c.SetSlot(163, TestSlot(3072, 4, {3072, 3232, 3248}, {3072, 3073})); // "Triple Axis Magnetic" X
     c.SetSlot(164, TestSlot(3232, 4, {3072, 3232, 3248}, {3072, 3073})); // Y
     c.SetSlot(165, TestSlot(3248, 4, {3072, 3232, 3248}, {3072, 3073})); // Z
     return c;

@@ -369,6 +369,7 @@ private slots:
         QTest::newRow("72 Temperature") << 72 << "Temperature" << 2 << -1 << 3 << 0.04f << 624 << 880 << 882;
         QTest::newRow("80 adapter") << 80 << "Empty" << 74 << -1 << 1 << 0.0f << 0 << 0 << 0;
         QTest::newRow("82 positive zero") << 82 << "Pressure" << 50 << -1 << 3 << 0.100908175f << 34 << 0 << 0;
+        QTest::newRow("83 Sound in dB") << 83 << "Sound 45-80dB" << 59 << -1 << 1 << 0.1221f << 0 << 3214 << 3255;
         QTest::newRow("92 pH") << 92 << "pH" << 22 << -1 << 1 << -0.0037313432f << 3923 << 0 << 0;
         QTest::newRow("96 Pressure") << 96 << "Pressure" << 32 << -1 << 3 << 0.2713336f << -389 << 0 << 0;
         QTest::newRow("104 CO2") << 104 << "CO2" << 61 << -1 << 1 << 705.5f << 0 << 0 << 0;
@@ -378,7 +379,7 @@ private slots:
         QTest::newRow("139 trailing space")
             << 139 << "Accelerometer X axis " << 1024 << -1 << 1 << -0.002930403f << 2048 << 0 << 0;
         QTest::newRow("152 Rain") << 152 << "Rain" << 42 << -1 << 1 << 0.2f << 0 << 19 << 20;
-        QTest::newRow("163 odd spelling") << 163 << "Tripple Axis Magnetic" << 3072 << -1 << 1 << 1.0f << 0 << 0 << 0;
+        QTest::newRow("163 Triple Axis Magnetic") << 163 << "Triple Axis Magnetic" << 3072 << -1 << 1 << 1.0f << 0 << 0 << 0;
         QTest::newRow("178 Heart rate") << 178 << "Heart rate" << 94 << -1 << 2 << 0.0012205882f << 0 << 0 << 0;
         QTest::newRow("179 Temperature") << 179 << "Temperature" << 93 << -1 << 3 << 0.021785714f << 0 << 0 << 0;
     }
@@ -425,7 +426,11 @@ private slots:
         // clang-format off
         QTest::newRow("0 Empty") << 0 << 0 << "Empty" << "" << 0 << "" << 0.0 << 0.0 << "both" << 999 << 999 << true << 0;
         QTest::newRow("1 Voltage") << 1 << 0 << "Voltage" << "V" << 0 << "±25V" << -25.0 << 25.0 << "both" << 999 << 999 << true << 0;
-        QTest::newRow("5 kilolux") << 5 << 0 << "Light" << "lx" << 1 << "0 - 130Klx" << 0.0 << 130.0 << "both" << 999 << 999 << true << 0;
+        QTest::newRow("5 kilolux") << 5 << 0 << "Light" << "lx" << 1 << "0 - 130klx" << 0.0 << 130.0 << "both" << 999 << 999 << true << 0;
+        QTest::newRow("34 km/h") << 34 << 0 << "Wind speed" << "km/h" << 0 << "0 - 200km/h" << 0.0 << 200.0 << "both" << 999 << 999 << true << 0;
+        QTest::newRow("38 kilograms") << 38 << 2 << "kg" << "kg" << 0 << "0 - 1.02kg" << 0.0 << 1.02 << "both" << 999 << 999 << false << 0;
+        QTest::newRow("38 grams") << 38 << 3 << "g" << "g" << 0 << "0 - 1020g" << 0.0 << 1020.0 << "both" << 999 << 999 << false << 0;
+        QTest::newRow("147 km/h") << 147 << 0 << "Wind speed" << "km/h" << 0 << "Speed 4 - 280km/h" << 0.0 << 322.0 << "both" << 999 << 999 << true << 0;
         QTest::newRow("5 irradiance") << 5 << 1 << "Light" << "W/m²" << 0 << "0 - 190W/m²" << 0.0 << 190.0 << "both" << 999 << 999 << false << 0;
         QTest::newRow("15 Fahrenheit") << 15 << 1 << "Temperature" << "°F" << 0 << "-40 - 284°F" << -40.0 << 284.0 << "both" << 999 << 999 << false << 0;
         QTest::newRow("23 millibar") << 23 << 0 << "Pressure" << "bar" << 2 << "150 - 1150mbar" << 150.0 << 1150.0 << "both" << 999 << 999 << true << 0;
@@ -548,10 +553,10 @@ private slots:
             << 140 << QList<int>() << QStringList() << QList<int> {1024, 1184, 1200} << -1;
         QTest::newRow("distance") << 142 << QList<int>() << QStringList() << QList<int> {1280} << -1;
         QTest::newRow("dual-axis magnetic")
-            << 162 << QList<int> {3072, 3073} << QStringList {"Tripple Axis Magnetic", "Dual Axis Magnetic"}
+            << 162 << QList<int> {3072, 3073} << QStringList {"Triple Axis Magnetic", "Dual Axis Magnetic"}
             << QList<int> {3073, 3233} << -1;
         QTest::newRow("triple-axis magnetic")
-            << 165 << QList<int> {3072, 3073} << QStringList {"Tripple Axis Magnetic", "Dual Axis Magnetic"}
+            << 165 << QList<int> {3072, 3073} << QStringList {"Triple Axis Magnetic", "Dual Axis Magnetic"}
             << QList<int> {3072, 3232, 3248} << -1;
         QTest::newRow("humidity, its own entry") << 166 << QList<int>() << QStringList() << QList<int> {4096} << -1;
         QTest::newRow("temperature, its own entry") << 169 << QList<int>() << QStringList() << QList<int> {4864} << -1;
@@ -583,7 +588,7 @@ private slots:
         QTest::addColumn<QString>("translated");
         QTest::newRow("default key") << "1 name"
                                      << "[CSensorInfo|Sensors List]Voltage";
-        QTest::newRow("wind speed in kph") << "34 m0 name"
+        QTest::newRow("wind speed in km/h") << "34 m0 name"
                                            << "[CSensorInfo|Sensors List]Wind speed";
         QTest::newRow("wind speed in mph") << "34 m1 name"
                                            << "[QObject|Sensors List]Wind speed";
@@ -628,7 +633,7 @@ private slots:
         QTest::newRow("voltage range") << "125 r2"
                                        << "[CSensorInfo|Voltage Multi-Range]± 1V";
         QTest::newRow("magnetic range") << "161 r0"
-                                        << "[CSensorInfo|Magnetic range]Tripple Axis Magnetic";
+                                        << "[CSensorInfo|Magnetic range]Triple Axis Magnetic";
         QTest::newRow("anemometer range text") << "147 m0 range"
                                                << "[QObject|Sensors List]Speed 4 - 280km/h";
         QTest::newRow("plain range text") << "142 m0 range"

@@ -445,11 +445,11 @@ private slots:
         QCOMPARE(table->isRightToLeft(), rightToLeft);
         QCOMPARE(Find<QWidget>(&w, "RateGroupBox")->isRightToLeft(), rightToLeft);
         QCOMPARE(Find<QWidget>(&w, "groupBox")->isRightToLeft(), rightToLeft);
-        // The title row and the way back to the minimal window stay as they are.
+        // The way back to the minimal window stays as it is.
         QVERIFY(!Find<QPushButton>(&w, "MinimalSetupButton")->isRightToLeft());
 
         // Seen on the screen: the port column at the table's right end, the
-        // choosers' names right of their choosers.
+        // choosers' names (the title "Sensors" too) right of their choosers.
         QHeaderView* header = table->horizontalHeader();
         const int port = header->sectionViewportPosition(0);
         QCOMPARE(port > header->viewport()->width() / 2, rightToLeft);
@@ -459,6 +459,7 @@ private slots:
         };
         QCOMPARE(centre("samplingLabel") > centre("SamplingTypeCombo"), rightToLeft);
         QCOMPARE(centre("XAxisLabel") > centre("XAxisTypeCombo"), rightToLeft);
+        QCOMPARE(centre("DetectionModeLabel") > centre("DetectionModeCombo"), rightToLeft);
     }
 };
 

@@ -24,6 +24,9 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QStringList Languages()
@@ -344,6 +347,22 @@ private slots:
         if (code != QLatin1String("en")) {
             for (const char* button : {"&Yes", "Cancel", "Save", "Close"})
                 QVERIFY2(QCoreApplication::translate("QPlatformTheme", button) != QLatin1String(button), button);
+        }
+        // ... the print dialog's printer properties where the program brings them.
+        if (std::any_of(std::begin(QtExtraCatalogues), std::end(QtExtraCatalogues),
+                [&code](const char* extra) { return code == QLatin1String(extra); })) {
+            for (const char* text : {"Printer Properties", "Job Options"})
+                QVERIFY2(QCoreApplication::translate("QPrintPropertiesDialog", text) != QLatin1String(text), text);
+        }
+        // The program's own Cancel buttons say what Qt's say: one word for one
+        // command in each language.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        for (const TsMessage& m : ts.messages) {
+            if (!m.Live() || m.source != QLatin1String("Cancel"))
+                continue;
+            const QString own = QCoreApplication::translate(qPrintable(m.context), "Cancel",
+                m.comment.isEmpty() ? nullptr : qPrintable(m.comment));
+            QVERIFY2(own == cancel, qPrintable(QStringLiteral("[%1] %2, Qt's %3").arg(m.context, own, cancel)));
         }
     }
 

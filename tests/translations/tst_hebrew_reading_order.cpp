@@ -7,7 +7,10 @@
 // ("-18.891", not "18.891-");
 // and the texts that begin with a Latin word or a placeholder ("Velmo is
 // already running.", a sharing error, the statistics' population line) read
-// right to left, their full stop at the left end.
+// right to left, their full stop at the left end. The table's header reads a
+// name with digits ("Light-600") and its unit in order, the unit last; the
+// messages that name a path or a command keep it as typed ("/dev/ttyACM0",
+// not "dev/ttyACM0/").
 //
 // Each text is laid out as the widget that shows it lays it out (its font and
 // its direction; a message box's label takes the direction of its text), and
@@ -17,6 +20,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphWindow.h"
+#include "loggers/PortOpenFailure.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
 #include "setup/FullSetupTriggerColumn.h"
@@ -25,19 +29,27 @@
 #include "setup/SetupSummaryRow.h"
 #include "setup/SetupWindow.h"
 #include "shell/HistoryWindow.h"
+#include "shell/LoggerPresence.h"
 #include "shell/ShellFixture.h"
-#include "shell/SimulatedLogger.h"
 #include "shell/ShellWindows.h"
+#include "shell/SimulatedLogger.h"
+#include "views/RecordingDevice.h"
+#include "views/TableWindow.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
@@ -123,6 +135,28 @@ int CheckSigns(const QList<Shown>& texts, QStringList* faults)
             if (!(x[at] < x[at + 1]))
                 *faults << QStringLiteral("the sign after the number in ") + Describe(shown);
         }
+    }
+    return checked;
+}
+
+// Every path or command of a text reads as typed, each character right of
+// the one before it; the number of them checked.
+int CheckAsTyped(const Shown& shown, const QStringList& typed, QStringList* faults)
+{
+    int checked = 0;
+    const QVector<qreal> x = Places(shown);
+    for (const QString& text : typed) {
+        const int at = shown.text.indexOf(text);
+        if (at < 0) {
+            *faults << QStringLiteral("\"%1\" missing from ").arg(text) + Describe(shown);
+            continue;
+        }
+        ++checked;
+        for (int i = at; i + 1 < at + text.size(); ++i)
+            if (!(x[i] < x[i + 1])) {
+                *faults << QStringLiteral("\"%1\" out of order in ").arg(text) + Describe(shown);
+                break;
+            }
     }
     return checked;
 }
@@ -380,6 +414,109 @@ private slots:
             const QVector<qreal> x = Places(shown);
             QVERIFY2(x[n] < x[by], qPrintable(Describe(shown)));
         }
+    }
+
+    // The header reads as the window does: "Light-600(lx)" from the right,
+    // the digits after the word and the unit last, at the left end (not
+    // "600-Light(lx)" with the unit read first).
+    void theTableHeaderReadsANameWithDigitsAndItsUnitInOrder()
+    {
+        CDataManager& store = m_Program->shell.logic()->DataManager();
+        CDataFolder* run = store.CreateDataFolder();
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
+        run->AddBranchKey(key);
+        CDataBranch* series = store.GetDataBranch(key);
+        const QString name = QCoreApplication::translate("CSensorInfo", "Light-600", "Sensors List");
+        QVERIFY2(name.contains(QRegularExpression(QStringLiteral("^[\\x{05D0}-\\x{05EA}]+-600$"))), qPrintable(name));
+        series->Rename(name);
+        series->SetUnit(QStringLiteral("lx"));
+        const double y[] = {120.0, 240.0};
+        series->AppendSamples(0.0, 1.0, y, 2);
+
+        m_Program->shell.Action(KeyTableWindow)->trigger();
+        auto* table = qobject_cast<CTableWindow*>(m_Program->shell.wm().TableWindow());
+        QVERIFY(table);
+        QVERIFY(table->addColumnByKey(key));
+        auto* header = table->findChild<QTableView*>(QStringLiteral("tableView_header"));
+        QVERIFY(header);
+        QVERIFY(header->isRightToLeft());
+
+        // What the header draws, where: each run of text at its place.
+        RecordingDevice device(header->size());
+        header->render(&device);
+        qreal word = -1, digits = -1, unit = -1;
+        QStringList drawn;
+        for (const RecordingEngine::Text& item : device.engine.texts) {
+            drawn << item.text;
+            if (item.text.contains(name.left(1)))
+                word = item.position.x();
+            if (item.text.contains(QStringLiteral("600")))
+                digits = item.position.x();
+            if (item.text.contains(QStringLiteral("lx")))
+                unit = item.position.x();
+        }
+        QVERIFY2(word >= 0 && digits >= 0 && unit >= 0, qPrintable(drawn.join(QLatin1Char('|'))));
+        QVERIFY2(digits < word, "the digits after the word, left of it");
+        QVERIFY2(unit < digits, "the unit last, at the left end");
+        table->close();
+    }
+
+    // A port, a folder or a command set among Hebrew words reads as typed,
+    // in a message box laid out right to left or by its text.
+    void messagesKeepTheirPathsAndCommandsAsTyped()
+    {
+        struct Message {
+            const char* what;
+            QString text;
+            QStringList typed;
+        };
+        QList<Message> messages;
+        const QString port = QStringLiteral("/dev/ttyACM0");
+        messages << Message {"no permission for the port",
+            CLoggerPresence::NoLoggerText(
+                {PortOpenFailure::PermissionDenied, port, 13, QStringLiteral("pupil"), QStringLiteral("dialout")}),
+            {port, QStringLiteral("sudo usermod -a -G dialout pupil")}};
+        messages << Message {"the port in use",
+            CLoggerPresence::NoLoggerText({PortOpenFailure::InUse, port, 16, QString(), QString()}), {port}};
+
+        ShellFixture& shell = m_Program->shell;
+        QMessageBox* notice = shell.window->ModelessMessage().Box();
+        shell.logic()->DeviceDetectionManager()->TellRunEndedShort(port);
+        QTRY_VERIFY(notice->isVisible());
+        messages << Message {"the run ended short", notice->text(), {port}};
+        notice->button(QMessageBox::Ok)->click();
+
+        // No help pages beside the program.
+        shell.Action(KeyHelp)->trigger();
+        QVERIFY(!shell.prompts.messages.isEmpty());
+        messages << Message {"no help pages", shell.prompts.messages.last().text,
+            {QDir::toNativeSeparators(shell.desktop.HelpFolder())}};
+        // The English page there, but no program to show it.
+        const QString page = shell.desktop.HelpFolder() + QStringLiteral("/en/index.html");
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QFile html(page);
+        QVERIFY(html.open(QIODevice::WriteOnly) && html.write("<html></html>") > 0);
+        html.close();
+        shell.desktop.opens = false;
+        shell.Action(KeyHelp)->trigger();
+        messages << Message {
+            "no program for the help page", shell.prompts.messages.last().text, {QDir::toNativeSeparators(page)}};
+
+        const QString missing = QStringLiteral("/no-such-velmo-folder");
+        shell.prompts.fileNames << missing + QStringLiteral("/lab.pvw");
+        shell.Action(KeySaveAs)->trigger();
+        QTRY_VERIFY(shell.prompts.messages.last().text.contains(missing));
+        messages << Message {"no such folder", shell.prompts.messages.last().text, {missing}};
+
+        QStringList faults;
+        for (const Message& message : messages) {
+            QVERIFY2(message.text.contains(QRegularExpression(QStringLiteral("[\\x{05D0}-\\x{05EA}]"))),
+                qPrintable(QStringLiteral("%1 in Hebrew: %2").arg(QLatin1String(message.what), message.text)));
+            for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LayoutDirectionAuto})
+                QCOMPARE(CheckAsTyped({message.text, QApplication::font(), direction}, message.typed, &faults),
+                    message.typed.size());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,8 +2,9 @@
 // the copy beside the program is the kept one, every picture, stylesheet and
 // section a page points to is there, every page is laid out as the English one
 // (the same sections, pictures and links), and where the English page names a
-// button, menu or message of the program, a translated page names it as its
-// language's catalogue does.
+// button, menu or message of the program, every page names it as its
+// language's catalogue does (the English page as the English catalogue, which
+// mends the sources' misspellings).
 
 #include "TsFile.h"
 
@@ -67,18 +68,32 @@ QString Shown(QString text)
     return text.trimmed();
 }
 
-// A catalogue: each source text as shown, with every translation it has.
+TsFile ReadCatalogue(const QString& code)
+{
+    return TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
+}
+
+// A catalogue: each text as shown, by its source and by what the English
+// catalogue shows of it (which mends the source's misspellings), with every
+// translation it has.
 QHash<QString, QSet<QString>> Catalogue(const QString& code)
 {
     QHash<QString, QSet<QString>> texts;
-    const TsFile ts
-        = TsFile::Read(QStringLiteral(VELMO_SOURCE_DIR "/translations/pradoval_") + code + QStringLiteral(".ts"));
+    const TsFile ts = ReadCatalogue(code);
+    const TsFile english = ReadCatalogue(QStringLiteral("en"));
     // A catalogue read in part would pass texts it never reached.
-    if (!ts.error.isEmpty())
+    if (!ts.error.isEmpty() || !english.error.isEmpty())
         return texts;
-    for (const TsMessage& message : ts.messages)
-        for (const QString& translation : message.translations)
-            texts[Shown(message.source)].insert(Shown(translation));
+    QHash<QString, QStringList> englishOf;
+    for (const TsMessage& message : english.messages)
+        englishOf[message.Key()] = message.translations;
+    for (const TsMessage& message : ts.messages) {
+        QStringList names {message.source};
+        names += englishOf.value(message.Key());
+        for (const QString& name : names)
+            for (const QString& translation : message.translations)
+                texts[Shown(name)].insert(Shown(translation));
+    }
     return texts;
 }
 
@@ -109,6 +124,30 @@ Names NamesOf(const QString& html)
     for (const QString& text : Captures(html, quoted))
         names.quoted << Unescaped(text);
     return names;
+}
+
+// The lines of a page that break inside running text: where neither side of
+// the line break is a block's tag (a paragraph, a list item, a heading, ...).
+QList<int> LinesBrokenInText(const QString& html)
+{
+    static const QString blocks
+        = QStringLiteral("(?:!DOCTYPE|html|head|body|title|meta|link|nav|h[1-6]|p|ul|ol|li|figure|figcaption|table|"
+                         "thead|tbody|tr|td|th)");
+    static const QRegularExpression before(QStringLiteral("</?") + blocks + QStringLiteral("\\b[^>]*>\\s*$"));
+    static const QRegularExpression after(QStringLiteral("^\\s*</?") + blocks + QStringLiteral("\\b"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\n[ \\t]*"));
+    QList<int> lines;
+    auto it = lineBreak.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch at = it.next();
+        const QString left = html.mid(0, at.capturedStart());
+        const QString right = html.mid(at.capturedEnd(), 200);
+        if (left.isEmpty() || left.endsWith(QLatin1Char('\n')) || right.isEmpty() || right.startsWith(QLatin1Char('\n'))
+            || left.right(200).contains(before) || right.contains(after))
+            continue;
+        lines << left.count(QLatin1Char('\n')) + 1;
+    }
+    return lines;
 }
 
 const QRegularExpression& Ids()
@@ -203,12 +242,29 @@ private slots:
         QCOMPARE(names.quoted.size(), englishNames.quoted.size());
     }
 
+    // A browser may show a line break between two Chinese or Japanese
+    // characters as a space; these pages keep each paragraph on one line.
+    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"ja", "zh_CN", "zh_TW"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence()
+    {
+        QFETCH(QString, code);
+        const QString html = Read(Kept(code) + QStringLiteral("/index.html"));
+        QVERIFY(!html.isEmpty());
+        QStringList lines;
+        for (int line : LinesBrokenInText(html))
+            lines << QString::number(line);
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("lines ") + lines.join(QStringLiteral(", "))));
+    }
+
     void everyPageNamesTheProgramsTextsAsItsCatalogue_data() { Languages(); }
     void everyPageNamesTheProgramsTextsAsItsCatalogue()
     {
         QFETCH(QString, code);
-        if (code == QLatin1String("en"))
-            QSKIP("the English page names the source texts themselves");
         const QHash<QString, QSet<QString>> catalogue = Catalogue(code);
         QVERIFY(!catalogue.isEmpty());
         const Names english = NamesOf(Read(Kept(QStringLiteral("en")) + QStringLiteral("/index.html")));
