@@ -1,12 +1,12 @@
 #include "analysis/CurveFitter.h"
 
 #include "analysis/FunctionResults.h"
-#include "analysis/Functions.h"
 #include "analysis/SeriesPairing.h"
 #include "analysis/WorkingBuffers.h"
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
+#include "core/FunctionIds.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
@@ -215,7 +215,7 @@ CDataBranch* CCurveFitter::OverTime(Family family, CDataBranch* source, long sta
     QVector<double> rangeY;
     CWorkingBuffers::ReadRange(*source, start, end, &rangeX, &rangeY);
     QVector<double> times;
-    CFunctions::CreateTimeArray(source, rangeX, times);
+    SampleTimes(rangeX, source->SampleInterval(), times);
     AnalysisMath::Fit fit;
     switch (family) {
     case Family::Linear:

@@ -175,15 +175,8 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, CNewSamples* samples, 
 
 void CFunctions::CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target)
 {
-    const double interval = branch ? branch->SampleInterval() : 0.0;
-    const int n = source.size();
-    // Into target's own room (a working buffer is kept from call to call);
-    // target may be source itself.
-    target.resize(n);
-    double* to = target.data();
-    const double* from = source.constData();
-    for (int i = 0; i < n; ++i)
-        to[i] = from[i] * interval;
+    // Into target's own room: a working buffer is kept from call to call.
+    SampleTimes(source, branch ? branch->SampleInterval() : 0.0, target);
 }
 
 // Element-wise functions.
