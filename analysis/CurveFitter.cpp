@@ -121,8 +121,10 @@ CCurveFitter::CCurveFitter(CWorkingBuffers& buffers, CFunctionResults& results)
 
 CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
 {
+    if (!IsFunctionId(id))
+        return nullptr;
     Family family = Family::Linear;
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdLinearFit:
         break;
     case FunctionIdQuadraticFit:
@@ -138,7 +140,33 @@ CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeri
     case FunctionIdExponentialFit:
         family = Family::Exponential;
         break;
-    default:
+    case FunctionIdAbsolute:
+    case FunctionIdAdd:
+    case FunctionIdArcCos:
+    case FunctionIdArcSin:
+    case FunctionIdCos:
+    case FunctionIdDeltaY:
+    case FunctionIdDerivative:
+    case FunctionIdDivide:
+    case FunctionIdLowerEnvelope:
+    case FunctionIdUpperEnvelope:
+    case FunctionIdExp:
+    case FunctionIdFourier:
+    case FunctionIdFrequency:
+    case FunctionIdIntegral:
+    case FunctionIdKineticEnergy:
+    case FunctionIdLinear:
+    case FunctionIdLn:
+    case FunctionIdLog10:
+    case FunctionIdMultiply:
+    case FunctionIdQuadratic:
+    case FunctionIdReciprocal:
+    case FunctionIdSin:
+    case FunctionIdSquare:
+    case FunctionIdSquareRoot:
+    case FunctionIdSubtract:
+    case FunctionIdTan:
+    case FunctionIdBloodPressure:
         return nullptr;
     }
     if (!xSeries)

@@ -75,7 +75,7 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
     CDataBranch* g2 = key2 >= 0 ? m_Parts.store.GetDataBranch(key2) : nullptr;
     CDataBranch* xSeries = xKey >= 0 ? m_Parts.store.GetDataBranch(xKey) : nullptr;
 
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdAbsolute:
         return FunctionAbsoluteValue(g1, A, B, start, end, name);
     case FunctionIdAdd:
@@ -142,9 +142,9 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
         FunctionBloodPressure(g1);
         return nullptr;
     case FunctionIdFourier:
-    default:
         return nullptr;
     }
+    return nullptr;
 }
 
 void CFunctions::ValidateStartEndIndexes(long& start, long& end, long count)
