@@ -26,7 +26,7 @@ struct ElementwiseRule {
 
 ElementwiseRule RuleOf(short id)
 {
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdArcCos:
         return {Reaction::Abort, Failure::ArcCosRange};
     case FunctionIdArcSin:
@@ -39,9 +39,34 @@ ElementwiseRule RuleOf(short id)
         return {Reaction::EdgesOnly, Failure::OutOfRange};
     case FunctionIdTan:
         return {Reaction::EdgesOnly, Failure::InvalidValuesTan};
-    default:
-        return {Reaction::Never, Failure::None};
+    case FunctionIdAbsolute:
+    case FunctionIdAdd:
+    case FunctionIdCos:
+    case FunctionIdDeltaY:
+    case FunctionIdDerivative:
+    case FunctionIdDivide:
+    case FunctionIdLowerEnvelope:
+    case FunctionIdUpperEnvelope:
+    case FunctionIdExp:
+    case FunctionIdFourier:
+    case FunctionIdFrequency:
+    case FunctionIdIntegral:
+    case FunctionIdKineticEnergy:
+    case FunctionIdLinear:
+    case FunctionIdMultiply:
+    case FunctionIdQuadratic:
+    case FunctionIdSin:
+    case FunctionIdSquare:
+    case FunctionIdSubtract:
+    case FunctionIdBloodPressure:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
+        break;
     }
+    return {Reaction::Never, Failure::None};
 }
 
 Result Failed(Failure failure)

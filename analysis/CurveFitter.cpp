@@ -1,12 +1,12 @@
 #include "analysis/CurveFitter.h"
 
 #include "analysis/FunctionResults.h"
-#include "analysis/Functions.h"
 #include "analysis/SeriesPairing.h"
 #include "analysis/WorkingBuffers.h"
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
+#include "core/FunctionIds.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
@@ -121,8 +121,10 @@ CCurveFitter::CCurveFitter(CWorkingBuffers& buffers, CFunctionResults& results)
 
 CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
 {
+    if (!IsFunctionId(id))
+        return nullptr;
     Family family = Family::Linear;
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdLinearFit:
         break;
     case FunctionIdQuadraticFit:
@@ -138,7 +140,33 @@ CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeri
     case FunctionIdExponentialFit:
         family = Family::Exponential;
         break;
-    default:
+    case FunctionIdAbsolute:
+    case FunctionIdAdd:
+    case FunctionIdArcCos:
+    case FunctionIdArcSin:
+    case FunctionIdCos:
+    case FunctionIdDeltaY:
+    case FunctionIdDerivative:
+    case FunctionIdDivide:
+    case FunctionIdLowerEnvelope:
+    case FunctionIdUpperEnvelope:
+    case FunctionIdExp:
+    case FunctionIdFourier:
+    case FunctionIdFrequency:
+    case FunctionIdIntegral:
+    case FunctionIdKineticEnergy:
+    case FunctionIdLinear:
+    case FunctionIdLn:
+    case FunctionIdLog10:
+    case FunctionIdMultiply:
+    case FunctionIdQuadratic:
+    case FunctionIdReciprocal:
+    case FunctionIdSin:
+    case FunctionIdSquare:
+    case FunctionIdSquareRoot:
+    case FunctionIdSubtract:
+    case FunctionIdTan:
+    case FunctionIdBloodPressure:
         return nullptr;
     }
     if (!xSeries)
@@ -215,7 +243,7 @@ CDataBranch* CCurveFitter::OverTime(Family family, CDataBranch* source, long sta
     QVector<double> rangeY;
     CWorkingBuffers::ReadRange(*source, start, end, &rangeX, &rangeY);
     QVector<double> times;
-    CFunctions::CreateTimeArray(source, rangeX, times);
+    SampleTimes(rangeX, source->SampleInterval(), times);
     AnalysisMath::Fit fit;
     switch (family) {
     case Family::Linear:

@@ -1,7 +1,6 @@
 #include "analysis/DerivativeIntegral.h"
 
 #include "analysis/FunctionResults.h"
-#include "analysis/Functions.h"
 #include "analysis/SeriesPieces.h"
 #include "analysis/WorkingBuffers.h"
 #include "core/DataBranch.h"
@@ -202,7 +201,7 @@ CDataBranch* CDerivativeIntegral::Derivative(
         result = AnalysisMath::Derivative(pairs.x, pairs.a, pairs.y, n, b.outX.data(), b.outY.data());
     } else if (g1IsTime) {
         // The slope of the time over itself.
-        CFunctions::CreateTimeArray(source, b.x, b.y);
+        SampleTimes(b.x, source->SampleInterval(), b.y);
         result = AnalysisMath::DerivativeOverTime(
             b.x.constData(), source->SampleInterval(), b.y.constData(), n, b.outX.data(), b.outY.data());
     } else {
@@ -243,7 +242,7 @@ CDataBranch* CDerivativeIntegral::Integral(
     if (!xSeries) {
         const int n = CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
         if (g1IsTime)
-            CFunctions::CreateTimeArray(source, b.x, b.y);
+            SampleTimes(b.x, source->SampleInterval(), b.y);
         b.SizeResult(n);
         const Result result = AnalysisMath::IntegralOverTime(
             b.x.constData(), source->SampleInterval(), b.y.constData(), n, A, B, b.outY.data());

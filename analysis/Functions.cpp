@@ -75,7 +75,7 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
     CDataBranch* g2 = key2 >= 0 ? m_Parts.store.GetDataBranch(key2) : nullptr;
     CDataBranch* xSeries = xKey >= 0 ? m_Parts.store.GetDataBranch(xKey) : nullptr;
 
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdAbsolute:
         return FunctionAbsoluteValue(g1, A, B, start, end, name);
     case FunctionIdAdd:
@@ -142,9 +142,9 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
         FunctionBloodPressure(g1);
         return nullptr;
     case FunctionIdFourier:
-    default:
         return nullptr;
     }
+    return nullptr;
 }
 
 void CFunctions::ValidateStartEndIndexes(long& start, long& end, long count)
@@ -175,15 +175,8 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, CNewSamples* samples, 
 
 void CFunctions::CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target)
 {
-    const double interval = branch ? branch->SampleInterval() : 0.0;
-    const int n = source.size();
-    // Into target's own room (a working buffer is kept from call to call);
-    // target may be source itself.
-    target.resize(n);
-    double* to = target.data();
-    const double* from = source.constData();
-    for (int i = 0; i < n; ++i)
-        to[i] = from[i] * interval;
+    // Into target's own room: a working buffer is kept from call to call.
+    SampleTimes(source, branch ? branch->SampleInterval() : 0.0, target);
 }
 
 // Element-wise functions.

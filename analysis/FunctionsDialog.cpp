@@ -202,7 +202,9 @@ void FunctionsDialog::initFunctionList()
 
 bool FunctionsDialog::IsFunctionAsTimeSupport(int id)
 {
-    switch (id) {
+    if (!IsFunctionId(id))
+        return true;
+    switch (FunctionId(id)) {
     case FunctionIdAbsolute:
     case FunctionIdArcCos:
     case FunctionIdArcSin:
@@ -214,9 +216,31 @@ bool FunctionsDialog::IsFunctionAsTimeSupport(int id)
     case FunctionIdKineticEnergy:
     case FunctionIdBloodPressure:
         return false;
-    default:
-        return true;
+    case FunctionIdAdd:
+    case FunctionIdCos:
+    case FunctionIdDerivative:
+    case FunctionIdDivide:
+    case FunctionIdExp:
+    case FunctionIdIntegral:
+    case FunctionIdLinear:
+    case FunctionIdLn:
+    case FunctionIdLog10:
+    case FunctionIdMultiply:
+    case FunctionIdQuadratic:
+    case FunctionIdReciprocal:
+    case FunctionIdSin:
+    case FunctionIdSquare:
+    case FunctionIdSquareRoot:
+    case FunctionIdSubtract:
+    case FunctionIdTan:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
+        break;
     }
+    return true;
 }
 
 int FunctionsDialog::getFolderKey(int key)
@@ -459,7 +483,10 @@ bool FunctionsDialog::Propose(int row, NameAndUnit* proposal)
     const QString squared = tr("²");
     QString name;
     QString unit;
-    switch (m_functionIds.value(row, -1)) {
+    const int id = m_functionIds.value(row, -1);
+    if (!IsFunctionId(id))
+        return false;
+    switch (FunctionId(id)) {
     case FunctionIdAbsolute:
         name = Ax + tr("abs") + "(" + Bx + G1 + ")";
         unit = U1;
@@ -560,7 +587,12 @@ bool FunctionsDialog::Propose(int row, NameAndUnit* proposal)
         name = tr("Blood pressure") + " " + "(" + G1 + ")";
         unit = U1;
         break;
-    default:
+    // The curve fits are not in the list; their dialog names its series.
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
         return false;
     }
     proposal->name = name;

@@ -1,6 +1,8 @@
 # Shared build settings of the Velmo libraries, tests and benchmarks.
 
-set(VELMO_WARNINGS -Wall -Wextra)
+# A switch on an enumeration without a default case must name every value: a
+# value added to the enumeration and left out of such a switch stops the build.
+set(VELMO_WARNINGS -Wall -Wextra -Werror=switch)
 
 # A library's sources compiled a batch at a time, one compiler run per batch:
 # the headers and the inline code they share are read and optimised once per

@@ -39,5 +39,15 @@ enum FunctionId : short {
     FunctionIdExponentialFit = 31,
 };
 
-// The number of ids (0 ... FunctionIdCount - 1); any other id yields nothing.
-constexpr int FunctionIdCount = 32;
+// The number of ids (0 ... FunctionIdCount - 1): one past the last, which an
+// added id must stay ahead of. Any other number yields nothing.
+constexpr int FunctionIdCount = FunctionIdExponentialFit + 1;
+
+// Whether a number, as passed or read from a record, is a function id. Every
+// dispatch on an id switches on FunctionId without a default case, so the
+// compiler names each one an added id must reach; numbers that are no id fall
+// through all cases.
+constexpr bool IsFunctionId(int id)
+{
+    return id >= 0 && id < FunctionIdCount;
+}

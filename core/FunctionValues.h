@@ -197,7 +197,7 @@ struct Divide {
 template <typename Visit> bool VisitElementwiseKernel(short id, const Visit& visit)
 {
     using namespace FunctionKernels;
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdAbsolute:
         visit(Absolute());
         return true;
@@ -246,16 +246,32 @@ template <typename Visit> bool VisitElementwiseKernel(short id, const Visit& vis
     case FunctionIdTan:
         visit(Tan());
         return true;
-    default:
+    case FunctionIdAdd:
+    case FunctionIdDerivative:
+    case FunctionIdDivide:
+    case FunctionIdLowerEnvelope:
+    case FunctionIdUpperEnvelope:
+    case FunctionIdFourier:
+    case FunctionIdFrequency:
+    case FunctionIdIntegral:
+    case FunctionIdMultiply:
+    case FunctionIdSubtract:
+    case FunctionIdBloodPressure:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
         return false;
     }
+    return false;
 }
 
 // The same for the two-series functions (add, subtract, multiply, divide).
 template <typename Visit> bool VisitCombinedKernel(short id, const Visit& visit)
 {
     using namespace FunctionKernels;
-    switch (id) {
+    switch (FunctionId(id)) {
     case FunctionIdAdd:
         visit(Add());
         return true;
@@ -268,9 +284,37 @@ template <typename Visit> bool VisitCombinedKernel(short id, const Visit& visit)
     case FunctionIdDivide:
         visit(Divide());
         return true;
-    default:
+    case FunctionIdAbsolute:
+    case FunctionIdArcCos:
+    case FunctionIdArcSin:
+    case FunctionIdCos:
+    case FunctionIdDeltaY:
+    case FunctionIdDerivative:
+    case FunctionIdLowerEnvelope:
+    case FunctionIdUpperEnvelope:
+    case FunctionIdExp:
+    case FunctionIdFourier:
+    case FunctionIdFrequency:
+    case FunctionIdIntegral:
+    case FunctionIdKineticEnergy:
+    case FunctionIdLinear:
+    case FunctionIdLn:
+    case FunctionIdLog10:
+    case FunctionIdQuadratic:
+    case FunctionIdReciprocal:
+    case FunctionIdSin:
+    case FunctionIdSquare:
+    case FunctionIdSquareRoot:
+    case FunctionIdTan:
+    case FunctionIdBloodPressure:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
         return false;
     }
+    return false;
 }
 
 // The value of element-wise function id (FunctionId: 0, 2 to 5, 10, 14 to 17,

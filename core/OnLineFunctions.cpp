@@ -319,7 +319,7 @@ void CCalculateOnLineFunctions::Extend(OnLineFunctionsInfo& record, bool runEnde
     if (!g1 || !output)
         return;
     NewPoints points;
-    switch (record.FunctionId) {
+    switch (FunctionId(record.FunctionId)) {
     case FunctionIdAbsolute:
     case FunctionIdArcCos:
     case FunctionIdArcSin:
@@ -359,8 +359,15 @@ void CCalculateOnLineFunctions::Extend(OnLineFunctionsInfo& record, bool runEnde
             TwoSeriesStep(*g1, *g2, record, points);
         break;
     }
-    default:
-        // The Fourier transform and the blood-pressure analysis have no online form.
+    // The Fourier transform, the blood-pressure analysis and the curve fits
+    // have no online form; nor has a number that is no function id.
+    case FunctionIdFourier:
+    case FunctionIdBloodPressure:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
         return;
     }
     if (!points.x.isEmpty())

@@ -6,6 +6,16 @@
 #include <climits>
 #include <utility>
 
+void SampleTimes(const QVector<double>& x, double interval, QVector<double>& target)
+{
+    const int n = x.size();
+    target.resize(n);
+    double* to = target.data();
+    const double* from = x.constData();
+    for (int i = 0; i < n; ++i)
+        to[i] = from[i] * interval;
+}
+
 void ValidateStartEndIndexes(long& start, long& end, long count)
 {
     if (end == -1) {

@@ -16,6 +16,11 @@
 // sample). An empty series gives the empty range 0 ... -1.
 void ValidateStartEndIndexes(long& start, long& end, long count);
 
+// target := every X value of x times the sample interval: the times of the
+// samples, in seconds. target keeps its room from call to call and may be x
+// itself.
+void SampleTimes(const QVector<double>& x, double interval, QVector<double>& target);
+
 // Removes the samples whose Y is NoSampleValue from x and y (of equal length)
 // and returns the number left. A missing sample takes part in no computation.
 int DropMissingSamples(QVector<double>& x, QVector<double>& y);

@@ -855,7 +855,7 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     if (n <= 0 || xCount <= 0)
         return stroker.requests;
 
-    // The drawing a memo holds: kept strokes of the same samples in the same frame and look.
+    // The drawing a memo holds: kept strokes of the same samples in the same frame and line style.
     const bool memorable = memo && stroker.GathersAll() && !frame.watchRescale;
     PlotPathMemo key;
     if (memorable) {
@@ -865,16 +865,15 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
         key.xMax = frame.xMax;
         key.yMin = frame.yMin;
         key.yMax = frame.yMax;
-        key.color = look.color.rgba();
         key.lineStyle = look.lineStyle;
         key.version = series.GetVersion();
         key.xVersion = xSeries.GetVersion();
         key.count = n;
         key.xCount = xCount;
         const bool held = memo->valid && memo->rect == key.rect && memo->xMin == key.xMin && memo->xMax == key.xMax
-            && memo->yMin == key.yMin && memo->yMax == key.yMax && memo->color == key.color
-            && memo->lineStyle == key.lineStyle && memo->version == key.version && memo->xVersion == key.xVersion
-            && memo->count == key.count && memo->xCount == key.xCount;
+            && memo->yMin == key.yMin && memo->yMax == key.yMax && memo->lineStyle == key.lineStyle
+            && memo->version == key.version && memo->xVersion == key.xVersion && memo->count == key.count
+            && memo->xCount == key.xCount;
         if (held) {
             stroker.Take(memo->runs, memo->slanted);
             return memo->requests;

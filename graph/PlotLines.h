@@ -127,9 +127,11 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 // them. A graph repaints for many reasons that leave a plot as it was (a
 // cursor, a tool, the window uncovered), and an XY plot of a million samples
 // reads them all to find its strokes: a drawing that finds the same frame,
-// look, series and counts draws the kept strokes instead, the same picture.
-// Anything else draws afresh (and keeps what it finds), as does a followed
-// run, a dashed, dotted or translucent plot, or a painter that scales.
+// line style, series and counts draws the kept strokes instead, the same
+// picture. The strokes are shapes, filled in the colour of the drawing that
+// takes them, so a new colour keeps them. Anything else draws afresh (and
+// keeps what it finds), as does a followed run, a dashed, dotted or
+// translucent plot, or a painter that scales.
 struct PlotPathMemo {
     bool valid = false;
     QRect rect;
@@ -137,7 +139,6 @@ struct PlotPathMemo {
     float xMax = 0.0f;
     float yMin = 0.0f;
     float yMax = 0.0f;
-    QRgb color = 0;
     int lineStyle = 0;
     quint64 version = 0; // of the series
     quint64 xVersion = 0; // of the X series

@@ -40,10 +40,12 @@ bool IsSondrelUsbDevice(const QextPortInfo& info)
 
 } // namespace
 
-CDeviceDetectionManager::CDeviceDetectionManager(IHotPlugHost& host, QObject* parent)
+CDeviceDetectionManager::CDeviceDetectionManager(IHotPlugHost& host, ILoggerServices& services, QObject* parent)
     : QObject(parent)
     , m_host(host)
-    , m_enumerator(&host.Services().Rfcomm())
+    , m_hub(services.Hub())
+    , m_setup(services.SetupInfo())
+    , m_enumerator(&services.Rfcomm())
 {
     // Devices present now are announced to no one: start-up detection is the
     // logic manager's own.
@@ -51,8 +53,7 @@ CDeviceDetectionManager::CDeviceDetectionManager(IHotPlugHost& host, QObject* pa
     connect(&m_enumerator, &QextSerialEnumerator::deviceDiscovered, this, &CDeviceDetectionManager::DevicePluged);
     connect(&m_enumerator, &QextSerialEnumerator::deviceRemoved, this, &CDeviceDetectionManager::DeviceUnPluged);
     connect(&m_connectionTimer, &QTimer::timeout, this, &CDeviceDetectionManager::ConnectionTimeOut);
-    connect(&m_host.Services().Hub(), &CPradovalSignals::LoggerEndDetection, this,
-        &CDeviceDetectionManager::LoggerEndDetection);
+    connect(&m_hub, &CPradovalSignals::LoggerEndDetection, this, &CDeviceDetectionManager::LoggerEndDetection);
     m_connectionTimer.setInterval(FirmwareUpdateTimeoutMs);
     m_connectionTimer.setSingleShot(true);
     m_loggerDetected = false;
@@ -62,7 +63,7 @@ CDeviceDetectionManager::~CDeviceDetectionManager() = default;
 
 void CDeviceDetectionManager::btDisconnectMessage()
 {
-    m_host.Services().Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
+    m_hub.SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
 }
 
 QString CDeviceDetectionManager::BluetoothDisconnectText()
@@ -111,7 +112,7 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
             + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
-    m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
+    m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }
 
 void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
@@ -122,16 +123,15 @@ void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
                              .arg(PathText(port))
         + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
-    m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
+    m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
 {
-    CPradovalSignals& hub = m_host.Services().Hub();
     if (wasRunning)
-        hub.SignalLoggerExperimentEnd();
-    m_host.Services().SetupInfo().ClearLoggerChannels();
-    hub.SignalLoggerDisconnected();
+        m_hub.SignalLoggerExperimentEnd();
+    m_setup.ClearLoggerChannels();
+    m_hub.SignalLoggerDisconnected();
 }
 
 void CDeviceDetectionManager::CloseConnection()
@@ -195,10 +195,9 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
 {
     MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
     qCDebug(lcLoggers, "%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
-    CPradovalSignals& hub = m_host.Services().Hub();
-    hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
-    hub.SignalBatteryLevelUpdate(-1);
-    hub.SignalLoggerNameUpdate(QString());
+    m_hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
+    m_hub.SignalBatteryLevelUpdate(-1);
+    m_hub.SignalLoggerNameUpdate(QString());
 
     if (IsSensorLinkDevice(info)) {
         ISensorLinkFamily* family = m_host.SensorLinkFamily();
@@ -250,7 +249,7 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (wireless && wireless->Firmware().Image().Taken()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), true, false);
+        m_hub.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), true, false);
         wireless->Firmware().Clear();
     }
     m_loggerDetected = true;
@@ -258,8 +257,8 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 
 void CDeviceDetectionManager::ConnectionTimeOut()
 {
-    m_host.Services().Hub().SignalLoggerBootLoaderFinshed(0);
-    m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update."),
+    m_hub.SignalLoggerBootLoaderFinshed(0);
+    m_hub.SignalGuiModallessMsg(tr("Firmware update."),
         tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
            "Then release and try upgrading again."),
         true, false);

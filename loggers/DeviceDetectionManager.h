@@ -13,7 +13,9 @@
 #include <QTimer>
 
 class CDataManager;
+class CPradovalSignals;
 class CSettings;
+class CSetupInfo;
 class CSondrelManager;
 class ILogger;
 class ILoggerServices;
@@ -24,7 +26,6 @@ class ISensorLinkFamily;
 class IHotPlugHost
 {
 public:
-    virtual ILoggerServices& Services() = 0;
     virtual CSettings& Settings() = 0;
     // The run data store, for the samples a lost logger's run kept.
     virtual CDataManager& DataManager() = 0;
@@ -57,7 +58,8 @@ public:
     // Milliseconds a firmware update may take until the logger answers again.
     static constexpr int FirmwareUpdateTimeoutMs = 75000;
 
-    CDeviceDetectionManager(IHotPlugHost& host, QObject* parent = nullptr);
+    // The services (the hub, the set-up model, the Bluetooth layer) outlive it too.
+    CDeviceDetectionManager(IHotPlugHost& host, ILoggerServices& services, QObject* parent = nullptr);
     ~CDeviceDetectionManager() override;
 
     void btDisconnectMessage();
@@ -104,6 +106,8 @@ private:
     QString KeptSamplesText() const;
 
     IHotPlugHost& m_host;
+    CPradovalSignals& m_hub;
+    CSetupInfo& m_setup;
     QTimer m_connectionTimer;
     QextSerialEnumerator m_enumerator;
     bool m_loggerDetected = false;

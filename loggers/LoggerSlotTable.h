@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sensors/SensorSlots.h"
+
 #include <array>
 
 // One record per sensor catalogue slot, as a logger family's protocol reads it.
@@ -8,7 +10,7 @@
 template <typename SlotInfo> class CLoggerSlotTable
 {
 public:
-    static constexpr int SlotCount = 180;
+    static constexpr int SlotCount = SensorSlotCount;
 
     static bool IsValidSlot(int slot) { return slot >= 0 && slot < SlotCount; }
 

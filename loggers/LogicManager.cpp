@@ -96,7 +96,7 @@ void CLogicManager::InitLogicManager()
         m_loggers[1] = m_pSensorLinkFamily->Logger();
         m_loggers[2] = nullptr;
         m_loggers[3] = nullptr;
-        m_pDeviceDetectionManager = new CDeviceDetectionManager(*this, nullptr);
+        m_pDeviceDetectionManager = new CDeviceDetectionManager(*this, m_services, nullptr);
     }
 }
 

@@ -157,7 +157,7 @@ public:
 
     // --- The logger families' ports
     CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, m_commands, m_services}; }
-    CLoggerServices& Services() override { return m_services; }
+    CLoggerServices& Services() { return m_services; }
     CSettings& Settings() override { return m_settings; }
 
     // --- The design's names: forwards only, the commands' and the keep-alive clock's

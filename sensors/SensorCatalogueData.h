@@ -132,6 +132,8 @@ struct IonRow {
 
 constexpr int LinkBlockSize = 71; // slots 0..70
 constexpr int WirelessBlockSize = 109; // slots 71..179
+static_assert(LinkBlockSize + WirelessBlockSize == SensorSlotCount,
+    "the two blocks fill the catalogue: a row added to a block raises SensorSlotCount");
 
 extern const SlotRow kLinkBlock[LinkBlockSize];
 extern const SlotRow kWirelessBlock[WirelessBlockSize];
@@ -139,7 +141,7 @@ extern const RangeRow kWirelessRanges[];
 extern const int kWirelessRangeCount;
 extern const IonRow kIons[ISEIonCount];
 
-// The row of a slot 0..179, or null.
+// The row of a slot 0..SensorSlotCount - 1, or null.
 const SlotRow* slotRow(int slot);
 
 } // namespace SensorCatalogue

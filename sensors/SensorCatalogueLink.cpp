@@ -211,4 +211,17 @@ constexpr bool rowsInSlotOrder()
 } // namespace
 static_assert(rowsInSlotOrder(), "rows are listed in slot order");
 
+namespace {
+// A wireless logger reads an adapter's id as the slot id - AdapterSensorIdBase;
+// the block's last slot (id 0) is not among them.
+constexpr bool adapterIdsFollowTheSlot()
+{
+    for (int i = 0; i < LinkBlockSize - 1; ++i)
+        if (kLinkBlock[i].id != AdapterSensorIdBase + i)
+            return false;
+    return true;
+}
+} // namespace
+static_assert(adapterIdsFollowTheSlot(), "slots 0..69 carry the id AdapterSensorIdBase + slot");
+
 } // namespace SensorCatalogue

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "sensors/CalibrationType.h"
+#include "sensors/SensorSlots.h"
 
 #include <QPixmap>
 #include <QString>
 
-// Catalogue slots 0..179: the index of m_Sensors, and what series, set-up and
-// conversion tables elsewhere are indexed by.
-constexpr int SensorSlotCount = 180;
 constexpr int SensorMeasurementCount = 8;
 // Ion ids of the ion-selective electrode table: 5000..5008.
 constexpr int ISEFirstIonId = 5000;

@@ -28,6 +28,18 @@ bool IsRadiusKind(int kind)
     return kind == CalibrationFactorChoice || kind == CalibrationOption;
 }
 
+// The two points and the date of a stored calibration into the dialog's values.
+void TakeStoredPoints(const SensorCalibrationInfo& entry, CalibrationValues& values)
+{
+    values.real1 = entry.real1;
+    values.measured1 = entry.measured1;
+    values.raw1 = entry.raw1;
+    values.real2 = entry.real2;
+    values.measured2 = entry.measured2;
+    values.raw2 = entry.raw2;
+    values.date = entry.date;
+}
+
 } // namespace
 
 CalibrationDialog::CalibrationDialog(const CCalibrationDialogParts& parts, int slot, QWidget* parent)
@@ -266,13 +278,7 @@ void CalibrationDialog::updateDialogDisplay()
     const int kind = CurrentKind();
 
     if (m_values.type != CalibrationNone) {
-        m_values.real1 = entry.real1;
-        m_values.measured1 = entry.measured1;
-        m_values.raw1 = entry.raw1;
-        m_values.real2 = entry.real2;
-        m_values.measured2 = entry.measured2;
-        m_values.raw2 = entry.raw2;
-        m_values.date = entry.date;
+        TakeStoredPoints(entry, m_values);
         m_ui->timeStempLabel->setText(QLocale().toString(entry.date, QLocale::ShortFormat));
         m_ui->timeStempLabel->show();
         m_ui->calibrateButton->setText(tr("Calibrated"));
@@ -594,13 +600,7 @@ void CalibrationDialog::resetCalibration()
     m_parts.calibration.RestoreSensorDefault(m_slot);
     const SensorCalibrationInfo entry = m_parts.calibration.GetCalibrationInfo(m_slot);
     m_values.type = entry.type;
-    m_values.real1 = entry.real1;
-    m_values.measured1 = entry.measured1;
-    m_values.raw1 = entry.raw1;
-    m_values.real2 = entry.real2;
-    m_values.measured2 = entry.measured2;
-    m_values.raw2 = entry.raw2;
-    m_values.date = entry.date;
+    TakeStoredPoints(entry, m_values);
     selectRadiusFromTable();
     emit CalibrationIsOn(false);
 }

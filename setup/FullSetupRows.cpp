@@ -666,6 +666,14 @@ void CFullSetupRows::UpdateMeasurementCheck(int channel, int measurement, bool c
     }
 }
 
+void CFullSetupRows::ShowMeasurementsActive(int channel, const QList<bool>& active)
+{
+    if (auto* cell = CellOf<FullSetupMeasurementsColumn>(channel, MeasurementsColumn)) {
+        for (int k = 0; k < active.size() && k < cell->measurementCount(); ++k)
+            cell->setMeasurement(k, active[k]);
+    }
+}
+
 void CFullSetupRows::ShowSnapshot()
 {
     const QList<int> raws = Setup().GetLoggerStatus().m_SnapshotValues;

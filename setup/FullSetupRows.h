@@ -121,6 +121,9 @@ public:
     // The minimal window switched a whole sensor, or one measurement, on or off.
     void UpdateMeasurements(int channel, int slot, bool active);
     void UpdateMeasurementCheck(int channel, int measurement, bool checked);
+    // The channel's measurement checks ticked as active says, measurement by
+    // measurement; nothing else (the controller has stored them already).
+    void ShowMeasurementsActive(int channel, const QList<bool>& active);
     // The readings of the logger's last snapshot, in the Reading cells.
     void ShowSnapshot();
 

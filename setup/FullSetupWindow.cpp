@@ -272,11 +272,6 @@ void CFullSetupWindow::setDurationText(const QString& text)
     m_ui->DurationLabel->setText(text);
 }
 
-void CFullSetupWindow::updateDurationLabel()
-{
-    m_setupWindow.updateDurationLabel();
-}
-
 void CFullSetupWindow::updateXAxisCombo()
 {
     QComboBox* combo = m_ui->XAxisTypeCombo;

@@ -82,9 +82,6 @@ public slots:
     // The controller has freed its request queue already; here only the readings.
     void snapshotHasArrived() { m_rows->ShowSnapshot(); }
     void updateXAxisCombo();
-    // The controller's: the experiment length under the rate and duration
-    // choosers, in both windows.
-    void updateDurationLabel();
     void updateManualX(bool manualSampling);
     void on_MinimalSetupButton_pressed();
     void highlightMeasurementInfo(int channel, int measurement)

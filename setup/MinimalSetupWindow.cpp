@@ -4,8 +4,7 @@
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
-#include "setup/FullSetupMeasurementsColumn.h"
-#include "setup/FullSetupWindow.h"
+#include "setup/FullSetupRows.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupSummaryRow.h"
 #include "setup/SetupWindow.h"
@@ -25,12 +24,12 @@ const QString SeparatorStyle = QStringLiteral("background-color: rgb(227,227,227
 } // namespace
 
 CMinimalSetupWindow::CMinimalSetupWindow(
-    CSetupWindow& controller, CFullSetupWindow& full, IWindowsManager& manager, Qt::WindowFlags flags)
+    CSetupWindow& controller, CFullSetupRows& fullRows, IWindowsManager& manager, Qt::WindowFlags flags)
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CMinimalSetupWindow)
     , m_setupWindow(controller)
     , m_logic(controller.LogicManager())
-    , m_full(full)
+    , m_fullRows(fullRows)
 {
     // The form is there from the start, so that the controller may rebuild
     // the summary before the window is first initialised and shown.
@@ -302,11 +301,7 @@ void CMinimalSetupWindow::ApplyMeasurements(int sensorListIndex, const QList<boo
     // trigger whose channel records nothing any more, refreshes the rates and
     // rebuilds this summary.
     m_setupWindow.measurementChanged(active, sensorListIndex);
-    if (auto* cell = qobject_cast<FullSetupMeasurementsColumn*>(
-            m_full.Rows().Table().CellAt(sensorListIndex, CFullSetupWindow::MeasurementsColumn))) {
-        for (int k = 0; k < active.size() && k < cell->measurementCount(); ++k)
-            cell->setMeasurement(k, active[k]);
-    }
+    m_fullRows.ShowMeasurementsActive(sensorListIndex, active);
     // The window manager counts the timing gates again on every status notice;
     // this one carries no new status (source 0), only the changed set-up.
     WindowsManager().Hub().SignalLoggerStatusArrived(0);

@@ -22,7 +22,7 @@
 
 #include <memory>
 
-class CFullSetupWindow;
+class CFullSetupRows;
 class CLogicManager;
 class CSetupInfo;
 class CSetupWindow;
@@ -44,8 +44,8 @@ public:
     static constexpr int SeparatorHeight = 2;
 
     // The controller builds its windows at its own construction; the full
-    // window shows the same set-up in detail.
-    CMinimalSetupWindow(CSetupWindow& controller, CFullSetupWindow& full, IWindowsManager& manager,
+    // window's rows show the same set-up in detail.
+    CMinimalSetupWindow(CSetupWindow& controller, CFullSetupRows& fullRows, IWindowsManager& manager,
         Qt::WindowFlags flags = Qt::SubWindow);
     ~CMinimalSetupWindow() override;
 
@@ -90,6 +90,6 @@ private:
     QWidget* m_innerWidget = nullptr;
     CSetupWindow& m_setupWindow;
     CLogicManager& m_logic;
-    CFullSetupWindow& m_full;
+    CFullSetupRows& m_fullRows;
     bool m_running = false;
 };

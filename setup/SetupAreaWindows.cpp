@@ -15,7 +15,7 @@ CSetupAreaWindows::CSetupAreaWindows(CSetupWindow& controller, const CSetupWindo
     : m_controller(controller)
     , m_fullWindow(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
 {
-    m_minimalWindow = new CMinimalSetupWindow(controller, *m_fullWindow, parts.manager, Qt::SubWindow);
+    m_minimalWindow = new CMinimalSetupWindow(controller, m_fullWindow->Rows(), parts.manager, Qt::SubWindow);
     if (auto* area = qobject_cast<QMdiArea*>(parts.manager.AreaWidget())) {
         area->addSubWindow(m_fullWindow, Qt::WindowFlags());
         area->addSubWindow(m_minimalWindow, Qt::WindowFlags());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -24,6 +25,14 @@ inline void UsePrivateConfigFolder()
     QFile dirs(folder.filePath(QStringLiteral("user-dirs.dirs")));
     if (dirs.open(QIODevice::WriteOnly))
         dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toLocal8Bit() + "\"\n");
+}
+
+// A path for the program's running-copy lock of this test process's own, in a
+// temporary folder, so that no other program or test meets it.
+inline QString TestLock(const char* what)
+{
+    static const QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("%1.lock").arg(QLatin1String(what)));
 }
 
 // The program's number format switched for one test, the one before given back.

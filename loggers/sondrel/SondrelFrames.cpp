@@ -3,6 +3,7 @@
 #include "loggerapi/ILogger.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
 #include "loggers/sondrel/SondrelProtocolTables.h"
+#include "sensors/SensorSlots.h"
 
 #include <QtGlobal>
 
@@ -352,7 +353,7 @@ QByteArray BuildWriteSensorIdRequest(const SondrelRequestSetup& setup)
     AppendByte(frame, 1);
     AppendByte(frame, setup.writeIdPort);
     // Catalogue slots 0..69 go out as their sensor ids 180..249.
-    Append16(frame, setup.writeIdSensor + 180);
+    Append16(frame, setup.writeIdSensor + AdapterSensorIdBase);
     FinishFrame(frame);
     return frame;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Utilities.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
+#include "sensors/SensorSlots.h"
 
 namespace {
 
@@ -180,8 +181,9 @@ bool ParseDownloadReply(
             entry.offset = 0.0f;
         } else {
             // Ids 180..255 are sensors of the other family on an adapter.
-            entry.slot = record.sensorId >= 180 ? record.sensorId - 180
-                                                : catalogue.ConvertFwSensoreIdToSensorInfoPostion(record.sensorId);
+            entry.slot = record.sensorId >= AdapterSensorIdBase
+                ? record.sensorId - AdapterSensorIdBase
+                : catalogue.ConvertFwSensoreIdToSensorInfoPostion(record.sensorId);
             entry.gain = DecodeLoggerGain(record.gainByte);
             entry.offset = DecodeLoggerOffset(record.offsetByte);
         }

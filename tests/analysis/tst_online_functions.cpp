@@ -7,6 +7,7 @@
 #include "core/OnLineFunctions.h"
 #include "core/OnLineFunctionsInfo.h"
 
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -53,7 +54,40 @@ public:
             x.append(i);
         series->AppendSamples(x.constData(), values.constData() + first, count);
     }
+    // A run of values1 into g1 and values2 into g2, chunk samples a frame set,
+    // each set passed over, then the end of the run. G2's frames lag one set
+    // behind G1's, as two inputs of a frame may be stored apart.
+    void Run(
+        CDataBranch* g1, const QVector<double>& values1, CDataBranch* g2, const QVector<double>& values2, int chunk)
+    {
+        const int n = values1.size();
+        for (int first = 0; first < n; first += chunk) {
+            const int count = qMin(chunk, n - first);
+            Feed(g1, values1, first, count);
+            if (first > 0)
+                Feed(g2, values2, first - chunk, chunk);
+            calculator.CalculateOnLineFunctions();
+        }
+        const int fed2 = g2->GetSampleCount();
+        Feed(g2, values2, fed2, values2.size() - fed2);
+        calculator.CalculateOnLineFunctions();
+        calculator.FinishOnLineFunctions();
+    }
 };
+
+bool TakesTwoSeries(int id)
+{
+    return id == FunctionIdAdd || id == FunctionIdSubtract || id == FunctionIdMultiply || id == FunctionIdDivide;
+}
+
+// Values 1.00, 1.01, ... of a second source.
+QVector<double> Ramp(int n)
+{
+    QVector<double> values;
+    for (int i = 0; i < n; ++i)
+        values.append(1.0 + 0.01 * i);
+    return values;
+}
 
 // A signal with peaks and valleys of differing heights, all values above 0.
 QVector<double> Signal(int n)
@@ -73,6 +107,8 @@ class OnlineFunctionsTest : public QObject
 private slots:
     void everyFunctionEqualsTheStoredOneOverTheRun_data();
     void everyFunctionEqualsTheStoredOneOverTheRun();
+    void everyIdReachesTheStoredAndTheLivePath_data();
+    void everyIdReachesTheStoredAndTheLivePath();
     void aRecordWithoutItsSourceSkipsOnlyItself();
     void divisionByZeroGivesNoPoint();
     void zeroIntervalGivesNoDerivative();
@@ -141,32 +177,15 @@ void OnlineFunctionsTest::everyFunctionEqualsTheStoredOneOverTheRun()
     QFETCH(int, chunk);
     OnlineFixture f;
     const int n = 400;
-    const QVector<double> values1 = Signal(n);
-    QVector<double> values2;
-    for (int i = 0; i < n; ++i)
-        values2.append(1.0 + 0.01 * i);
     CDataBranch* g1 = f.LiveSeries(QStringLiteral("Voltage"));
     CDataBranch* g2 = f.LiveSeries(QStringLiteral("Current"));
-    const bool two = id == FunctionIdAdd || id == FunctionIdSubtract || id == FunctionIdMultiply
-        || id == FunctionIdDivide;
+    const bool two = TakesTwoSeries(id);
     CDataBranch* output = f.Bind(short(id), g1, two ? g2 : nullptr, A, B, C, ofTime, ofTime);
     QVERIFY(output);
+    f.Run(g1, Signal(n), g2, Ramp(n), chunk);
 
-    // G2's frames lag one set behind G1's, as two inputs of a frame may be stored apart.
-    for (int first = 0; first < n; first += chunk) {
-        const int count = qMin(chunk, n - first);
-        OnlineFixture::Feed(g1, values1, first, count);
-        if (first > 0)
-            OnlineFixture::Feed(g2, values2, first - chunk, chunk);
-        f.calculator.CalculateOnLineFunctions();
-    }
-    const int fed2 = g2->GetSampleCount();
-    OnlineFixture::Feed(g2, values2, fed2, n - fed2);
-    f.calculator.CalculateOnLineFunctions();
-    f.calculator.FinishOnLineFunctions();
-
-    const CDataBranch* stored = f.functions.QuickFunctions(short(id), g1->Key(), ofTime, -1, -1,
-        two ? g2->Key() : -1, ofTime, -1, A, B, C, QStringLiteral("f"), QStringLiteral("u"), 2);
+    const CDataBranch* stored = f.functions.QuickFunctions(short(id), g1->Key(), ofTime, -1, -1, two ? g2->Key() : -1,
+        ofTime, -1, A, B, C, QStringLiteral("f"), QStringLiteral("u"), 2);
     QVERIFY(stored);
     // The same formulas over the same samples: the same doubles.
     COMPARE_SAMPLES(output, AnalysisFixture::Xs(stored), AnalysisFixture::Ys(stored), 0.0);
@@ -174,6 +193,53 @@ void OnlineFunctionsTest::everyFunctionEqualsTheStoredOneOverTheRun()
         QCOMPARE(output->GetXSample(0), 0.0);
         QCOMPARE(output->GetXSample(output->GetSampleCount() - 1), double(n - 1));
     }
+}
+
+// Every id there is, one added later included: the stored path makes its
+// series and the live path the same points, but for the functions with an
+// entry point of their own (no stored series) and those without an online
+// form (an empty output). An id that a dispatch misses makes nothing there.
+void OnlineFunctionsTest::everyIdReachesTheStoredAndTheLivePath_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id = 0; id < FunctionIdCount; ++id)
+        QTest::addRow("id %d", id) << id;
+}
+
+void OnlineFunctionsTest::everyIdReachesTheStoredAndTheLivePath()
+{
+    QFETCH(int, id);
+    // The Fourier transform makes two series through its own entry point; the
+    // blood-pressure analysis reports through the hub.
+    const QSet<int> noStoredSeries {FunctionIdFourier, FunctionIdBloodPressure};
+    const QSet<int> fits {FunctionIdLinearFit, FunctionIdQuadraticFit, FunctionIdPolynomialFit, FunctionIdPowerFit,
+        FunctionIdExponentialFit};
+    OnlineFixture f;
+    const int n = 200;
+    CDataBranch* g1 = f.LiveSeries(QStringLiteral("Voltage"));
+    CDataBranch* g2 = f.LiveSeries(QStringLiteral("Current"));
+    const bool two = TakesTwoSeries(id);
+    // Coefficients inside every function's domain for these values (3 to 8 and 1 to 3).
+    const double A = 2.0;
+    const double B = 0.1;
+    const double C = 0.5;
+    CDataBranch* output = f.Bind(short(id), g1, two ? g2 : nullptr, A, B, C);
+    QVERIFY(output);
+    f.Run(g1, Signal(n), g2, Ramp(n), 16);
+
+    const CDataBranch* stored = f.functions.QuickFunctions(short(id), g1->Key(), false, -1, -1, two ? g2->Key() : -1,
+        false, -1, A, B, C, QStringLiteral("f"), QStringLiteral("u"), 2);
+    if (noStoredSeries.contains(id)) {
+        QVERIFY(!stored);
+        QCOMPARE(output->GetSampleCount(), 0);
+        return;
+    }
+    QVERIFY(stored);
+    QVERIFY(stored->GetSampleCount() > 0);
+    if (fits.contains(id))
+        QCOMPARE(output->GetSampleCount(), 0);
+    else
+        COMPARE_SAMPLES(output, AnalysisFixture::Xs(stored), AnalysisFixture::Ys(stored), 0.0);
 }
 
 void OnlineFunctionsTest::aRecordWithoutItsSourceSkipsOnlyItself()

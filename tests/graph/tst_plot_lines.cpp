@@ -761,25 +761,28 @@ private slots:
     }
 
     // An XY plot drawn again from the strokes it kept is the picture a fresh
-    // drawing gives, and it is drawn afresh whenever its samples, its X
-    // series, its frame or its look change, or a run is followed.
+    // drawing gives. It is drawn afresh whenever its samples, its X series or
+    // its frame change, or a run is followed; a new colour fills the kept
+    // strokes in it.
     void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing_data()
     {
         QTest::addColumn<QString>("change"); // between the second and the third drawing
-        QTest::newRow("nothing") << "";
-        QTest::newRow("a sample is edited") << "edit";
-        QTest::newRow("an X value is edited") << "edit x";
-        QTest::newRow("samples arrive") << "grow";
-        QTest::newRow("fewer samples are drawn") << "fewer";
-        QTest::newRow("the Y range") << "y range";
-        QTest::newRow("the area") << "area";
-        QTest::newRow("the colour") << "colour";
-        QTest::newRow("another X series") << "x series";
-        QTest::newRow("a run is followed") << "watch";
+        QTest::addColumn<bool>("keeps"); // the third drawing takes the kept strokes
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a sample is edited") << "edit" << false;
+        QTest::newRow("an X value is edited") << "edit x" << false;
+        QTest::newRow("samples arrive") << "grow" << false;
+        QTest::newRow("fewer samples are drawn") << "fewer" << false;
+        QTest::newRow("the Y range") << "y range" << false;
+        QTest::newRow("the area") << "area" << false;
+        QTest::newRow("the colour") << "colour" << true;
+        QTest::newRow("another X series") << "x series" << false;
+        QTest::newRow("a run is followed") << "watch" << false;
     }
     void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing()
     {
         QFETCH(QString, change);
+        QFETCH(bool, keeps);
         const int n = 30000;
         QVector<double> xs(n), ys(n), others(n);
         for (int i = 0; i < n; ++i) {
@@ -819,9 +822,15 @@ private slots:
             }
             PlotLineRequests kept;
             PlotLineRequests fresh;
+            const QVector<QRect> runsBefore = memo.runs;
             const QImage withMemo = Picture(QSize(700, 400), frame.rect, [&](QPainter& painter) {
                 kept = DrawXYPlot(painter, series, *xSeries, count, frame, look, &buffers, &memo);
             });
+            // A fresh drawing keeps the strokes it finds in new storage; a
+            // drawing from the kept strokes leaves the memo's own.
+            const bool tookKept
+                = memo.valid && !runsBefore.isEmpty() && memo.runs.constData() == runsBefore.constData();
+            QCOMPARE(tookKept, step == 1 || (step == 2 && keeps));
             const QImage drawn = Picture(QSize(700, 400), frame.rect,
                 [&](QPainter& painter) { fresh = DrawXYPlot(painter, series, *xSeries, count, frame, look); });
             QVERIFY2(withMemo == drawn,

@@ -1,14 +1,14 @@
 // The full set-up window's own controls: its state after it is built, the
-// sampling, rate and duration choices it makes for the controller, the X-axis
-// choices it offers, the manual X fields, its slots, closing it, and its
-// mirrored parts under a right-to-left language. Against the simulated
+// sampling, rate and duration choices it makes for the controller, the run's
+// length it shows, the X-axis choices it offers, the manual X fields, closing
+// it, and its mirrored parts under a right-to-left language. Against the simulated
 // wireless logger where a logger is involved.
 
-#include "DeclaredSlots.h"
 #include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
 #include "setup/FullSetupMeasurementsColumn.h"
 #include "setup/FullSetupSensorNameColumn.h"
+#include "setup/MinimalSetupWindow.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QCheckBox>
@@ -326,25 +326,33 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    void theSlotsAreTheWindowsDeclaredOnesInOrder()
+    // The length of the run under the choosers follows each choice made in
+    // the window, there and in the minimal window.
+    void aRateOrDurationChosenShowsTheRunsLengthInBothWindows()
     {
-        // The window declares no signal; its slots, in declaration order.
-        const QStringList expected = {
-            "snapshotHasArrived()",
-            "updateXAxisCombo()",
-            "updateDurationLabel()",
-            "updateManualX(bool)",
-            "on_MinimalSetupButton_pressed()",
-            "highlightMeasurementInfo(int,int)",
-            "on_manualValuesCheckbox_clicked()",
-            "on_manualValuesCheckbox_stateChanged(int)",
-            "on_manualTitleEditted(QString)",
-            "on_manualUnitEditted(QString)",
-            "updateFullSetupWindow(int,int)",
-            "subSensorChanged(int,int)",
-            "onLoggerSetRangeFinished()",
+        WirelessWindows f;
+        QVERIFY(f.Connect({{6, Voltage}}));
+        QVERIFY(f.Poll());
+        Choices c(f.set.full());
+        auto choose = [](QComboBox* combo, const QString& text) {
+            const int index = combo->findText(text);
+            QVERIFY2(index >= 0, qPrintable(text));
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
         };
-        QCOMPARE(DeclaredSlots(CFullSetupWindow::staticMetaObject), expected);
+        auto* full = Find<QLabel>(&f.set.full(), "DurationLabel");
+        QLabel* minimal = f.set.windows->MinimalSetupWindow()->durationLabel();
+        choose(c.sampling, QStringLiteral("Auto"));
+        choose(c.rates, QStringLiteral("Every second"));
+        choose(c.durations, QStringLiteral("100"));
+        QCOMPARE(full->text(), QStringLiteral("1 minutes 40 seconds"));
+        QCOMPARE(minimal->text(), full->text());
+        choose(c.rates, QStringLiteral("Every minute"));
+        QCOMPARE(full->text(), QStringLiteral("1 hours 40 minutes"));
+        QCOMPARE(minimal->text(), full->text());
+        choose(c.durations, QStringLiteral("1000"));
+        QCOMPARE(full->text(), QStringLiteral("16 hours 40 minutes"));
+        QCOMPARE(minimal->text(), full->text());
     }
 
     void theBorderNeverShowsAResizeCursor()

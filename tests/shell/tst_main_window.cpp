@@ -8,6 +8,7 @@
 #include "loggers/PortOpenFailure.h"
 #include "loggers/sondrel/SondrelManager.h"
 #include "shell/LoggerPresence.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,7 +135,7 @@ private slots:
             (QStringList {"&New", "Open", "&Save", "&Save As", "Language", "About", "----", "Exit"}));
         QCOMPARE(Titles(Submenu(file, "Open")), (QStringList {"Open file", "Samples"}));
         const QStringList languages = Titles(Submenu(file, "Language"));
-        QCOMPARE(languages.size(), 15);
+        QCOMPARE(languages.size(), MultiLanguage::LanguageCount);
         QCOMPARE(languages.first(), QStringLiteral("English"));
 
         QCOMPARE(Titles(BarMenu(*f.window, "Edit")), (QStringList {"Undo", "Redo", "Cut", "Copy", "Paste"}));

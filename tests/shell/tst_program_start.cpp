@@ -31,13 +31,6 @@
 
 namespace {
 
-// A lock of this test process's own, so that no other program or test meets it.
-QString TestLock(const char* what)
-{
-    static const QTemporaryDir folder;
-    return folder.filePath(QStringLiteral("%1.lock").arg(QLatin1String(what)));
-}
-
 // What a copy of the program started in another process, whose user's runtime
 // folder is runtimeFolder, finds when it claims its default lock; -1 when the
 // process could not be run.

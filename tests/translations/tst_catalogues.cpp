@@ -331,8 +331,7 @@ private slots:
         ChooseLanguage(LanguageIndex(code));
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {QStringLiteral("velmo-test-%1-menus").arg(QCoreApplication::applicationPid()), VELMO_BINARY_DIR,
-                {"velmo"}, QuickLoggers()});
+            {TestLock("menus"), VELMO_BINARY_DIR, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(MenuTitles(start.Window()), menus);
         // One accelerator letter per entry of each menu.
@@ -371,8 +370,7 @@ private slots:
         ChooseLanguage(LanguageIndex(QStringLiteral("he")));
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {QStringLiteral("velmo-test-%1-mirrored").arg(QCoreApplication::applicationPid()), VELMO_BINARY_DIR,
-                {"velmo"}, QuickLoggers()});
+            {TestLock("mirrored"), VELMO_BINARY_DIR, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         window->resize(900, 600);

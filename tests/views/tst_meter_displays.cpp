@@ -54,21 +54,26 @@ struct Meters {
         view.render(&image);
         return image;
     }
-    RecordingEngine& Record()
+    // What the view draws: its lines and its texts, each in drawing order.
+    struct Drawn {
+        QList<RecordedItem> lines;
+        QList<RecordedItem> texts;
+    };
+    Drawn Record()
     {
         device = std::make_unique<RecordingDevice>(view.size());
         view.render(device.get());
-        return device->engine;
+        return {device->ItemsOf(RecordedItem::Line), device->ItemsOf(RecordedItem::Text)};
     }
 
     CMetersView view;
     std::unique_ptr<RecordingDevice> device;
 };
 
-QStringList Texts(const RecordingEngine& engine)
+QStringList Texts(const Meters::Drawn& drawn)
 {
     QStringList texts;
-    for (const RecordingEngine::Text& t : engine.texts)
+    for (const RecordedItem& t : drawn.texts)
         texts << t.text;
     return texts;
 }
@@ -80,19 +85,19 @@ QFontMetrics ScaleMetrics(int points)
 }
 
 // Lines of the given length (ticks), in drawing order.
-QList<QLineF> LinesOfLength(const RecordingEngine& engine, double length)
+QList<QLineF> LinesOfLength(const Meters::Drawn& drawn, double length)
 {
     QList<QLineF> lines;
-    for (const RecordingEngine::Line& l : engine.lines)
+    for (const RecordedItem& l : drawn.lines)
         if (std::fabs(l.line.length() - length) < 1.5 && l.pen.widthF() < 2)
             lines << l.line;
     return lines;
 }
 
 // The needle: the one line 3 pixels wide.
-QLineF Needle(const RecordingEngine& engine)
+QLineF Needle(const Meters::Drawn& drawn)
 {
-    for (const RecordingEngine::Line& l : engine.lines)
+    for (const RecordedItem& l : drawn.lines)
         if (l.pen.widthF() == 3)
             return l.line;
     return QLineF();
@@ -169,7 +174,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(int, minors);
         Meters m(CMetersView::Analog, lo, hi);
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         QCOMPARE(Texts(drawn), labels);
         // Major ticks 10 pixels long, minor 4, from the radius inward.
         QCOMPARE(LinesOfLength(drawn, 10).size(), labels.size());
@@ -183,12 +188,12 @@ private slots:
         const QLineF first = LinesOfLength(drawn, 10).first();
         const QLineF last = LinesOfLength(drawn, 10).last();
         const QFontMetrics metrics = ScaleMetrics(10);
-        QCOMPARE(drawn.texts.first().position.x(), first.p2().x() + 3);
+        QCOMPARE(drawn.texts.first().at.x(), first.p2().x() + 3);
         const double highest = (labels.last().toDouble() - lo) / (hi - lo);
-        QVERIFY(std::fabs(drawn.texts.last().position.x() + highest * metrics.horizontalAdvance(labels.last())
+        QVERIFY(std::fabs(drawn.texts.last().at.x() + highest * metrics.horizontalAdvance(labels.last())
                     - (last.p2().x() + 3))
             <= 1);
-        QCOMPARE(drawn.texts.first().position.y(), double(Centre + metrics.height() / 4));
+        QCOMPARE(drawn.texts.first().at.y(), double(Centre + metrics.height() / 4));
     }
 
     void noDialLabelIsWrittenOverAnother_data()
@@ -212,14 +217,14 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("VELMO_PICTURES"))
             m.Image().save(QDir(qEnvironmentVariable("VELMO_PICTURES"))
                                .filePath(QStringLiteral("dial-%1.png").arg(QTest::currentDataTag())));
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         float step = 0.0f;
         const QVector<CAnalogMeter::DialLabel> labels = m.view.analogMeter()->ScaleLabels(&step);
         QVERIFY(labels.size() >= 2);
         QCOMPARE(Texts(drawn).size(), labels.size());
         for (int i = 0; i < labels.size(); ++i) {
             QCOMPARE(Texts(drawn).at(i), labels.at(i).text);
-            QCOMPARE(drawn.texts.at(i).position.x(), double(labels.at(i).rect.left()));
+            QCOMPARE(drawn.texts.at(i).at.x(), double(labels.at(i).rect.left()));
             for (int j = i + 1; j < labels.size(); ++j)
                 QVERIFY2(!labels.at(i).rect.intersects(labels.at(j).rect),
                     qPrintable(labels.at(i).text + QStringLiteral(" over ") + labels.at(j).text));
@@ -319,7 +324,7 @@ private slots:
         // Wide enough that no label needs a smaller font.
         const int fh = QFontMetrics(bar->scaleFont()).height();
         bar->setBarGeometry(100, 20, 200, heights * fh);
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         QCOMPARE(drawn.texts.size(), labels);
         QCOMPARE(drawn.texts.first().text, QStringLiteral("0.00"));
         QCOMPARE(LinesOfLength(drawn, 9).size(), labels);
@@ -330,7 +335,7 @@ private slots:
         // Small: a bar 38 pixels wide, labels 6 points high.
         Meters m(CMetersView::Bar, 0.0, 100000.0, QSize(300, 300));
         QCOMPARE(m.view.barMeter()->scaleFont().pointSize(), 6);
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         QCOMPARE(drawn.texts.last().text, QStringLiteral("100000.00"));
         // Smaller for the long labels, and it stays smaller for the next paint.
         const int shrunk = drawn.texts.last().font.pointSize();
@@ -346,7 +351,7 @@ private slots:
     {
         Meters m(CMetersView::Bar, 5.0, 5.0);
         m.view.ShowValue(5.0);
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         QVERIFY(drawn.texts.isEmpty());
         QVERIFY(LinesOfLength(drawn, 9).isEmpty());
         QVERIFY(LinesOfLength(drawn, 6).isEmpty());
@@ -403,13 +408,13 @@ private slots:
         m.view.ShowValue(value);
         QCOMPARE(m.view.digitalMeter()->minimum(), lo);
         QCOMPARE(m.view.digitalMeter()->maximum(), hi);
-        const RecordingEngine& drawn = m.Record();
+        const Meters::Drawn drawn = m.Record();
         QCOMPARE(Texts(drawn), QStringList {text});
         QCOMPARE(drawn.texts.first().pen.color(), QColor(20, 80, 200));
         QCOMPARE(drawn.texts.first().font.pointSize(), m.view.digitalMeter()->fittedPointSize());
         // Centred in the view, as laid out in its font.
         const double advance = QFontMetricsF(drawn.texts.first().font).horizontalAdvance(text);
-        QVERIFY(std::fabs(drawn.texts.first().position.x() + advance / 2.0 - Centre) < 1);
+        QVERIFY(std::fabs(drawn.texts.first().at.x() + advance / 2.0 - Centre) < 1);
     }
 
     void theReadOutsFontFitsTheWidestValueOfTheRange()

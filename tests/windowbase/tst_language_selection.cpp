@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("Hebrew is right to left") << QVariant(12) << 12 << "he" << true;
         QTest::newRow("Lithuanian") << QVariant(3) << 3 << "lt" << false;
         QTest::newRow("last entry") << QVariant(14) << 14 << "zh_TW" << false;
-        QTest::newRow("past the table falls back to English") << QVariant(15) << 0 << "en" << false;
+        QTest::newRow("past the table falls back to English")
+            << QVariant(MultiLanguage::LanguageCount) << 0 << "en" << false;
         QTest::newRow("negative falls back to English") << QVariant(-1) << 0 << "en" << false;
         QTest::newRow("text falls back to English") << QVariant("Hebrew") << 0 << "en" << false;
     }
@@ -111,7 +112,7 @@ private slots:
         MultiLanguage language(prompts);
         language.init();
         const QList<QAction*> actions = language.LanguageGroup()->actions();
-        QCOMPARE(actions.size(), 15);
+        QCOMPARE(actions.size(), MultiLanguage::LanguageCount);
         QCOMPARE(actions.at(0)->text(), QStringLiteral("English"));
         QCOMPARE(actions.at(11)->text(), QStringLiteral("Chinese (Simplified)"));
         QCOMPARE(actions.at(12)->text(), QStringLiteral("Hebrew"));
@@ -203,7 +204,7 @@ private slots:
         CScriptedPrompts prompts;
         MultiLanguage language(prompts);
         language.LoadSelectedLanguage();
-        language.SelectLanguage(15);
+        language.SelectLanguage(MultiLanguage::LanguageCount);
         language.SelectLanguage(-1);
         QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(language.SelectedLanguage(), 0);

@@ -2,8 +2,12 @@
 
 // A paint device that keeps what a painter does to it instead of making pixels:
 // every line, ellipse, rectangle, text and picture with the pen, brush and clip
-// it was drawn with, so a test can check the strokes a drawing makes.
+// it was drawn with (a text also with its font), so a test can check the
+// strokes a drawing makes. A widget rendered onto it shows what its painting
+// draws, item by item; texts measure on it as on the screen.
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -11,7 +15,10 @@
 #include <QPen>
 #include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 #include <QTextItem>
+
+#include <climits>
 
 struct RecordedItem {
     enum Kind { Line, Ellipse, Rect, Text, Picture, Path };
@@ -20,6 +27,7 @@ struct RecordedItem {
     QRectF rect; // Ellipse, Rect, Picture
     QString text;
     QPointF at; // Text: the baseline start
+    QFont font; // Text
     QPen pen;
     QBrush brush;
     bool clipped = false;
@@ -116,6 +124,7 @@ public:
         RecordedItem item = Item(RecordedItem::Text);
         item.text = text.text();
         item.at = at;
+        item.font = text.font();
         items.append(item);
     }
 
@@ -147,6 +156,15 @@ public:
     { }
     QPaintEngine* paintEngine() const override { return &m_Engine; }
     QList<RecordedItem>& Items() { return m_Engine.items; }
+    // The items of one kind, in drawing order.
+    QList<RecordedItem> ItemsOf(RecordedItem::Kind kind) const
+    {
+        QList<RecordedItem> found;
+        for (const RecordedItem& item : m_Engine.items)
+            if (item.kind == kind)
+                found.append(item);
+        return found;
+    }
 
     // The lines drawn with a pen of this colour, and the crisp grid lines
     // filled in it as the pixels they cover (one pixel across): those as the
@@ -189,11 +207,13 @@ protected:
             return INT_MAX;
         case PdmDepth:
             return 32;
+        // The screen's: texts measure as the widgets measure them.
         case PdmDpiX:
-        case PdmDpiY:
         case PdmPhysicalDpiX:
+            return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+        case PdmDpiY:
         case PdmPhysicalDpiY:
-            return 96;
+            return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
