@@ -16,6 +16,7 @@
 // its direction; a message box's label takes the direction of its text), and
 // the order is read from where the layout puts each character.
 
+#include "RecordingDevice.h"
 #include "ScriptedPrompts.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphPlot.h"
@@ -33,7 +34,6 @@
 #include "shell/ShellFixture.h"
 #include "shell/ShellWindows.h"
 #include "shell/SimulatedLogger.h"
-#include "views/RecordingDevice.h"
 #include "views/TableWindow.h"
 #include "windowbase/MultiLanguage.h"
 
@@ -446,14 +446,14 @@ private slots:
         header->render(&device);
         qreal word = -1, digits = -1, unit = -1;
         QStringList drawn;
-        for (const RecordingEngine::Text& item : device.engine.texts) {
+        for (const RecordedItem& item : device.ItemsOf(RecordedItem::Text)) {
             drawn << item.text;
             if (item.text.contains(name.left(1)))
-                word = item.position.x();
+                word = item.at.x();
             if (item.text.contains(QStringLiteral("600")))
-                digits = item.position.x();
+                digits = item.at.x();
             if (item.text.contains(QStringLiteral("lx")))
-                unit = item.position.x();
+                unit = item.at.x();
         }
         QVERIFY2(word >= 0 && digits >= 0 && unit >= 0, qPrintable(drawn.join(QLatin1Char('|'))));
         QVERIFY2(digits < word, "the digits after the word, left of it");
