@@ -95,6 +95,7 @@ public:
     CPradovalSignals& Hub() override { return m_Hub; }
     bool AlignToGrid() const override { return false; }
     QRect internalRect() const override { return rect(); }
+    void KeepInside(QMdiSubWindow&) override { } // places nothing
     void SetLastGraphActive(CPradovalWindow*) override { m_Current = nullptr; }
     void SetLastTableActive(CPradovalWindow*) override { }
     bool IsCurrentTableWindow(const CPradovalWindow*) const override { return false; }

@@ -57,6 +57,7 @@ public:
     CPradovalSignals& Hub() override { return m_Hub; }
     bool AlignToGrid() const override { return false; }
     QRect internalRect() const override { return rect(); }
+    void KeepInside(QMdiSubWindow&) override { } // places nothing
     void SetLastGraphActive(CPradovalWindow*) override { }
     void SetLastTableActive(CPradovalWindow*) override { m_Current = nullptr; }
     void SetLastVideoWindowActive(CPradovalWindow*) override { }

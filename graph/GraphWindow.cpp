@@ -840,6 +840,9 @@ void CGraphWindow::resizeEvent(QResizeEvent* event)
     if (isMinimized())
         return;
     m_toolBar.Place(*this);
+    // The choosers go to the corners of the plot area of the new size, not of
+    // the one the last paint measured.
+    UpdateInternalrect();
     ResizeScaleCombos();
 }
 

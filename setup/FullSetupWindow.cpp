@@ -136,11 +136,16 @@ void CFullSetupWindow::initWindow()
 void CFullSetupWindow::show()
 {
     m_ui->SensorsTable->resizeColumnsToContents();
-    if (m_firstShow) {
+    const bool first = m_firstShow;
+    if (first) {
         resize(m_centralWidget->width() + 40, WindowsManager().internalRect().height());
         m_firstShow = false;
     }
     CPradovalWindow::show();
+    // The size its contents ask for, where the area has room for it; on a
+    // small screen the area's, the sensor table scrolling its columns.
+    if (first)
+        WindowsManager().KeepInside(*this);
 }
 
 void CFullSetupWindow::hide()

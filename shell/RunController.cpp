@@ -10,8 +10,10 @@
 #include "shell/WindowFactory.h"
 #include "windowbase/PromptService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -73,7 +75,7 @@ void CRunController::LoggerLost()
     m_pLoggerProtectionTimer->stop();
     m_Button.SetRunState(RunIdle);
     m_Button.Stop();
-    m_Button.setEnabled(false);
+    SetRunButtonEnabled(false);
 }
 
 // ---------------------------------------------------------------- the set-up controller's host
@@ -81,6 +83,15 @@ void CRunController::LoggerLost()
 void CRunController::SetRunButtonEnabled(bool enabled)
 {
     // The manual-sample button is a child of the run button and follows it.
+    // A button just pressed holds the keyboard focus, which Qt hands on along
+    // the focus chain when it is disabled: into the history window, which the
+    // focus brings in front of the windows the user watches. It is let go
+    // instead.
+    if (!enabled) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == &m_Button || m_Button.isAncestorOf(focus)))
+            focus->clearFocus();
+    }
     m_Button.setEnabled(enabled);
 }
 

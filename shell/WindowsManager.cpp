@@ -120,26 +120,37 @@ CPradovalWindow* CWindowsManager::AddWindow(ShellPart kind, bool initialise)
     return window;
 }
 
-void CWindowsManager::KeepInside(QMdiSubWindow* window)
+void CWindowsManager::KeepInside(QMdiSubWindow& window)
 {
     // The area places a window as it is added, before the window has set its
-    // own size: a large one can then reach past the area's edge, out of the
-    // user's reach. Where the area gave it room, it stays; otherwise it moves
-    // in, and a window larger than the area is cut to the area's size (a
-    // window that cannot be that small starts at the area's origin).
+    // own size, and a window may take another size later (a video fits itself
+    // to its movie) or bring one from a file saved on a larger screen: a large
+    // one can then reach past the area's edge, out of the user's reach. Where
+    // the area gave it room, it stays; otherwise it moves in, and a window
+    // larger than the area is cut to the area's size (a window that cannot be
+    // that small starts at the area's origin).
     const QRect area = viewport()->rect();
-    if (!window || !isVisible() || area.isEmpty() || window->isMaximized() || window->isMinimized())
+    if (!isVisible() || area.isEmpty() || window.isMaximized() || window.isMinimized())
         return;
-    const QSize smallest = window->minimumSize().expandedTo(window->minimumSizeHint());
-    const QSize size = window->size().boundedTo(area.size()).expandedTo(smallest);
-    if (size != window->size())
-        window->resize(size);
+    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
+    const QSize size = window.size().boundedTo(area.size()).expandedTo(smallest);
+    if (size != window.size())
+        window.resize(size);
     // The size the window took (the grid may have cut it further).
-    const QSize taken = window->size();
-    const QPoint inside(qBound(area.left(), window->x(), area.right() + 1 - taken.width()),
-        qBound(area.top(), window->y(), area.bottom() + 1 - taken.height()));
-    if (inside != window->pos())
-        window->move(inside);
+    const QSize taken = window.size();
+    const QPoint inside(qBound(area.left(), window.x(), area.right() + 1 - taken.width()),
+        qBound(area.top(), window.y(), area.bottom() + 1 - taken.height()));
+    if (inside != window.pos())
+        window.move(inside);
+}
+
+CPradovalWindow* CWindowsManager::ShowInside(CPradovalWindow* window)
+{
+    if (window) {
+        window->show();
+        KeepInside(*window);
+    }
+    return window;
 }
 
 CPradovalWindow* CWindowsManager::ShowGraphWindow()
@@ -149,8 +160,7 @@ CPradovalWindow* CWindowsManager::ShowGraphWindow()
     if (!window)
         return nullptr;
     m_pGraphWindow = window;
-    window->show();
-    KeepInside(window);
+    ShowInside(window);
     m_pCurrentGraphWindow = window;
     return window;
 }
@@ -161,8 +171,7 @@ CPradovalWindow* CWindowsManager::ShowTableWindow()
     if (!window)
         return nullptr;
     m_pTableWindow = window;
-    window->show();
-    KeepInside(window);
+    ShowInside(window);
     // Shown, it is the active window and so the current table, also where the
     // platform activates no window (off screen).
     m_pCurrentTableWindow = window;
@@ -181,9 +190,7 @@ CPradovalWindow* CWindowsManager::ShowMetersWindow()
     if (!window)
         return nullptr;
     m_pMetersWindow = window;
-    window->show();
-    KeepInside(window);
-    return window;
+    return ShowInside(window);
 }
 
 CPradovalWindow* CWindowsManager::ShowCalcWindow()
@@ -192,9 +199,7 @@ CPradovalWindow* CWindowsManager::ShowCalcWindow()
     if (!window)
         return nullptr;
     m_pCalcWindow = window;
-    window->show();
-    KeepInside(window);
-    return window;
+    return ShowInside(window);
 }
 
 CPradovalWindow* CWindowsManager::ShowNotesWindow()
@@ -203,9 +208,7 @@ CPradovalWindow* CWindowsManager::ShowNotesWindow()
     if (!window)
         return nullptr;
     m_pNotesWindow = window;
-    window->show();
-    KeepInside(window);
-    return window;
+    return ShowInside(window);
 }
 
 CPradovalWindow* CWindowsManager::ShowNotesWindowWithText(const QString& text)
@@ -218,9 +221,7 @@ CPradovalWindow* CWindowsManager::ShowNotesWindowWithText(const QString& text)
     m_pNotesWindow = window;
     if (auto* notes = dynamic_cast<INotesView*>(window))
         notes->SetText(text);
-    window->show();
-    KeepInside(window);
-    return window;
+    return ShowInside(window);
 }
 
 void CWindowsManager::ShowHistoryWindow(bool show)
@@ -389,10 +390,10 @@ void CWindowsManager::OpenVideoWindow(const QString& file, int folderKey)
 
 void CWindowsManager::onOpenVideoAnalysisWindow()
 {
-    CPradovalWindow* window = AddWindow(ShellPart::VideoAnalysisWindow);
+    CPradovalWindow* window = ShowInside(AddWindow(ShellPart::VideoAnalysisWindow));
     if (!window)
         return;
-    window->show();
+    // Fitted to its movie, the window keeps itself inside the area.
     auto* analysis = dynamic_cast<IVideoAnalysisView*>(window);
     if (!analysis || !analysis->OpenVideo())
         window->close();
@@ -400,10 +401,7 @@ void CWindowsManager::onOpenVideoAnalysisWindow()
 
 CPradovalWindow* CWindowsManager::ShowVideoPlayer()
 {
-    CPradovalWindow* window = AddWindow(ShellPart::VideoWindow);
-    if (window)
-        window->show();
-    return window;
+    return ShowInside(AddWindow(ShellPart::VideoWindow));
 }
 
 void CWindowsManager::getAvailableLoggersList(QList<QextPortInfo>* list) const
@@ -437,6 +435,9 @@ void CWindowsManager::InitWindowsArrangement()
         m_pCurrentGraphWindow->move(ColumnWidth, 0);
         m_pCurrentGraphWindow->resize(w - ColumnWidth, h);
         m_pCurrentGraphWindow->show();
+        // A small screen leaves the graph less room beside the column than its
+        // least size: it then lies over the column rather than past the edge.
+        KeepInside(*m_pCurrentGraphWindow);
     }
 }
 
@@ -464,6 +465,7 @@ void CWindowsManager::UpdateWindowsArrangement()
         if (graph->x() < ColumnWidth) {
             graph->move(ColumnWidth, graph->y());
             graph->resize(graph->width() - ColumnWidth, graph->height());
+            KeepInside(*graph);
         }
     } else {
         graph->move(0, 0);
@@ -558,12 +560,8 @@ CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
         return ShowTableWindow();
     case NotesBlockTag:
         return ShowNotesWindow();
-    case VideoAnalysisBlockTag: {
-        CPradovalWindow* window = AddWindow(ShellPart::VideoAnalysisWindow);
-        if (window)
-            window->show();
-        return window;
-    }
+    case VideoAnalysisBlockTag:
+        return ShowInside(AddWindow(ShellPart::VideoAnalysisWindow));
     default:
         return nullptr;
     }

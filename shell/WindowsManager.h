@@ -103,6 +103,7 @@ public:
     CPradovalSignals& Hub() override { return m_Signals; }
     bool AlignToGrid() const override { return m_bAlignToGrid; }
     QRect internalRect() const override;
+    void KeepInside(QMdiSubWindow& window) override;
     void SetLastGraphActive(CPradovalWindow* closing) override;
     void SetLastTableActive(CPradovalWindow* closing) override;
     void SetLastVideoWindowActive(CPradovalWindow* closing) override;
@@ -293,9 +294,8 @@ private:
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
     CPradovalWindow* AddWindow(ShellPart kind, bool initialise = true);
-    // A window just shown: moved, and shrunk where it must be, to lie wholly
-    // inside the area.
-    void KeepInside(QMdiSubWindow* window);
+    // Shows a new window wholly inside the area; null stays null.
+    CPradovalWindow* ShowInside(CPradovalWindow* window);
     // The minimal set-up window, or null.
     QWidget* MinimalSetupWindow() const;
     // The last graph (table) window in creation order other than `except`.

@@ -36,6 +36,7 @@ public:
     CPradovalSignals& Hub() override { return m_Hub; }
     bool AlignToGrid() const override { return false; }
     QRect internalRect() const override { return m_Internal.isEmpty() ? rect() : m_Internal; }
+    void KeepInside(QMdiSubWindow&) override { } // places nothing
     void SetLastGraphActive(CPradovalWindow*) override { }
     // Like the window manager: the last other table window in creation order.
     void SetLastTableActive(CPradovalWindow* closing) override

@@ -579,6 +579,8 @@ void CVideoAnlysisWindow::FitWindowToMovie()
         return;
     const QMargins m = contentsMargins();
     resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
+    // A wide movie widens the window past where the area placed it.
+    WindowsManager().KeepInside(*this);
     // A video reopened from a workspace keeps the axis the workspace kept.
     if (!m_source.KeepsAnalysis())
         m_axis.PlaceFor(h);

@@ -11,8 +11,6 @@
 #include <QResizeEvent>
 #include <QStyle>
 
-#include <climits>
-
 CPradovalWindow::CPradovalWindow(IWindowsManager& manager, Qt::WindowFlags flags)
     : QMdiSubWindow(manager.AreaWidget(), flags)
     , m_WindowsManager(manager)
@@ -90,19 +88,17 @@ int CPradovalWindow::loadFromFile(QDataStream* stream)
             return LoadCutShort;
     }
 
-    // Kept inside the area the main window leaves to child windows. 64 bits: the
-    // stored values are anybody's.
-    const int titleBar = GetTitleBarHeight();
-    const QRect area = m_WindowsManager.internalRect();
-    auto toInt = [](qint64 v) { return int(qBound<qint64>(INT_MIN, v, INT_MAX)); };
-    if (qint64(x) + width > area.right())
-        width = toInt(qint64(area.right()) - x);
-    if (qint64(y) + height > area.bottom())
-        height = toInt(qint64(area.bottom()) - y - titleBar);
-    // A window placed beyond the area, or stored at a size it cannot have, is
-    // still a usable window.
+    // Placed as a new window is: where it was and at the size it had, as far
+    // as the area has room, else moved in and cut to the area (a file saved
+    // on a larger screen). The stored values are anybody's: bounded first by
+    // the main window's rectangle; a size the window cannot have is its
+    // smallest.
+    const QRect bounds = m_WindowsManager.internalRect();
     const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
-    setGeometry(x, y, qMax(int(width), smallest.width()), qMax(int(height), smallest.height()));
+    const int w = qBound(smallest.width(), int(width), qMax(smallest.width(), bounds.width()));
+    const int h = qBound(smallest.height(), int(height), qMax(smallest.height(), bounds.height()));
+    setGeometry(qBound(0, int(x), qMax(0, bounds.width())), qBound(0, int(y), qMax(0, bounds.height())), w, h);
+    m_WindowsManager.KeepInside(*this);
     return LoadOk;
 }
 

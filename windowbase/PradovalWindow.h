@@ -40,10 +40,11 @@ public:
     virtual int GetTitleBarHeight();
     // The geometry record; a window with a block of its own writes its items after it.
     virtual int saveToFile(QDataStream* stream);
-    // The rest of a geometry record whose start tag the caller has read.
-    // LoadOk, LoadUnknownTag (a tag that is no part of the record: the place in
-    // the stream is lost) or LoadCutShort; on failure the geometry is unchanged
-    // (the title may be set already).
+    // The rest of a geometry record whose start tag the caller has read; the
+    // window is placed there, kept inside the area. LoadOk, LoadUnknownTag (a
+    // tag that is no part of the record: the place in the stream is lost) or
+    // LoadCutShort; on failure the geometry is unchanged (the title may be set
+    // already).
     virtual int loadFromFile(QDataStream* stream);
 
     IWindowsManager& WindowsManager() const { return m_WindowsManager; }

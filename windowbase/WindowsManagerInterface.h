@@ -5,6 +5,7 @@
 
 class CPradovalSignals;
 class CPradovalWindow;
+class QMdiSubWindow;
 class QWidget;
 
 // What the windows of the multiple-document area need of the window manager
@@ -21,6 +22,10 @@ public:
     virtual bool AlignToGrid() const = 0;
     // The rectangle child windows may occupy: the main window's, less its top bar.
     virtual QRect internalRect() const = 0;
+    // A window that took its size or place after the area placed it (restored
+    // from a file, fitted to its contents) is moved, and cut where it must be,
+    // to lie wholly inside the area, where the user sees and reaches all of it.
+    virtual void KeepInside(QMdiSubWindow& window) = 0;
 
     // A graph, table or video-analysis window is closing while it is the
     // manager's current one of its kind: another one becomes current.

@@ -482,15 +482,23 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
         }
         case GraphBlockTag:
         case TableBlockTag:
-        case NotesBlockTag: {
-            if (windows == MaxWindowsPerFile) {
-                NoteDamage(tr("The file holds more than %1 windows; only the first %1 were opened.")
-                               .arg(MaxWindowsPerFile));
-                return;
+        case NotesBlockTag:
+        case VideoAnalysisBlockTag: {
+            CPradovalWindow* window
+                = windows < MaxWindowsPerFile ? workspace.OpenWindowForBlock(WorkspaceBlockTag(tag)) : nullptr;
+            // Without a video-analysis window its block is passed over.
+            if (!window && tag == VideoAnalysisBlockTag) {
+                if (!SkipVideoAnalysisBlock(in)) {
+                    NoteDamage(tr("The file ends inside a record."));
+                    return;
+                }
+                break;
             }
-            CPradovalWindow* window = workspace.OpenWindowForBlock(WorkspaceBlockTag(tag));
             if (!window) {
-                NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
+                NoteDamage(windows == MaxWindowsPerFile
+                        ? tr("The file holds more than %1 windows; only the first %1 were opened.")
+                              .arg(MaxWindowsPerFile)
+                        : tr("The file holds a window of a kind this version of Velmo cannot open."));
                 return;
             }
             ++windows;
@@ -503,23 +511,6 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
             progress.Update(in.device()->pos());
             break;
         }
-        case VideoAnalysisBlockTag:
-            if (CPradovalWindow* window
-                = windows < MaxWindowsPerFile ? workspace.OpenWindowForBlock(VideoAnalysisBlockTag) : nullptr) {
-                ++windows;
-                if (window->loadFromFile(&in) != 0) {
-                    NoteDamage(tr("A window could not be read completely."));
-                    return;
-                }
-                progress.Update(in.device()->pos());
-                break;
-            }
-            // Without a video-analysis window its block is passed over.
-            if (!SkipVideoAnalysisBlock(in)) {
-                NoteDamage(tr("The file ends inside a record."));
-                return;
-            }
-            break;
         case HistoryBlockTag:
         case FullSetupBlockTag:
         case MinimalSetupBlockTag:

@@ -153,6 +153,32 @@ private slots:
         QVERIFY(!before.isNull());
     }
 
+    // Resized, the graph puts its choosers at the corners of the plot area the
+    // new size has, before anything is painted at it.
+    void theChoosersFollowAResizeAtOnce_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smaller") << QSize(560, 380);
+        QTest::newRow("larger") << QSize(900, 640);
+    }
+    void theChoosersFollowAResizeAtOnce()
+    {
+        QFETCH(QSize, size);
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        GraphFixture::Render(graph);
+        const QRect before = graph->Axes().PlotRect();
+        graph->resize(size);
+        QCOMPARE(graph->size(), size);
+        const QRect left = graph->Choosers().Left()->geometry();
+        const QRect x = graph->Choosers().X()->geometry();
+        GraphFixture::Render(graph);
+        const QRect area = graph->Axes().PlotRect();
+        QVERIFY(area.bottom() != before.bottom());
+        QCOMPARE(left, QRect(area.left(), area.top() - 28, 20, 20));
+        QCOMPARE(x, QRect(area.left(), area.bottom() + 22, 20, 20));
+    }
+
     void manualSamplingCountsSamplesOnTheXChooser()
     {
         GraphFixture f;

@@ -8,6 +8,13 @@
 // function's proposed name, the message box on its window; and no line of a
 // graph's cursors crosses a read-out.
 //
+// Every row runs on a desk's screen of 1600 by 1000 and on a classroom
+// projector's 1024 by 768, and every window of the multiple-document area
+// must lie wholly inside the area: also a video-analysis window fitted to a
+// wide movie and the windows of a workspace saved on the desk. When a run
+// starts, the history window must not come in front of the windows the user
+// watches.
+//
 // One row per window or dialog: a new dialog is one more row. The fonts are
 // the desktop's (ctest runs this with each family of tests/fonts/), its
 // interface font 10 points of its sans-serif face. A
@@ -38,6 +45,7 @@
 #include "shell/ConnectionButton.h"
 #include "shell/LoggerPresence.h"
 #include "shell/ShellWindows.h"
+#include "video/GeneratedVideo.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"
 #include "views/TableModel.h"
@@ -54,10 +62,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,13 +87,16 @@ constexpr int SurfaceTemperature = 101;
 constexpr int DropCounter = 109;
 constexpr int Spirometer = 108;
 
-// The program on a screen of 1600 by 1000, with its real windows, as the user
-// first sees it: its windows arranged.
+// The program filling a screen (a desk's 1600 by 1000, a projector's 1024 by
+// 768), with its real windows, as the user first sees it: its windows arranged.
 struct Walk {
-    Walk()
+    explicit Walk(QSize screen)
         : shell(&windows, Timings())
     {
-        shell.window->resize(1600, 1000);
+        // The offscreen platform's one screen is 800 by 600, which a maximised
+        // window would take: the window is the screen instead.
+        shell.window->setWindowState(Qt::WindowNoState);
+        shell.window->resize(screen);
         shell.window->show();
         if (!QTest::qWaitForWindowExposed(shell.window))
             qWarning("the main window was not shown");
@@ -140,6 +153,22 @@ struct Walk {
         return key;
     }
     CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().CurrentGraphWindow()); }
+
+    // The Fourier transform of the series of PlotSeries, in the graph the
+    // window manager opens for it; null when none opens.
+    CGraphWindow* FourierGraph()
+    {
+        const int key = PlotSeries();
+        CDataManager& store = shell.logic()->DataManager();
+        CFunctions functions(CFunctionsParts {store, prompts, shell.hub()});
+        CDataBranch* frequency = nullptr;
+        CDataBranch* spectrum
+            = functions.FunctionFourier(store.GetDataBranch(key), 0, -1, QStringLiteral("FFT1"), QString(), &frequency);
+        if (!spectrum || !frequency)
+            return nullptr;
+        emit shell.hub().newFourierFunctionData(spectrum->Key(), frequency->Key());
+        return Graph();
+    }
 
     // The second cursor placed with the mouse on the sample whose cross-hair
     // runs through the first cursor's read-out (the graph of PlotSeries).
@@ -214,7 +243,25 @@ struct Walk {
         return windows ? windows->FullWindow() : nullptr;
     }
 
+    // A movie twice as wide as it is high, written into the walk's own folder.
+    QString WideMovie()
+    {
+        GeneratedVideo movie;
+        movie.width = 320;
+        movie.height = 160;
+        movie.frames = 10;
+        const QString path = folder.filePath(QStringLiteral("wide.avi"));
+        if (!movie.Write(path))
+            qWarning("the movie was not written");
+        return path;
+    }
+
     int lastRun = -1;
+    QTemporaryDir folder;
+    // The windows that lay in front of the history window before a run, and
+    // those of them it came in front of since.
+    QList<QPointer<QMdiSubWindow>> inFrontOfHistory;
+    QStringList historyInFront;
     CScriptedPrompts prompts; // the windows' own
     CShellWindows windows {prompts};
     ShellFixture shell;
@@ -243,14 +290,26 @@ QStringList Inspect(QWidget& window, const QString& row)
         }
     };
     settle();
+    // A graph's scale choosers are 20-pixel arrows beside the titles the graph
+    // draws itself: their own text is never shown.
+    const auto textFaults = [&window] {
+        QStringList faults = TextFit::TextFaults(&window);
+        for (int i = faults.size() - 1; i >= 0; --i)
+            for (const char* chooser : {"m_leftScaleCombo:", "m_rightScaleCombo:", "m_xScaleCombo:"})
+                if (faults.at(i).startsWith(QLatin1String(chooser)) && faults.at(i).contains(QLatin1String("choice"))) {
+                    faults.removeAt(i);
+                    break;
+                }
+        return faults;
+    };
     // Rows that the logger's late reports rebuild are laid out on the events
     // that follow: a fault that lasts is one, a passing one is not.
-    QStringList faults = TextFit::TextFaults(&window);
+    QStringList faults = textFaults();
     // The faults left when the wait ends are the answer, not whether it ended early.
     (void)QTest::qWaitFor(
         [&] {
             settle();
-            faults = TextFit::TextFaults(&window);
+            faults = textFaults();
             return faults.isEmpty();
         },
         3000);
@@ -259,14 +318,6 @@ QStringList Inspect(QWidget& window, const QString& row)
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(row + QStringLiteral(".png")));
     if (auto* graph = qobject_cast<CGraphWindow*>(&window)) {
-        // A graph's scale choosers are 20-pixel arrows beside the titles the
-        // graph draws itself: their own text is never shown.
-        for (int i = faults.size() - 1; i >= 0; --i)
-            for (const char* chooser : {"m_leftScaleCombo:", "m_rightScaleCombo:", "m_xScaleCombo:"})
-                if (faults.at(i).startsWith(QLatin1String(chooser)) && faults.at(i).contains(QLatin1String("choice"))) {
-                    faults.removeAt(i);
-                    break;
-                }
         // Its read-outs over every line of its cursors.
         QImage drawn(graph->size(), QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::black);
@@ -351,13 +402,94 @@ QStringList ProposedNameWhole(Walk&, QWidget& dialog)
     return {};
 }
 
-// The message box opens centred on the program's window, at the size it shows.
+// Every window of the area lies wholly inside it, title bar and frame, where
+// the user sees and reaches all of it.
+QStringList InsideTheWorkArea(Walk& w)
+{
+    QStringList faults;
+    const QRect area = w.shell.wm().viewport()->rect();
+    for (const QMdiSubWindow* window : w.shell.wm().subWindowList()) {
+        const QRect at = window->geometry();
+        if (window->isVisible() && !area.contains(at))
+            faults << QStringLiteral("window \"%1\" at %2,%3 %4x%5 reaches past the work area of %6x%7")
+                          .arg(window->windowTitle())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height())
+                          .arg(area.width())
+                          .arg(area.height());
+    }
+    return faults;
+}
+
+// The message box opens centred on the program's window, at the size it
+// shows, as far as the screen lets it (the offscreen platform's is smaller
+// than the walk's program).
 QStringList CentredOnTheWindow(Walk& w, QWidget& box)
 {
-    const QPoint offset = box.frameGeometry().center() - w.shell.window->frameGeometry().center();
+    const QRect screen = box.screen()->availableGeometry();
+    QRect centred(QPoint(), box.frameGeometry().size());
+    centred.moveCenter(w.shell.window->frameGeometry().center());
+    centred.moveLeft(qMax(screen.left(), qMin(centred.left(), screen.right() + 1 - centred.width())));
+    centred.moveTop(qMax(screen.top(), qMin(centred.top(), screen.bottom() + 1 - centred.height())));
+    const QPoint offset = box.frameGeometry().topLeft() - centred.topLeft();
     if (qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1)
         return {};
     return {QStringLiteral("the message box lies %1,%2 off the window's middle").arg(offset.x()).arg(offset.y())};
+}
+
+// The windows of the area in front of the history window.
+QList<QPointer<QMdiSubWindow>> InFrontOfHistory(Walk& w)
+{
+    const QList<QMdiSubWindow*> stacked = w.shell.wm().subWindowList(QMdiArea::StackingOrder);
+    QList<QPointer<QMdiSubWindow>> inFront;
+    for (int i = stacked.indexOf(w.shell.wm().HistoryWindow()) + 1; i > 0 && i < stacked.size(); ++i)
+        inFront << stacked.at(i);
+    return inFront;
+}
+
+// The history window came in front of none of the windows that lay in front
+// of it before the run (a window shown since, as the minimal set-up is at a
+// run start, may lie anywhere).
+void NoteHistoryInFront(Walk& w, const char* when)
+{
+    const QList<QPointer<QMdiSubWindow>> now = InFrontOfHistory(w);
+    for (const QPointer<QMdiSubWindow>& window : w.inFrontOfHistory)
+        if (window && window->isVisible() && !now.contains(window))
+            w.historyInFront << QStringLiteral("the history window came in front of \"%1\" %2")
+                                    .arg(window->windowTitle(), QLatin1String(when));
+}
+
+QStringList HistoryStayedBehind(Walk& w, QWidget&)
+{
+    return w.historyInFront;
+}
+
+// A notes, a table, a Fourier graph and a video-analysis window where a desk's
+// screen of 1600 by 1000 has room for them, written to a workspace file and
+// the file opened: the windows it restores.
+QWidget* WorkspaceFromALargerScreen(Walk& w)
+{
+    QWidget* fourier = w.FourierGraph();
+    QWidget* notes = w.shell.wm().ShowNotesWindowWithText(QStringLiteral("The ice melts at 0 °C."));
+    w.shell.Action(KeyTableWindow)->trigger();
+    QWidget* table = w.shell.wm().TableWindow();
+    QWidget* video = w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag);
+    if (!fourier || !notes || !table || !video)
+        return nullptr;
+    Walk::DropLastRun(table, *w.shell.logic()->DataManager().GetDataFolder(w.lastRun));
+    // Towards the right and bottom of the desk's work area of 1598 by 902.
+    fourier->setGeometry(640, 380, 900, 500);
+    table->setGeometry(900, 100, 680, 760);
+    video->setGeometry(980, 360, 600, 500);
+    notes->setGeometry(1180, 520, 400, 360);
+    const QString file = w.folder.filePath(QStringLiteral("desk.pvw"));
+    if (w.shell.saver.saveWorkspaceToFile(w.shell.wm(), file) != 0 || w.shell.wm().openFile(file) != 0) {
+        qWarning("the workspace was not saved and opened");
+        return nullptr;
+    }
+    return w.shell.window;
 }
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
@@ -390,20 +522,7 @@ const QList<Row>& Rows()
                 w.SecondCursorThroughTheFirstsReadout();
                 return w.Graph();
             }},
-        {"Fourier result", false,
-            [](Walk& w) -> QWidget* {
-                const int key = w.PlotSeries();
-                CDataManager& store = w.shell.logic()->DataManager();
-                CFunctions functions(CFunctionsParts {store, w.prompts, w.shell.hub()});
-                CDataBranch* frequency = nullptr;
-                CDataBranch* spectrum = functions.FunctionFourier(
-                    store.GetDataBranch(key), 0, -1, QStringLiteral("FFT1"), QString(), &frequency);
-                if (!spectrum || !frequency)
-                    return nullptr;
-                // The window manager opens the graph of the spectrum.
-                emit w.shell.hub().newFourierFunctionData(spectrum->Key(), frequency->Key());
-                return w.Graph();
-            }},
+        {"Fourier result", false, [](Walk& w) -> QWidget* { return w.FourierGraph(); }},
         {"modeless message", false,
             [](Walk& w) -> QWidget* {
                 if (!w.shell.DetectionOver() || !w.ReadEveryMessage())
@@ -468,7 +587,15 @@ const QList<Row>& Rows()
                 return w.shell.wm().subWindowList().last();
             }},
         {"video analysis window", false,
-            [](Walk& w) -> QWidget* { return w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag); }},
+            [](Walk& w) -> QWidget* {
+                // Opened with the Work Space command, it fits itself to a wide movie.
+                w.prompts.fileNames << w.WideMovie();
+                const int before = w.shell.wm().subWindowList().size();
+                w.shell.Action(KeyVideoAnalysisWindow)->trigger();
+                const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
+                return all.size() > before ? all.last() : nullptr;
+            }},
+        {"workspace saved on a larger screen", false, WorkspaceFromALargerScreen},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().OnExperimentModeButton();
@@ -587,6 +714,39 @@ const QList<Row>& Rows()
                 ClickInRow<FullSetupCalibrateColumn>(full, 1);
                 return nullptr;
             }},
+        {"run start with the table open", true,
+            [](Walk& w) -> QWidget* {
+                w.shell.Action(KeyMeterWindow)->trigger();
+                w.shell.Action(KeyTableWindow)->trigger();
+                // The user, in the program's window, presses the run button
+                // once it may be pressed.
+                w.shell.window->activateWindow();
+                CustomRunButton* run = w.shell.run();
+                if (!QTest::qWaitFor(
+                        [&] { return QApplication::activeWindow() == w.shell.window && run->isEnabled(); })) {
+                    qWarning("the run button could not be pressed");
+                    return nullptr;
+                }
+                w.inFrontOfHistory = InFrontOfHistory(w);
+                QTest::mousePress(run, Qt::LeftButton);
+                QTest::mouseRelease(run, Qt::LeftButton);
+                const auto running
+                    = [&] { return run->RunState() == CRunController::RunRunning && !w.shell.wm().HistoryEmpty(); };
+                if (!QTest::qWaitFor(running, 10000)) {
+                    qWarning("the run did not start");
+                    return nullptr;
+                }
+                NoteHistoryInFront(w, "at the run's start");
+                // Stopped, for the rows that follow.
+                w.shell.wm().OnRun();
+                if (!QTest::qWaitFor([&] { return run->RunState() == CRunController::RunIdle; }, 10000)) {
+                    qWarning("the run did not end");
+                    return nullptr;
+                }
+                NoteHistoryInFront(w, "at the run's end");
+                return w.shell.wm().TableWindow();
+            },
+            HistoryStayedBehind},
         {"trigger", true,
             [](Walk& w) -> QWidget* {
                 CFullSetupWindow* full = w.FullSetup();
@@ -652,6 +812,7 @@ class EveryWindowReadableTest : public QObject
     // there as the user would, one after the other.
     std::unique_ptr<SimulatedLogger> m_Logger;
     std::unique_ptr<Walk> m_LoggerWalk;
+    QSize m_LoggerScreen;
 
 private slots:
     void initTestCase()
@@ -664,31 +825,41 @@ private slots:
         if (!qm.isEmpty())
             UseLanguageOf(qm);
     }
+    // Every row on a desk's screen, then on a classroom projector's.
     void everyTextFitsAndNoneCoversAnother_data()
     {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < Rows().size(); ++i)
-            QTest::newRow(Rows().at(i).name) << i;
+        QTest::addColumn<QSize>("screen");
+        for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)})
+            for (int i = 0; i < Rows().size(); ++i)
+                QTest::addRow("%s at %dx%d", Rows().at(i).name, screen.width(), screen.height()) << i << screen;
     }
     void everyTextFitsAndNoneCoversAnother()
     {
         QFETCH(int, row);
+        QFETCH(QSize, screen);
         const Row& r = Rows().at(row);
         std::unique_ptr<Walk> own;
-        if (r.needsLogger && !m_LoggerWalk) {
+        if (r.needsLogger && (!m_LoggerWalk || m_LoggerScreen != screen)) {
             // A wireless logger with those sensors, found by the main window's own detection.
+            m_LoggerWalk.reset();
+            m_Logger.reset();
             m_Logger = std::make_unique<SimulatedLogger>(QVector<int> {SurfaceTemperature, DropCounter, Spirometer});
             QVERIFY(m_Logger->IsOpen());
-            m_LoggerWalk = std::make_unique<Walk>();
+            m_LoggerScreen = screen;
+            m_LoggerWalk = std::make_unique<Walk>(screen);
             QVERIFY(m_LoggerWalk->LoggerFound());
         } else if (!r.needsLogger) {
-            own = std::make_unique<Walk>();
+            own = std::make_unique<Walk>(screen);
         }
         Walk& w = r.needsLogger ? *m_LoggerWalk : *own;
 
         QStringList faults;
         QStringList dialogs;
-        const QString name = QString::fromLatin1(r.name).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString name = QStringLiteral("%1-%2x%3")
+                                 .arg(QString::fromLatin1(r.name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                 .arg(screen.width())
+                                 .arg(screen.height());
         const auto inspect = [&](QDialog& dialog) {
             dialogs << dialog.objectName();
             faults << Inspect(dialog, name);
@@ -712,6 +883,7 @@ private slots:
                 faults << r.check(w, *window);
         } else
             QVERIFY2(!dialogs.isEmpty(), "no window or dialog opened");
+        faults << InsideTheWorkArea(w);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

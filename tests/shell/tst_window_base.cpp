@@ -1,6 +1,6 @@
 // The base of every window of the area, in the real window manager: the
-// geometry record written and read back byte for byte, the reader's clamping to
-// the main window's area and its refusal of what it cannot read, the 20-pixel
+// geometry record written and read back byte for byte, the reader's placing
+// of the window inside the area and its refusal of what it cannot read, the 20-pixel
 // grid on moves and resizes, and the unsaved-data notice.
 
 #include "ShellFixture.h"
@@ -97,41 +97,57 @@ private slots:
         QCOMPARE(second->geometry(), QRect(80, 40, 300, 200));
     }
 
+    // A record from a larger screen places its window as a new one is placed:
+    // at its size and place where the area has room, else moved in, and cut
+    // to the area only where it is larger.
     void theReaderKeepsAWindowInsideTheArea_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("fits: applied as stored") << "fits";
-        QTest::newRow("too wide: cut at the area's right edge") << "wide";
-        QTest::newRow("too tall: cut at the bottom, less the title bar") << "tall";
-        QTest::newRow("placed beyond the area: its smallest size") << "beyond";
+        QTest::newRow("past the right edge: moved in at its size") << "right";
+        QTest::newRow("past the bottom: moved up at its size") << "bottom";
+        QTest::newRow("wider than the area: as wide as the area") << "wide";
+        QTest::newRow("taller than the area: as tall as the area") << "tall";
+        QTest::newRow("placed far beyond the area: moved in") << "beyond";
         QTest::newRow("no size stored: its smallest size") << "no size";
+        QTest::newRow("a negative size: its smallest size") << "negative";
     }
     void theReaderKeepsAWindowInsideTheArea()
     {
         QFETCH(QString, kind);
         ShellFixture f;
         CPradovalWindow* window = AddWindow(f.wm());
-        const QRect area = f.wm().internalRect();
-        const int titleBar = window->GetTitleBarHeight();
-        QVERIFY(titleBar > 0);
+        const QRect area = f.wm().viewport()->rect();
         const QSize smallest = window->minimumSizeHint();
         QVERIFY(smallest.width() > 0 && smallest.height() > 0);
+        QVERIFY(area.width() > 300 && area.height() > 200);
 
         qint32 x = 20, y = 40, width = 200, height = 100;
         QRect expected(x, y, width, height);
-        if (kind == QLatin1String("wide")) {
-            width = area.right();
-            expected.setWidth(area.right() - x);
+        if (kind == QLatin1String("right")) {
+            x = area.width() - 100;
+            expected.moveLeft(area.width() - width);
+        } else if (kind == QLatin1String("bottom")) {
+            y = area.height() - 50;
+            expected.moveTop(area.height() - height);
+        } else if (kind == QLatin1String("wide")) {
+            width = area.width() + 300;
+            expected = QRect(0, y, area.width(), height);
         } else if (kind == QLatin1String("tall")) {
-            height = area.bottom();
-            expected.setHeight(area.bottom() - y - titleBar);
+            height = area.height() + 300;
+            expected = QRect(x, 0, width, area.height());
         } else if (kind == QLatin1String("beyond")) {
-            x = area.right() + 100;
-            expected = QRect(QPoint(x, y), QSize(smallest.width(), height));
+            x = 2000000000;
+            y = -2000000000;
+            expected.moveTopLeft(QPoint(area.width() - width, 0));
+        } else if (kind == QLatin1String("negative")) {
+            width = -500;
+            height = -2000000000;
+            expected.setSize(smallest);
         }
         const bool sized = kind != QLatin1String("no size");
         if (!sized)
-            expected = QRect(QPoint(x, y), smallest);
+            expected.setSize(smallest);
         const QByteArray bytes = Record([&](QDataStream& out) {
             out << qint16(1100) << QStringLiteral("Table") << qint16(1101) << x << qint16(1102) << y;
             if (sized)

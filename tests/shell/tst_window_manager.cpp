@@ -38,18 +38,25 @@ private slots:
 
     void theFirstArrangementPutsSetupAndHistoryLeftOfTheGraph_data()
     {
-        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("least"); // the graph's least size
         QTest::addColumn<QRect>("setup");
         QTest::addColumn<QRect>("history");
         QTest::addColumn<QRect>("graph");
-        QTest::newRow("1000 x 600") << 600 << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200)
+        QTest::newRow("1000 x 600") << QSize(1000, 600) << QSize() << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200)
                                     << QRect(380, 0, 620, 600);
-        QTest::newRow("1000 x 601: thirds cut down")
-            << 601 << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200) << QRect(380, 0, 620, 601);
+        QTest::newRow("1000 x 601: thirds cut down") << QSize(1000, 601) << QSize() << QRect(0, 0, 380, 400)
+                                                     << QRect(0, 400, 380, 200) << QRect(380, 0, 620, 601);
+        // Less room beside the column than the graph's least size: the graph
+        // lies over the column, inside the area.
+        QTest::newRow("800 x 600, a graph of at least 500 x 300")
+            << QSize(800, 600) << QSize(500, 300) << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200)
+            << QRect(300, 0, 500, 600);
     }
     void theFirstArrangementPutsSetupAndHistoryLeftOfTheGraph()
     {
-        QFETCH(int, height);
+        QFETCH(QSize, area);
+        QFETCH(QSize, least);
         QFETCH(QRect, setup);
         QFETCH(QRect, history);
         QFETCH(QRect, graph);
@@ -61,7 +68,10 @@ private slots:
         QVERIFY(!windows.history->isVisible());
         QTRY_VERIFY(f.wm().CurrentGraphWindow()->isVisible());
 
-        f.wm().resize(1000, height);
+        if (least.isValid())
+            f.wm().CurrentGraphWindow()->setMinimumSize(least);
+        f.wm().resize(area);
+        QCOMPARE(f.wm().viewport()->size(), area);
         f.wm().InitWindowsArrangement();
         QCOMPARE(windows.setup->minimal->geometry(), setup);
         QVERIFY(windows.setup->minimal->isVisible());
