@@ -14,7 +14,6 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <memory>
 
@@ -172,8 +171,6 @@ private slots:
     void FeedSamples();
 
 private:
-    friend class CDataQueue;
-
     // The call's reply; null when nothing was sent.
     QNetworkReply* Call(
         const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
@@ -194,10 +191,6 @@ private:
     // upload and why.
     void ShowMessage(UploadOutcome outcome, const QString& reason);
 
-    // Guards the queue's packets, flags and samples; the worker waits on
-    // m_Wake with it.
-    mutable QMutex m_Mutex;
-    QWaitCondition m_Wake;
     CThreadWorker m_Worker;
     bool m_Exited = false;
 
