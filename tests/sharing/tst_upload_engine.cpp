@@ -7,6 +7,7 @@
 #include "UploadFixture.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 
 using namespace Upload;
 
@@ -75,6 +76,7 @@ class TestUploadEngine : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void logInIsAcceptedRefusedOrNotReached_data();
@@ -109,6 +111,9 @@ private:
     QList<QJsonObject> LogSince(int mark) const { return m_sim.Log().mid(mark); }
 
     mutable SharingSim m_sim;
+    // Where the output and the service's log stood when the test began.
+    int m_printedMark = 0;
+    int m_logMark = 0;
 };
 
 void TestUploadEngine::initTestCase()
@@ -118,25 +123,35 @@ void TestUploadEngine::initTestCase()
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    // The trace of every call is printed, so the check of the output after
+    // each test reads what the program would write when traced.
+    QLoggingCategory::setFilterRules(QStringLiteral("velmo.sharing.debug=true"));
     qInstallMessageHandler(KeepMessage);
 }
 
 void TestUploadEngine::cleanupTestCase()
 {
     qInstallMessageHandler(nullptr);
-    // Whatever was logged in and uploaded, the password appears in no output
-    // of the program and in no request the service logged.
-    QMutexLocker lock(&g_printedLock);
-    for (const QString& text : g_printed)
-        QVERIFY2(!text.contains(Password), qPrintable(text));
-    QVERIFY(Calls(m_sim.Log(), "ValidateUser").size() > 10);
-    for (const QJsonObject& entry : m_sim.Log())
-        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
 }
 
 void TestUploadEngine::init()
 {
     QVERIFY(m_sim.SetMode("normal"));
+    QMutexLocker lock(&g_printedLock);
+    m_printedMark = g_printed.size();
+    m_logMark = m_sim.Log().size();
+}
+
+void TestUploadEngine::cleanup()
+{
+    // Whatever the test logged in and uploaded, the password appears in no
+    // output of the program and in no request the service logged. Checked
+    // after each test, so that any test run alone checks its own.
+    QMutexLocker lock(&g_printedLock);
+    for (const QString& text : g_printed.mid(m_printedMark))
+        QVERIFY2(!text.contains(Password), qPrintable(text));
+    for (const QJsonObject& entry : LogSince(m_logMark))
+        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
 }
 
 void TestUploadEngine::logInIsAcceptedRefusedOrNotReached_data()
