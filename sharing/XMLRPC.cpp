@@ -6,6 +6,7 @@
 #include "core/SeriesSamples.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "sharing/MaiaObject.h"
 #include "sharing/UploadSamples.h"
 
 #include <QDateTime>
@@ -131,7 +132,9 @@ void XMLRPC::Process(XMLPacket* packet)
         refusal = tr("The connection to Kelvora has been closed.");
     else if (!m_ServiceUrl.isValid() || m_ServiceUrl.isEmpty())
         refusal = tr("No address of the Kelvora service is set, so sharing is off.");
-    else if (!m_Queue.Add2Queue(owned.release()))
+    else
+        refusal = UnsendableLogin(m_Credentials.CheckedName(), m_Credentials.CheckedPassword());
+    if (refusal.isEmpty() && !m_Queue.Add2Queue(owned.release()))
         refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
     if (refusal.isEmpty()) {
         m_Login = LoginQueued;
@@ -139,6 +142,17 @@ void XMLRPC::Process(XMLPacket* packet)
     }
     m_Credentials.Refuse();
     emit ValidationError(refusal);
+}
+
+QString XMLRPC::UnsendableLogin(const QString& name, const QString& password)
+{
+    if (!MaiaObject::canCarry(name))
+        return tr("The login name holds a character that cannot be sent to Kelvora (such as a control character). "
+                  "Type the login name again without it.");
+    if (!MaiaObject::canCarry(password))
+        return tr("The password holds a character that cannot be sent to Kelvora (such as a control character). "
+                  "Type the password again without it.");
+    return QString();
 }
 
 void XMLRPC::CancelLogin()

@@ -91,6 +91,10 @@ public:
     // Logs out: any upload stops, the credentials are forgotten.
     void DisableKelvora();
 
+    // Why a log-in with these credentials cannot be sent to the service, for
+    // the user (never showing the password); empty when it can. A text is
+    // never changed to fit: the service would check another one.
+    static QString UnsendableLogin(const QString& name, const QString& password);
     // The credentials the user entered, checked by the next log-in packet.
     void SetLoginName(const QString& name) { m_Credentials.SetEnteredName(name); }
     void SetPassword(const QString& password) { m_Credentials.SetEnteredPassword(password); }

@@ -81,6 +81,8 @@ private slots:
 
     void logInIsAcceptedRefusedOrNotReached_data();
     void logInIsAcceptedRefusedOrNotReached();
+    void aLogInThatCannotBeSentIsRefusedUnsent_data();
+    void aLogInThatCannotBeSentIsRefusedUnsent();
     void storedRunGoesOutInChunksWithEverySampleInOrder_data();
     void storedRunGoesOutInChunksWithEverySampleInOrder();
     void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
@@ -235,6 +237,40 @@ void TestUploadEngine::logInIsAcceptedRefusedOrNotReached()
             QCOMPARE(call.value("params").toArray().at(0).toString(), login);
         }
     }
+}
+
+void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    const QString name = QStringLiteral("The login name holds a character that cannot be sent to Kelvora (such as a "
+                                        "control character). Type the login name again without it.");
+    const QString password = QStringLiteral("The password holds a character that cannot be sent to Kelvora (such as a "
+                                            "control character). Type the password again without it.");
+    QTest::newRow("a control character in the password") << Login << Password + QStringLiteral("\u0007") << password;
+    QTest::newRow("a lone half of a pair in the password") << Login << QChar(0xDE00) + Password << password;
+    QTest::newRow("U+FFFE in the login") << QStringLiteral("mi\ufffera") << Password << name;
+    QTest::newRow("both: the login is named first") << QStringLiteral("mira\u0001") << QStringLiteral("\u0001") << name;
+}
+
+void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QVERIFY(!f.LogIn(login, password));
+    QCOMPARE(f.replies.count(), 0);
+    QCOMPARE(f.errors.count(), 1);
+    QCOMPARE(f.errors.first().at(0).toString(), message);
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(LogSince(mark).isEmpty());
+    // Nothing of it stays queued: the next log-in goes out and is answered.
+    QVERIFY(f.LogIn());
+    QCOMPARE(Methods(LogSince(mark)), QStringList {"ValidateUser"});
 }
 
 void TestUploadEngine::storedRunGoesOutInChunksWithEverySampleInOrder_data()
