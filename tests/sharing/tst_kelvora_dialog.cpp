@@ -350,13 +350,12 @@ void TestKelvoraDialog::aLogInThatCannotBeSentIsToldAndNothingGoes_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    const QString name = QStringLiteral("The login name holds a character that cannot be sent to Kelvora (such as a "
-                                        "control character). Type the login name again without it.");
-    const QString password = QStringLiteral("The password holds a character that cannot be sent to Kelvora (such as a "
-                                            "control character). Type the password again without it.");
-    QTest::newRow("a control character in the password") << Login << QStringLiteral("s3cr\u0008t-pw") << password;
-    QTest::newRow("a lone half of a pair in the password") << Login << Password + QChar(0xD83D) << password;
-    QTest::newRow("a control character in the login") << QStringLiteral("mi\u001bra") << Password << name;
+    QTest::newRow("a control character in the password")
+        << Login << QStringLiteral("s3cr\u0008t-pw") << UnsendablePasswordText;
+    QTest::newRow("a lone half of a pair in the password")
+        << Login << Password + QChar(0xD83D) << UnsendablePasswordText;
+    QTest::newRow("a control character in the login")
+        << QStringLiteral("mi\u001bra") << Password << UnsendableLoginText;
 }
 
 void TestKelvoraDialog::aLogInThatCannotBeSentIsToldAndNothingGoes()

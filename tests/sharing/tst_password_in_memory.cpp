@@ -385,7 +385,7 @@ void TestPasswordInMemory::memoryFreedWhileASecretIsHandledIsOverwritten()
 {
     QFETCH(QString, held);
     QFETCH(bool, overwritten);
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+#if defined(__SANITIZE_ADDRESS__)
     if (!overwritten)
         QSKIP("the sanitizer's allocator overwrites all memory freed here");
 #endif

@@ -244,14 +244,13 @@ void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    const QString name = QStringLiteral("The login name holds a character that cannot be sent to Kelvora (such as a "
-                                        "control character). Type the login name again without it.");
-    const QString password = QStringLiteral("The password holds a character that cannot be sent to Kelvora (such as a "
-                                            "control character). Type the password again without it.");
-    QTest::newRow("a control character in the password") << Login << Password + QStringLiteral("\u0007") << password;
-    QTest::newRow("a lone half of a pair in the password") << Login << QChar(0xDE00) + Password << password;
-    QTest::newRow("U+FFFE in the login") << QStringLiteral("mi\ufffera") << Password << name;
-    QTest::newRow("both: the login is named first") << QStringLiteral("mira\u0001") << QStringLiteral("\u0001") << name;
+    QTest::newRow("a control character in the password")
+        << Login << Password + QStringLiteral("\u0007") << UnsendablePasswordText;
+    QTest::newRow("a lone half of a pair in the password")
+        << Login << QChar(0xDE00) + Password << UnsendablePasswordText;
+    QTest::newRow("U+FFFE in the login") << QStringLiteral("mi\ufffera") << Password << UnsendableLoginText;
+    QTest::newRow("both: the login is named first")
+        << QStringLiteral("mira\u0001") << QStringLiteral("\u0001") << UnsendableLoginText;
 }
 
 void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent()
