@@ -6,9 +6,10 @@
 
 #include "ui_KelvoraDialog.h"
 
-KelvoraDialog::KelvoraDialog(XMLRPC& engine, QWidget* parent)
+KelvoraDialog::KelvoraDialog(XMLRPC& engine, CPromptService& prompts, QWidget* parent)
     : QDialog(parent)
     , m_Engine(engine)
+    , m_Prompts(prompts)
     , ui(new Ui::KelvoraDialog)
 {
     ui->setupUi(this);
@@ -26,7 +27,7 @@ KelvoraDialog::~KelvoraDialog()
 
 void KelvoraDialog::Open(XMLRPC& engine, CPromptService& prompts, QWidget* parent)
 {
-    KelvoraDialog dialog(engine, parent);
+    KelvoraDialog dialog(engine, prompts, parent);
     dialog.init();
     prompts.Exec(dialog);
 }
@@ -70,6 +71,13 @@ void KelvoraDialog::init()
 
 void KelvoraDialog::onLogin()
 {
+    // Told before anything is sent, and nothing typed is changed: the user
+    // types it again.
+    const QString unsendable = XMLRPC::UnsendableLogin(ui->UserNameEdit->text(), ui->PasswordEdit->text());
+    if (!unsendable.isEmpty()) {
+        m_Prompts.Warning(this, windowTitle(), unsendable);
+        return;
+    }
     ShowStatus(tr("Please Wait..."));
     m_Engine.SetLoginName(ui->UserNameEdit->text());
     m_Engine.SetPassword(ui->PasswordEdit->text());

@@ -22,7 +22,8 @@ class KelvoraDialog : public QDialog
     Q_OBJECT
 
 public:
-    KelvoraDialog(XMLRPC& engine, QWidget* parent = nullptr);
+    // The prompts tell the user of a log-in that cannot be sent.
+    KelvoraDialog(XMLRPC& engine, CPromptService& prompts, QWidget* parent = nullptr);
     ~KelvoraDialog() override;
 
     // Chooses the layout by the engine's log-in state. Once, before running.
@@ -57,6 +58,7 @@ private:
     void EnableInputs(bool enable);
 
     XMLRPC& m_Engine;
+    CPromptService& m_Prompts;
     Ui::KelvoraDialog* ui;
     bool m_Waiting = false; // for the answer to a log-in
     // While a password may be typed into the dialog.

@@ -24,11 +24,19 @@ constexpr int MaxDocumentDepth = 512;
 
 const QString ValueTag = QStringLiteral("value");
 
-// Texts and names put into any document of the process lose the characters
-// XML does not allow, instead of making documents the peer cannot read.
-void dropInvalidCharacters()
+// Texts are written as they are. Qt's own check of characters takes each half
+// of a character outside the basic plane for an invalid character and would
+// drop it (or the whole text); every text is checked here instead
+// (MaiaObject::canCarry), and one XML cannot carry is never written.
+void writeTextsWhole()
 {
-    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
+}
+
+bool isCarriedCharacter(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 bool isWritable(const QVariant& value)
@@ -131,9 +139,7 @@ QVariant readValue(const QDomElement& element, int depth)
 
 MaiaObject::MaiaObject(QObject* parent)
     : QObject(parent)
-{
-    dropInvalidCharacters();
-}
+{ }
 
 MaiaObject::~MaiaObject() = default;
 
@@ -191,9 +197,14 @@ bool MaiaObject::readDocument(const QString& text, QDomDocument* doc, QString* m
 
 QDomElement MaiaObject::writeValue(QDomDocument& doc, const QVariant& value)
 {
-    dropInvalidCharacters();
+    writeTextsWhole();
     if (!isWritable(value)) {
         qWarning("XML-RPC: a value of type %s has no XML-RPC form and is left out", qPrintable(typeNameOf(value)));
+        return QDomElement();
+    }
+    // Never the text itself in the warning: it may be a password.
+    if (value.userType() == QMetaType::QString && !canCarry(value.toString())) {
+        qWarning("XML-RPC: a text holding a character XML cannot carry is left out");
         return QDomElement();
     }
     QDomElement element = doc.createElement(ValueTag);
@@ -232,6 +243,10 @@ QDomElement MaiaObject::writeValue(QDomDocument& doc, const QVariant& value)
         QDomElement structure = doc.createElement(QStringLiteral("struct"));
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!canCarry(it.key())) {
+                qWarning("XML-RPC: a member whose name holds a character XML cannot carry is left out");
+                continue;
+            }
             QDomElement member = doc.createElement(QStringLiteral("member"));
             member.appendChild(textElement(doc, QStringLiteral("name"), it.key()));
             const QDomElement inner = writeValue(doc, it.value());
@@ -274,6 +289,44 @@ QString MaiaObject::unsupportedType(const QVariant& value)
     return QString();
 }
 
+bool MaiaObject::canCarry(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        uint c = text.at(i).unicode();
+        // A character outside the basic plane is a high half and a low half
+        // together; either half alone is no character at all.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!isCarriedCharacter(c))
+            return false;
+    }
+    return true;
+}
+
+bool MaiaObject::canCarry(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return canCarry(value.toString());
+    case QMetaType::QVariantList:
+        for (const QVariant& entry : value.toList())
+            if (!canCarry(entry))
+                return false;
+        return true;
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (!canCarry(it.key()) || !canCarry(it.value()))
+                return false;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 QString MaiaObject::unsupportedType(const QList<QVariant>& values)
 {
     for (const QVariant& value : values) {
@@ -309,6 +362,8 @@ QByteArray MaiaObject::prepareCallBytes(QString method, QList<QVariant> args, in
         return prepareCall(method, args).toUtf8();
     // The document is written around a stand-in, which the secret replaces.
     const QString secret = args.at(secretArg).toString(); // shares the caller's buffer
+    if (!canCarry(secret))
+        return QByteArray();
     const QByteArray standIn = "maia-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     args[secretArg] = QString::fromLatin1(standIn);
     const QByteArray around = prepareCall(method, args).toUtf8();
@@ -316,22 +371,26 @@ QByteArray MaiaObject::prepareCallBytes(QString method, QList<QVariant> args, in
     if (at < 0 || around.indexOf(standIn, at + 1) >= 0)
         return QByteArray(); // cannot happen: a fresh random stand-in
 
-    // The characters of the secret as the document writer gives them: those
-    // XML does not allow dropped (lone halves of a pair too, as the writer
-    // drops every half), markup escaped, a carriage return as a reference so
-    // it is not read as a line end.
+    // The characters of the secret as the document writer gives them: markup
+    // escaped, a carriage return as a reference so that it is not read as a
+    // line end, every other character in UTF-8 (one outside the basic plane,
+    // a pair of halves in the secret, as the four bytes of the one character).
     auto visit = [&secret](auto&& put) {
-        for (const QChar c : secret) {
-            const ushort u = c.unicode();
-            if (u == '&')
+        for (int i = 0; i < secret.size(); ++i) {
+            uint u = secret.at(i).unicode();
+            if (u == '&') {
                 put("&amp;");
-            else if (u == '<')
+            } else if (u == '<') {
                 put("&lt;");
-            else if (u == '>')
+            } else if (u == '>') {
                 put("&gt;");
-            else if (u == '\r')
+            } else if (u == '\r') {
                 put("&#xd;");
-            else if (u == 0x9 || u == 0xA || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)) {
+            } else {
+                if (QChar::isHighSurrogate(u) && i + 1 < secret.size()) {
+                    u = QChar::surrogateToUcs4(secret.at(i), secret.at(i + 1));
+                    ++i;
+                }
                 char bytes[4];
                 int n = 0;
                 if (u < 0x80) {
@@ -339,8 +398,13 @@ QByteArray MaiaObject::prepareCallBytes(QString method, QList<QVariant> args, in
                 } else if (u < 0x800) {
                     bytes[n++] = char(0xC0 | (u >> 6));
                     bytes[n++] = char(0x80 | (u & 0x3F));
-                } else {
+                } else if (u < 0x10000) {
                     bytes[n++] = char(0xE0 | (u >> 12));
+                    bytes[n++] = char(0x80 | ((u >> 6) & 0x3F));
+                    bytes[n++] = char(0x80 | (u & 0x3F));
+                } else {
+                    bytes[n++] = char(0xF0 | (u >> 18));
+                    bytes[n++] = char(0x80 | ((u >> 12) & 0x3F));
                     bytes[n++] = char(0x80 | ((u >> 6) & 0x3F));
                     bytes[n++] = char(0x80 | (u & 0x3F));
                 }

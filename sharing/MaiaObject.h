@@ -18,6 +18,11 @@ class QDateTime;
 // QVariantList (array) and QVariantMap (struct). Any other type has no XML-RPC
 // form: it is left out of the document and a warning names it, and
 // unsupportedType() lets a caller refuse such a call before it is sent.
+//
+// Texts are written whole, characters outside the basic plane included. A
+// text holding a character XML cannot carry is never changed to fit: it is
+// left out like a value without XML-RPC form, and canCarry() lets a caller
+// refuse it before anything is written.
 class MaiaObject : public QObject
 {
     Q_OBJECT
@@ -37,12 +42,21 @@ public:
     // The same as UTF-8, for a call whose argument secretArg (a string, a
     // password) must leave no copy behind: it is written straight into the
     // document's one buffer, never into another string, so overwriting that
-    // buffer (SecretMemory::Wipe) is all it takes. The secret reads back the
-    // same as in prepareCall's document. A secretArg outside args: none.
+    // buffer (SecretMemory::Wipe) is all it takes. The secret reads back as
+    // it is. A secretArg outside args: none. Empty when the secret holds a
+    // character XML cannot carry.
     static QByteArray prepareCallBytes(QString method, QList<QVariant> args, int secretArg);
     // The method-response document for a result; a null result gives empty params.
     static QString prepareResponse(QVariant arg);
 
+    // Whether XML 1.0 can carry every character of text: none of the control
+    // characters but tab, line feed and carriage return, no U+FFFE or
+    // U+FFFF, and no half of a character outside the basic plane without its
+    // other half.
+    static bool canCarry(const QString& text);
+    // ... of every text in value: its strings and its members' names,
+    // nested ones included.
+    static bool canCarry(const QVariant& value);
     // The type name of the first value (nested ones included) that has no
     // XML-RPC form; empty when every value can be written.
     static QString unsupportedType(const QVariant& value);

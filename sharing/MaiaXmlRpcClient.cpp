@@ -155,6 +155,16 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
         refuse(call, InvalidParameters, tr("invalid method parameters: a value of type %1 cannot be sent").arg(unsupported));
         return nullptr;
     }
+    // Nor is a text changed to fit: the peer would read another text (a
+    // password that fails for no reason anyone could see). The text is not
+    // named, as it may be a password.
+    for (int i = 0; i < args.size(); ++i) {
+        if (!MaiaObject::canCarry(args.at(i))) {
+            refuse(call, InvalidParameters,
+                tr("invalid method parameters: parameter %1 holds a character XML cannot carry").arg(i + 1));
+            return nullptr;
+        }
+    }
 
     if (secretArg >= 0 && !m_secretSent)
         m_secretSent = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);

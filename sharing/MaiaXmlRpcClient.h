@@ -67,8 +67,9 @@ public:
     // Starts one call. The response slot takes (QVariant&, QNetworkReply*), the
     // fault slot (int, const QString&, QNetworkReply*); exactly one of them runs
     // later, on this thread. Returns the call's reply, or null when the call is
-    // refused before anything is sent (no http or https endpoint, or an argument
-    // without XML-RPC form): its fault then arrives with a null reply. Every
+    // refused before anything is sent (no http or https endpoint, an argument
+    // without XML-RPC form, or a text holding a character XML cannot carry):
+    // its fault then arrives with a null reply. Every
     // request is overwritten once its call is over; secretArg names an
     // argument (a password) that is written into no other buffer than the
     // request's (MaiaObject::prepareCallBytes).

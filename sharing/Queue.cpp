@@ -27,9 +27,10 @@ QString SampleText(double value)
     return QString::fromLatin1(text, int(end.ptr - text));
 }
 
-CDataQueue::CDataQueue(XMLRPC& owner, QObject* parent)
+CDataQueue::CDataQueue(XMLRPC& owner, int chunkWaitMs, QObject* parent)
     : QObject(parent)
     , m_Owner(owner)
+    , m_ChunkWaitMs(chunkWaitMs)
 {
     static const bool registered = [] {
         qRegisterMetaType<XMLPacket>("XMLPacket");
@@ -42,7 +43,7 @@ CDataQueue::CDataQueue(XMLRPC& owner, QObject* parent)
     }();
     Q_UNUSED(registered)
     // Queued also when a step runs on the GUI thread: the slots take the
-    // engine's lock, which a step holds.
+    // queue's lock, which a step holds.
     connect(this, &CDataQueue::ValidateUser, &owner, &XMLRPC::onValidateUser, Qt::QueuedConnection);
     connect(this, &CDataQueue::StartExperiement, &owner, &XMLRPC::onStart, Qt::QueuedConnection);
     connect(this, &CDataQueue::SendReading, &owner, &XMLRPC::onSendReading, Qt::QueuedConnection);
@@ -65,7 +66,7 @@ bool CDataQueue::Add2Queue(XMLPacket* packet)
         return false;
     switch (owned->m_PacketType) {
     case XMLPacketLogin: {
-        QMutexLocker lock(&m_Owner.m_Mutex);
+        QMutexLocker lock(&m_Mutex);
         // The credentials of a running upload must not change under it.
         if (InProgress())
             return false;
@@ -78,7 +79,7 @@ bool CDataQueue::Add2Queue(XMLPacket* packet)
     case XMLPacketEnd: {
         if (owned->m_Upload <= 0)
             return false;
-        QMutexLocker lock(&m_Owner.m_Mutex);
+        QMutexLocker lock(&m_Mutex);
         if (owned->m_PacketType == XMLPacketData) {
             auto* data = static_cast<XMLDataPacket*>(owned.get());
             if (!data->Source())
@@ -98,7 +99,7 @@ bool CDataQueue::Add2Queue(XMLPacket* packet)
 
 bool CDataQueue::StopUploading(int keep)
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     bool any = m_Current != 0 && m_Current != keep;
     // A log-in (upload 0) waiting in the list is no upload to stop.
     for (int i = m_List.size() - 1; i >= 0; --i) {
@@ -128,13 +129,13 @@ bool CDataQueue::StopUploading(int keep)
         end->m_Upload = m_Current;
         m_List.prepend(end);
     }
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
     return any;
 }
 
 void CDataQueue::QueueEnd(int upload)
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     int last = -1;
     for (int i = 0; i < m_List.size(); ++i) {
         if (m_List.at(i)->m_Upload != upload)
@@ -148,20 +149,20 @@ void CDataQueue::QueueEnd(int upload)
     auto* end = new XMLPacket(XMLPacketEnd);
     end->m_Upload = upload;
     m_List.insert(last + 1, end);
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
 }
 
 void CDataQueue::Released()
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     m_Ready = true;
     m_Validating = false;
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
 }
 
 bool CDataQueue::CancelValidation()
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     for (int i = 0; i < m_List.size(); ++i) {
         if (m_List.at(i)->m_PacketType == XMLPacketValidate) {
             delete m_List.takeAt(i);
@@ -172,13 +173,13 @@ bool CDataQueue::CancelValidation()
         return false;
     m_Validating = false;
     m_Ready = true;
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
     return true;
 }
 
 int CDataQueue::EndUpload(bool tellService)
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     const int failed = m_Current;
     if (failed != 0) {
         ++m_Generation;
@@ -195,61 +196,112 @@ int CDataQueue::EndUpload(bool tellService)
         }
     }
     m_Ready = true;
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
     return failed;
 }
 
 int CDataQueue::CurrentUpload() const
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return m_Current;
 }
 
 bool CDataQueue::CurrentStopped() const
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return m_Current != 0 && m_CurrentStopped;
 }
 
 bool CDataQueue::EndedByStop() const
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return m_EndedByStop;
 }
 
 bool CDataQueue::EndedByFailure() const
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return m_EndedByFailure;
 }
 
 bool CDataQueue::IsUploading() const
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return InProgress();
 }
 
 void CDataQueue::Exit()
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     m_Exit = true;
     m_Ready = false;
     ++m_Generation;
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
 }
 
 XMLPacket* CDataQueue::TakePacket(XMLPacket* packet)
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     return m_Emitted.remove(packet) ? packet : nullptr;
 }
 
-// --- With the engine's lock held
+QVector<CSampleWant> CDataQueue::Wanted()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_FeedAsked = false;
+    QVector<CSampleWant> wants;
+    for (const std::shared_ptr<CUploadSamples>& source : qAsConst(m_Sources)) {
+        for (int i = 0; i < source->SeriesCount(); ++i) {
+            CSampleWant want;
+            if (source->Wants(i, &want.from, &want.count)) {
+                want.source = source;
+                want.series = i;
+                want.key = source->Keys().at(i);
+                wants.append(want);
+            }
+        }
+    }
+    return wants;
+}
+
+void CDataQueue::Fed(const QVector<CSampleWant>& wants, const QVector<CSampleCopy>& copies)
+{
+    QMutexLocker lock(&m_Mutex);
+    bool changed = false;
+    for (int k = 0; k < wants.size() && k < copies.size(); ++k) {
+        const CSampleWant& want = wants.at(k);
+        const CSampleCopy& copy = copies.at(k);
+        if (copy.gone) {
+            want.source->Gone(want.series);
+            changed = true;
+        } else if (want.source->Feed(want.series, want.from, copy.x, copy.y)) {
+            changed = true;
+        }
+    }
+    // Woken for nothing new, a chunk waiting for a live run's samples would
+    // only ask again: the two threads would take turns without pause.
+    if (changed)
+        m_Wake.wakeAll();
+}
+
+void CDataQueue::CloseSeries(const std::shared_ptr<CUploadSamples>& source, const QVector<int>& counts)
+{
+    QMutexLocker lock(&m_Mutex);
+    for (int i = 0; i < counts.size(); ++i) {
+        if (counts.at(i) < 0)
+            source->Gone(i);
+        else
+            source->Close(i, counts.at(i), -1);
+    }
+    m_Wake.wakeAll();
+}
+
+// --- With the queue's lock held
 
 void CDataQueue::Push(XMLPacket* packet)
 {
     m_List.append(packet);
-    m_Owner.m_Wake.wakeAll();
+    m_Wake.wakeAll();
 }
 
 XMLPacket* CDataQueue::Pop()
@@ -300,10 +352,10 @@ void CDataQueue::AskForSamples()
 
 void CDataQueue::Run()
 {
-    QMutexLocker lock(&m_Owner.m_Mutex);
+    QMutexLocker lock(&m_Mutex);
     while (!m_Exit) {
         if (!HasWork()) {
-            m_Owner.m_Wake.wait(&m_Owner.m_Mutex);
+            m_Wake.wait(&m_Mutex);
             continue;
         }
         ProcessData_XMLRPC(lock);
@@ -365,7 +417,7 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
     // Samples are taken as they are there, up to a full chunk; a live run's
     // chunk waits for more, asleep, up to the chunk wait.
     QVector<QVector<double>> values;
-    const QDeadlineTimer deadline(m_Owner.m_Timings.chunkWaitMs);
+    const QDeadlineTimer deadline(m_ChunkWaitMs);
     int n = 0;
     bool finished = false;
     for (;;) {
@@ -403,7 +455,7 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
         if (deadline.hasExpired())
             break;
         AskForSamples();
-        m_Owner.m_Wake.wait(&m_Owner.m_Mutex, deadline);
+        m_Wake.wait(&m_Mutex, deadline);
     }
     source->Release(m_SampleIndex);
     if (!source->FullyFed())

@@ -4,10 +4,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVector>
+#include <QWaitCondition>
 
 #include <memory>
 
@@ -27,6 +30,24 @@ int UploadPercent(qint64 index, qint64 total);
 // number at all).
 QString SampleText(double value);
 
+// A range of stored samples an upload waits for: count samples of a series
+// (its place in the upload, its key in the store) from the stored sample from.
+struct CSampleWant {
+    std::shared_ptr<CUploadSamples> source;
+    int series = 0;
+    int key = 0;
+    int from = 0;
+    int count = 0;
+};
+
+// What the store gave for a want: its samples (X and Y alike long), or that
+// the series has left the store.
+struct CSampleCopy {
+    QVector<double> x;
+    QVector<double> y;
+    bool gone = false;
+};
+
 // The packets of the uploads, sent one request at a time: the sender takes
 // the next packet only when no request of an upload waits for its answer. A
 // data packet goes out in chunks of at most MaxChunkSamples, as its samples
@@ -34,18 +55,19 @@ QString SampleText(double value);
 //
 // The engine's worker runs the sender (Run); the packet signals reach the
 // engine's slots on the GUI thread, queued, each carrying a packet the slot
-// takes over with Take. Everything here is guarded by the engine's lock:
-// the packet list, the flags and the upload's samples; the flags are changed
+// takes over with Take. Everything here is guarded by the queue's own lock:
+// the packet list, the flags and the uploads' samples; the flags are changed
 // and the worker waits on them under that lock, so no wake-up is lost.
 class CDataQueue : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CDataQueue(XMLRPC& owner, QObject* parent = nullptr);
+    // chunkWaitMs: how long a live run's chunk waits for more samples.
+    CDataQueue(XMLRPC& owner, int chunkWaitMs, QObject* parent = nullptr);
     ~CDataQueue() override;
 
-    // --- GUI thread; each takes the engine's lock.
+    // --- GUI thread; each takes the queue's lock.
     // Takes over the packet and acts on its type: a log-in becomes a
     // validation, start, data and end packets are queued, a stop packet stops,
     // anything else is dropped. A log-in is refused (false, dropped) while an
@@ -89,15 +111,21 @@ public:
     // The worker leaves its loop; nothing is sent from now on.
     void Exit();
 
-    // --- With the engine's lock held (the engine feeds the uploads' samples).
-    QList<std::shared_ptr<CUploadSamples>> SourcesLocked() const { return m_Sources.values(); }
-    void FeedAnsweredLocked() { m_FeedAsked = false; }
+    // The samples the uploads wait for, which the engine copies out of the
+    // store without the lock; the sender's ask for them is answered.
+    QVector<CSampleWant> Wanted();
+    // Hands over what the store gave for each want (copies in the same
+    // order), and wakes the sender when anything was new.
+    void Fed(const QVector<CSampleWant>& wants, const QVector<CSampleCopy>& copies);
+    // A live upload's run ended: each series holds the stored samples
+    // counted now, or has left the store (a negative count).
+    void CloseSeries(const std::shared_ptr<CUploadSamples>& source, const QVector<int>& counts);
 
     // --- The engine's worker thread.
     // The worker's loop: sleeps until the sender may go on, runs a sender
     // step, until Exit.
     void Run();
-    // One sender step, with the engine's lock held by `lock`: takes packets
+    // One sender step, with the queue's lock held by `lock`: takes packets
     // while no request is in flight, until one is sent or none is left.
     void ProcessData_XMLRPC(QMutexLocker& lock);
 
@@ -110,7 +138,7 @@ signals:
     void SamplesWanted();
 
 private:
-    // With the engine's lock held.
+    // With the queue's lock held.
     void Push(XMLPacket* packet);
     XMLPacket* Pop();
     void Flush();
@@ -126,6 +154,10 @@ private:
     XMLPacket* TakePacket(XMLPacket* packet);
 
     XMLRPC& m_Owner;
+    const int m_ChunkWaitMs;
+    mutable QMutex m_Mutex;
+    // The worker waits on it, with m_Mutex, for a packet or samples.
+    QWaitCondition m_Wake;
     QList<XMLPacket*> m_List; // oldest first
     bool m_Ready = true; // no request of the queue waits for its answer
     bool m_Validating = false; // the request in flight is a validation

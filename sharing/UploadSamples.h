@@ -47,7 +47,8 @@ private:
 // one lone sample that a series lacks, which the service would read as an
 // empty set.
 //
-// Not locked itself: every call is made with the upload engine's lock held.
+// Not locked itself: once the upload queue has an upload's samples, every
+// call is made with the queue's lock held.
 class CUploadSamples
 {
 public:

@@ -6,6 +6,7 @@
 #include "core/SeriesSamples.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "sharing/MaiaObject.h"
 #include "sharing/UploadSamples.h"
 
 #include <QDateTime>
@@ -65,7 +66,7 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_ServiceUrl(parts.serviceUrl)
     , m_Timings(parts.timings)
     , m_Picture(parts.timings.avatarTimeoutMs)
-    , m_Queue(*this)
+    , m_Queue(*this, parts.timings.chunkWaitMs)
     , m_Client(parts.serviceUrl)
 {
     m_Client.setTimeout(m_Timings.callTimeoutMs);
@@ -99,9 +100,9 @@ void XMLRPC::Exit()
     m_Exited = true;
     m_Picture.Drop();
     m_Queue.Exit();
-    // Joined without a time limit: the worker only ever waits on m_Wake, which
-    // Exit has woken, so it returns at once, and it must be gone before the
-    // queue and the samples it uses.
+    // Joined without a time limit: the worker only ever waits on the queue,
+    // which Exit has woken, so it returns at once, and it must be gone before
+    // the queue and the samples it uses.
     m_Worker.Exit();
     m_Worker.wait();
 }
@@ -131,7 +132,9 @@ void XMLRPC::Process(XMLPacket* packet)
         refusal = tr("The connection to Kelvora has been closed.");
     else if (!m_ServiceUrl.isValid() || m_ServiceUrl.isEmpty())
         refusal = tr("No address of the Kelvora service is set, so sharing is off.");
-    else if (!m_Queue.Add2Queue(owned.release()))
+    else
+        refusal = UnsendableLogin(m_Credentials.CheckedName(), m_Credentials.CheckedPassword());
+    if (refusal.isEmpty() && !m_Queue.Add2Queue(owned.release()))
         refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
     if (refusal.isEmpty()) {
         m_Login = LoginQueued;
@@ -139,6 +142,17 @@ void XMLRPC::Process(XMLPacket* packet)
     }
     m_Credentials.Refuse();
     emit ValidationError(refusal);
+}
+
+QString XMLRPC::UnsendableLogin(const QString& name, const QString& password)
+{
+    if (!MaiaObject::canCarry(name))
+        return tr("The login name holds a character that cannot be sent to Kelvora (such as a control character). "
+                  "Type the login name again without it.");
+    if (!MaiaObject::canCarry(password))
+        return tr("The password holds a character that cannot be sent to Kelvora (such as a control character). "
+                  "Type the password again without it.");
+    return QString();
 }
 
 void XMLRPC::CancelLogin()
@@ -305,7 +319,7 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
     }
     auto source = std::make_shared<CUploadSamples>(list);
     {
-        QMutexLocker lock(&m_Mutex);
+        // The queue has not got the samples yet: no lock is needed.
         for (int i = 0; i < lengths.size(); ++i)
             source->Close(i, counts.at(i), lengths.at(i));
         start->m_NumberOfSamples = source->Total();
@@ -367,16 +381,7 @@ void XMLRPC::CloseLiveUpload()
         const CDataBranch* series = m_Store.GetDataBranch(key);
         counts << (series ? series->GetSampleCount() : -1);
     }
-    {
-        QMutexLocker lock(&m_Mutex);
-        for (int i = 0; i < counts.size(); ++i) {
-            if (counts.at(i) < 0)
-                source->Gone(i);
-            else
-                source->Close(i, counts.at(i), -1);
-        }
-        m_Wake.wakeAll();
-    }
+    m_Queue.CloseSeries(source, counts);
     m_Queue.QueueEnd(upload);
     FeedSamples();
 }
@@ -399,58 +404,21 @@ bool XMLRPC::IsUploading() const
 
 void XMLRPC::FeedSamples()
 {
-    struct Want {
-        std::shared_ptr<CUploadSamples> source;
-        int series;
-        int key;
-        int from;
-        int count;
-    };
-    QVector<Want> wants;
-    {
-        QMutexLocker lock(&m_Mutex);
-        m_Queue.FeedAnsweredLocked();
-        for (const std::shared_ptr<CUploadSamples>& source : m_Queue.SourcesLocked()) {
-            for (int i = 0; i < source->SeriesCount(); ++i) {
-                int from = 0;
-                int count = 0;
-                if (source->Wants(i, &from, &count))
-                    wants.append(Want {source, i, source->Keys().at(i), from, count});
-            }
-        }
-    }
+    const QVector<CSampleWant> wants = m_Queue.Wanted();
     if (wants.isEmpty())
         return;
-
-    // Copied without the engine's lock; series are deleted on this thread
+    // Copied without the queue's lock; series are deleted on this thread
     // only, so a series found here stays while it is copied. X gives each
     // sample its place.
-    QVector<QVector<double>> xs(wants.size());
-    QVector<QVector<double>> ys(wants.size());
-    QVector<bool> gone(wants.size(), false);
+    QVector<CSampleCopy> copies(wants.size());
     for (int k = 0; k < wants.size(); ++k) {
         const CDataBranch* series = m_Store.GetDataBranch(wants.at(k).key);
         if (series)
-            series->CopySamples(wants.at(k).from, wants.at(k).count, &xs[k], &ys[k]);
+            series->CopySamples(wants.at(k).from, wants.at(k).count, &copies[k].x, &copies[k].y);
         else
-            gone[k] = true;
+            copies[k].gone = true;
     }
-
-    QMutexLocker lock(&m_Mutex);
-    bool changed = false;
-    for (int k = 0; k < wants.size(); ++k) {
-        const Want& want = wants.at(k);
-        if (gone.at(k)) {
-            want.source->Gone(want.series);
-            changed = true;
-        } else if (want.source->Feed(want.series, want.from, xs.at(k), ys.at(k))) {
-            changed = true;
-        }
-    }
-    // Woken for nothing new, a chunk waiting for a live run's samples would
-    // only ask again: the two threads would take turns without pause.
-    if (changed)
-        m_Wake.wakeAll();
+    m_Queue.Fed(wants, copies);
 }
 
 // --- Requests and answers

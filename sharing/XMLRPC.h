@@ -14,7 +14,6 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <memory>
 
@@ -92,6 +91,10 @@ public:
     // Logs out: any upload stops, the credentials are forgotten.
     void DisableKelvora();
 
+    // Why a log-in with these credentials cannot be sent to the service, for
+    // the user (never showing the password); empty when it can. A text is
+    // never changed to fit: the service would check another one.
+    static QString UnsendableLogin(const QString& name, const QString& password);
     // The credentials the user entered, checked by the next log-in packet.
     void SetLoginName(const QString& name) { m_Credentials.SetEnteredName(name); }
     void SetPassword(const QString& password) { m_Credentials.SetEnteredPassword(password); }
@@ -172,8 +175,6 @@ private slots:
     void FeedSamples();
 
 private:
-    friend class CDataQueue;
-
     // The call's reply; null when nothing was sent.
     QNetworkReply* Call(
         const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
@@ -194,10 +195,6 @@ private:
     // upload and why.
     void ShowMessage(UploadOutcome outcome, const QString& reason);
 
-    // Guards the queue's packets, flags and samples; the worker waits on
-    // m_Wake with it.
-    mutable QMutex m_Mutex;
-    QWaitCondition m_Wake;
     CThreadWorker m_Worker;
     bool m_Exited = false;
 

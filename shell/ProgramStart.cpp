@@ -8,12 +8,18 @@
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,14 +31,42 @@ QIcon ApplicationIcon()
     return DeferredIcon(files);
 }
 
+// A folder of this user's that no one else may write in: a lock in it can be
+// neither made first nor taken away by another user.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
+        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 } // namespace
 
 QString CProgramStartOptions::DefaultInstanceLock()
 {
     // Not the system's temporary folder, which every user shares: on a lab
     // computer one pupil's program must not keep another's from starting.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/velmo.lock");
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return folder.isEmpty() ? QString() : folder + QStringLiteral("/velmo.lock");
+    }
+    // Not named (after su, in some kiosk sessions): Qt would make a folder of
+    // a fixed name in /tmp, which another user could make first, and warn.
+    // The folder the system keeps for the user's session, when there is one...
+    const QString session = QStringLiteral("/run/user/%1").arg(geteuid());
+    if (IsPrivateFolder(session))
+        return session + QStringLiteral("/velmo.lock");
+    // ... else the user's cache folder. A home folder may be shared by the
+    // lab's computers, so the lock names the computer: a copy running on
+    // another one is no copy of this one's.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    if (!QFileInfo::exists(cache) && IsPrivateFolder(QFileInfo(cache).absolutePath()))
+        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    if (!IsPrivateFolder(cache))
+        return QString();
+    return cache + QStringLiteral("/velmo-%1.lock").arg(QSysInfo::machineHostName());
 }
 
 CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgramStartOptions options)

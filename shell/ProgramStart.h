@@ -32,6 +32,10 @@ struct CProgramStartOptions {
 
     // In the user's runtime folder ($XDG_RUNTIME_DIR), which is the user's
     // alone: one copy per user, however many users share the computer.
+    // Without one named, in the folder of the user's session the system
+    // keeps, else in the user's cache folder, with the computer's name; only
+    // a folder that is the user's and that no one else may write in, else
+    // none (empty).
     static QString DefaultInstanceLock();
 };
 

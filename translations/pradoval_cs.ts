@@ -4861,6 +4861,11 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>neplatné parametry metody: hodnotu typu %1 nelze odeslat</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>neplatné parametry metody: parametr %1 obsahuje znak, který XML nedokáže přenést</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>chyba přenosu: odpověď větší než %1 bajtů</translation>
@@ -6411,6 +6416,16 @@ Nechte záznamník připojený, dokud aktualizace neskončí.</translation>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Probíhá odesílání do Kelvora. Přihlaste se znovu, až skončí.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Přihlašovací jméno obsahuje znak, který nelze odeslat do Kelvora (například řídicí znak). Zadejte přihlašovací jméno znovu bez něj.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Heslo obsahuje znak, který nelze odeslat do Kelvora (například řídicí znak). Zadejte heslo znovu bez něj.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

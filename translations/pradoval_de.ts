@@ -4854,6 +4854,11 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>ungültige Parameter: ein Wert vom Typ %1 kann nicht gesendet werden</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>ungültige Parameter: Parameter %1 enthält ein Zeichen, das XML nicht übertragen kann</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>Übertragungsfehler: Antwort größer als %1 Byte</translation>
@@ -6404,6 +6409,16 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Gerade wird zu Kelvora hochgeladen. Melden Sie sich erneut an, wenn das Hochladen beendet ist.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Der Benutzername enthält ein Zeichen, das nicht an Kelvora gesendet werden kann (zum Beispiel ein Steuerzeichen). Geben Sie den Benutzernamen ohne dieses Zeichen erneut ein.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Das Passwort enthält ein Zeichen, das nicht an Kelvora gesendet werden kann (zum Beispiel ein Steuerzeichen). Geben Sie das Passwort ohne dieses Zeichen erneut ein.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

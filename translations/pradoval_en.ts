@@ -4854,6 +4854,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>invalid method parameters: a value of type %1 cannot be sent</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>invalid method parameters: parameter %1 holds a character XML cannot carry</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>transport error: answer larger than %1 bytes</translation>
@@ -6404,6 +6409,16 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>An upload to Kelvora is in progress. Log in again when it has ended.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

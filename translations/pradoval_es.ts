@@ -4854,6 +4854,11 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>parámetros de método no válidos: no se puede enviar un valor de tipo %1</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>parámetros de método no válidos: el parámetro %1 contiene un carácter que XML no puede transmitir</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>error de transporte: respuesta mayor de %1 bytes</translation>
@@ -6404,6 +6409,16 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Hay una subida a Kelvora en curso. Vuelva a iniciar sesión cuando termine.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>El nombre de usuario contiene un carácter que no se puede enviar a Kelvora (por ejemplo, un carácter de control). Vuelva a escribir el nombre de usuario sin él.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>La contraseña contiene un carácter que no se puede enviar a Kelvora (por ejemplo, un carácter de control). Vuelva a escribir la contraseña sin él.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4854,6 +4854,11 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
         <translation>paramètres de méthode non valides : une valeur de type %1 ne peut pas être envoyée</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>paramètres de méthode non valides : le paramètre %1 contient un caractère que XML ne peut pas transmettre</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>erreur de transport : réponse de plus de %1 octets</translation>
@@ -6404,6 +6409,16 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Un envoi vers Kelvora est en cours. Reconnectez-vous quand il sera terminé.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>L&apos;identifiant contient un caractère qui ne peut pas être envoyé à Kelvora (par exemple un caractère de contrôle). Saisissez de nouveau l&apos;identifiant sans ce caractère.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Le mot de passe contient un caractère qui ne peut pas être envoyé à Kelvora (par exemple un caractère de contrôle). Saisissez de nouveau le mot de passe sans ce caractère.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4854,6 +4854,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>פרמטרים לא תקינים: אי אפשר לשלוח ערך מסוג %1</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>פרמטרים לא תקינים: הפרמטר %1 מכיל תו ש-XML אינו יכול להעביר</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>שגיאת תעבורה: התשובה גדולה מ-%1 בתים</translation>
@@ -6404,6 +6409,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>העלאה ל-Kelvora מתבצעת כעת. היכנסו שוב כשתסתיים.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>שם המשתמש מכיל תו שאי אפשר לשלוח ל-Kelvora (למשל תו בקרה). הקלידו את שם המשתמש שוב בלעדיו.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>הסיסמה מכילה תו שאי אפשר לשלוח ל-Kelvora (למשל תו בקרה). הקלידו את הסיסמה שוב בלעדיו.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

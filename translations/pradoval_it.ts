@@ -4854,6 +4854,11 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
         <translation>parametri non validi: un valore di tipo %1 non può essere inviato</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>parametri non validi: il parametro %1 contiene un carattere che XML non può trasmettere</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>errore di trasmissione: risposta più grande di %1 byte</translation>
@@ -6404,6 +6409,16 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>È in corso un caricamento su Kelvora. Accedi di nuovo quando è terminato.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Il nome utente contiene un carattere che non può essere inviato a Kelvora (per esempio un carattere di controllo). Digita di nuovo il nome utente senza quel carattere.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>La password contiene un carattere che non può essere inviato a Kelvora (per esempio un carattere di controllo). Digita di nuovo la password senza quel carattere.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

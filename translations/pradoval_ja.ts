@@ -4847,6 +4847,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>無効なパラメーター: %1 型の値は送信できません</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>無効なパラメーター: パラメーター %1 に XML で送れない文字が含まれています</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>通信エラー: 応答が %1 バイトを超えています</translation>
@@ -6397,6 +6402,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Kelvora へのアップロード中です。終わってから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>ユーザー名に Kelvora へ送信できない文字 (制御文字など) が含まれています。その文字を除いてユーザー名を入力し直してください。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>パスワードに Kelvora へ送信できない文字 (制御文字など) が含まれています。その文字を除いてパスワードを入力し直してください。</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4861,6 +4861,11 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>netinkami metodo parametrai: %1 tipo reikšmės išsiųsti negalima</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>netinkami metodo parametrai: parametre %1 yra simbolis, kurio XML negali perduoti</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>perdavimo klaida: atsakymas didesnis nei %1 baitų</translation>
@@ -6411,6 +6416,16 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Vyksta įkėlimas į Kelvora. Prisijunkite iš naujo, kai jis baigsis.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Prisijungimo varde yra simbolis, kurio negalima išsiųsti į Kelvora (pavyzdžiui, valdymo simbolis). Įveskite prisijungimo vardą iš naujo be jo.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Slaptažodyje yra simbolis, kurio negalima išsiųsti į Kelvora (pavyzdžiui, valdymo simbolis). Įveskite slaptažodį iš naujo be jo.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

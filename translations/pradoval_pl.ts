@@ -4861,6 +4861,11 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>nieprawidłowe parametry metody: nie można wysłać wartości typu %1</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>nieprawidłowe parametry metody: parametr %1 zawiera znak, którego XML nie może przenieść</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>błąd transmisji: odpowiedź większa niż %1 bajtów</translation>
@@ -6411,6 +6416,16 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Trwa wysyłanie do Kelvora. Zaloguj się ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Login zawiera znak, którego nie można wysłać do Kelvora (na przykład znak sterujący). Wpisz login ponownie bez tego znaku.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Hasło zawiera znak, którego nie można wysłać do Kelvora (na przykład znak sterujący). Wpisz hasło ponownie bez tego znaku.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

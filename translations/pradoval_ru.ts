@@ -4861,6 +4861,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>неверные параметры метода: значение типа %1 нельзя отправить</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>неверные параметры метода: параметр %1 содержит символ, который XML не может передать</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>ошибка передачи: ответ больше %1 байт</translation>
@@ -6411,6 +6416,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Идёт отправка в Kelvora. Войдите снова, когда она закончится.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Логин содержит символ, который нельзя отправить в Kelvora (например, управляющий символ). Введите логин заново без него.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Пароль содержит символ, который нельзя отправить в Kelvora (например, управляющий символ). Введите пароль заново без него.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

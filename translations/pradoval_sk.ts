@@ -4861,6 +4861,11 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>neplatné parametre metódy: hodnotu typu %1 nemožno odoslať</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>neplatné parametre metódy: parameter %1 obsahuje znak, ktorý XML nedokáže preniesť</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>chyba prenosu: odpoveď väčšia ako %1 bajtov</translation>
@@ -6411,6 +6416,16 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Práve prebieha nahrávanie do Kelvora. Prihláste sa znova, keď sa skončí.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Prihlasovacie meno obsahuje znak, ktorý nemožno odoslať do Kelvora (napríklad riadiaci znak). Zadajte prihlasovacie meno znova bez neho.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Heslo obsahuje znak, ktorý nemožno odoslať do Kelvora (napríklad riadiaci znak). Zadajte heslo znova bez neho.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4861,6 +4861,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>неправильні параметри методу: значення типу %1 не можна надіслати</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>неправильні параметри методу: параметр %1 містить символ, який XML не може передати</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>помилка передавання: відповідь більша за %1 байтів</translation>
@@ -6411,6 +6416,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Триває надсилання в Kelvora. Увійдіть знову, коли воно завершиться.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>Логін містить символ, який не можна надіслати в Kelvora (наприклад, керівний символ). Введіть логін знову без нього.</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>Пароль містить символ, який не можна надіслати в Kelvora (наприклад, керівний символ). Введіть пароль знову без нього.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4847,6 +4847,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>方法参数无效：无法发送 %1 类型的值</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>方法参数无效：参数 %1 含有 XML 无法传送的字符</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>传输错误：响应大于 %1 字节</translation>
@@ -6397,6 +6402,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上传到 Kelvora。请在上传结束后重新登录。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>用户名含有无法发送到 Kelvora 的字符（例如控制字符）。请去掉该字符后重新输入用户名。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>密码含有无法发送到 Kelvora 的字符（例如控制字符）。请去掉该字符后重新输入密码。</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

@@ -4847,6 +4847,11 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>方法參數無效：無法傳送 %1 型別的值</translation>
     </message>
     <message>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
+        <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
+        <translation>方法參數無效：參數 %1 含有 XML 無法傳送的字元</translation>
+    </message>
+    <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>傳輸錯誤：回應大於 %1 位元組</translation>
@@ -6397,6 +6402,16 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上傳到 Kelvora。請在上傳結束後重新登入。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="150"/>
+        <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
+        <translation>使用者名稱含有無法傳送到 Kelvora 的字元（例如控制字元）。請去掉該字元後重新輸入使用者名稱。</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="153"/>
+        <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
+        <translation>密碼含有無法傳送到 Kelvora 的字元（例如控制字元）。請去掉該字元後重新輸入密碼。</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="218"/>

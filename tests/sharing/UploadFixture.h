@@ -51,6 +51,14 @@ const QString DisplayName = QStringLiteral("Mira Tolsen");
 const QString AvatarPath = QStringLiteral("/avatars/mira.png");
 const QString Password = QStringLiteral("s3cr3t-pw");
 
+// What the user is told of a log-in that cannot be sent.
+const QString UnsendableLoginText = QStringLiteral(
+    "The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login "
+    "name again without it.");
+const QString UnsendablePasswordText = QStringLiteral(
+    "The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password "
+    "again without it.");
+
 // A URL on which nothing listens.
 inline QUrl ClosedUrl()
 {

@@ -2,12 +2,15 @@
 // sent in chunks, with no length, after a length that lies, or packed to
 // unpack to hundreds of MB. Each is cut off at its cap as it arrives,
 // whatever its framing, so the program's memory stays within a few MB of
-// what it was; the log-in or the picture then simply fails.
+// what it was and the GUI thread keeps turning to its events meanwhile; the
+// log-in or the picture then simply fails.
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
 using namespace Upload;
 
@@ -35,6 +38,33 @@ bool ResetPeak()
 // How far resident memory may rise over the fetch: the cap (4 MiB for the
 // picture, far less for a call) and the pieces of it on their way.
 constexpr qint64 MaxRise = 16 << 20;
+
+// The longest the GUI thread may go without turning to its events while an
+// answer comes and is cut off, in ms. The answer is taken a piece at a time
+// as it arrives (the longest turn here is a few tens of ms); the bound leaves
+// room for a loaded machine and fails when reading or refusing the answer
+// holds the thread, until its end, its cap or a time limit.
+constexpr qint64 MaxStallMs = 1000;
+
+// The longest gap between the turns of the GUI thread's event loop while it
+// runs.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_tick.setInterval(2);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        m_since.start();
+        m_tick.start();
+    }
+    qint64 Longest() const { return qMax(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 } // namespace
 
@@ -96,12 +126,19 @@ void TestAnswerLimits::anAnswerWithoutEndIsCutOffAtItsCap()
         QVERIFY(m_sim.SetMode(framing + QStringLiteral(" ValidateUser")));
     const qint64 before = StatusBytes("VmRSS");
     QVERIFY(ResetPeak());
-    const bool accepted = f.LogIn();
-    if (picture)
-        QVERIFY(Until([&] { return !f.engine.AvatarPending(); }, 30000));
+    bool accepted = false;
+    qint64 stall = 0;
+    {
+        const StallWatch watch;
+        accepted = f.LogIn();
+        if (picture)
+            QVERIFY(Until([&] { return !f.engine.AvatarPending(); }, 30000));
+        stall = watch.Longest();
+    }
     const qint64 rise = StatusBytes("VmHWM") - before;
 
     QVERIFY2(rise < MaxRise, qPrintable(QStringLiteral("%1 MB more").arg(double(rise) / (1 << 20), 0, 'f', 1)));
+    QVERIFY2(stall < MaxStallMs, qPrintable(QStringLiteral("the GUI thread stalled for %1 ms").arg(stall)));
     if (picture) {
         QVERIFY(accepted);
         QVERIFY(f.engine.AvatarPicture().isNull());

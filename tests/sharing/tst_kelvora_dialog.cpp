@@ -41,6 +41,12 @@ void Click(QDialog& dialog, const char* button)
     QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
+// An account whose login, password and name hold characters beyond the basic
+// plane.
+const QString WideLogin = QStringLiteral("zo\u00eb\U0001F600");
+const QString WidePassword = QStringLiteral("pa\U0001F511ss\u00df");
+const QString WideName = QStringLiteral("Zo\u00eb \U0001F600 Lind");
+
 } // namespace
 
 class TestKelvoraDialog : public QObject
@@ -59,6 +65,9 @@ private slots:
     void failedLogInShowsWhyAndLetsTheUserTryAgain();
     void logOutClosesAndTheNextOpeningAsksAgain();
     void okAndCancelCloseAndChangeNothing();
+    void textsBeyondTheBasicPlaneAreSentAsTyped();
+    void aLogInThatCannotBeSentIsToldAndNothingGoes_data();
+    void aLogInThatCannotBeSentIsToldAndNothingGoes();
     void closingWhileWaitingCallsTheLogInOffAtOnce_data();
     void closingWhileWaitingCallsTheLogInOffAtOnce();
 
@@ -75,6 +84,7 @@ private:
         };
         KelvoraDialog::Open(f.engine, prompts, nullptr);
         QCOMPARE(prompts.dialogs, QStringList {"KelvoraDialog"});
+        m_told = prompts.messages;
     }
     // Types the credentials, presses "Login" and waits for the dialog to
     // close or to show an answer.
@@ -89,6 +99,8 @@ private:
     }
 
     SharingSim m_sim;
+    // What the prompts told while the dialog was last open.
+    QList<CScriptedPrompts::Asked> m_told;
 };
 
 void TestKelvoraDialog::initTestCase()
@@ -97,7 +109,8 @@ void TestKelvoraDialog::initTestCase()
     const QString why = SharingSim::Unavailable();
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    QVERIFY2(m_sim.Start({Account, QStringLiteral("%1:%2:%3:/avatars/z.png").arg(WideLogin, WidePassword, WideName)}),
+        m_sim.Errors().constData());
 }
 
 void TestKelvoraDialog::init()
@@ -309,6 +322,73 @@ void TestKelvoraDialog::okAndCancelCloseAndChangeNothing()
     Open(f, [&](QDialog& dialog) { Click(dialog, "cancelButton"); }); // "OK"
     QVERIFY(f.engine.IsLoggedIn());
     QVERIFY(loggedIn.isEmpty());
+}
+
+void TestKelvoraDialog::textsBeyondTheBasicPlaneAreSentAsTyped()
+{
+    Fixture f(m_sim.Url());
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        // Pasted, as the keyboard gives such characters by other means.
+        Child<QLineEdit>(dialog, "UserNameEdit")->insert(WideLogin);
+        Child<QLineEdit>(dialog, "PasswordEdit")->insert(WidePassword);
+        Click(dialog, "okButton");
+        QVERIFY(Until([&] { return !finished.isEmpty(); }));
+    });
+    QVERIFY(m_told.isEmpty());
+    QVERIFY(f.engine.IsLoggedIn());
+    QCOMPARE(f.engine.LoginName(), WideLogin);
+    QCOMPARE(f.engine.DisplayName(), WideName);
+    Open(f, [&](QDialog& dialog) {
+        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), WideName);
+        Click(dialog, "cancelButton");
+    });
+}
+
+void TestKelvoraDialog::aLogInThatCannotBeSentIsToldAndNothingGoes_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a control character in the password")
+        << Login << QStringLiteral("s3cr\u0008t-pw") << UnsendablePasswordText;
+    QTest::newRow("a lone half of a pair in the password")
+        << Login << Password + QChar(0xD83D) << UnsendablePasswordText;
+    QTest::newRow("a control character in the login")
+        << QStringLiteral("mi\u001bra") << Password << UnsendableLoginText;
+}
+
+void TestKelvoraDialog::aLogInThatCannotBeSentIsToldAndNothingGoes()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        Child<QLineEdit>(dialog, "UserNameEdit")->insert(login);
+        Child<QLineEdit>(dialog, "PasswordEdit")->insert(password);
+        Click(dialog, "okButton");
+        // The dialog stays open with what was typed, to be typed again.
+        QVERIFY(finished.isEmpty());
+        QVERIFY(!Shown(dialog, "StatusLabel"));
+        for (const char* name : {"okButton", "cancelButton", "UserNameEdit", "PasswordEdit"})
+            QVERIFY2(Child<QWidget>(dialog, name)->isEnabled(), name);
+        QCOMPARE(Child<QLineEdit>(dialog, "UserNameEdit")->text(), login);
+        QCOMPARE(Child<QLineEdit>(dialog, "PasswordEdit")->text(), password);
+        QVERIFY(!f.engine.HoldsPassword());
+        Click(dialog, "cancelButton");
+    });
+    QCOMPARE(m_told.size(), 1);
+    QCOMPARE(m_told.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_told.first().title, QStringLiteral("Kelvora"));
+    QCOMPARE(m_told.first().text, message);
+    // Nothing went out.
+    QCOMPARE(m_sim.Log().size(), mark);
+    QVERIFY(f.replies.isEmpty());
+    QVERIFY(f.errors.isEmpty());
+    QVERIFY(!f.engine.IsLoggedIn());
 }
 
 void TestKelvoraDialog::closingWhileWaitingCallsTheLogInOffAtOnce_data()

@@ -1,8 +1,17 @@
 // The sharing password in the program's memory. It is typed into the log-in
-// dialog and sent with the log-in and with every upload; once the user has
-// logged out, or the service refused it, or the log-in was called off, no
-// copy of it is left anywhere in the process's memory, in UTF-8 or UTF-16.
-// While the program holds one, it writes no core dump.
+// dialog and sent with the log-in and with every upload, over HTTP or HTTPS;
+// once the user has logged out, or the service refused it, or the log-in was
+// called off, or sharing was switched off or the program ended while it was
+// kept, no copy of it is left anywhere in the process's memory, in UTF-8 or
+// UTF-16. While the program holds one, it writes no core dump.
+//
+// Two means work together, and each is tested on its own: the buffers the
+// program keeps the password in are overwritten when it goes (a password
+// dropped while no secret is handled has nothing else; the wipe is also seen
+// on a buffer that stays), and while a secret is handled (typed, or sent)
+// memory is overwritten as it is freed, which alone reaches the copies the
+// libraries make (seen on memory freed directly, and on the network layer's
+// copies of a call sent over HTTPS).
 //
 // The test itself never holds the password whole: it keeps it masked, types
 // it a character at a time, and the stand-in is given it in hexadecimal.
@@ -14,9 +23,18 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -52,11 +70,24 @@ void TypeMasked(QWidget* field, const QByteArray& masked)
         QTest::keyClick(field, char(c ^ Mask));
 }
 
+// Whether bytes start with a masked password, in UTF-8 or UTF-16.
+bool StartsWith(const QByteArray& bytes, const QByteArray& masked)
+{
+    bool utf8 = bytes.size() >= masked.size();
+    bool utf16 = bytes.size() >= 2 * masked.size();
+    for (int j = 0; j < masked.size() && (utf8 || utf16); ++j) {
+        const char c = char(masked.at(j) ^ Mask);
+        utf8 = utf8 && bytes.at(j) == c;
+        utf16 = utf16 && bytes.at(2 * j) == c && bytes.at(2 * j + 1) == '\0';
+    }
+    return utf8 || utf16;
+}
+
 // Where the process's memory holds a masked password, in UTF-8 or UTF-16:
 // every readable mapping that is no file's (the heap, the threads' stacks,
 // anonymous memory). A sanitizer's shadow, terabytes of mostly unused
-// address space, is left out.
-QStringList Sightings(const QByteArray& masked)
+// address space, is left out. With addresses, the addresses too.
+QStringList Sightings(const QByteArray& masked, QList<quintptr>* addresses = nullptr)
 {
     QStringList found;
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -95,17 +126,44 @@ QStringList Sightings(const QByteArray& masked)
                 }
                 // What this search read into its own buffer is no sighting.
                 const quintptr address = at + quintptr(i);
-                if ((utf8 || utf16) && (address < own || address >= own + quintptr(buffer.size())))
+                if ((utf8 || utf16) && (address < own || address >= own + quintptr(buffer.size()))) {
                     found << QStringLiteral("%1 at 0x%2 in %3")
                                  .arg(utf8 ? "UTF-8" : "UTF-16")
                                  .arg(address, 0, 16)
                                  .arg(name.isEmpty() ? QStringLiteral("anonymous memory") : QString::fromLatin1(name));
+                    if (addresses)
+                        *addresses << address;
+                }
             }
             buffer.fill('\0');
         }
     }
     ::close(mem);
     return found;
+}
+
+// The process's memory at address, as the kernel has it (memory the
+// allocator holds freed included), read into bytes, whose size says how much;
+// false when it cannot be read. Into a buffer made before: making one could
+// take the very memory to be read.
+bool Read(quintptr address, QByteArray& bytes)
+{
+    const int mem = ::open("/proc/self/mem", O_RDONLY);
+    const ssize_t got = mem < 0 ? -1 : ::pread(mem, bytes.data(), size_t(bytes.size()), off_t(address));
+    if (mem >= 0)
+        ::close(mem);
+    return got == bytes.size();
+}
+
+// A certificate for the stand-in's HTTPS, made by openssl; empty when openssl
+// cannot be run here.
+bool MakeCertificate(const QString& cert, const QString& key)
+{
+    QProcess openssl;
+    openssl.start("openssl",
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj",
+            "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+    return openssl.waitForStarted(10000) && openssl.waitForFinished(60000) && openssl.exitCode() == 0;
 }
 
 int Dumpable()
@@ -133,6 +191,9 @@ private slots:
 
     void noCopyIsLeftOnceThePasswordIsDone_data();
     void noCopyIsLeftOnceThePasswordIsDone();
+    void aWipeOverwritesTheWholeBufferInPlace();
+    void memoryFreedWhileASecretIsHandledIsOverwritten_data();
+    void memoryFreedWhileASecretIsHandledIsOverwritten();
 
 private:
     // Opens the log-in dialog as the shell does and runs the steps on it.
@@ -148,6 +209,10 @@ private:
     }
 
     SharingSim m_sim;
+    // The same over HTTPS, when a certificate could be made.
+    SharingSim m_tlsSim;
+    QTemporaryDir m_certificates;
+    bool m_tls = false;
     int m_dumpable = -1;
 };
 
@@ -157,8 +222,19 @@ void TestPasswordInMemory::initTestCase()
     const QString why = SharingSim::Unavailable();
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY2(m_sim.Start({}, {"--user-hex", QStringLiteral("ann:%1:Ann Lee:/avatars/ann.png").arg(Hex(Accepted))}),
-        m_sim.Errors().constData());
+    const QStringList account {"--user-hex", QStringLiteral("ann:%1:Ann Lee:/avatars/ann.png").arg(Hex(Accepted))};
+    QVERIFY2(m_sim.Start({}, account), m_sim.Errors().constData());
+    const QString cert = m_certificates.filePath("cert.pem");
+    const QString key = m_certificates.filePath("key.pem");
+    if (QSslSocket::supportsSsl() && MakeCertificate(cert, key)) {
+        QVERIFY2(m_tlsSim.Start({}, account + QStringList {"--tls-cert", cert, "--tls-key", key}),
+            m_tlsSim.Errors().constData());
+        // The engine's calls trust the stand-in.
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setCaCertificates(QSslCertificate::fromPath(cert));
+        QSslConfiguration::setDefaultConfiguration(config);
+        m_tls = true;
+    }
     m_dumpable = Dumpable();
     QVERIFY(m_dumpable >= 0);
 }
@@ -166,26 +242,43 @@ void TestPasswordInMemory::initTestCase()
 void TestPasswordInMemory::init()
 {
     QVERIFY(m_sim.SetMode("normal"));
+    if (m_tls)
+        QVERIFY(m_tlsSim.SetMode("normal"));
 }
 
 void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone_data()
 {
     QTest::addColumn<QString>("end"); // how the password's time ends
-    QTest::newRow("logged in, uploaded, logged out") << "logout";
-    QTest::newRow("refused") << "refused";
-    QTest::newRow("called off while the service holds the log-in") << "cancel";
+    QTest::addColumn<bool>("https");
+    QTest::newRow("logged in, uploaded, logged out") << "logout" << false;
+    QTest::newRow("logged in, uploaded, logged out, over HTTPS") << "logout" << true;
+    QTest::newRow("refused") << "refused" << false;
+    QTest::newRow("called off while the service holds the log-in") << "cancel" << false;
+    // Outside the dialog, and once the calls that carried it are over: no
+    // secret is handled, so nothing overwrites freed memory, and only the
+    // wipe of the kept password's own buffer leaves nothing behind.
+    QTest::newRow("kept, then sharing switched off") << "switch off" << false;
+    QTest::newRow("kept, then the program ends") << "program end" << false;
 }
 
 void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
 {
     QFETCH(QString, end);
+    QFETCH(bool, https);
+    if (https && !m_tls)
+        QSKIP("no certificate for the stand-in's HTTPS (openssl or Qt's TLS back end is missing)");
+    SharingSim& sim = https ? m_tlsSim : m_sim;
+    QUrl url = sim.Url();
+    if (https)
+        url.setScheme(QStringLiteral("https"));
+    const bool kept = end == "logout" || end == "switch off" || end == "program end";
     const QByteArray password = end == "refused" ? Refused : Accepted;
     if (end == "cancel")
-        QVERIFY(m_sim.SetMode("noanswer ValidateUser"));
+        QVERIFY(sim.SetMode("noanswer ValidateUser"));
     {
-        Fixture f(m_sim.Url());
-        const int mark = m_sim.Log().size();
-        Open(f, [&](QDialog& dialog) {
+        std::optional<Fixture> f(std::in_place, url);
+        const int mark = sim.Log().size();
+        Open(*f, [&](QDialog& dialog) {
             QTest::keyClicks(Child<QLineEdit>(dialog, "UserNameEdit"), QStringLiteral("ann"));
             TypeMasked(Child<QLineEdit>(dialog, "PasswordEdit"), password);
             // The password is in the field: no core dump from here on.
@@ -194,7 +287,7 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
             QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
             auto* status = Child<QLabel>(dialog, "StatusLabel");
             if (end == "cancel") {
-                QVERIFY(Until([&] { return m_sim.Log().size() > mark; }));
+                QVERIFY(Until([&] { return sim.Log().size() > mark; }));
                 QTest::mouseClick(Child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
             } else {
                 QVERIFY(
@@ -203,25 +296,123 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
             if (finished.isEmpty())
                 QTest::mouseClick(Child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         });
-        QCOMPARE(f.engine.IsLoggedIn(), end == "logout");
-        if (end == "logout") {
+        QCOMPARE(f->engine.IsLoggedIn(), kept);
+        if (kept) {
             QCOMPARE(Dumpable(), 0);
             // An upload sends the password again.
-            QList<int> keys {f.AddSeries(88, {1, 2, 3})};
-            f.engine.StartUploadOffLineExp(&keys);
-            QVERIFY(f.WaitCompleted());
-            Open(f, [&](QDialog& dialog) {
+            QList<int> keys {f->AddSeries(88, {1, 2, 3})};
+            f->engine.StartUploadOffLineExp(&keys);
+            QVERIFY(f->WaitCompleted());
+        }
+        if (end == "logout") {
+            Open(*f, [&](QDialog& dialog) {
                 QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton); // "Logout"
             });
-            QVERIFY(!f.engine.IsLoggedIn());
+            QVERIFY(!f->engine.IsLoggedIn());
+        } else if (end == "switch off" || end == "program end") {
+            QVERIFY(Until([] { return !CSecretHold::Handled(); }));
+            QVERIFY(f->engine.HoldsPassword());
+            // Where the kept password lies is read again right after it
+            // went, before the allocator could hand that memory out anew
+            // (which would hide a buffer let go unwiped).
+            QList<quintptr> where;
+            Sightings(password, &where);
+            QVERIFY(!where.isEmpty());
+            // A buffer of its own for each, made now.
+            QVector<QByteArray> after;
+            for (int k = 0; k < where.size(); ++k)
+                after << QByteArray(2 * password.size(), '\0');
+            if (end == "switch off")
+                f->engine.DisableKelvora();
+            else
+                f.reset();
+            for (int k = 0; k < where.size(); ++k) {
+                QVERIFY(Read(where.at(k), after[k]));
+                QVERIFY2(!StartsWith(after.at(k), password), qPrintable(QString::number(where.at(k), 16)));
+            }
         }
-        QVERIFY(!f.engine.HoldsPassword());
+        QVERIFY(!f || !f->engine.HoldsPassword());
         // Once the network layer has let go of the calls that carried it, the
         // process is as it was.
         QVERIFY(Until([&] { return Dumpable() == m_dumpable; }));
         const QStringList left = Sightings(password);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
     }
+}
+
+void TestPasswordInMemory::aWipeOverwritesTheWholeBufferInPlace()
+{
+    // A second string shares the buffer, which therefore stays: what it then
+    // holds, room past the text included, is the wipe's work, whatever the
+    // allocator does with freed memory.
+    QString text = QString::fromLatin1(Masked("wiped-in-place"));
+    text.reserve(64);
+    const QString sharer = text;
+    QByteArray seen(int(sharer.capacity() * sizeof(QChar)), '\x01');
+    SecretMemory::Wipe(text);
+    QVERIFY(text.isEmpty());
+    QVERIFY(Read(quintptr(sharer.constData()), seen));
+    QCOMPARE(seen, QByteArray(seen.size(), '\0'));
+
+    QByteArray bytes = Masked("wiped-in-place");
+    bytes.reserve(64);
+    const QByteArray bytesSharer = bytes;
+    QByteArray bytesSeen(bytesSharer.capacity(), '\x01');
+    SecretMemory::Wipe(bytes);
+    QVERIFY(bytes.isEmpty());
+    QVERIFY(Read(quintptr(bytesSharer.constData()), bytesSeen));
+    QCOMPARE(bytesSeen, QByteArray(bytesSeen.size(), '\0'));
+
+    // The program's own constants cannot be written: they are only let go.
+    QString constant = QStringLiteral("constant");
+    SecretMemory::Wipe(constant);
+    QVERIFY(constant.isEmpty());
+    QCOMPARE(QStringLiteral("constant"), QString::fromLatin1("constant"));
+}
+
+void TestPasswordInMemory::memoryFreedWhileASecretIsHandledIsOverwritten_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("a secret handled") << "handled" << true;
+    // A password merely kept in its own buffer does not make every
+    // allocation of the program pay for it, nor does one handled before.
+    QTest::newRow("a secret kept") << "kept" << false;
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("a secret handled before") << "handled before" << false;
+}
+
+void TestPasswordInMemory::memoryFreedWhileASecretIsHandledIsOverwritten()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, overwritten);
+#if defined(__SANITIZE_ADDRESS__)
+    if (!overwritten)
+        QSKIP("the sanitizer's allocator overwrites all memory freed here");
+#endif
+    std::optional<CSecretHold> hold;
+    if (held == "handled before")
+        const CSecretHold before(CSecretHold::Use::Handled);
+    else if (held != "none")
+        hold.emplace(held == "handled" ? CSecretHold::Use::Handled : CSecretHold::Use::Kept);
+
+    // Larger than the C library keeps per thread for quick reuse (where no
+    // freed memory is overwritten; the program rinses those otherwise), and
+    // a block after it, so that it is not merged into the heap's end and
+    // handed back.
+    constexpr int Size = 4096;
+    constexpr int Margin = 64; // the allocator's own words at either end
+    QByteArray left(Size - 2 * Margin, '\0');
+    char* block = static_cast<char*>(malloc(Size));
+    void* after = malloc(Size);
+    QVERIFY(block && after);
+    memset(block, 0x3C, Size);
+    const quintptr address = quintptr(block);
+    free(block);
+    const bool read = Read(address + Margin, left);
+    free(after);
+    QVERIFY(read);
+    QCOMPARE(left.count('\x3C'), overwritten ? 0 : left.size());
 }
 
 QTEST_MAIN(TestPasswordInMemory)

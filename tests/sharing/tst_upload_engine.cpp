@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 
 using namespace Upload;
 
@@ -78,10 +79,13 @@ class TestUploadEngine : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void logInIsAcceptedRefusedOrNotReached_data();
     void logInIsAcceptedRefusedOrNotReached();
+    void aLogInThatCannotBeSentIsRefusedUnsent_data();
+    void aLogInThatCannotBeSentIsRefusedUnsent();
     void storedRunGoesOutInChunksWithEverySampleInOrder_data();
     void storedRunGoesOutInChunksWithEverySampleInOrder();
     void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
@@ -114,6 +118,9 @@ private:
     QList<QJsonObject> LogSince(int mark) const { return m_sim.Log().mid(mark); }
 
     mutable SharingSim m_sim;
+    // Where the output and the service's log stood when the test began.
+    int m_printedMark = 0;
+    int m_logMark = 0;
 };
 
 void TestUploadEngine::initTestCase()
@@ -123,25 +130,35 @@ void TestUploadEngine::initTestCase()
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    // The trace of every call is printed, so the check of the output after
+    // each test reads what the program would write when traced.
+    QLoggingCategory::setFilterRules(QStringLiteral("velmo.sharing.debug=true"));
     qInstallMessageHandler(KeepMessage);
 }
 
 void TestUploadEngine::cleanupTestCase()
 {
     qInstallMessageHandler(nullptr);
-    // Whatever was logged in and uploaded, the password appears in no output
-    // of the program and in no request the service logged.
-    QMutexLocker lock(&g_printedLock);
-    for (const QString& text : g_printed)
-        QVERIFY2(!text.contains(Password), qPrintable(text));
-    QVERIFY(Calls(m_sim.Log(), "ValidateUser").size() > 10);
-    for (const QJsonObject& entry : m_sim.Log())
-        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
 }
 
 void TestUploadEngine::init()
 {
     QVERIFY(m_sim.SetMode("normal"));
+    QMutexLocker lock(&g_printedLock);
+    m_printedMark = g_printed.size();
+    m_logMark = m_sim.Log().size();
+}
+
+void TestUploadEngine::cleanup()
+{
+    // Whatever the test logged in and uploaded, the password appears in no
+    // output of the program and in no request the service logged. Checked
+    // after each test, so that any test run alone checks its own.
+    QMutexLocker lock(&g_printedLock);
+    for (const QString& text : g_printed.mid(m_printedMark))
+        QVERIFY2(!text.contains(Password), qPrintable(text));
+    for (const QJsonObject& entry : LogSince(m_logMark))
+        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
 }
 
 void TestUploadEngine::logInIsAcceptedRefusedOrNotReached_data()
@@ -225,6 +242,39 @@ void TestUploadEngine::logInIsAcceptedRefusedOrNotReached()
             QCOMPARE(call.value("params").toArray().at(0).toString(), login);
         }
     }
+}
+
+void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a control character in the password")
+        << Login << Password + QStringLiteral("\u0007") << UnsendablePasswordText;
+    QTest::newRow("a lone half of a pair in the password")
+        << Login << QChar(0xDE00) + Password << UnsendablePasswordText;
+    QTest::newRow("U+FFFE in the login") << QStringLiteral("mi\ufffera") << Password << UnsendableLoginText;
+    QTest::newRow("both: the login is named first")
+        << QStringLiteral("mira\u0001") << QStringLiteral("\u0001") << UnsendableLoginText;
+}
+
+void TestUploadEngine::aLogInThatCannotBeSentIsRefusedUnsent()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QVERIFY(!f.LogIn(login, password));
+    QCOMPARE(f.replies.count(), 0);
+    QCOMPARE(f.errors.count(), 1);
+    QCOMPARE(f.errors.first().at(0).toString(), message);
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(LogSince(mark).isEmpty());
+    // Nothing of it stays queued: the next log-in goes out and is answered.
+    QVERIFY(f.LogIn());
+    QCOMPARE(Methods(LogSince(mark)), QStringList {"ValidateUser"});
 }
 
 void TestUploadEngine::storedRunGoesOutInChunksWithEverySampleInOrder_data()

@@ -16,6 +16,10 @@
 namespace {
 
 const QString Account = QStringLiteral("mira:secret:Mira Tolsen:http://kelvora.test/avatars/mira.png");
+// Login, password and name beyond the basic plane and beyond ASCII.
+const QString WideLogin = QStringLiteral("zo\u00eb\U0001F600");
+const QString WidePassword = QStringLiteral("pa\U0001F511ss<&>\u00df");
+const QString WideName = QStringLiteral("Zo\u00eb \U0001F600 \u4e2d\U00020BB7");
 
 } // namespace
 
@@ -80,7 +84,10 @@ private slots:
     void anAbortedCallAnswersNobody();
     void callsWithoutAServiceAddressAreRefused_data();
     void callsWithoutAServiceAddressAreRefused();
+    void argumentsWithoutXmlRpcFormAreRefusedUnsent_data();
     void argumentsWithoutXmlRpcFormAreRefusedUnsent();
+    void textsReachTheServiceWhole_data();
+    void textsReachTheServiceWhole();
     void invalidUrlKeepsThePreviousAndUserAgentCanBeSet();
     void certificateThatDoesNotVerifyEndsTheCall();
 
@@ -99,7 +106,9 @@ void TestXmlRpcClient::initTestCase()
     const QString why = SharingSim::Unavailable();
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
-    QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    QVERIFY2(m_sim.Start({Account,
+                 QStringLiteral("%1:%2:%3:http://kelvora.test/z.png").arg(WideLogin, WidePassword, WideName)}),
+        m_sim.Errors().constData());
 }
 
 void TestXmlRpcClient::init()
@@ -398,20 +407,68 @@ void TestXmlRpcClient::callsWithoutAServiceAddressAreRefused()
     QCOMPARE(receiver.reply, nullptr);
 }
 
+void TestXmlRpcClient::argumentsWithoutXmlRpcFormAreRefusedUnsent_data()
+{
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<int>("secretArg");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a type without XML-RPC form") << QVariantList {QStringLiteral("E1"), 1,
+        QStringList {"1"}} << -1 << "invalid method parameters: a value of type QStringList cannot be sent";
+    // Never changed to fit, and never named: it may be a password.
+    QTest::newRow("a control character in the password")
+        << QVariantList {QStringLiteral("mira"), QStringLiteral("sec\u0001ret")} << 1
+        << "invalid method parameters: parameter 2 holds a character XML cannot carry";
+    QTest::newRow("a lone half of a pair in the password")
+        << QVariantList {QStringLiteral("mira"), QStringLiteral("secret") + QChar(0xD83D)} << 1
+        << "invalid method parameters: parameter 2 holds a character XML cannot carry";
+    QTest::newRow("U+FFFF in the login") << QVariantList {QStringLiteral("mira\uffff"), QStringLiteral("secret")} << 1
+                                         << "invalid method parameters: parameter 1 holds a character XML cannot carry";
+    QTest::newRow("a control character in a set")
+        << QVariantList {QStringLiteral("E1"), 1, QVariantList {QStringLiteral("1\u001b")}} << -1
+        << "invalid method parameters: parameter 3 holds a character XML cannot carry";
+    QTest::newRow("a member's name") << QVariantList {QVariantMap {{QStringLiteral("k\u0002"), 1}}} << -1
+                                     << "invalid method parameters: parameter 1 holds a character XML cannot carry";
+}
+
 void TestXmlRpcClient::argumentsWithoutXmlRpcFormAreRefusedUnsent()
 {
+    QFETCH(QVariantList, args);
+    QFETCH(int, secretArg);
+    QFETCH(QString, text);
     const int calls = m_sim.Log().size();
     MaiaXmlRpcClient client(m_sim.Url());
     Receiver receiver;
-    QNetworkReply* reply = client.call("SendReading", {QStringLiteral("E1"), 1, QStringList {"1"}}, &receiver,
-        SLOT(onResponse(QVariant&, QNetworkReply*)), &receiver, SLOT(onFault(int, const QString&, QNetworkReply*)));
+    QNetworkReply* reply = client.call("ValidateUser", args, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)),
+        &receiver, SLOT(onFault(int, const QString&, QNetworkReply*)), secretArg);
     QCOMPARE(reply, nullptr);
     // Delivered later, never inside call().
     QCOMPARE(receiver.answers(), 0);
     QTRY_COMPARE(receiver.faults, 1);
     QCOMPARE(receiver.code, -32602);
-    QCOMPARE(receiver.text, QStringLiteral("invalid method parameters: a value of type QStringList cannot be sent"));
+    QCOMPARE(receiver.text, text);
     QCOMPARE(m_sim.Log().size(), calls);
+}
+
+void TestXmlRpcClient::textsReachTheServiceWhole_data()
+{
+    QTest::addColumn<int>("secretArg");
+    QTest::newRow("written whole") << -1;
+    QTest::newRow("the password spliced in") << 1;
+}
+
+void TestXmlRpcClient::textsReachTheServiceWhole()
+{
+    // The service reads login and password as they were typed (it accepts
+    // them), and the name it answers reads back as it holds it.
+    QFETCH(int, secretArg);
+    MaiaXmlRpcClient client(m_sim.Url());
+    Receiver receiver;
+    client.call("ValidateUser", {WideLogin, WidePassword}, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)),
+        &receiver, SLOT(onFault(int, const QString&, QNetworkReply*)), secretArg);
+    QVERIFY(WaitUntil([&] { return receiver.answers() > 0; }, 15000));
+    QCOMPARE(receiver.faults, 0);
+    QCOMPARE(receiver.value.toMap().value("name").toString(), WideName);
+    QCOMPARE(m_sim.Log().last()["params"].toArray().first().toString(), WideLogin);
 }
 
 void TestXmlRpcClient::invalidUrlKeepsThePreviousAndUserAgentCanBeSet()

@@ -77,7 +77,8 @@ private slots:
     void dateTimeSuffixIsTheZonesWholeHours();
     void dateTimeInTheWritersFormReadsBackAsTheSameInstant();
     void localDateTimeCarriesTheLocalOffset();
-    void charactersXmlForbidsAreDropped();
+    void textsXmlCannotCarryAreLeftOutNeverChanged_data();
+    void textsXmlCannotCarryAreLeftOutNeverChanged();
     void callResponseAndFaultDocuments();
     void aSecretWrittenIntoTheCallReadsBackAsWrittenWhole_data();
     void aSecretWrittenIntoTheCallReadsBackAsWrittenWhole();
@@ -102,6 +103,8 @@ void TestXmlRpcValues::valuesAreWrittenInTheirXmlRpcForm_data()
     QTest::newRow("large double") << QVariant(1e6) << "<value><double>1e+06</double></value>";
     QTest::newRow("escaped string") << QVariant(QStringLiteral("a<b&c")) << "<value><string>a&lt;b&amp;c</string></value>";
     QTest::newRow("empty string") << QVariant(QString()) << "<value><string></string></value>";
+    QTest::newRow("beyond the basic plane, as the character")
+        << QVariant(QStringLiteral("a\U0001F600b")) << QStringLiteral("<value><string>a\U0001F600b</string></value>");
     QTest::newRow("base64") << QVariant(QByteArray("Velmo!")) << "<value><base64>VmVsbW8h</base64></value>";
     QTest::newRow("padded base64") << QVariant(QByteArray("ab")) << "<value><base64>YWI=</base64></value>";
     QTest::newRow("array in order")
@@ -134,6 +137,7 @@ void TestXmlRpcValues::everyTypeReadsBackAsWritten_data()
     QTest::newRow("double") << QVariant(-2.5e-7);
     QTest::newRow("string") << QVariant(QStringLiteral("Größe µs \"quoted\" <tag> & 'so'"));
     QTest::newRow("string with spaces only") << QVariant(QStringLiteral("   "));
+    QTest::newRow("string beyond the basic plane") << QVariant(QStringLiteral("\U0001F600\U00020BB7 x \U0010FFFD"));
     QTest::newRow("empty string") << QVariant(QStringLiteral(""));
     QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xfe\xff", 4));
     QTest::newRow("empty bytes") << QVariant(QByteArray());
@@ -144,6 +148,8 @@ void TestXmlRpcValues::everyTypeReadsBackAsWritten_data()
     const QVariantList mixed {1, 2.5, QStringLiteral("three"), QVariantList {QVariantList {4}}, inner};
     QTest::newRow("nested array") << QVariant(mixed);
     QTest::newRow("nested struct") << QVariant(QVariantMap {{"list", mixed}, {"inner", inner}, {"", 0}});
+    QTest::newRow("member name beyond the basic plane")
+        << QVariant(QVariantMap {{QStringLiteral("k\U0001F600"), QStringLiteral("\U0001F600")}});
 }
 
 void TestXmlRpcValues::everyTypeReadsBackAsWritten()
@@ -278,11 +284,68 @@ void TestXmlRpcValues::localDateTimeCarriesTheLocalOffset()
     QVERIFY(text.startsWith(now.toString("yyyy-MM-dd'T'hh:mm:ss")));
 }
 
-void TestXmlRpcValues::charactersXmlForbidsAreDropped()
+namespace {
+
+// Texts of every kind, and whether XML 1.0 can carry them (and a call
+// therefore sends them).
+void AddTextsOfEveryKind()
 {
-    QCOMPARE(written(QStringLiteral("a\u0001b\tc")), QStringLiteral("<value><string>ab\tc</string></value>"));
-    QCOMPARE(written(QVariantMap {{QStringLiteral("k\u0002"), 1}}),
-        QStringLiteral("<value><struct><member><name>k</name><value><int>1</int></value></member></struct></value>"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("carried");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    QTest::newRow("letters and digits") << QStringLiteral("s3cr3t") << true;
+    QTest::newRow("markup") << QStringLiteral("a<b>&c\"d'e]]>f") << true;
+    QTest::newRow("line ends and tabs") << QStringLiteral("a\r\nb\tc\rd") << true;
+    QTest::newRow("beyond ASCII") << QStringLiteral("Gr\u00fc\u00dfe \u4e2d\u6587 \u05e9\u05dc\u05d5\u05dd \ufffd")
+                                  << true;
+    QTest::newRow("beyond the basic plane") << QStringLiteral("a\U0001F600b") << true;
+    QTest::newRow("only characters beyond the basic plane") << QStringLiteral("\U0001F511\U0001F600") << true;
+    QTest::newRow("the last character there is") << QStringLiteral("x\U0010FFFD") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("a control character") << QStringLiteral("ab\u0001cd") << false;
+    QTest::newRow("nul") << QString(QChar(0)) + QStringLiteral("x") << false;
+    QTest::newRow("unit separator") << QStringLiteral("a\u001f") << false;
+    QTest::newRow("form feed") << QStringLiteral("a\u000cb") << false;
+    QTest::newRow("U+FFFE") << QStringLiteral("a\ufffe") << false;
+    QTest::newRow("U+FFFF") << QStringLiteral("\uffffa") << false;
+    QTest::newRow("a lone high half") << QString(high) + QStringLiteral("x") << false;
+    QTest::newRow("a lone high half at the end") << QStringLiteral("x") + high << false;
+    QTest::newRow("a lone low half") << QStringLiteral("x") + low << false;
+    QTest::newRow("halves in the wrong order") << QString(low) + high << false;
+}
+
+} // namespace
+
+void TestXmlRpcValues::textsXmlCannotCarryAreLeftOutNeverChanged_data()
+{
+    AddTextsOfEveryKind();
+}
+
+void TestXmlRpcValues::textsXmlCannotCarryAreLeftOutNeverChanged()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, carried);
+    QCOMPARE(MaiaObject::canCarry(text), carried);
+    QCOMPARE(MaiaObject::canCarry(QVariant(QVariantList {1, QVariantMap {{"k", text}}})), carried);
+    QCOMPARE(MaiaObject::canCarry(QVariant(QVariantMap {{text, 1}})), carried);
+    if (carried) {
+        // Whole: as a value, and as a member's name.
+        QCOMPARE(MaiaObject::fromXml(MaiaObject::toXml(text)), QVariant(text));
+        const QVariantMap map {{text, 1}};
+        QCOMPARE(MaiaObject::fromXml(MaiaObject::toXml(map)), QVariant(map));
+        return;
+    }
+    // Never changed to fit, and never named in the warning (it may be a password).
+    QTest::ignoreMessage(QtWarningMsg, "XML-RPC: a text holding a character XML cannot carry is left out");
+    QCOMPARE(written(text), QStringLiteral("<null>"));
+    QTest::ignoreMessage(QtWarningMsg, "XML-RPC: a member whose name holds a character XML cannot carry is left out");
+    QCOMPARE(written(QVariantMap {{text, 1}, {"k", 2}}),
+        QStringLiteral("<value><struct><member><name>k</name><value><int>2</int></value></member></struct></value>"));
+    // A call keeps an empty param in its place.
+    QTest::ignoreMessage(QtWarningMsg, "XML-RPC: a text holding a character XML cannot carry is left out");
+    const QString call = MaiaObject::prepareCall("m", {text});
+    QVERIFY2(call.contains("<param/>"), qPrintable(call));
 }
 
 void TestXmlRpcValues::callResponseAndFaultDocuments()
@@ -361,25 +424,22 @@ void TestXmlRpcValues::callResponseAndFaultDocuments()
 
 void TestXmlRpcValues::aSecretWrittenIntoTheCallReadsBackAsWrittenWhole_data()
 {
-    QTest::addColumn<QString>("secret");
-    QTest::newRow("letters and digits") << QStringLiteral("s3cr3t");
-    QTest::newRow("markup") << QStringLiteral("a<b>&c\"d'e]]>f");
-    QTest::newRow("line ends and tabs") << QStringLiteral("a\r\nb\tc\rd");
-    QTest::newRow("characters XML forbids") << QStringLiteral("a\u0001b\u001fc\uffffd");
-    QTest::newRow("beyond ASCII") << QStringLiteral("Gr\u00fc\u00dfe \u4e2d\u6587 \u05e9\u05dc\u05d5\u05dd");
-    QTest::newRow("beyond the first plane") << QStringLiteral("a\U0001F600b");
-    QTest::newRow("a lone half of a pair") << QString(QChar(0xD83D)) + QStringLiteral("x");
-    QTest::newRow("empty") << QString();
+    AddTextsOfEveryKind();
 }
 
 void TestXmlRpcValues::aSecretWrittenIntoTheCallReadsBackAsWrittenWhole()
 {
-    QFETCH(QString, secret);
-    const QList<QVariant> args {QStringLiteral("ann"), secret, 4, QVariantList {QStringLiteral("x")}};
+    QFETCH(QString, text);
+    QFETCH(bool, carried);
+    const QList<QVariant> args {QStringLiteral("ann"), text, 4, QVariantList {QStringLiteral("x")}};
     const QByteArray spliced = MaiaObject::prepareCallBytes("StartExperiment", args, 1);
-    const QByteArray whole = MaiaObject::prepareCall("StartExperiment", args).toUtf8();
+    if (!carried) {
+        // Refused whole: no document that would carry another secret.
+        QVERIFY(spliced.isEmpty());
+        return;
+    }
 
-    // The peer reads the same values from both documents.
+    // What the peer reads from a document: the method and the parameters.
     auto values = [](const QByteArray& call) {
         QDomDocument doc;
         QList<QVariant> read;
@@ -392,8 +452,12 @@ void TestXmlRpcValues::aSecretWrittenIntoTheCallReadsBackAsWrittenWhole()
             read << MaiaObject::fromXml(param.firstChildElement());
         return read;
     };
-    QCOMPARE(values(spliced), values(whole));
-    QCOMPARE(values(spliced).at(0), QVariant(QStringLiteral("StartExperiment")));
+    const QList<QVariant> expected {
+        QStringLiteral("StartExperiment"), QStringLiteral("ann"), text, 4, QVariantList {QStringLiteral("x")}};
+    QCOMPARE(values(spliced), expected);
+    // The document written whole reads the same.
+    const QByteArray whole = MaiaObject::prepareCall("StartExperiment", args).toUtf8();
+    QCOMPARE(values(whole), expected);
     // Without a secret, or naming no string, it is the document written whole.
     QCOMPARE(MaiaObject::prepareCallBytes("StartExperiment", args, -1), whole);
     QCOMPARE(MaiaObject::prepareCallBytes("StartExperiment", args, 2), whole);

@@ -21,10 +21,14 @@
 #include <QFileOpenEvent>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <initializer_list>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +51,42 @@ int ClaimInAnotherProcess(const QString& runtimeFolder)
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Environment variables set (or, with a null value, unset) for as long as it
+// lives, then put back.
+class Environment
+{
+public:
+    Environment(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_before.append({name, qgetenv(name)});
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto& [name, value] : m_before) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    QList<std::pair<const char*, QByteArray>> m_before;
+};
+
+// Every message printed while the default lock is chosen.
+QStringList g_printed;
+void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_printed << text;
 }
 
 // The language choice as the language menu stores it.
@@ -260,6 +300,61 @@ private slots:
         // Each user's lock goes with the user's copy.
         mine.unlock();
         QCOMPARE(ClaimInAnotherProcess(first.path()), int(CProgramStart::Instance::Alone));
+    }
+
+    // Without a runtime folder named (after su, in some kiosk sessions) the
+    // lock is in the folder of the user's session the system keeps, else in
+    // the user's cache folder, made when missing; never in a folder another
+    // user may write in, and nothing is printed.
+    void withoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("cache"); // the cache folder, in a temporary folder
+        QTest::addColumn<bool>("lock");
+        QTest::newRow("the user's own") << "own" << true;
+        QTest::newRow("missing, in a folder of the user's own") << "missing" << true;
+        QTest::newRow("others may write in it") << "shared" << false;
+        QTest::newRow("missing, in a folder others may write in") << "missing in shared" << false;
+    }
+    void withoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn()
+    {
+        QFETCH(QString, cache);
+        QFETCH(bool, lock);
+        const QTemporaryDir top;
+        QString folder = top.path();
+        if (cache == "missing in shared")
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+        if (cache.startsWith("missing"))
+            folder += QStringLiteral("/cache");
+        if (cache == "shared")
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+
+        QString path;
+        {
+            const Environment environment {{"XDG_RUNTIME_DIR", QByteArray()}, {"XDG_CACHE_HOME", folder.toLocal8Bit()}};
+            g_printed.clear();
+            const QtMessageHandler before = qInstallMessageHandler(KeepMessage);
+            path = CProgramStartOptions::DefaultInstanceLock();
+            qInstallMessageHandler(before);
+        }
+        QCOMPARE(g_printed, QStringList());
+        const QFileInfo session(QStringLiteral("/run/user/%1").arg(geteuid()));
+        if (session.isDir() && session.ownerId() == geteuid()
+            && !(session.permissions() & (QFile::WriteGroup | QFile::WriteOther))) {
+            QCOMPARE(path, session.filePath() + QStringLiteral("/velmo.lock"));
+            return;
+        }
+        if (!lock) {
+            QCOMPARE(path, QString());
+            QCOMPARE(QFileInfo::exists(folder), cache == "shared");
+            return;
+        }
+        // A home folder may serve several computers: the lock names this one.
+        QCOMPARE(path, folder + QStringLiteral("/velmo-%1.lock").arg(QSysInfo::machineHostName()));
+        const QFileInfo made(folder);
+        QVERIFY(made.isDir());
+        QVERIFY(!(made.permissions() & (QFile::WriteGroup | QFile::WriteOther)));
+        QLockFile mine(path);
+        QCOMPARE(CProgramStart::ClaimInstance(mine), CProgramStart::Instance::Alone);
     }
 
     void aCopyThatCrashedDoesNotKeepTheNextFromStarting()
