@@ -318,12 +318,10 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
         lengths << CSampleNumbering::Length(reader, counts.last());
     }
     auto source = std::make_shared<CUploadSamples>(list);
-    {
-        // The queue has not got the samples yet: no lock is needed.
-        for (int i = 0; i < lengths.size(); ++i)
-            source->Close(i, counts.at(i), lengths.at(i));
-        start->m_NumberOfSamples = source->Total();
-    }
+    // The queue has not got the samples yet: no lock is needed.
+    for (int i = 0; i < lengths.size(); ++i)
+        source->Close(i, counts.at(i), lengths.at(i));
+    start->m_NumberOfSamples = source->Total();
 
     const int upload = ++m_LastUpload;
     start->m_Upload = upload;
