@@ -74,6 +74,13 @@ public:
         return ReadLine() == "ok " + command;
     }
 
+    // Lets every answer a delay holds back go at once.
+    bool Release()
+    {
+        m_process.write("release\n");
+        return ReadLine() == "ok release";
+    }
+
     // Switches how the stand-in answers a GET of a user's picture ("picture",
     // "text", "missing", "huge 5000000", "giant", "noanswer").
     bool SetAvatar(const QString& answer)

@@ -685,13 +685,15 @@ void TestUploadEngine::stopWhileTheStartIsAnsweredStillEndsTheExperiment()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(100, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.3 StartExperiment"));
+    // Held back until the stop is made, however late this test looks.
+    QVERIFY(m_sim.SetMode("delay 60 StartExperiment"));
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(&keys);
     // The service has the start and holds its answer back.
     QVERIFY(Until([&] { return !Calls(LogSince(mark), "StartExperiment").isEmpty(); }, 15000));
     f.engine.StopUploading();
+    QVERIFY(m_sim.Release());
     QVERIFY(Until([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
     QVERIFY(Until([&] { return !f.engine.IsUploading(); }));
 

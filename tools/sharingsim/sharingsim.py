@@ -33,6 +33,7 @@ each with "ok" and the command, or "error" and a reason:
 
   mode normal               answer as the service does
   mode delay SECONDS [METHOD]   answer after SECONDS (the call is logged at once)
+  release                   answer at once every call a delay holds back now
   mode noanswer [METHOD]    read the call, never answer, keep the connection
   mode http500 [METHOD]     answer HTTP 500 with a fault document (code 8)
   mode emptybody [METHOD]   answer HTTP 200 with an empty body
@@ -194,6 +195,10 @@ class Switches:
         self.mode = ("normal", None, None)
         self.avatar = ("picture", None)
         self.stopping = threading.Event()
+        # Answers held back by a delay wait on this, until their time is up,
+        # the stand-in stops or a release lets every held answer go.
+        self.held = threading.Condition()
+        self.releases = 0
         # Readable from the stop on, so that every wait on a socket ends at
         # once instead of at its next look.
         self.wake, self._wake_write = socket.socketpair()
@@ -202,6 +207,21 @@ class Switches:
         if not self.stopping.is_set():
             self.stopping.set()
             self._wake_write.send(b"x")
+        with self.held:
+            self.held.notify_all()
+
+    def release(self):
+        with self.held:
+            self.releases += 1
+            self.held.notify_all()
+
+    def hold(self, seconds):
+        """Holds an answer back for seconds, or until a release; False when
+        the stand-in stops meanwhile."""
+        with self.held:
+            seen = self.releases
+            self.held.wait_for(lambda: self.stopping.is_set() or self.releases != seen, seconds)
+        return not self.stopping.is_set()
 
     def set(self, words):
         name = words[0] if words else ""
@@ -449,7 +469,7 @@ class Handler(SimpleXMLRPCRequestHandler):
             self.server.log.write(entry)
             if mode[0] == "delay":
                 # Logged first: a test sees the call while its answer is held back.
-                if self.server.switches.stopping.wait(mode[1]):
+                if not self.server.switches.hold(mode[1]):
                     self.close_connection = True
                     return  # stopped meanwhile: no answer
             self._send(200, xmlrpc.client.dumps(result, methodresponse=True, allow_none=False).encode("utf-8"))
@@ -562,6 +582,8 @@ def main():
                 server.switches.set(words[1:])
             elif words[0] == "avatar":
                 server.switches.set_avatar(words[1:])
+            elif words == ["release"]:
+                server.switches.release()
             else:
                 raise ValueError("unknown command")
             print("ok " + " ".join(words), flush=True)
