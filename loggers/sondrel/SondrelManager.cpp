@@ -76,7 +76,15 @@ void CSondrelManager::SondrelRx()
 {
     if (!m_portOpened)
         return;
+    // Bytes read in this poll may end a data packet's frame or begin the next:
+    // a packet waits for them. A poll that finds the port empty lets it go.
+    LineBusy();
     const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_pdWake.Wake(); });
+    if (moved <= 0) {
+        LineQuiet();
+        if (AwaitingPacketEnd())
+            m_pdWake.Wake();
+    }
     if (moved < 0 && m_portOpened && m_connected && !m_portLossReported.exchange(true)) {
         // The device went away under an open port (unplugged, link lost): the
         // program hears of it like of an unplugged device, whether or not the
@@ -101,12 +109,23 @@ void CSondrelManager::EndOverdueRun()
             return;
         const SondrelTimings timings = m_timings.Get();
         end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        if (end != OverdueRunEnd::NotOverdue)
+            ForgetPartialPacket();
     }
     if (end == OverdueRunEnd::NotOverdue)
         return;
     WriteStop();
     if (end == OverdueRunEnd::EndedShort)
         m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
+}
+
+void CSondrelManager::ForgetPartialPacket()
+{
+    // The rest of a packet the logger gave up will not come: the bytes that
+    // follow (the stop's acknowledgement, the next replies) are hunted for
+    // instead of being taken as its samples.
+    if (ReceiveState() == SONDREL_STATE_STREAMING_DATA_PACKET_DATA)
+        ResetReceiveState();
 }
 
 void CSondrelManager::WriteStop()

@@ -184,6 +184,8 @@ private:
     void EndOverdueRun();
     // Writes the stop request at once; what was received before it is still handled.
     void WriteStop();
+    // Under the step lock, after a run or download ended overdue.
+    void ForgetPartialPacket();
 
     CSharedTimings<SondrelTimings> m_timings;
     CSondrelWatchdog m_watchdog;

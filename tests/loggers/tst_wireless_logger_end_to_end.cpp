@@ -235,18 +235,28 @@ private slots:
     void aRunMissingAPacketEndsByItselfWithAGapInX_data()
     {
         QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
-        QTest::newRow("the first packet") << 1;
-        QTest::newRow("a packet mid-run") << 7;
-        QTest::newRow("the packet before the last") << 19;
+        // 0: left out; else the logger gives it up after this many of its 18
+        // bytes (sync, length and code 4, header 6, two instants of two sensors 8).
+        QTest::addColumn<int>("cutBytes");
+        QTest::newRow("the first packet") << 1 << 0;
+        QTest::newRow("a packet mid-run") << 7 << 0;
+        QTest::newRow("the packet before the last") << 19 << 0;
+        QTest::newRow("a packet given up within its samples") << 7 << 13;
+        QTest::newRow("a packet given up within its header") << 7 << 8;
+        QTest::newRow("the first packet given up within its samples") << 1 << 15;
     }
 
     void aRunMissingAPacketEndsByItselfWithAGapInX()
     {
         QFETCH(int, dropped);
+        QFETCH(int, cutBytes);
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
         f.sim.SetFastStreaming(true);
-        f.sim.DropPacket(dropped);
+        if (cutBytes > 0)
+            f.sim.CutPacket(dropped, cutBytes);
+        else
+            f.sim.DropPacket(dropped);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
@@ -254,7 +264,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
         QVERIFY(!f.manager()->IsRunning());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 0);
-        QCOMPARE(f.sim.SentPacketCount(), 19);
+        QCOMPARE(f.sim.SentPacketCount(), cutBytes > 0 ? 20 : 19);
 
         // The samples of the lost packet are missing; every other sample is at
         // the number it was taken at, with the value the logger measured then.
@@ -276,17 +286,21 @@ private slots:
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd_data()
     {
         QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1; 0 for none
+        QTest::addColumn<int>("cutBytes"); // 0: left out; else given up after this many bytes
         QTest::addColumn<int>("silentAfter"); // packets before the logger answers nothing; 0 for never
         QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("told"); // the user hears that the run ended short
         // Short by its last packet only: no news.
-        QTest::newRow("the last packet lost") << 20 << 0 << 38 << false;
-        QTest::newRow("the logger goes silent mid-run") << 0 << 5 << 10 << true;
+        QTest::newRow("the last packet lost") << 20 << 0 << 0 << 38 << false;
+        // What came of it is no sample, and the replies after it are still heard.
+        QTest::newRow("the last packet given up within its samples") << 20 << 13 << 0 << 38 << false;
+        QTest::newRow("the logger goes silent mid-run") << 0 << 0 << 5 << 10 << true;
     }
 
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd()
     {
         QFETCH(int, dropped);
+        QFETCH(int, cutBytes);
         QFETCH(int, silentAfter);
         QFETCH(int, kept);
         QFETCH(bool, told);
@@ -299,7 +313,10 @@ private slots:
         t.runEndMinSilenceMs = 150;
         f.manager()->SetTimings(t);
         f.sim.SetFastStreaming(true);
-        f.sim.DropPacket(dropped);
+        if (cutBytes > 0)
+            f.sim.CutPacket(dropped, cutBytes);
+        else
+            f.sim.DropPacket(dropped);
         f.sim.SilentAfterPackets(silentAfter);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
