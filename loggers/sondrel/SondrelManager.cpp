@@ -97,6 +97,13 @@ void CSondrelManager::SondrelRx()
     // would ever end it.
     if (m_run.IsRunning())
         EndOverdueRun();
+    // And the wait for a download that never came: a request written after the
+    // logger ended its experiment, or sent with its resends.
+    if (m_run.DownloadAwaited()) {
+        const SondrelTimings timings = m_timings.Get();
+        m_run.EndUnansweredDownloadRequest(
+            timings.experimentEndedWaitMs + (timings.resends + 1) * timings.ackWaitMs);
+    }
 }
 
 void CSondrelManager::EndOverdueRun()
@@ -166,6 +173,7 @@ void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         return;
     case CMD_DOWNLOAD:
         m_run.PreRunReqHandler();
+        DropQueuedStatusRequests();
         DownloadDataReq();
         return;
     case CMD_STOP:
@@ -227,6 +235,15 @@ void CSondrelManager::AddSafeCommand(const CommandParametersStruct& record, bool
     // Nothing is queued while no logger is connected.
     if (!m_connected)
         return;
+    // The logger is sending a stored run: a status reply would come between
+    // its packets. The set-up's poll stops for the download; one asked for all
+    // the same is not sent.
+    if (record.command == CMD_STATUS && m_run.DownloadAwaited()) {
+        Note("status request during a download - not sent");
+        return;
+    }
+    if (record.command == CMD_DOWNLOAD)
+        m_run.DownloadRequested();
     m_transmitter.Queue(record, false);
     if (startNow)
         StartTxEvent();
@@ -517,7 +534,8 @@ void CSondrelManager::SendCmd(CommandParametersStruct record, bool startNow)
 
 void CSondrelManager::SendStatusReq()
 {
-    StatusReq();
+    if (!m_run.DownloadAwaited())
+        StatusReq();
 }
 
 void CSondrelManager::SendStopReq()

@@ -162,6 +162,7 @@ private:
     bool HelloAnswered(bool inBootLoader) override;
     void ReportShutDown() override { ReportDeviceRemoved(QString()); }
     bool LinkViaBluetooth() const override { return ConnectedViaBluetooth(); }
+    void DropQueuedStatusRequests() override { m_transmitter.Remove(CMD_STATUS); }
 
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);

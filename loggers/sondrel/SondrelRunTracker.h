@@ -45,6 +45,9 @@ public:
         virtual void ReportShutDown() = 0;
         // The logger is reached over Bluetooth, where the keep-alive watchdog watches it.
         virtual bool LinkViaBluetooth() const = 0;
+        // A download request is about to go out: status requests still queued
+        // are not sent after it.
+        virtual void DropQueuedStatusRequests() = 0;
 
     protected:
         ~Host() = default;
@@ -61,6 +64,10 @@ public:
 
     bool IsRunning() const { return m_running; }
     bool IsDownloading() const { return m_downloading; }
+    // From the download request until the download ended, or its reply said
+    // there was nothing to send: the logger is asked for no status meanwhile,
+    // so that its replies never come between the download's (any thread).
+    bool DownloadAwaited() const { return m_downloadAwaited; }
     // Data packets of the run or download under way counted so far.
     int PacketsReceived() const { return m_packetsReceived; }
     LoggerTypeCode ReportedType() const { return m_reportedType; }
@@ -88,6 +95,14 @@ public:
     // run ended short by more than a packet. Called often, under the lock of
     // the receive steps.
     OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+
+    // A download was asked for (the thread that asks): the set-up's status poll
+    // stops until the download has ended.
+    void DownloadRequested();
+    // A download asked for that brought no reply within waitMs after it was
+    // asked for (its resends included) will not come: the poll goes on. Any
+    // thread, often.
+    void EndUnansweredDownloadRequest(int waitMs);
 
     // Before a run, download or timing request (transmit thread).
     void PreRunReqHandler();
@@ -120,6 +135,9 @@ private:
     void ExperimentStartedHandler(int kind);
     void CreateDataEntry(int unused, int kind);
     void DownloadFinshed();
+    // The download request was answered without a download, or not at all:
+    // the set-up's status poll goes on.
+    void NoDownload();
     // The plan of the run under way after an acknowledgement; the packets of a
     // plan the acknowledgement took are cut and counted by it from now on.
     void TakeRunPlan(const SondrelRunAck& ack);
@@ -171,6 +189,10 @@ private:
     qint32 m_expectedPackets = 0;
     bool m_offlineRun = false;
     qint32 m_downloadSampleCount = 0;
+    // The download's own description, from its reply, for its whole length: a
+    // status reply meanwhile tells of the sensors plugged in now, not of those
+    // the run was recorded with.
+    SondrelSensorEntry m_downloadEntries[Sondrel::MaxSensorEntries];
     qint32 m_downloadChannelCount = 0;
     // The last download reply could not be read: the packets of its download
     // cannot be cut and are dropped until a run is acknowledged or a download
@@ -182,6 +204,8 @@ private:
     std::atomic<qint32> m_packetsReceived {0};
     std::atomic<bool> m_snapshotPending {false};
     std::atomic<bool> m_downloading {false};
+    std::atomic<bool> m_downloadAwaited {false};
+    std::atomic<qint64> m_downloadAskedAtMs {0}; // on the steady clock
 
     // What the logger's last status or download reply reported: written on the
     // process-data thread, read by any (a leaf lock).

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -19,6 +20,9 @@ namespace {
 // two-byte sensors whose values are plain formulas of the raw reading.
 constexpr int VoltageSlot = 88;
 constexpr int MicrophoneSlot = 89;
+// Temperature (slot 72) and humidity (slot 73): other two-byte sensors.
+constexpr int TemperatureSlot = 72;
+constexpr int HumiditySlot = 73;
 
 quint32 RawValue(int channel, quint32 sample)
 {
@@ -473,8 +477,11 @@ private slots:
 
         f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
         f.sim.ClearFrameLog();
+        const int stops = f.host.timerStops;
         QVERIFY(f.sim.SendExperimentEnded());
         QVERIFY(WaitUntil([&] { return !downloadFinished.isEmpty(); }));
+        // The set-up's poll was stopped for the download.
+        QCOMPARE(f.host.timerStops.load(), stops + 1);
         QCOMPARE(downloadFinished.first().first().toBool(), false);
         QCOMPARE(downloadStarted.count(), 1);
         // The report, then the end of the download.
@@ -517,6 +524,92 @@ private slots:
         QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
         QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
         QVERIFY(messages.isEmpty());
+    }
+
+    void aStatusReplyForcedIntoADownloadChangesNothingInIt_data()
+    {
+        // The sensors on the logger's ports 1, 2, ... when the run is downloaded.
+        QTest::addColumn<QVector<int>>("nowPlugged");
+        QTest::newRow("one of its sensors now plugged in") << QVector<int> {VoltageSlot};
+        QTest::newRow("other sensors now plugged in") << QVector<int> {TemperatureSlot, HumiditySlot};
+    }
+
+    void aStatusReplyForcedIntoADownloadChangesNothingInIt()
+    {
+        QFETCH(QVector<int>, nowPlugged);
+        LogicManagerFixture f;
+        // The run was recorded with a voltage sensor on port 1, a microphone on
+        // port 2 and a second voltage sensor on port 3.
+        const QVector<SimSensor> recorded
+            = {f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot), f.Sensor(3, VoltageSlot)};
+        QVERIFY(f.OpenLogger(recorded));
+        f.sim.SetValueSource(&RawValue);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.sim.AddStoredRun(SimStoredRunOf(recorded, 3000));
+        QVector<SimSensor> now;
+        for (int i = 0; i < nowPlugged.size(); ++i)
+            now.append(f.Sensor(i + 1, nowPlugged[i]));
+        f.sim.SetSensors(now);
+        // The logger answers a status request after the tenth of 30 packets.
+        f.sim.StatusReplyInDownload(10);
+        HubSpy status(&f.hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        // The status reply told the set-up of the sensors plugged in now...
+        QCOMPARE(status.count(), 1);
+        const CCurrentLoggerStatus reported = f.setup.GetLoggerStatus();
+        QCOMPARE(reported.m_Channels.size(), nowPlugged.size());
+        QCOMPARE(reported.m_Channels[0].sensor, nowPlugged[0]);
+        // ...and the download kept the sensors it was recorded with, every
+        // sample of each at its own number with the value the logger stored.
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataFolder* run = f.Run(0);
+        QCOMPARE(run->GetNumberBranches(), 3);
+        const QVector<std::function<double(quint32)>> conversions = {&Voltage, &Microphone, &Voltage};
+        for (int j = 0; j < 3; ++j) {
+            CDataBranch* series = f.Series(run, j);
+            QCOMPARE(series->GetSampleCount(), 3000);
+            for (int k = 0; k < 3000; k += 7) {
+                QCOMPARE(series->GetXSample(k), double(k));
+                QVERIFY2(std::fabs(series->GetYSample(k) - conversions[j](RawValue(j, quint32(k)))) < 1e-9,
+                    qPrintable(QStringLiteral("series %1, sample %2: %3").arg(j).arg(k).arg(series->GetYSample(k))));
+            }
+        }
+    }
+
+    void theStatusPollWaitsFromADownloadRequestUntilItIsAnswered_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the logger holds no run") << true;
+        QTest::newRow("the logger answers nothing") << false;
+    }
+
+    void theStatusPollWaitsFromADownloadRequestUntilItIsAnswered()
+    {
+        QFETCH(bool, answered);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 100;
+        f.manager()->SetTimings(t);
+        f.sim.SetNoAck(Sondrel::OpDownload, !answered);
+        const int stops = f.host.timerStops;
+        const int restarts = f.host.timerRestarts;
+        const int polls = f.sim.CountFrames(Sondrel::OpStatus);
+
+        // The set-up's poll stops before the request goes out, and a status
+        // asked for all the same is not sent while the download is awaited.
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QCOMPARE(f.host.timerStops.load(), stops + 1);
+        f.logic->UserStatusRequest(0);
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpDownload, answered ? 1 : 4, 3000));
+        // No download comes: the poll goes on.
+        QVERIFY(WaitUntil([&] { return f.host.timerRestarts == restarts + 1; }, 3000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStatus), polls);
+        QVERIFY(f.PollStatus());
     }
 
     void anUnreadableDownloadIsReportedAndStoresNothing()
