@@ -1,6 +1,5 @@
 #include "loggers/CyclicBuffer.h"
 
-
 #include <QMutexLocker>
 #include <cstring>
 

@@ -101,8 +101,7 @@ void CSondrelManager::SondrelRx()
     // logger ended its experiment, or sent with its resends.
     if (m_run.DownloadAwaited()) {
         const SondrelTimings timings = m_timings.Get();
-        m_run.EndUnansweredDownloadRequest(
-            timings.experimentEndedWaitMs + (timings.resends + 1) * timings.ackWaitMs);
+        m_run.EndUnansweredDownloadRequest(timings.experimentEndedWaitMs + (timings.resends + 1) * timings.ackWaitMs);
     }
 }
 
@@ -115,6 +114,12 @@ void CSondrelManager::EndOverdueRun()
         if (SomethingInCycliceBufferFunction())
             return;
         const SondrelTimings timings = m_timings.Get();
+        // A download ends by itself: the logger has nothing more to stop.
+        if (m_run.IsDownloading()) {
+            if (m_run.EndOverdueDownload(timings.runEndSilentIntervals, timings.runEndMinSilenceMs))
+                ForgetPartialPacket();
+            return;
+        }
         end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
         if (end != OverdueRunEnd::NotOverdue)
             ForgetPartialPacket();

@@ -459,7 +459,8 @@ int CSondrelProtocolHandler::PacketDataStep()
     unsigned char next[2] = {};
     const int seen = qMin(after, 2);
     PeekCycliceBuffer(frame, seen, next);
-    const bool followed = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
+    const bool followed
+        = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
     if (!followed) {
         // The logger gave this frame up part-way and went on with the next one,
         // whose bytes now stand in its place: nothing of it is a sample. Its

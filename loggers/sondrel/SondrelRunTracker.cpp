@@ -59,6 +59,13 @@ quint32 BigEndian32(const unsigned char* p)
 constexpr double TicksPerSecond = 24000000.0;
 constexpr double SpeedOfSound = 342.0;
 
+// A download comes 100 samples to a packet, each packet a frame of 10 bytes
+// around its samples, over the logger's line of 115200 baud (8N1: 11520 bytes
+// a second).
+constexpr int DownloadPacketSamples = 100;
+constexpr double LineBytesPerSecond = 11520.0;
+constexpr int PacketFrameBytes = 10;
+
 qint64 SteadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -220,6 +227,7 @@ void CSondrelRunTracker::LinkClosed()
     m_runWatch.Stop();
     m_overdueStopSent = false;
     m_downloadAwaited = false;
+    m_downloadMissing.clear();
 }
 
 OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
@@ -231,6 +239,16 @@ OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGrace
     ExperimentEndedHandler();
     m_overdueStopSent = true;
     return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
+}
+
+bool CSondrelRunTracker::EndOverdueDownload(int graceIntervals, int minGraceMs)
+{
+    if (!m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+        return false;
+    Note("the download's last packets never came - the download ends");
+    DownloadFinshed();
+    m_downloading = false;
+    return true;
 }
 
 void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
@@ -330,13 +348,17 @@ void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& head
         m_packetsReceived = 1;
     }
     if (m_sequenceActive) {
+        const qint64 expected = m_sequence.NextSample();
         m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
-        if (m_packetStep.lost > 0)
+        if (m_packetStep.lost > 0) {
             Note(QStringLiteral("data packet lost: %1 samples before sample %2")
                      .arg(m_packetStep.lost)
                      .arg(header.sampleCounter)
                      .toLatin1()
                      .constData());
+            if (m_downloading)
+                m_downloadMissing.append(SampleRange {expected, m_packetStep.lost});
+        }
     }
 }
 
@@ -345,8 +367,9 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
-    if (ConvertLoggerDataSample(bytes, length, false) && !m_downloading) {
-        m_keptSamples += qMax(0, m_packetSamples);
+    if (ConvertLoggerDataSample(bytes, length, false)) {
+        if (!m_downloading)
+            m_keptSamples += qMax(0, m_packetSamples);
         m_runWatch.PacketCame();
     }
     if (!m_downloading && m_host.LinkViaBluetooth() && m_runRateCode != 0)
@@ -512,8 +535,9 @@ void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download
     m_expectedPackets = download.expectedPackets;
     std::fill(std::begin(m_downloadEntries), std::end(m_downloadEntries), SondrelSensorEntry());
     m_downloadChannelCount = std::min<int>(download.entries.size(), Sondrel::MaxSensorEntries);
-    std::copy(download.entries.cbegin(), download.entries.cbegin() + m_downloadChannelCount,
-        std::begin(m_downloadEntries));
+    std::copy(
+        download.entries.cbegin(), download.entries.cbegin() + m_downloadChannelCount, std::begin(m_downloadEntries));
+    m_downloadMissing.clear();
     m_discardDownloadPackets = false;
     // The run the download opens is described by it (the run data store reads
     // the report as the download starts).
@@ -528,6 +552,11 @@ void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
     m_sequenceActive = true;
     m_sequence.Start(m_downloadSampleCount);
+    // The packets come as fast as the line carries them.
+    const int instantBytes
+        = qMax(1, SondrelInstantBytes(m_catalogue, m_downloadEntries, nullptr, m_downloadChannelCount));
+    m_runWatch.StartTransfer(m_downloadSampleCount, DownloadPacketSamples,
+        (PacketFrameBytes + DownloadPacketSamples * instantBytes) / LineBytesPerSecond);
     m_services.Hub().SignalLoggerDownloadStarted();
 }
 
@@ -570,9 +599,22 @@ void CSondrelRunTracker::DownloadReplyUnreadable()
 void CSondrelRunTracker::DownloadFinshed()
 {
     Note("DownloadFinshed");
+    // What the reply announced and never came whole: the gaps the packets'
+    // sample numbers showed, and what the last packet left out.
+    DownloadShortfall shortfall;
+    shortfall.announced = m_downloadSampleCount;
+    shortfall.missing = m_downloadMissing;
+    const qint64 next = m_sequence.NextSample();
+    if (next < m_downloadSampleCount)
+        shortfall.missing.append(SampleRange {next, m_downloadSampleCount - next});
+    m_downloadMissing.clear();
+    m_runWatch.Stop();
     ExperimentEndedHandler();
     m_downloadAwaited = false;
+    // The end first: the progress goes before the user is told.
     m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
+    if (!shortfall.missing.isEmpty())
+        m_services.ReportDownloadIncomplete(shortfall);
 }
 
 void CSondrelRunTracker::LoggerEndedExperiment()

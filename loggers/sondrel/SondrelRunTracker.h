@@ -12,6 +12,7 @@
 // the logger's report, which any thread may ask.
 
 #include "loggerapi/ILogger.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/OverdueRun.h"
@@ -23,6 +24,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -95,6 +97,11 @@ public:
     // run ended short by more than a packet. Called often, under the lock of
     // the receive steps.
     OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+    // The same for a download, which comes as fast as the line carries it: once
+    // no packet has come for graceIntervals packet times (at least minGraceMs),
+    // it ends with what it kept, and the user hears what is missing. True when
+    // it ended.
+    bool EndOverdueDownload(int graceIntervals, int minGraceMs);
 
     // A download was asked for (the thread that asks): the set-up's status poll
     // stops until the download has ended.
@@ -194,6 +201,8 @@ private:
     // the run was recorded with.
     SondrelSensorEntry m_downloadEntries[Sondrel::MaxSensorEntries];
     qint32 m_downloadChannelCount = 0;
+    // The samples of the download that never came, or came damaged, in order.
+    QVector<SampleRange> m_downloadMissing;
     // The last download reply could not be read: the packets of its download
     // cannot be cut and are dropped until a run is acknowledged or a download
     // reply is read.

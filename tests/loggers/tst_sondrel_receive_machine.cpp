@@ -264,9 +264,8 @@ void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRight
     QTest::addColumn<int>("situation");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("followed by the next frame")
-        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70102")
-        << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
+    QTest::newRow("followed by the next frame") << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70102")
+                                                << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
     // The logger gave up the first packet after three of its six bytes and
     // sent the next: that one's head stands where the first one's samples end.
     QTest::newRow("given up part-way, the next frame follows")

@@ -578,6 +578,99 @@ private slots:
                     qPrintable(QStringLiteral("series %1, sample %2: %3").arg(j).arg(k).arg(series->GetYSample(k))));
             }
         }
+        QVERIFY(f.host.downloadOffers.isEmpty());
+    }
+
+    void aDownloadShortOfSamplesEndsAndTellsWhatWasKeptAndMissed_data()
+    {
+        // 2000 samples of two sensors: 20 packets of 100 instants, 410 bytes each.
+        QTest::addColumn<int>("lost"); // the packet's number in the download, from 1
+        QTest::addColumn<int>("cutBytes"); // 0: left out; else given up after this many bytes
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("a packet lost mid-way") << 7 << 0 << QStringLiteral("601–700");
+        QTest::newRow("a packet given up mid-way") << 7 << 210 << QStringLiteral("601–700");
+        QTest::newRow("the last packet lost") << 20 << 0 << QStringLiteral("1901–2000");
+        QTest::newRow("the last packet given up") << 20 << 210 << QStringLiteral("1901–2000");
+    }
+
+    void aDownloadShortOfSamplesEndsAndTellsWhatWasKeptAndMissed()
+    {
+        QFETCH(int, lost);
+        QFETCH(int, cutBytes);
+        QFETCH(QString, missing);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        // A download silent for 150 ms has ended.
+        SondrelTimings t = QuickTimings();
+        t.runEndMinSilenceMs = 150;
+        f.manager()->SetTimings(t);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
+        if (cutBytes > 0)
+            f.sim.CutPacket(lost, cutBytes);
+        else
+            f.sim.DropPacket(lost);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        QVector<QString> order;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDownloadFinshed, &f.hub, [&] { order.append("end"); });
+        f.host.downloadAgain = [&] {
+            order.append("offer");
+            return false;
+        };
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return order.size() == 2; }, 5000));
+        // The download ended first, then the user was told once, naming the
+        // run, what it kept of what the logger announced and what is missing.
+        QCOMPARE(order, (QVector<QString> {QStringLiteral("end"), QStringLiteral("offer")}));
+        QVERIFY(!f.manager()->IsRunning());
+        const QString text = f.host.downloadOffers.first();
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"Run 1\": 1900 of 2000.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Missing samples: %1.").arg(missing)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Download it again?")), qPrintable(text));
+
+        // Every sample kept is at its own number with its own value.
+        const int gapStart = 100 * (lost - 1);
+        for (int j = 0; j < 2; ++j) {
+            CDataBranch* series = f.Series(f.Run(0), j);
+            QCOMPARE(series->GetSampleCount(), 1900);
+            for (int i = 0; i < 1900; i += 3) {
+                const int sample = i < gapStart ? i : i + 100;
+                QCOMPARE(series->GetXSample(i), double(sample));
+                const double expected
+                    = j == 0 ? Voltage(RawValue(0, quint32(sample))) : Microphone(RawValue(1, quint32(sample)));
+                QVERIFY(std::fabs(series->GetYSample(i) - expected) < 1e-9);
+            }
+        }
+        // The user said no: nothing more is asked for.
+        QTest::qWait(300);
+        QCOMPARE(f.host.downloadOffers.size(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+    }
+
+    void yesToTheOfferDownloadsTheRunAgain()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
+        f.sim.DropPacket(7);
+        // This time the line keeps every packet.
+        f.host.downloadAgain = [&] {
+            f.sim.DropPacket(0);
+            return true;
+        };
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return finished.count() == 2; }, 5000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 2);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 1900);
+        QCOMPARE(f.Series(f.Run(1), 0)->GetSampleCount(), 2000);
+        QCOMPARE(f.Series(f.Run(1), 1)->GetSampleCount(), 2000);
+        QTest::qWait(200);
+        QCOMPARE(f.host.downloadOffers.size(), 1);
     }
 
     void theStatusPollWaitsFromADownloadRequestUntilItIsAnswered_data()
@@ -610,6 +703,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return f.host.timerRestarts == restarts + 1; }, 3000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStatus), polls);
         QVERIFY(f.PollStatus());
+        QVERIFY(f.host.downloadOffers.isEmpty());
     }
 
     void anUnreadableDownloadIsReportedAndStoresNothing()
