@@ -85,6 +85,16 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Data packet `number` of each run or download is left out (cutBytes 0) or
+// given up by the logger after its first cutBytes bytes.
+void LosePacket(CSondrelSimulator& sim, int number, int cutBytes)
+{
+    if (cutBytes > 0)
+        sim.CutPacket(number, cutBytes);
+    else
+        sim.DropPacket(number);
+}
+
 // How late the simulator may stamp a frame on a busy machine. The frames are
 // stamped on arrival, so one that is read late shortens the gap after it and
 // lengthens the one before: the time from the first to the last of several
@@ -257,10 +267,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
         f.sim.SetFastStreaming(true);
-        if (cutBytes > 0)
-            f.sim.CutPacket(dropped, cutBytes);
-        else
-            f.sim.DropPacket(dropped);
+        LosePacket(f.sim, dropped, cutBytes);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
@@ -317,10 +324,7 @@ private slots:
         t.runEndMinSilenceMs = 150;
         f.manager()->SetTimings(t);
         f.sim.SetFastStreaming(true);
-        if (cutBytes > 0)
-            f.sim.CutPacket(dropped, cutBytes);
-        else
-            f.sim.DropPacket(dropped);
+        LosePacket(f.sim, dropped, cutBytes);
         f.sim.SilentAfterPackets(silentAfter);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
@@ -605,10 +609,7 @@ private slots:
         t.runEndMinSilenceMs = 150;
         f.manager()->SetTimings(t);
         f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
-        if (cutBytes > 0)
-            f.sim.CutPacket(lost, cutBytes);
-        else
-            f.sim.DropPacket(lost);
+        LosePacket(f.sim, lost, cutBytes);
         HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
         QVector<QString> order;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDownloadFinshed, &f.hub, [&] { order.append("end"); });
