@@ -158,7 +158,7 @@ struct ReceivePath {
     }
 };
 
-double receivePath(Check& check, qint64& dropped)
+double receivePath(Check& check)
 {
     Pty pty;
     if (pty.master < 0)
@@ -195,7 +195,6 @@ double receivePath(Check& check, qint64& dropped)
     rx.StopWork();
     rx.Exit();
     rx.wait(2000);
-    dropped = link->DroppedBytes();
     link->ClosePort();
     return check.received / seconds / 1e6;
 }
@@ -218,16 +217,13 @@ int main(int argc, char** argv)
     std::vector<double> path;
     qint64 lost = 0;
     qint64 mismatches = 0;
-    qint64 dropped = 0;
     for (int run = 0; run < Runs; ++run) {
         Check rawCheck;
         raw.push_back(rawReadLoop(rawCheck));
         Check pathCheck;
-        qint64 runDropped = 0;
-        path.push_back(receivePath(pathCheck, runDropped));
+        path.push_back(receivePath(pathCheck));
         lost += TotalBytes - pathCheck.received;
         mismatches += pathCheck.mismatches + rawCheck.mismatches;
-        dropped += runDropped;
         printf("run %d: raw read loop %8.1f MB/s   receive path %8.1f MB/s\n", run + 1, raw.back(), path.back());
     }
     const double rawMedian = median(raw);
@@ -236,9 +232,8 @@ int main(int argc, char** argv)
     printf("\nreceive path over a pseudo-terminal, %lld MB per run, median of %d runs\n", TotalBytes >> 20, Runs);
     printf("  raw pty read loop          %8.1f MB/s\n", rawMedian);
     printf("  receive thread + ring      %8.1f MB/s  (%.0f %% of raw; goal >= 50 %%)\n", pathMedian, share);
-    printf("  bytes lost %lld, pieces out of order or changed %lld, bytes dropped by the ring %lld\n", lost, mismatches,
-        dropped);
-    const bool met = share >= 50.0 && lost == 0 && mismatches == 0 && dropped == 0;
+    printf("  bytes lost %lld, pieces out of order or changed %lld\n", lost, mismatches);
+    const bool met = share >= 50.0 && lost == 0 && mismatches == 0;
     printf("  goal %s\n", met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

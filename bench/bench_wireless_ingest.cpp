@@ -246,7 +246,6 @@ int main(int argc, char** argv)
         static_cast<long long>(latencies.back()), static_cast<long long>(noticeReads[noticeReads.size() / 2]),
         static_cast<long long>(noticeReads.front()), static_cast<long long>(noticeReads.back()));
     std::printf("  goals: stored/s >= 4000000, lost 0, wrong 0, GUI worst < 20 ms\n");
-    std::printf("  ring bytes dropped      %lld\n", static_cast<long long>(logic->SondrelManager()->DroppedBytes()));
 
     logic->ExitLogicManager();
     delete logic;

@@ -277,10 +277,9 @@ int CRunRecorder::ConvertAndStorePacket(
         return 0;
     }
 
-    unsigned char loggerSlots[LoggerListBuffer] = {};
-    int loggerCount = 0;
-    if (fromLoggerList)
-        loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
+    // A download's sensors are those it began with.
+    const unsigned char* loggerSlots = m_LoggerSlots;
+    const int loggerCount = fromLoggerList ? m_LoggerSlotCount : 0;
 
     if (run.runStarted == 0) {
         run.runStarted = 1;
@@ -516,6 +515,9 @@ double CRunRecorder::CalculateSondrelTimingValue(int gate, long time, int edgeFl
 void CRunRecorder::InitBeforRun(ILogger* logger)
 {
     m_DataConversion.InitBeforRun(logger);
+    unsigned char listed[LoggerListBuffer] = {};
+    m_LoggerSlotCount = logger ? std::clamp(logger->GetLoggerSensorList(listed), 0, AcquisitionInputs) : 0;
+    std::copy(listed, listed + AcquisitionInputs, m_LoggerSlots);
     // Every run's crossing-event trigger starts without a previous value, so a
     // level left from the last run never counts as a crossing.
     m_TriggerPrevious = -1;

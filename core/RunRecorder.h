@@ -50,7 +50,7 @@ public:
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
     // Every run starts from reset conversion state with no previous
-    // crossing-event value.
+    // crossing-event value, and takes the logger's sensor list as it stands.
     void InitBeforRun(ILogger* logger);
 
     short PreviousCrossingValue() const { return m_TriggerPrevious; }
@@ -91,6 +91,11 @@ private:
     std::atomic<short> m_TriggerPrevious {0}; // the sensor-link logger's trigger detection
     // Where the frames of the run opened last go.
     CRunTargets m_Targets;
+    // The logger's own sensor list (catalogue slots) as the run or download
+    // began: a download's values are of these sensors to its end, whatever
+    // the logger reports meanwhile.
+    unsigned char m_LoggerSlots[AcquisitionInputs] = {};
+    int m_LoggerSlotCount = 0;
     CDistanceWorkData m_Distance;
     CTimingValueCalc m_Timing;
     CDataConversion m_DataConversion;

@@ -1,7 +1,5 @@
 #include "loggers/CyclicBuffer.h"
 
-#include "core/Trace.h"
-
 #include <QMutexLocker>
 #include <cstring>
 
@@ -24,23 +22,21 @@ int CCyclicBuffer::WriteCycliceBuffer(int len, const uchar* src)
     if (len <= 0 || !src)
         return 0;
     QMutexLocker locker(&m_ringMutex);
-    const int room = RingSize - 1 - unreadLocked();
-    const int stored = qMin(len, room);
-    // Two copies at most: up to the end of the ring, then from its start.
-    const int first = qMin(stored, RingSize - m_writeIndex);
-    memcpy(m_ring.get() + m_writeIndex, src, size_t(first));
-    memcpy(m_ring.get(), src + first, size_t(stored - first));
-    m_writeIndex = (m_writeIndex + stored) % RingSize;
-
-    if (stored < len) {
-        m_droppedBytes += len - stored;
-        if (!m_overflowing) {
-            m_overflowing = true;
-            ++m_overflowEpisodes;
-            MyOutputDebugString("CyclicBuffer full: dropping received bytes", TraceRingBuffer);
+    int stored = 0;
+    while (stored < len) {
+        const int room = RingSize - 1 - unreadLocked();
+        if (room == 0) {
+            // A received byte is never thrown away: the reader makes room.
+            m_roomMade.wait(&m_ringMutex);
+            continue;
         }
-    } else {
-        m_overflowing = false;
+        const int part = qMin(len - stored, room);
+        // Two copies at most: up to the end of the ring, then from its start.
+        const int first = qMin(part, RingSize - m_writeIndex);
+        memcpy(m_ring.get() + m_writeIndex, src + stored, size_t(first));
+        memcpy(m_ring.get(), src + stored + first, size_t(part - first));
+        m_writeIndex = (m_writeIndex + part) % RingSize;
+        stored += part;
     }
     return stored;
 }
@@ -58,7 +54,21 @@ uchar* CCyclicBuffer::ReadCycliceBuffer(int len, long& sum)
     for (int i = 0; i < len; ++i)
         sum += m_readOut[i];
     m_readIndex = (m_readIndex + len) % RingSize;
+    if (len > 0)
+        m_roomMade.wakeAll();
     return m_readOut.get();
+}
+
+bool CCyclicBuffer::PeekCycliceBuffer(int offset, int len, uchar* out)
+{
+    QMutexLocker locker(&m_ringMutex);
+    if (offset < 0 || len < 0 || !out || qint64(unreadLocked()) < qint64(offset) + len)
+        return false;
+    const int at = (m_readIndex + offset) % RingSize;
+    const int first = qMin(len, RingSize - at);
+    memcpy(out, m_ring.get() + at, size_t(first));
+    memcpy(out + first, m_ring.get(), size_t(len - first));
+    return true;
 }
 
 void CCyclicBuffer::MoveSerialBufferIndex(int n)
@@ -66,8 +76,10 @@ void CCyclicBuffer::MoveSerialBufferIndex(int n)
     if (n < 0)
         return;
     QMutexLocker locker(&m_ringMutex);
-    if (unreadLocked() >= n)
+    if (unreadLocked() >= n) {
         m_readIndex = (m_readIndex + n) % RingSize;
+        m_roomMade.wakeAll();
+    }
 }
 
 void CCyclicBuffer::ClearCyclicCBuffer()
@@ -76,7 +88,7 @@ void CCyclicBuffer::ClearCyclicCBuffer()
     m_readIndex = 0;
     m_writeIndex = 0;
     m_threshold = 1;
-    m_overflowing = false;
+    m_roomMade.wakeAll();
 }
 
 bool CCyclicBuffer::SomethingInCycliceBufferFunction()
@@ -108,16 +120,4 @@ int CCyclicBuffer::FreeBytes()
 {
     QMutexLocker locker(&m_ringMutex);
     return RingSize - 1 - unreadLocked();
-}
-
-qint64 CCyclicBuffer::DroppedBytes()
-{
-    QMutexLocker locker(&m_ringMutex);
-    return m_droppedBytes;
-}
-
-int CCyclicBuffer::OverflowEpisodes()
-{
-    QMutexLocker locker(&m_ringMutex);
-    return m_overflowEpisodes;
 }

@@ -3,9 +3,13 @@
 // The receive ring of a logger family: the receive thread appends what the port
 // delivers, the process-data thread cuts frames from it. Both arrays (about
 // 2.25 MB) are allocated once, on the heap, when the ring is made: no operation
-// allocates, and the manager objects that derive from it stay small.
+// allocates, and the manager objects that derive from it stay small. No
+// received byte is ever dropped: a writer that finds no room waits for the
+// reader (the receive thread reads no more from the port than fits, so the
+// port's own buffer holds back the rest and it never waits here).
 
 #include <QMutex>
+#include <QWaitCondition>
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
@@ -18,15 +22,18 @@ public:
 
     CCyclicBuffer();
 
-    // Appends len bytes. Unread bytes are never overwritten: what does not fit is
-    // dropped and counted, and the first drop of an overflow episode is traced.
-    // Returns the number of bytes stored.
+    // Appends len bytes, all of them: unread bytes are never overwritten, and
+    // what does not fit waits, without the lock, until reads make room or the
+    // ring is emptied. Returns len (0 for none).
     int WriteCycliceBuffer(int len, const uchar* src);
     // Consumes the next len unread bytes into the read-out area and returns its
     // address (valid until the next read), with sum = the bytes' plain sum. Returns
     // null and consumes nothing when fewer than len bytes are unread, when the ring
     // is empty or when len is ReadOutSize or more.
     uchar* ReadCycliceBuffer(int len, long& sum);
+    // Copies len unread bytes, from offset bytes past the next unread one, into
+    // out without consuming them; false (and nothing copied) when fewer are unread.
+    bool PeekCycliceBuffer(int offset, int len, uchar* out);
     // Skips n unread bytes when at least n are unread; otherwise nothing.
     void MoveSerialBufferIndex(int n);
     // Empties the ring and sets the threshold back to 1.
@@ -37,12 +44,8 @@ public:
     // True when at least m_threshold bytes are unread (an empty ring counts when the threshold is 0).
     bool SomethingInCycliceBufferFunctionTeskAir();
 
-    // Room left before the ring would drop bytes.
+    // Room left before a write would wait.
     int FreeBytes();
-    // Bytes dropped because the ring was full, and the number of overflow episodes
-    // (runs of writes that dropped bytes), since construction.
-    qint64 DroppedBytes();
-    int OverflowEpisodes();
 
 protected:
     int unreadLocked() const;
@@ -57,7 +60,6 @@ protected:
     QMutex m_ringMutex;
 
 private:
-    qint64 m_droppedBytes = 0;
-    int m_overflowEpisodes = 0;
-    bool m_overflowing = false;
+    // Woken whenever unread bytes are consumed or the ring is emptied.
+    QWaitCondition m_roomMade;
 };

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/sondrel/SondrelManager.h"
@@ -72,20 +73,6 @@ QString CDeviceDetectionManager::BluetoothDisconnectText()
               "stored in the Logger memory and you can later use Download to retrieve the data.");
 }
 
-QString CDeviceDetectionManager::KeptSamplesText() const
-{
-    // The run that was under way is the newest; its series are filled in step,
-    // so the first one's length is the count of samples.
-    CDataManager& store = m_host.DataManager();
-    const CDataFolder* run = store.GetLastDataFolder();
-    if (!run)
-        return tr("No samples had arrived.");
-    const CDataBranch* series
-        = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->BranchKeys().GetAt(0)) : nullptr;
-    const int samples = series ? series->GetSampleCount() : 0;
-    return tr("Samples kept in \"%1\": %n.", nullptr, samples).arg(run->Name());
-}
-
 void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port, bool wasRunning)
 {
     QString text;
@@ -93,13 +80,13 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
     case LossKind::Silent:
         text = BluetoothDisconnectText();
         if (wasRunning)
-            text += QStringLiteral("\n\n") + KeptSamplesText();
+            text += QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager());
         break;
     case LossKind::NoAnswerToStop:
         text = tr("The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.")
                    .arg(PathText(port));
         if (wasRunning)
-            text += QStringLiteral("\n\n") + KeptSamplesText();
+            text += QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager());
         text += QStringLiteral("\n\n")
             + tr("Check that the logger is switched on and its cable is plugged in, then choose Connect in the "
                  "Logger menu.");
@@ -109,7 +96,7 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
         if (!wasRunning)
             return;
         text = tr("The logger on %1 was disconnected during the run.").arg(PathText(port)) + QStringLiteral("\n\n")
-            + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
+            + KeptSamplesText(m_host.DataManager()) + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
@@ -121,7 +108,7 @@ void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
     // what happened to the run, not that the logger went.
     const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
                              .arg(PathText(port))
-        + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
+        + QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager()) + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }

@@ -102,8 +102,6 @@ private:
     // how many samples of the run under way were kept, and what to do.
     void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning);
     static QString BluetoothDisconnectText();
-    // The newest run's name and number of samples.
-    QString KeptSamplesText() const;
 
     IHotPlugHost& m_host;
     CPradovalSignals& m_hub;

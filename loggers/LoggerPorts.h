@@ -10,6 +10,7 @@
 #include <QString>
 
 class CPradovalSignals;
+struct DownloadShortfall;
 class CSettings;
 class CSetupInfo;
 class ILogger;
@@ -104,6 +105,10 @@ public:
     // The run under way was ended short of its samples because the logger on
     // port stopped sending; the user is told once, on the GUI thread.
     virtual void ReportRunEndedShort(const QString& port) = 0;
+    // A download ended without every sample its reply announced; the user is
+    // told what was kept and missed, and offered the download again, once, on
+    // the GUI thread after the download's end notice.
+    virtual void ReportDownloadIncomplete(const DownloadShortfall& shortfall) = 0;
     // Why the family could not open a logger's port, or a record of kind None
     // when a detection starts afresh; any thread. What the user is told when
     // the detection finds no logger.

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LogicManagerHost.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,15 @@ void CLoggerServices::ReportRunEndedShort(const QString& port)
     // Told from the GUI thread, after the samples stored before it.
     QMetaObject::invokeMethod(
         detection, [detection, port] { detection->TellRunEndedShort(port); }, Qt::QueuedConnection);
+}
+
+void CLoggerServices::ReportDownloadIncomplete(const DownloadShortfall& shortfall)
+{
+    // Queued also on the GUI thread: after the download's end notice, which
+    // the process-data thread emitted first.
+    Owner& owner = m_parts.owner;
+    QMetaObject::invokeMethod(
+        this, [&owner, shortfall] { owner.DownloadIncomplete(shortfall); }, Qt::QueuedConnection);
 }
 
 void CLoggerServices::WaitHere(int ms)

@@ -199,6 +199,8 @@ private:
     // --- CLoggerServices::Owner
     CDeviceDetectionManager* HotPlug() override { return m_pDeviceDetectionManager; }
     QString ConfirmedFirmwareImage() override;
+    // Tells the user and offers the download again, as the Logger menu's Download sends it.
+    void DownloadIncomplete(const DownloadShortfall& shortfall) override;
     // --- CKeepAliveClock::Host
     void SendKeepAlive() override;
     // The keep-alive clock found the logger silent too long.

@@ -10,6 +10,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/sondrel/SondrelManager.h"
 
 #include <QFileInfo>
@@ -276,6 +277,15 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         havePrevious = true;
         previous = value;
     }
+}
+
+// ---------------------------------------------------------------- downloads
+
+void CLogicManager::DownloadIncomplete(const DownloadShortfall& shortfall)
+{
+    // The logger still holds the run, so it can be sent again.
+    if (m_parts.host.OfferDownloadAgain(IncompleteDownloadText(m_dataManager, shortfall)))
+        SendDownloadCmd(m_pActiveLogger, true);
 }
 
 // ---------------------------------------------------------------- firmware update

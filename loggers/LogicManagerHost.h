@@ -6,6 +6,7 @@
 // tests hand over a fixture. Given once, to the logic manager's constructor.
 
 class CFirmwareImage;
+class QString;
 struct CLoggerVersions;
 
 class ILogicManagerHost
@@ -22,6 +23,9 @@ public:
     // Shows the image's and the logger's versions and asks whether to write the
     // image into the logger; true to go on. GUI thread.
     virtual bool ConfirmFirmwareUpdate(const CFirmwareImage& image, const CLoggerVersions& logger) = 0;
+    // Tells the user that a download ended short (text) and asks whether to
+    // download the run again; true to do so. GUI thread.
+    virtual bool OfferDownloadAgain(const QString& text) = 0;
 
 protected:
     ~ILogicManagerHost() = default;

@@ -12,6 +12,14 @@ RunEnd ExpectedRunEnd(int samples, double sampleSeconds, int samplesPerPacket, i
     return end;
 }
 
+RunEnd ExpectedTransferEnd(double packetSeconds, int graceIntervals, int minGraceMs)
+{
+    RunEnd end;
+    end.graceMs = qMax(
+        qint64(std::llround(qMax(0, graceIntervals) * qMax(0.0, packetSeconds) * 1000.0)), qint64(qMax(0, minGraceMs)));
+    return end;
+}
+
 bool RunOverdue(const RunEnd& end, qint64 sinceStartMs, qint64 sinceLastPacketMs)
 {
     // Past the expected end by the grace, and silent for the grace: a logger
@@ -24,8 +32,16 @@ void COverdueRunWatch::Start(int samples, double sampleSeconds, int samplesPerPa
     m_samples = samples;
     m_sampleSeconds = sampleSeconds;
     m_samplesPerPacket = qMax(1, samplesPerPacket);
+    m_transferPacketSeconds = 0.0;
     m_started.start();
     m_lastPacket.start();
+}
+
+void COverdueRunWatch::StartTransfer(int samples, int samplesPerPacket, double packetSeconds)
+{
+    Start(samples, 0.0, samplesPerPacket);
+    // A packet that takes no time on the line still takes its turn.
+    m_transferPacketSeconds = packetSeconds > 0.0 ? packetSeconds : 1e-3;
 }
 
 void COverdueRunWatch::PacketCame()
@@ -44,7 +60,9 @@ bool COverdueRunWatch::Overdue(int graceIntervals, int minGraceMs) const
 {
     if (!Watching() || m_samples <= 0)
         return false;
-    const RunEnd end = ExpectedRunEnd(m_samples, m_sampleSeconds, m_samplesPerPacket, graceIntervals, minGraceMs);
+    const RunEnd end = m_transferPacketSeconds > 0.0
+        ? ExpectedTransferEnd(m_transferPacketSeconds, graceIntervals, minGraceMs)
+        : ExpectedRunEnd(m_samples, m_sampleSeconds, m_samplesPerPacket, graceIntervals, minGraceMs);
     return RunOverdue(end, m_started.elapsed(), m_lastPacket.elapsed());
 }
 

@@ -17,6 +17,9 @@ struct RunEnd {
 };
 // graceIntervals packet intervals of samplesPerPacket samples, at least minGraceMs.
 RunEnd ExpectedRunEnd(int samples, double sampleSeconds, int samplesPerPacket, int graceIntervals, int minGraceMs);
+// A transfer of stored samples (a download) comes as fast as the line carries
+// it, a packet every packetSeconds: it has no end to wait for, only the grace.
+RunEnd ExpectedTransferEnd(double packetSeconds, int graceIntervals, int minGraceMs);
 // Whether the run is over by that rule, sinceStartMs after its start and
 // sinceLastPacketMs after its latest packet.
 bool RunOverdue(const RunEnd& end, qint64 sinceStartMs, qint64 sinceLastPacketMs);
@@ -36,6 +39,9 @@ public:
     // A run of `samples` samples, sampleSeconds apart and samplesPerPacket to
     // a packet, starts now.
     void Start(int samples, double sampleSeconds, int samplesPerPacket);
+    // A transfer of `samples` stored samples, samplesPerPacket to a packet that
+    // takes packetSeconds on the line, starts now.
+    void StartTransfer(int samples, int samplesPerPacket, double packetSeconds);
     // A packet came.
     void PacketCame();
     // No run is watched.
@@ -54,4 +60,5 @@ private:
     int m_samples = 0;
     double m_sampleSeconds = 0.0;
     int m_samplesPerPacket = 1;
+    double m_transferPacketSeconds = 0.0; // above 0 for a transfer
 };

@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QVector>
 
+#include <algorithm>
+
 template <typename T> class CSafeQueue
 {
 public:
@@ -28,6 +30,12 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         m_queue.clear();
+    }
+    // Removes every record for which drop is true.
+    template <typename Predicate> void RemoveIf(Predicate drop)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(), drop), m_queue.end());
     }
     // Empties the queue and appends one record, as one step.
     void Replace(const T& record)

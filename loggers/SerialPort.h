@@ -70,8 +70,8 @@ public:
     // process-data thread works in parallel. An idle line returns at once; while
     // bytes keep coming it goes on reading (waiting up to ReceivePollMs for the
     // next ones) for at most ReceiveBurstMs. It reads no more than the ring has
-    // room for, so the port's own buffer holds back the rest instead of the ring
-    // dropping it. Returns the number of bytes moved, or -1 when the port failed
+    // room for, so the port's own buffer holds back the rest and the ring's write
+    // never waits for room. Returns the number of bytes moved, or -1 when the port failed
     // (unplugged, closed) before any byte came.
     qint64 ReceiveIntoRing(CCyclicBuffer& ring, const std::function<void()>& chunkArrived = {});
 

@@ -40,6 +40,11 @@ public:
     void Clear() { m_commandQueue.Clear(); }
     QVector<CommandParametersStruct> Snapshot() const { return m_commandQueue.Snapshot(); }
     bool Contains(int command) const;
+    // Removes the commands of this code still queued.
+    void Remove(int command)
+    {
+        m_commandQueue.RemoveIf([command](const CommandParametersStruct& r) { return r.command == command; });
+    }
     // Wakes the thread for the commands queued.
     void Wake();
     // The exit flag is set: the thread ends within the sending in hand.

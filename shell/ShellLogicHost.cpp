@@ -87,3 +87,10 @@ bool CShellLogicHost::ConfirmFirmwareUpdate(const CFirmwareImage& image, const C
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
+
+bool CShellLogicHost::OfferDownloadAgain(const QString& text)
+{
+    return m_Prompts.Question(&m_Window, QCoreApplication::translate("MainWindow", "Download incomplete"), text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}

@@ -32,6 +32,7 @@ public:
     // Asks the user for an image file; an empty path when none was chosen.
     CFirmwareImage FirmwareImage() override;
     bool ConfirmFirmwareUpdate(const CFirmwareImage& image, const CLoggerVersions& logger) override;
+    bool OfferDownloadAgain(const QString& text) override;
 
     // The logger model and firmware version an image's file name states, as the
     // maker names its images ("Sondrel_HW2.01_FW1.10.bin": hardware 2.01,

@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="448"/>
+        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>Ausschnitt aus </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
+        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
+        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="174"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>Beschleunigung</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="175"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="381"/>
+        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Die Messwerte von %1 (Eingang %2) liegen außerhalb des Messbereichs des Sensors: Sie können nicht umgerechnet werden, und solange das so bleibt, wird für diesen Sensor nichts aufgezeichnet.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="402"/>
+        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>Messwerte außerhalb des Messbereichs</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="403"/>
+        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>Prüfen Sie den Sensor und seinen Anschluss.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="494"/>
+        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>Eingang %1</translation>
     </message>
@@ -426,76 +426,115 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Die Verbindung zum Datenlogger ist getrennt. Bitte prüfen Sie, ob er in Reichweite und eingeschaltet ist. Die Messdaten bleiben im Speicher des Datenloggers; mit „Herunterladen“ können Sie sie später abrufen.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
+        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>Es waren noch keine Messwerte eingegangen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
+        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>In „%1“ behaltene Messwerte: %n.</numerusform>
             <numerusform>In „%1“ behaltene Messwerte: %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="52"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n.</source>
+        <translation>
+            <numerusform>In „%1“ behaltene Messwerte: bis zu %n.</numerusform>
+            <numerusform>In „%1“ behaltene Messwerte: bis zu %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="55"/>
+        <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
+        <translation>
+            <numerusform>In „%1“ behaltene Messwerte: %n von %2.</numerusform>
+            <numerusform>In „%1“ behaltene Messwerte: %n von %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="57"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
+        <translation>
+            <numerusform>In „%1“ behaltene Messwerte: bis zu %n von %2.</numerusform>
+            <numerusform>In „%1“ behaltene Messwerte: bis zu %n von %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
+        <location filename="../loggers/KeptSamples.cpp" line="81"/>
+        <source>The download is incomplete: some of its data did not arrive whole.</source>
+        <translation>Das Herunterladen ist unvollständig: Ein Teil der Daten ist nicht vollständig angekommen.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="84"/>
+        <source>Missing samples: %1.</source>
+        <translation>Fehlende Messwerte: %1.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="87"/>
+        <source>The logger still holds the run. Download it again?</source>
+        <translation>Die Messung ist noch im Datenlogger gespeichert. Erneut herunterladen?</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Der Datenlogger an %1 hat auf die Aufforderung, die Messung zu beenden, nicht geantwortet. Velmo hat die Verbindung deshalb getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Prüfen Sie, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist, und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Der Datenlogger an %1 wurde während der Messung getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Stecken Sie den Datenlogger wieder ein, um fortzufahren.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>Der Datenlogger an %1 hat vor dem Ende der Messung keine Daten mehr gesendet. Velmo hat die Messung deshalb beendet.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>Prüfen Sie vor der nächsten Messung, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>Firmware-Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Bei der Aktualisierung ist ein Fehler aufgetreten. Halten Sie zum Zurücksetzen die Ein-/Aus-Taste gedrückt, bis die LED rot leuchtet. Lassen Sie sie dann los und versuchen Sie die Aktualisierung erneut.</translation>
     </message>
@@ -601,13 +640,13 @@
         <translation>an eine nicht erlaubte Adresse weitergeleitet</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>größer als %1 Byte</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>keine Antwort innerhalb der Wartezeit</translation>
     </message>
@@ -626,73 +665,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>Anschluss</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>Messbereich</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>Symbol</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>Messgrößen</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>Kurve</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>Skala</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>Aktueller Wert</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>Auslöser</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>Kalibrieren</translation>
     </message>
@@ -738,27 +777,27 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Kurzübersicht</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>Alle Einstellungen</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>Messwert-Nr.</translation>
     </message>
@@ -895,13 +934,13 @@
     </message>
     <message>
         <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
@@ -1029,9 +1068,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>Diagrammeigenschaften</translation>
     </message>
@@ -1071,37 +1110,37 @@
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>Mikro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>Das Minimum ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>Das Maximum ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Das Minimum muss kleiner als das Maximum sein.</translation>
     </message>
@@ -1109,39 +1148,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Möchten Sie diese Anmerkung wirklich entfernen?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="164"/>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
-        <location filename="../graph/GraphReadouts.cpp" line="246"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
+        <location filename="../graph/GraphReadouts.cpp" line="163"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
+        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="230"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>Messwerte</translation>
     </message>
@@ -1166,108 +1205,108 @@
         <translation>Die Tabellenkalkulation kann nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphExporter.cpp" line="149"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Möchten Sie diese Kurve wirklich entfernen?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="152"/>
+        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> Steigung = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>Fläche = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>Zoomen</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>Autoskalierung</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>Cursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>Zweiter Cursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>Anmerkung hinzufügen</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>Anmerkung verschieben</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>Diagramm kopieren</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>Vorhersage</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>Vorhersage zeichnen</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>Vorhersage löschen</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="33"/>
+        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
@@ -1276,17 +1315,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="89"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Möchten Sie diese Daten wirklich löschen?</translation>
     </message>
@@ -1294,52 +1333,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="299"/>
+        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Schließen Sie den Datenlogger über USB an, bevor Sie seine Firmware aktualisieren.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Die Firmware lässt sich nur über USB aktualisieren. Schließen Sie den Datenlogger über USB an und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Der Datenlogger ist beschäftigt. Beenden Sie die Messung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>Die Firmware-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Diese Firmware-Datei ist nicht für dieses Datenlogger-Modell bestimmt.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
@@ -3072,12 +3111,12 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>Auslösender Sensor</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>Nullpunkt gesetzt</translation>
     </message>
@@ -3090,18 +3129,18 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>Sensoranschluss</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>Anschlussnummer</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>Kalibriert</translation>
     </message>
@@ -3191,7 +3230,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3201,7 +3240,7 @@
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Die im Datenlogger gespeicherten Daten konnten nicht gelesen werden; es wurde nichts heruntergeladen. Versuchen Sie es erneut.</translation>
     </message>
@@ -3241,7 +3280,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="558"/>
+        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -3272,22 +3311,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="780"/>
+        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="435"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>Spalte entfernen?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="676"/>
+        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>Schriftart der Spalte ändern</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="677"/>
+        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>Spalte entfernen</translation>
     </message>
@@ -3295,11 +3334,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3359,42 +3398,42 @@
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>Videodatei öffnen</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>Videodateien</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Der Name der Datei enthält unzulässige Zeichen. Bitte benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>Die Videodatei konnte nicht geladen werden...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>Die Videodatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>Die Videodatei konnte nicht geladen werden </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Die Videodatei konnte nicht geladen werden. Bitte installieren Sie passende Codecs für diese Datei.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>Videoanalyse</translation>
     </message>
@@ -3414,12 +3453,12 @@
         <translation>y-Position</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Das Video konnte nicht neben die Arbeitsbereich-Datei kopiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Der Arbeitsbereich nennt ein Video, das sich nicht öffnen lässt: %1</translation>
     </message>
@@ -3491,26 +3530,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
         <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>Bitte wählen Sie eine Kurve.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Bitte setzen Sie zwei Cursor auf eine Kurve.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Aus Ihren Daten wird jetzt ein Diagramm der Fourier-Transformation erstellt. Die ursprünglichen Daten erreichen Sie, indem Sie die ursprüngliche Messung in ein neues Diagramm ziehen.</translation>
     </message>
@@ -3585,17 +3624,17 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Es konnte kein Programm zum Anzeigen der Hilfeseite gestartet werden. Öffnen Sie „%1“ in einem Webbrowser.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="164"/>
+        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>Datenlogger</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="165"/>
+        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Der Datenlogger konnte die Messung nicht starten. Bitte verbinden Sie ihn erneut.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Diese Datei wird von Ihrer Velmo-Version leider nicht unterstützt.</translation>
@@ -3604,166 +3643,166 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>Die Datei enthält mehr als %1 Messungen; nur die ersten %1 wurden importiert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>Eine Datenreihe außerhalb jeder Messung wurde übergangen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>Die Datei enthält mehr als %1 Datenreihen; nur die ersten %1 wurden importiert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>Werte außerhalb jeder Datenreihe wurden übergangen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>Eine Datenreihe enthält weniger Werte als in der Datei angegeben; die vorhandenen wurden importiert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>Es ist keine Datendatei im älteren Velmo-Format.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>Ein Datensatz bei Byte %1 hat eine ungültige Länge (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>Diese Datei kann nicht geöffnet werden: Sie wurde von einer frühen Velmo-Version in einer Form geschrieben, die diese Version nicht liest. Bitte wenden Sie sich an den Velmo-Support.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>Der geöffnete Arbeitsbereich bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 ist größer als %2 MB, mehr als eine Datendatei im älteren Velmo-Format enthalten kann. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>%1 wird geöffnet ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>%1 konnte nicht gelesen werden: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 wurde nicht importiert. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 ist beschädigt. Was gelesen werden konnte, wurde importiert:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>Die Messungen und Datenreihen konnten nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>Eine Datenreihe enthält mehr x- als y-Werte oder umgekehrt; die Werte ohne Partner wurden weggelassen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>Eine Datenreihe enthält x-Werte ohne y-Werte; sie wurden weggelassen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>Der Arbeitsspeicher reichte nicht für alle Werte.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 ist keine Velmo-Arbeitsbereich-Datei. Der geöffnete Arbeitsbereich bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 ist beschädigt. Was gelesen werden konnte, wurde geöffnet:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>Die Datei endet mitten in einem Datensatz.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>Die Datei enthält Datensätze eines anderen Formats.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>Eine Messung, deren Schlüssel mit anderen kollidieren, wurde weggelassen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>Eine Datenreihe, deren Schlüssel mit anderen kollidieren, wurde weggelassen.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>Eine Messung konnte nicht vollständig gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>Eine Datenreihe konnte nicht vollständig gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>Die Datei enthält mehr als %1 Fenster; nur die ersten %1 wurden geöffnet.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>Die Datei enthält ein Fenster einer Art, die diese Velmo-Version nicht öffnen kann.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>Ein Fenster konnte nicht vollständig gelesen werden.</translation>
     </message>
@@ -3771,27 +3810,27 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>Ein Teil des Arbeitsbereichs konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>%1 konnte nicht vollständig geschrieben werden: Der Datenträger ist vielleicht voll oder defekt. Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>%1 wird gespeichert ...</translation>
     </message>
@@ -4340,7 +4379,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>Addieren</translation>
     </message>
@@ -4452,7 +4491,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>Frequenz</translation>
     </message>
@@ -4463,7 +4502,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
@@ -4494,7 +4533,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
@@ -4505,7 +4544,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
@@ -4606,169 +4645,169 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>Eingang</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>Eingang:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Zulässig sind &apos;0&apos;-&apos;9&apos;, &apos;.&apos; und &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>Dividieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>UntereEinhüllende</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>ObereEinhüllende</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>Subtrahieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>Blutdruck</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>Live-Funktion</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Während einer Messung können keine Live-Funktionen hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Eine Live-Funktion nimmt alle ihre Quellen aus den Eingängen: Wählen Sie für jede Quelle einen Eingang.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Diese Funktion lässt sich während einer Messung nicht berechnen: Wenden Sie sie auf die gespeicherte Messung an.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Es werden bereits die höchstens möglichen 10 Live-Funktionen angezeigt!</translation>
     </message>
@@ -4797,38 +4836,38 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>Netzwerkfehler.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
@@ -4872,39 +4911,39 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
+        <location filename="../views/TableWindow.cpp" line="433"/>
         <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="216"/>
+        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="217"/>
+        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="218"/>
+        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="129"/>
+        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="162"/>
+        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>Messmodus</translation>
     </message>
@@ -5118,7 +5157,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="249"/>
+        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5128,7 +5167,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="266"/>
+        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Der Datenlogger misst gerade. Möchten Sie die Messung beenden?</translation>
     </message>
@@ -5138,7 +5177,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="301"/>
+        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>Die Videoverfolgung läuft noch.</translation>
     </message>
@@ -5164,6 +5203,11 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 Keep the logger plugged in until the update has finished.</source>
         <translation>Der Datenlogger hat die Firmware %1.%2. Firmware %3.%4 aufspielen?
 Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</translation>
+    </message>
+    <message>
+        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
+        <source>Download incomplete</source>
+        <translation>Herunterladen unvollständig</translation>
     </message>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
@@ -5270,7 +5314,7 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="117"/>
+        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Messung</translation>
@@ -6072,17 +6116,17 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="42"/>
+        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>CSV-Dateien</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="53"/>
+        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>Velmo-Dateien</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="65"/>
+        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>CSV-Datei speichern</translation>
     </message>
@@ -6097,22 +6141,22 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <translation>Videodateien</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>Datei laden</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>Velmo-Dateien</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>pvw-Dateien</translation>
     </message>
@@ -6432,13 +6476,13 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="501"/>
+        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Höchstens %1 Datenreihen können zusammen hochgeladen werden.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="496"/>
+        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>Nicht unterstützte Abtastrate</translation>
     </message>
@@ -6449,77 +6493,77 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="508"/>
+        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>Nicht unterstützter Sensor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="545"/>
+        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora hat für die neue Messung keine Nummer vergeben.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="561"/>
+        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora hat auf die Messwerte nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora hat die Messwerte abgelehnt (Fehler %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora hat auf das Ende der Messung nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="596"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora ist nicht erreichbar: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora meldet einen Fehler (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="629"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora meldet Fehler %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>Das Hochladen wurde nicht gestartet: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>Das Hochladen wurde abgebrochen: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>Kelvora hat das Ende des Hochladens nicht bestätigt: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="654"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="691"/>
+        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Hochladen zu Kelvora läuft: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="694"/>
+        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Hochladen zu Kelvora abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="696"/>
+        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Hochladen zu Kelvora beendet.</translation>
     </message>
@@ -6585,7 +6629,7 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="292"/>
+        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>

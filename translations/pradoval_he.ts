@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="448"/>
+        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>חיתוך של </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
+        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
+        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>מהירות</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="174"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>תאוצה</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="175"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="381"/>
+        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>הקריאות של %1 (כניסה %2) מחוץ לתחום החיישן: אי אפשר להמיר אותן, ושום דבר לא נרשם עבורו כל עוד הן שם.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="402"/>
+        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>קריאות מחוץ לתחום</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="403"/>
+        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>בדקו את החיישן ואת החיבור שלו.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="494"/>
+        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>כניסה %1</translation>
     </message>
@@ -426,76 +426,115 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>רשם הנתונים נותק. ודאו שהוא בטווח ושהוא דולק. נתוני הניסוי שמורים בזיכרון רשם הנתונים, ואפשר לאחזר אותם מאוחר יותר באמצעות &quot;הורדה&quot;.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
+        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>עדיין לא התקבלו דגימות.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
+        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>דגימות שנשמרו ב־„%1“: %n.</numerusform>
             <numerusform>דגימות שנשמרו ב־„%1“: %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="52"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n.</source>
+        <translation>
+            <numerusform>דגימות שנשמרו ב־„%1“: עד %n.</numerusform>
+            <numerusform>דגימות שנשמרו ב־„%1“: עד %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="55"/>
+        <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
+        <translation>
+            <numerusform>דגימות שנשמרו ב־„%1“: %n מתוך %2.</numerusform>
+            <numerusform>דגימות שנשמרו ב־„%1“: %n מתוך %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="57"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
+        <translation>
+            <numerusform>דגימות שנשמרו ב־„%1“: עד %n מתוך %2.</numerusform>
+            <numerusform>דגימות שנשמרו ב־„%1“: עד %n מתוך %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
+        <location filename="../loggers/KeptSamples.cpp" line="81"/>
+        <source>The download is incomplete: some of its data did not arrive whole.</source>
+        <translation>ההורדה לא הושלמה: חלק מהנתונים לא הגיעו בשלמותם.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="84"/>
+        <source>Missing samples: %1.</source>
+        <translation>דגימות חסרות: %1.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="87"/>
+        <source>The logger still holds the run. Download it again?</source>
+        <translation>ההרצה עדיין שמורה ברשם הנתונים. להוריד אותה שוב?</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>רשם הנתונים ב־%1 לא ענה לבקשה לעצור את ההרצה, ולכן Velmo ניתקה אותו.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>ודאו שרשם הנתונים מופעל והכבל שלו מחובר, ואז בחרו „התחברות“ בתפריט „רשם נתונים“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>רשם הנתונים ב־%1 נותק במהלך ההרצה.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>חברו שוב את רשם הנתונים כדי להמשיך.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>רשם הנתונים ב־%1 הפסיק לשלוח נתונים לפני סוף ההרצה, ולכן Velmo סיימה את ההרצה.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>לפני ההרצה הבאה ודאו שרשם הנתונים מופעל והכבל שלו מחובר.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>העדכון הצליח.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>עדכון קושחה</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>העדכון הצליח.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>עדכון קושחה.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>אירעה בעיה בעדכון. אפסו על ידי לחיצה על לחצן ההפעלה עד שהנורית תאיר באדום, ואז שחררו ונסו לעדכן שוב.</translation>
     </message>
@@ -601,13 +640,13 @@
         <translation>הופנתה לכתובת שאינה מותרת</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>גדולה מ־%1 בתים</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>לא התקבלה תשובה בזמן המוקצב</translation>
     </message>
@@ -626,73 +665,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>ידני</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>יציאה</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>תחום</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>סמל</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>מדידות</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>צבע</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>עקומה</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>סקאלה</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>קריאה נוכחית</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>טריגר</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>כיול</translation>
     </message>
@@ -738,27 +777,27 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; הגדרות מקוצרות</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>הגדרות מלאות</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>אוטומטי</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>מס׳ דגימה</translation>
     </message>
@@ -895,13 +934,13 @@
     </message>
     <message>
         <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>אינטגרל</translation>
     </message>
@@ -1029,9 +1068,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>מאפייני גרף</translation>
     </message>
@@ -1071,37 +1110,37 @@
         <translation>יחידה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>ללא</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>מיקרו</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>המינימום אינו מספר.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>המקסימום אינו מספר.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>המינימום חייב להיות קטן מהמקסימום.</translation>
     </message>
@@ -1109,39 +1148,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>האם להסיר את ההערה הזו?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="164"/>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
-        <location filename="../graph/GraphReadouts.cpp" line="246"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
+        <location filename="../graph/GraphReadouts.cpp" line="163"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
+        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="230"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>דגימות</translation>
     </message>
@@ -1166,108 +1205,108 @@
         <translation>לא ניתן להפעיל את הגיליון האלקטרוני.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphExporter.cpp" line="149"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>האם להסיר את העקומה הזו?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="152"/>
+        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> שיפוע = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>שטח = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>זום</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>חיתוך</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>הזזה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>קנה מידה אוטומטי</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>סמן</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>סמן שני</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>הוספת הערה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>הזזת הערה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>מאפיינים</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>העתקת גרף</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>ייצוא</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>חיזוי</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>הוספת חיזוי</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>מחיקת חיזוי</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="33"/>
+        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>גרף</translation>
     </message>
@@ -1276,17 +1315,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="89"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>היסטוריה</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>האם למחוק את הנתונים האלה?</translation>
     </message>
@@ -1294,52 +1333,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>מנסה להתחבר...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="299"/>
+        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>חברו את רשם הנתונים ב-USB לפני עדכון הקושחה שלו.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>אפשר לעדכן את הקושחה רק דרך USB. חברו את רשם הנתונים ב-USB ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>רשם הנתונים עסוק. עצרו את הניסוי ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>לא ניתן לקרוא את קובץ הקושחה.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>קובץ הקושחה הזה אינו מיועד לדגם זה של רשם הנתונים.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>עדכון קושחה</translation>
     </message>
@@ -3072,12 +3111,12 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>חיישן טריגר</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>מאופס</translation>
     </message>
@@ -3090,18 +3129,18 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>יציאת חיישן</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>מספר יציאה</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>מכויל</translation>
     </message>
@@ -3191,7 +3230,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3201,7 +3240,7 @@
         <translation>מנסה להתחבר...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>לא ניתן היה לקרוא את הנתונים השמורים ברשם הנתונים, ודבר לא הורד. נסו להוריד שוב.</translation>
     </message>
@@ -3241,7 +3280,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="558"/>
+        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>
@@ -3272,22 +3311,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="780"/>
+        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="435"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>להסיר את העמודה?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="676"/>
+        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>שינוי גופן העמודה</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="677"/>
+        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>הסרת עמודה</translation>
     </message>
@@ -3295,11 +3334,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>וידאו</translation>
     </message>
@@ -3359,42 +3398,42 @@
         <translation>עצם למעקב:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>פתיחת קובץ וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>קובצי וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>שם הקובץ שאתם מנסים לפתוח מכיל תווים לא חוקיים. שנו את שם הקובץ ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>טעינת קובץ הווידאו נכשלה...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>קובץ הווידאו לא נמצא.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>טעינת קובץ הווידאו נכשלה </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>טעינת קובץ הווידאו נכשלה. התקינו מקודדים מתאימים לקובץ הזה.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>ניתוח וידאו</translation>
     </message>
@@ -3414,12 +3453,12 @@
         <translation>מיקום Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>לא ניתן היה להעתיק את הווידאו ליד קובץ סביבת העבודה: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>סביבת העבודה מפנה לווידאו שלא ניתן לפתוח: %1</translation>
     </message>
@@ -3491,26 +3530,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
         <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>בחרו עקומה.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>הציבו שני סמנים על עקומה.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>מהנתונים שלכם ייווצר עכשיו גרף של התמרת פורייה. אל הנתונים המקוריים אפשר להגיע בגרירת ההרצה המקורית לגרף חדש.</translation>
     </message>
@@ -3585,17 +3624,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>לא ניתן היה להפעיל תוכנה שתציג את דף העזרה. פתחו את &quot;%1&quot; בדפדפן.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="164"/>
+        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>רשם נתונים</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="165"/>
+        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>רשם הנתונים לא הצליח להתחיל את ההרצה. חברו אותו מחדש.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>מצטערים, גרסת Velmo שלכם אינה תומכת בקובץ הזה.</translation>
@@ -3604,166 +3643,166 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>הקובץ מכיל יותר מ-%1 הרצות; רק %1 הראשונות יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>סדרת נתונים שאינה שייכת לשום הרצה דולגה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>הקובץ מכיל יותר מ-%1 סדרות נתונים; רק %1 הראשונות יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>ערכים שאינם שייכים לשום סדרת נתונים דולגו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>סדרת נתונים מכילה פחות ערכים ממה שהקובץ מציין; הערכים הקיימים יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>הקובץ ריק.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>זה אינו קובץ נתונים בתבנית הישנה של Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>לרשומה בבית %1 יש אורך לא תקין (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>לא ניתן לפתוח את הקובץ: הוא נכתב בגרסה מוקדמת של Velmo בתבנית שגרסה זו אינה קוראת. פנו לתמיכה של Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>לא ניתן היה לפתוח את %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>‏⁨%1⁩ גדול מ-%2 MB, יותר ממה שקובץ נתונים בתבנית הישנה של Velmo יכול להכיל. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>פותח את %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>לא ניתן היה לקרוא את %1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>‏⁨%1⁩ לא יובא. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>‏⁨%1⁩ פגום. מה שניתן היה לקרוא יובא:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>לא ניתן היה לפתוח את ההרצות וסדרות הנתונים.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>סדרת נתונים מכילה יותר ערכי X מערכי Y או להפך; הערכים ללא בן זוג הושמטו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>סדרת נתונים מכילה ערכי X ללא ערכי Y; הם הושמטו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>לא היה די זיכרון לכל הערכים.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>‏⁨%1⁩ אינו קובץ סביבת עבודה של Velmo. סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>‏⁨%1⁩ פגום. מה שניתן היה לקרוא נפתח:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>הקובץ מסתיים באמצע רשומה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>הקובץ מכיל רשומות בתבנית אחרת.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>הרצה שהמפתחות שלה מתנגשים באחרים הושמטה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>סדרת נתונים שהמפתחות שלה מתנגשים באחרים הושמטה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>לא ניתן היה לקרוא הרצה במלואה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>לא ניתן היה לקרוא סדרת נתונים במלואה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>הקובץ מכיל יותר מ-%1 חלונות; רק %1 הראשונים נפתחו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>הקובץ מכיל חלון מסוג שגרסה זו של Velmo אינה יכולה לפתוח.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>לא ניתן היה לקרוא חלון במלואו.</translation>
     </message>
@@ -3771,27 +3810,27 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>התיקייה %1 אינה קיימת.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>לא ניתן היה לכתוב את %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>לא ניתן היה לשמור חלק מסביבת העבודה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>לא ניתן היה לכתוב את %1 במלואו: ייתכן שהדיסק מלא או תקול. הקובץ שהיה שם נשאר כפי שהיה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>שומר את %1 ...</translation>
     </message>
@@ -4340,7 +4379,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>חיבור</translation>
     </message>
@@ -4452,7 +4491,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>תדירות</translation>
     </message>
@@ -4463,7 +4502,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>אינטגרל</translation>
     </message>
@@ -4494,7 +4533,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
@@ -4505,7 +4544,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
@@ -4606,169 +4645,169 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>כניסה</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>כניסה:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>קלט לא תקין</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>קלט חוקי: &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>חילוק</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>מעטפת־תחתונה</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>מעטפת־עליונה</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>כפל</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>חיסור</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>לחץ דם</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>פונקציה מקוונת</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>אי אפשר להוסיף פונקציות מקוונות בזמן הרצה.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>פונקציה מקוונת לוקחת את כל המקורות שלה מהכניסות: בחרו כניסה לכל מקור.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>אי אפשר לחשב את הפונקציה הזו בזמן הרצה: החילו אותה על ההרצה השמורה.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>כבר מוצגות 10 פונקציות מקוונות, המספר המרבי!</translation>
     </message>
@@ -4797,38 +4836,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>כניסה</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>התנתקות</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>אישור</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>נא להמתין...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>שגיאת רשת.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>האימות נכשל.</translation>
     </message>
@@ -4872,39 +4911,39 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
+        <location filename="../views/TableWindow.cpp" line="433"/>
         <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="216"/>
+        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>כלים בסיסיים</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="217"/>
+        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>סביבת עבודה</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="218"/>
+        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>ניתוח</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="129"/>
+        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>יציאה</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="162"/>
+        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>מצב ניסוי</translation>
     </message>
@@ -5118,7 +5157,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="249"/>
+        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5128,7 +5167,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>ביטול</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="266"/>
+        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>רשם הנתונים פועל. לעצור אותו?</translation>
     </message>
@@ -5138,7 +5177,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>לשמור את השינויים?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="301"/>
+        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>מעקב הווידאו עדיין פועל.</translation>
     </message>
@@ -5164,6 +5203,11 @@ Close the other program (a terminal program or another Velmo, for example), then
 Keep the logger plugged in until the update has finished.</source>
         <translation>ברשם הנתונים קושחה %1.%2. לכתוב אליו קושחה %3.%4?
 השאירו את רשם הנתונים מחובר עד שהעדכון יסתיים.</translation>
+    </message>
+    <message>
+        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
+        <source>Download incomplete</source>
+        <translation>ההורדה לא הושלמה</translation>
     </message>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
@@ -5270,7 +5314,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="117"/>
+        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>הרצה</translation>
@@ -6072,17 +6116,17 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="42"/>
+        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>קובצי CSV</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="53"/>
+        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>קובצי Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="65"/>
+        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>שמירת קובץ CSV</translation>
     </message>
@@ -6097,22 +6141,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>קובצי וידאו</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>טעינת קובץ</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>קובצי Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>שמירת קובץ</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>קובצי pvw</translation>
     </message>
@@ -6432,13 +6476,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="501"/>
+        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>אפשר להעלות יחד לכל היותר %1 סדרות נתונים.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="496"/>
+        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>קצב דגימה שאינו נתמך</translation>
     </message>
@@ -6449,77 +6493,77 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="508"/>
+        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>חיישן שאינו נתמך</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="545"/>
+        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>‏Kelvora לא נתן מספר לניסוי החדש.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="561"/>
+        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>‏Kelvora ענה על הדגימות במשהו שאינו קוד תוצאה.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>‏Kelvora דחה את הדגימות (שגיאה %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>‏Kelvora ענה על סיום הניסוי במשהו שאינו קוד תוצאה.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="596"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>לא ניתן היה להגיע ל-Kelvora: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>‏Kelvora דיווח על תקלה (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="629"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>‏Kelvora דיווח על שגיאה %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>ההעלאה לא התחילה: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>ההעלאה הופסקה: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>‏Kelvora לא אישר את סיום ההעלאה: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="654"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="691"/>
+        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>ההעלאה ל-Kelvora מתבצעת: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="694"/>
+        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>ההעלאה ל-Kelvora הושלמה.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="696"/>
+        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>ההעלאה ל-Kelvora נעצרה.</translation>
     </message>
@@ -6585,7 +6629,7 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>הערות</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="292"/>
+        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>

@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="448"/>
+        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>切り取り: </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
+        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
+        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="174"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="175"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="381"/>
+        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>%1（入力 %2）の測定値がセンサーの範囲外です。変換できないため、範囲外の間はこのセンサーの値は記録されません。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="402"/>
+        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>測定値が範囲外です</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="403"/>
+        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>センサーとその接続を確認してください。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="494"/>
+        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>入力 %1</translation>
     </message>
@@ -426,75 +426,111 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>データロガーとの接続が切れました。通信範囲内にあり、電源が入っていることを確認してください。実験データはデータロガーのメモリに保存されているので、後で「ダウンロード」で取り出せます。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
+        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>サンプルはまだ届いていませんでした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
+        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>「%1」に保存されたサンプル: %n。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="52"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n.</source>
+        <translation>
+            <numerusform>「%1」に保存されたサンプル: 最大 %n。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="55"/>
+        <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
+        <translation>
+            <numerusform>「%1」に保存されたサンプル: %2 のうち %n。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="57"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
+        <translation>
+            <numerusform>「%1」に保存されたサンプル: %2 のうち最大 %n。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
+        <location filename="../loggers/KeptSamples.cpp" line="81"/>
+        <source>The download is incomplete: some of its data did not arrive whole.</source>
+        <translation>ダウンロードは不完全です: 一部のデータが完全には届きませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="84"/>
+        <source>Missing samples: %1.</source>
+        <translation>欠けているサンプル: %1。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="87"/>
+        <source>The logger still holds the run. Download it again?</source>
+        <translation>測定はまだデータロガーに保存されています。もう一度ダウンロードしますか?</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>%1 のデータロガーが測定停止の要求に応答しなかったため、Velmo は接続を切断しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>データロガーの電源が入っていてケーブルが接続されていることを確認し、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>%1 のデータロガーが測定中に切断されました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>続けるには、データロガーをもう一度接続してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>%1 のデータロガーが測定の終了前にデータの送信を止めたため、Velmo は測定を終了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>次の測定の前に、データロガーの電源が入っていてケーブルが接続されていることを確認してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>ファームウェアの更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新中に問題が発生しました。LED が赤くなるまで電源ボタンを押し続けてリセットし、ボタンを離してからもう一度更新してください。</translation>
     </message>
@@ -600,13 +636,13 @@
         <translation>許可されていないアドレスに転送されました</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>%1 バイトを超えています</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>制限時間内に応答がありません</translation>
     </message>
@@ -625,73 +661,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>手動</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>ポート</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>範囲</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>アイコン</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>測定量</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>プロット</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>スケール</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>現在値</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>トリガー</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>校正</translation>
     </message>
@@ -737,27 +773,27 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; 簡易設定</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>詳細設定</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>サンプル番号</translation>
     </message>
@@ -889,13 +925,13 @@
     </message>
     <message>
         <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
@@ -1023,9 +1059,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>グラフのプロパティ</translation>
     </message>
@@ -1065,37 +1101,37 @@
         <translation>単位</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>マイクロ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>最小値が数値ではありません。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>最大値が数値ではありません。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>最小値は最大値より小さくしてください。</translation>
     </message>
@@ -1103,39 +1139,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>この注釈を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="164"/>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
-        <location filename="../graph/GraphReadouts.cpp" line="246"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
+        <location filename="../graph/GraphReadouts.cpp" line="163"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
+        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="230"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>サンプル数</translation>
     </message>
@@ -1160,108 +1196,108 @@
         <translation>表計算ソフトを起動できません。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphExporter.cpp" line="149"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>このプロットを削除しますか?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="152"/>
+        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> 傾き = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>面積 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>切り取り</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>パン</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>自動スケール</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>カーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>2番目のカーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>注釈を追加</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>注釈を移動</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>グラフをコピー</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>予想</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>予想を描く</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>予想を消す</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="33"/>
+        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -1270,17 +1306,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="89"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>履歴</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>このデータを削除しますか?</translation>
     </message>
@@ -1288,52 +1324,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="299"/>
+        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>ファームウェアを更新する前に、データロガーを USB で接続してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>ファームウェアは USB 経由でのみ更新できます。データロガーを USB で接続して、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>データロガーは使用中です。実験を停止してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>ファームウェアファイルを読み込めません。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>このファームウェアファイルはこのデータロガーの機種用ではありません。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
@@ -3066,12 +3102,12 @@
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>トリガーセンサー</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>ゼロ点設定済み</translation>
     </message>
@@ -3084,18 +3120,18 @@
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>センサーポート</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>ポート番号</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>校正済み</translation>
     </message>
@@ -3184,7 +3220,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3194,7 +3230,7 @@
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>データロガーに保存されたデータを読み取れず、何もダウンロードされませんでした。もう一度ダウンロードしてください。</translation>
     </message>
@@ -3234,7 +3270,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="558"/>
+        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
@@ -3265,22 +3301,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="780"/>
+        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="435"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>列を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="676"/>
+        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>列のフォントを変更</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="677"/>
+        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>列を削除</translation>
     </message>
@@ -3288,11 +3324,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
@@ -3352,42 +3388,42 @@
         <translation>追跡する対象:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>ビデオファイルを開く</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>ビデオファイル</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>開こうとしているファイルの名前に使用できない文字が含まれています。名前を変更してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>ビデオファイルを読み込めませんでした...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>ビデオファイルが見つかりません。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>ビデオファイルを読み込めませんでした </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>ビデオファイルを読み込めませんでした。このファイルに合ったコーデックをインストールしてください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>ビデオ解析</translation>
     </message>
@@ -3407,12 +3443,12 @@
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>ビデオをワークスペースファイルと同じ場所にコピーできませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>ワークスペースが指定するビデオを開けません: %1</translation>
     </message>
@@ -3484,26 +3520,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
         <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>プロットを選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>プロットにカーソルを2つ置いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>データからフーリエ変換のグラフを作ります。元のデータは、元の測定を新しいグラフにドラッグすると表示できます。</translation>
     </message>
@@ -3578,17 +3614,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>ヘルプページを表示するプログラムを起動できませんでした。Web ブラウザーで「%1」を開いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="164"/>
+        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>データロガー</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="165"/>
+        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>データロガーが測定を開始できませんでした。データロガーを接続し直してください。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>申し訳ありませんが、このファイルはお使いの Velmo では扱えません。</translation>
@@ -3597,166 +3633,166 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>ファイルには %1 個を超える測定があります。最初の %1 個だけを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>どの測定にも属さないデータ系列を読み飛ばしました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>ファイルには %1 個を超えるデータ系列があります。最初の %1 個だけを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>どのデータ系列にも属さない値を読み飛ばしました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>データ系列の値がファイルの記載より少ないため、あるものだけを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>ファイルが空です。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>旧形式の Velmo データファイルではありません。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>バイト %1 のレコードの長さが不正です (%2)。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>このファイルは開けません。初期の Velmo で、このバージョンが読めない形式で書かれています。Velmo サポートにお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>開いているワークスペースは変更していません。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 は %2 MB を超えており、旧形式の Velmo データファイルの上限を超えています。%3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>%1 を開いています...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>%1 を読み込めませんでした: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 は読み込まれませんでした。%2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 は破損しています。読み取れた部分を読み込みました:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>測定とデータ系列を開けませんでした。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>データ系列の X 値と Y 値の数が合わないため、対になっていない値を除きました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>データ系列に Y 値のない X 値があるため、それらを除きました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>すべての値を読み込むにはメモリが足りませんでした。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 は Velmo のワークスペースファイルではありません。開いているワークスペースは変更していません。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 は破損しています。読み取れた部分を開きました:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>ファイルがレコードの途中で終わっています。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>ファイルに別の形式のレコードがあります。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>他と識別番号が重なる測定を除きました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>他と識別番号が重なるデータ系列を除きました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>測定を完全には読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>データ系列を完全には読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>ファイルには %1 個を超えるウィンドウがあります。最初の %1 個だけを開きました。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>ファイルに、このバージョンの Velmo では開けない種類のウィンドウがあります。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>ウィンドウを完全には読み込めませんでした。</translation>
     </message>
@@ -3764,27 +3800,27 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>フォルダー %1 がありません。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>ワークスペースの一部を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>%1 を最後まで書き込めませんでした。ディスクがいっぱいか故障している可能性があります。元のファイルはそのままです。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>%1 を保存しています...</translation>
     </message>
@@ -4333,7 +4369,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>加算</translation>
     </message>
@@ -4445,7 +4481,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>周波数</translation>
     </message>
@@ -4456,7 +4492,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
@@ -4487,7 +4523,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
@@ -4498,7 +4534,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
@@ -4599,169 +4635,169 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>入力:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>無効な入力</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>入力できるのは &apos;0&apos;-&apos;9&apos;、&apos;.&apos;、&apos;-&apos; です</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>除算</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>下側包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>上側包絡線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>乗算</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>減算</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>血圧</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>オンライン関数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>測定中はオンライン関数を追加できません。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>オンライン関数はすべての元データを入力から取ります。元データごとに入力を選んでください。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>この関数は測定中には計算できません。保存された測定に適用してください。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>オンライン関数はすでに上限の 10 個を表示しています!</translation>
     </message>
@@ -4790,38 +4826,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>ログイン</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>ログアウト</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>お待ちください...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>ネットワークエラーです。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>認証に失敗しました。</translation>
     </message>
@@ -4865,39 +4901,39 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
+        <location filename="../views/TableWindow.cpp" line="433"/>
         <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="216"/>
+        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>基本ツール</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="217"/>
+        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>ワークスペース</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="218"/>
+        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>解析</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="129"/>
+        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="162"/>
+        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>実験モード</translation>
     </message>
@@ -5111,7 +5147,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="249"/>
+        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5121,7 +5157,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="266"/>
+        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>データロガーが測定中です。停止しますか?</translation>
     </message>
@@ -5131,7 +5167,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="301"/>
+        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>ビデオの追跡中です。</translation>
     </message>
@@ -5157,6 +5193,11 @@ Close the other program (a terminal program or another Velmo, for example), then
 Keep the logger plugged in until the update has finished.</source>
         <translation>データロガーのファームウェアは %1.%2 です。ファームウェア %3.%4 を書き込みますか?
 更新が終わるまでデータロガーを接続したままにしてください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
+        <source>Download incomplete</source>
+        <translation>ダウンロードが不完全です</translation>
     </message>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
@@ -5263,7 +5304,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="117"/>
+        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>測定</translation>
@@ -6065,17 +6106,17 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="42"/>
+        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>CSV ファイル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="53"/>
+        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>Velmo ファイル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="65"/>
+        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>CSV ファイルを保存</translation>
     </message>
@@ -6090,22 +6131,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>ビデオファイル</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>ファイルを読み込む</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>Velmo ファイル</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>pvw ファイル</translation>
     </message>
@@ -6425,13 +6466,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="501"/>
+        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一度にアップロードできるデータ系列は %1 個までです。</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="496"/>
+        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>対応していないサンプリングレート</translation>
     </message>
@@ -6442,77 +6483,77 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="508"/>
+        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>対応していないセンサー</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="545"/>
+        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora が新しい実験の番号を返しませんでした。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="561"/>
+        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora がサンプルに対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora がサンプルを受け付けませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora が実験の終了に対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="596"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora に接続できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora が障害を報告しました (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="629"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora がエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>アップロードは開始されませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>アップロードを中止しました: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>Kelvora はアップロードの終了を確認しませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="654"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="691"/>
+        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Kelvora へアップロード中: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="694"/>
+        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Kelvora へのアップロードが完了しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="696"/>
+        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Kelvora へのアップロードを停止しました。</translation>
     </message>
@@ -6578,7 +6619,7 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="292"/>
+        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>

@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="448"/>
+        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>výrez z </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
+        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
+        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>Rýchlosť</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="174"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>Zrýchlenie</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="175"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="381"/>
+        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Hodnoty senzora %1 (vstup %2) sú mimo jeho rozsahu: nedajú sa prepočítať a kým tam zostanú, nič sa preň nezaznamenáva.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="402"/>
+        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>Hodnoty mimo rozsahu</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="403"/>
+        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>Skontrolujte senzor a jeho pripojenie.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="494"/>
+        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>Vstup %1</translation>
     </message>
@@ -426,17 +426,17 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Záznamník je odpojený. Skontrolujte, či je v dosahu a zapnutý. Namerané údaje zostávajú v pamäti záznamníka a neskôr ich môžete načítať príkazom Stiahnuť.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
+        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>Neprišli ešte žiadne vzorky.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
+        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>Vzorky zachované v „%1“: %n.</numerusform>
@@ -444,59 +444,101 @@
             <numerusform>Vzorky zachované v „%1“: %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="52"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n.</source>
+        <translation>
+            <numerusform>Vzorky zachované v „%1“: až %n.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: až %n.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: až %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="55"/>
+        <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
+        <translation>
+            <numerusform>Vzorky zachované v „%1“: %n z %2.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: %n z %2.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: %n z %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="57"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
+        <translation>
+            <numerusform>Vzorky zachované v „%1“: až %n z %2.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: až %n z %2.</numerusform>
+            <numerusform>Vzorky zachované v „%1“: až %n z %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
+        <location filename="../loggers/KeptSamples.cpp" line="81"/>
+        <source>The download is incomplete: some of its data did not arrive whole.</source>
+        <translation>Sťahovanie nie je úplné: časť údajov neprišla celá.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="84"/>
+        <source>Missing samples: %1.</source>
+        <translation>Chýbajúce vzorky: %1.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="87"/>
+        <source>The logger still holds the run. Download it again?</source>
+        <translation>Meranie je stále uložené v záznamníku. Stiahnuť ho znova?</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Záznamník na %1 neodpovedal na požiadavku zastaviť meranie, preto ho Velmo odpojil.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Skontrolujte, či je záznamník zapnutý a jeho kábel zapojený, a potom v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Záznamník na %1 sa počas merania odpojil.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Ak chcete pokračovať, záznamník znova zapojte.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>Záznamník na %1 prestal posielať údaje pred koncom merania, preto Velmo meranie ukončil.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>Pred ďalším meraním skontrolujte, či je záznamník zapnutý a jeho kábel zapojený.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>Aktualizácia firmvéru.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Pri aktualizácii nastala chyba. Záznamník resetujte: držte vypínač, kým sa LED nerozsvieti načerveno. Potom ho pustite a skúste aktualizáciu znova.</translation>
     </message>
@@ -602,13 +644,13 @@
         <translation>presmerované na nepovolenú adresu</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>väčšie ako %1 bajtov</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>v časovom limite neprišla odpoveď</translation>
     </message>
@@ -627,73 +669,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>Ručne</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>Názov</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>Rozsah</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>Ikona</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>Veličiny</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>Farba</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>Krivka</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>Mierka</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>Aktuálna hodnota</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>Spúšťač</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>Kalibrovať</translation>
     </message>
@@ -739,27 +781,27 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Stručné nastavenie</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>Úplné nastavenie</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>Číslo vzorky</translation>
     </message>
@@ -901,13 +943,13 @@
     </message>
     <message>
         <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
@@ -1035,9 +1077,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>Vlastnosti grafu</translation>
     </message>
@@ -1077,37 +1119,37 @@
         <translation>Jednotka</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>žiadna</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>mikro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>Minimum nie je číslo.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>Maximum nie je číslo.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Minimum musí byť menšie ako maximum.</translation>
     </message>
@@ -1115,39 +1157,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Naozaj chcete odstrániť túto poznámku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="164"/>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
-        <location filename="../graph/GraphReadouts.cpp" line="246"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
+        <location filename="../graph/GraphReadouts.cpp" line="163"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
+        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="230"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>Vzorky</translation>
     </message>
@@ -1172,108 +1214,108 @@
         <translation>Tabuľkový procesor sa nedá spustiť.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphExporter.cpp" line="149"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Naozaj chcete odstrániť túto krivku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="152"/>
+        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> Smernica = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>Plocha = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>Priblížiť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>Orezať</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>Posunúť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>Automatická mierka</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>Kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>Druhý kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>Pridať poznámku</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>Presunúť poznámku</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>Vlastnosti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>Kopírovať graf</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>Exportovať</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>Predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>Nakresliť predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>Vymazať predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="33"/>
+        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>Graf</translation>
     </message>
@@ -1282,17 +1324,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="89"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>História</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Naozaj chcete vymazať tieto údaje?</translation>
     </message>
@@ -1300,52 +1342,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>Pripája sa...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="299"/>
+        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Pred aktualizáciou firmvéru pripojte záznamník cez USB.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Firmvér sa dá aktualizovať iba cez USB. Pripojte záznamník cez USB a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Záznamník je zaneprázdnený. Zastavte meranie a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>Súbor firmvéru sa nedá prečítať.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Tento súbor firmvéru nie je určený pre tento model záznamníka.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
@@ -3078,12 +3120,12 @@
         <translation>Formulár</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>Spúšťací senzor</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>Vynulované</translation>
     </message>
@@ -3096,18 +3138,18 @@
         <translation>Formulár</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>Port senzora</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>Číslo portu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>Kalibrované</translation>
     </message>
@@ -3198,7 +3240,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3208,7 +3250,7 @@
         <translation>Pripája sa...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Údaje uložené v záznamníku sa nepodarilo prečítať a nič sa nestiahlo. Skúste sťahovanie znova.</translation>
     </message>
@@ -3248,7 +3290,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="558"/>
+        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
@@ -3279,22 +3321,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="780"/>
+        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="435"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>Odstrániť stĺpec?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="676"/>
+        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>Zmeniť písmo stĺpca</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="677"/>
+        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>Odstrániť stĺpec</translation>
     </message>
@@ -3302,11 +3344,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3366,42 +3408,42 @@
         <translation>Sledovaný objekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>Otvoriť videosúbor</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>Videosúbory</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Názov súboru, ktorý chcete otvoriť, obsahuje nepovolené znaky. Premenujte súbor a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>Videosúbor sa nepodarilo načítať...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>Videosúbor sa nenašiel.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>Videosúbor sa nepodarilo načítať </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Videosúbor sa nepodarilo načítať. Nainštalujte vhodné kodeky pre tento súbor.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>Analýza videa</translation>
     </message>
@@ -3421,12 +3463,12 @@
         <translation>Poloha y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Video sa nepodarilo skopírovať vedľa súboru pracovného priestoru: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Pracovný priestor odkazuje na video, ktoré sa nedá otvoriť: %1</translation>
     </message>
@@ -3498,26 +3540,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
         <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>Vyberte krivku.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Umiestnite na krivku dva kurzory.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Z vašich údajov sa teraz vytvorí graf Fourierovej transformácie. K pôvodným údajom sa dostanete, ak pôvodné meranie pretiahnete do nového grafu.</translation>
     </message>
@@ -3592,17 +3634,17 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Nepodarilo sa spustiť žiadny program na zobrazenie stránky pomocníka. Otvorte „%1“ vo webovom prehliadači.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="164"/>
+        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>Záznamník</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="165"/>
+        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Záznamník nezačal merať. Pripojte ho znova.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Tento súbor vaša verzia Velmo, žiaľ, nepodporuje.</translation>
@@ -3611,166 +3653,166 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>Súbor obsahuje viac ako %1 meraní; importovalo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>Rad údajov mimo merania sa vynechal.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>Súbor obsahuje viac ako %1 radov údajov; importovalo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>Hodnoty mimo radu údajov sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>Rad údajov obsahuje menej hodnôt, ako uvádza súbor; importovali sa tie, ktoré sú v ňom.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>Súbor je prázdny.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>Nie je to dátový súbor staršieho formátu Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>Záznam na bajte %1 má neplatnú dĺžku (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>Tento súbor sa nedá otvoriť: zapísala ho skorá verzia Velmo v podobe, ktorú táto verzia nečíta. Obráťte sa na podporu Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>%1 sa nepodarilo otvoriť: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>Otvorený pracovný priestor zostal nezmenený.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 je väčší ako %2 MB, teda viac, ako môže obsahovať dátový súbor staršieho formátu Velmo. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>Otvára sa %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>%1 sa nepodarilo prečítať: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 sa neimportoval. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 je poškodený. Importovalo sa to, čo sa dalo prečítať:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>Merania a rady údajov sa nepodarilo otvoriť.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>Rad údajov obsahuje viac hodnôt x ako y alebo naopak; hodnoty bez páru sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>Rad údajov obsahuje hodnoty x bez hodnôt y; tie sa vynechali.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>Pamäť nestačila na všetky hodnoty.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 nie je súbor pracovného priestoru Velmo. Otvorený pracovný priestor zostal nezmenený.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 je poškodený. Otvorilo sa to, čo sa dalo prečítať:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>Súbor sa končí uprostred záznamu.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>Súbor obsahuje záznamy iného formátu.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>Meranie, ktorého kľúče sa zhodujú s inými, sa vynechalo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>Rad údajov, ktorého kľúče sa zhodujú s inými, sa vynechal.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>Meranie sa nepodarilo prečítať celé.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>Rad údajov sa nepodarilo prečítať celý.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>Súbor obsahuje viac ako %1 okien; otvorilo sa iba prvých %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>Súbor obsahuje okno druhu, ktorý táto verzia Velmo nevie otvoriť.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>Okno sa nepodarilo prečítať celé.</translation>
     </message>
@@ -3778,27 +3820,27 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>Priečinok %1 neexistuje.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 sa nepodarilo zapísať: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>Časť pracovného priestoru sa nepodarilo uložiť.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>%1 sa nepodarilo zapísať celý: disk je možno plný alebo chybný. Pôvodný súbor zostal nezmenený.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>Ukladá sa %1 ...</translation>
     </message>
@@ -4347,7 +4389,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>Sčítanie</translation>
     </message>
@@ -4459,7 +4501,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>Frekvencia</translation>
     </message>
@@ -4470,7 +4512,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
@@ -4501,7 +4543,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
@@ -4512,7 +4554,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
@@ -4613,169 +4655,169 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>vstup:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>Neplatný vstup</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Povolené sú &apos;0&apos;-&apos;9&apos;, &apos;.&apos; a &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>Delenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>DolnáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>HornáObálka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>Násobenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>Odčítanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>Priebežná funkcia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Počas merania sa nedajú pridávať priebežné funkcie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Priebežná funkcia berie všetky zdroje zo vstupov: každému zdroju zvoľte vstup.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Túto funkciu nemožno počítať počas merania: použite ju na uložené meranie.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Už sa zobrazuje najviac povolených 10 priebežných funkcií!</translation>
     </message>
@@ -4804,38 +4846,38 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>Prihlásiť</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>Odhlásiť</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>Čakajte...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>Chyba siete.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>Prihlásenie zlyhalo.</translation>
     </message>
@@ -4879,39 +4921,39 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
+        <location filename="../views/TableWindow.cpp" line="433"/>
         <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="216"/>
+        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>Nástroje</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="217"/>
+        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>Prac. priestor</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="218"/>
+        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>Analýza</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="129"/>
+        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>Koniec</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="162"/>
+        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>Režim merania</translation>
     </message>
@@ -5125,7 +5167,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="249"/>
+        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5135,7 +5177,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="266"/>
+        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Záznamník meria. Chcete meranie zastaviť?</translation>
     </message>
@@ -5145,7 +5187,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="301"/>
+        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>Sledovanie videa ešte prebieha.</translation>
     </message>
@@ -5171,6 +5213,11 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 Keep the logger plugged in until the update has finished.</source>
         <translation>Záznamník má firmvér %1.%2. Zapísať doň firmvér %3.%4?
 Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
+    </message>
+    <message>
+        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
+        <source>Download incomplete</source>
+        <translation>Sťahovanie nie je úplné</translation>
     </message>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
@@ -5277,7 +5324,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="117"/>
+        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Meranie</translation>
@@ -6079,17 +6126,17 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="42"/>
+        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>Súbory CSV</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="53"/>
+        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>Súbory Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="65"/>
+        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>Uložiť súbor CSV</translation>
     </message>
@@ -6104,22 +6151,22 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Videosúbory</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>Načítať súbor</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>Súbory Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>Uložiť súbor</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>Súbory pvw</translation>
     </message>
@@ -6439,13 +6486,13 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="501"/>
+        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Naraz možno nahrať najviac %1 radov údajov.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="496"/>
+        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>Nepodporovaná frekvencia</translation>
     </message>
@@ -6456,77 +6503,77 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="508"/>
+        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>Nepodporovaný senzor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="545"/>
+        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora nepridelila novému meraniu číslo.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="561"/>
+        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora neodpovedala na vzorky kódom výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora odmietla vzorky (chyba %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora neodpovedala na koniec merania kódom výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="596"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora je nedostupná: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora hlási poruchu (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="629"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora hlási chybu %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>Nahrávanie sa nezačalo: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>Nahrávanie sa zastavilo: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>Kelvora nepotvrdila koniec nahrávania: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="654"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="691"/>
+        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Prebieha nahrávanie do Kelvora: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="694"/>
+        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Nahrávanie do Kelvora je dokončené.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="696"/>
+        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Nahrávanie do Kelvora sa zastavilo.</translation>
     </message>
@@ -6592,7 +6639,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <translation>Poznámky</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="292"/>
+        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>

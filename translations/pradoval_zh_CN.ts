@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="448"/>
+        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
+        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
+        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="174"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="175"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="381"/>
+        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>%1（输入端 %2）的读数超出了传感器的量程：无法换算，在读数回到量程内之前，该传感器不会记录任何数据。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="402"/>
+        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>读数超出量程</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="403"/>
+        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>请检查传感器及其连接。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="494"/>
+        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>输入端 %1</translation>
     </message>
@@ -426,75 +426,111 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>数据采集器已断开连接。请确认它已开机且在通信范围内。实验数据保存在数据采集器的存储器中，之后可以用“下载”取回。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
+        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>尚未收到任何采样点。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
+        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>“%1”中保留的采样点：%n。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="52"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n.</source>
+        <translation>
+            <numerusform>“%1”中保留的采样点：最多 %n。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="55"/>
+        <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
+        <translation>
+            <numerusform>“%1”中保留的采样点：%n / %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../loggers/KeptSamples.cpp" line="57"/>
+        <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
+        <translation>
+            <numerusform>“%1”中保留的采样点：最多 %n / %2。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
+        <location filename="../loggers/KeptSamples.cpp" line="81"/>
+        <source>The download is incomplete: some of its data did not arrive whole.</source>
+        <translation>下载不完整：部分数据未能完整到达。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="84"/>
+        <source>Missing samples: %1.</source>
+        <translation>缺少的采样点：%1。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/KeptSamples.cpp" line="87"/>
+        <source>The logger still holds the run. Download it again?</source>
+        <translation>数据采集器中仍保存着这次测量。要重新下载吗？</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>%1 上的数据采集器没有响应停止测量的请求，因此 Velmo 已断开与它的连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>请确认数据采集器已开机且数据线已插好，然后在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>%1 上的数据采集器在测量过程中断开了连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>请重新连接数据采集器以继续。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>%1 上的数据采集器在测量结束前停止发送数据，因此 Velmo 结束了测量。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>下次测量前，请确认数据采集器已开机且数据线已插好。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>固件更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新时出现问题。请按住电源键直到 LED 变红以进行复位，然后松开并重新尝试更新。</translation>
     </message>
@@ -600,13 +636,13 @@
         <translation>被重定向到不允许的地址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>大于 %1 字节</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>在超时时间内没有响应</translation>
     </message>
@@ -625,73 +661,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>手动</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>接口</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>量程</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>图标</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>测量量</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>曲线</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>刻度</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>当前读数</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>校准</translation>
     </message>
@@ -737,27 +773,27 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; 简要设置</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>完整设置</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>采样点序号</translation>
     </message>
@@ -889,13 +925,13 @@
     </message>
     <message>
         <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>积分</translation>
     </message>
@@ -1023,9 +1059,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>图表属性</translation>
     </message>
@@ -1065,37 +1101,37 @@
         <translation>单位</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="68"/>
+        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>微</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>最小值不是数字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>最大值不是数字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
+        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>最小值必须小于最大值。</translation>
     </message>
@@ -1103,39 +1139,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>确定要删除这条注释吗？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="164"/>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
-        <location filename="../graph/GraphReadouts.cpp" line="246"/>
+        <location filename="../graph/GraphAxes.cpp" line="229"/>
+        <location filename="../graph/GraphReadouts.cpp" line="163"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
+        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphAxes.cpp" line="230"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="150"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
+        <location filename="../graph/GraphPainter.cpp" line="157"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>采样点序号</translation>
     </message>
@@ -1160,108 +1196,108 @@
         <translation>无法启动电子表格程序。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphExporter.cpp" line="149"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="229"/>
+        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>确定要删除这条曲线吗？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="152"/>
+        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> 斜率 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>面积 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>局部放大</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>裁剪</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>平移</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>自动缩放</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>游标</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>第二游标</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>添加注释</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>移动注释</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>属性</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>复制图表</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>预测</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>画出预测</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>擦除预测</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="33"/>
+        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>图表</translation>
     </message>
@@ -1270,17 +1306,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="89"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="590"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>确定要删除这些数据吗？</translation>
     </message>
@@ -1288,52 +1324,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="233"/>
+        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="299"/>
+        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>更新固件前，请用 USB 连接数据采集器。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>固件只能通过 USB 更新。请用 USB 连接数据采集器后重试。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>数据采集器正忙。请停止实验后重试。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>无法读取固件文件。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>此固件文件不适用于该型号的数据采集器。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>固件更新</translation>
     </message>
@@ -3066,12 +3102,12 @@
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>触发传感器</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>已调零</translation>
     </message>
@@ -3084,18 +3120,18 @@
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>传感器接口</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>接口编号</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>已校准</translation>
     </message>
@@ -3184,7 +3220,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3194,7 +3230,7 @@
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>无法读取数据采集器中保存的数据，没有下载任何内容。请重新下载。</translation>
     </message>
@@ -3234,7 +3270,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="558"/>
+        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -3265,22 +3301,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="780"/>
+        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="435"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>删除该列？</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="676"/>
+        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>更改列字体</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="677"/>
+        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>删除列</translation>
     </message>
@@ -3288,11 +3324,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -3352,42 +3388,42 @@
         <translation>跟踪物体：</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>打开视频文件</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>视频文件</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>要打开的文件名中含有不允许的字符。请重命名文件后重试。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>视频文件加载失败...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>找不到视频文件。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>视频文件加载失败 </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>视频文件加载失败。请安装适合此视频文件的解码器。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>视频分析</translation>
     </message>
@@ -3407,12 +3443,12 @@
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>无法将视频复制到工作区文件所在的文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>工作区引用的视频无法打开：%1</translation>
     </message>
@@ -3484,26 +3520,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
         <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>请选择一条曲线。</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>请在一条曲线上放置两个游标。</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>现在将用你的数据生成傅里叶变换图表。把原来的测量拖到新的图表中，即可查看原始数据。</translation>
     </message>
@@ -3578,17 +3614,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>无法启动用于显示帮助页面的程序。请在网页浏览器中打开“%1”。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="164"/>
+        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>数据采集器</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="165"/>
+        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>数据采集器无法开始测量。请重新连接数据采集器。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="432"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>抱歉，你的 Velmo 版本不支持此文件。</translation>
@@ -3597,166 +3633,166 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="110"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>文件中的测量超过 %1 个，只导入了前 %1 个。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="122"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>已跳过一个不属于任何测量的数据系列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>文件中的数据系列超过 %1 个，只导入了前 %1 个。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="143"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>已跳过不属于任何数据系列的数值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="152"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>某个数据系列的数值少于文件中声明的数量，已导入现有的数值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="424"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>文件是空的。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="428"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>这不是旧版 Velmo 格式的数据文件。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="515"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>位于第 %1 字节的记录长度无效 (%2)。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="555"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>无法打开此文件：它由早期版本的 Velmo 以本版本无法读取的格式写成。请联系 Velmo 技术支持。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="576"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="386"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>当前打开的工作区保持不变。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="591"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 大于 %2 MB，超出了旧版 Velmo 格式数据文件的容量。%3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="601"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="410"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>正在打开 %1...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="612"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>无法读取 %1：%2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="616"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 未导入。%2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="630"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 已损坏。已导入能读取的部分：</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="719"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>无法打开测量和数据系列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="752"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>某个数据系列的 X 值和 Y 值数量不同，已略去没有配对的数值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="761"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>某个数据系列有 X 值而没有 Y 值，已略去这些数值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="764"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>内存不足，无法容纳所有数值。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="419"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 不是 Velmo 工作区文件。当前打开的工作区保持不变。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="431"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 已损坏。已打开能读取的部分：</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="455"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="533"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="554"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>文件在某条记录中间就结束了。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="464"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="472"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>文件中含有其他格式的记录。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="489"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>已略去一个标识与其他测量冲突的测量。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>已略去一个标识与其他数据系列冲突的数据系列。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>有一个测量未能完整读取。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="494"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>有一个数据系列未能完整读取。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="501"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>文件中的窗口超过 %1 个，只打开了前 %1 个。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="507"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>文件中含有本版本 Velmo 无法打开的窗口类型。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="512"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>有一个窗口未能完整读取。</translation>
     </message>
@@ -3764,27 +3800,27 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>工作区的一部分未能保存。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>无法完整写入 %1：磁盘可能已满或出现故障。原有的文件保持不变。</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>正在保存 %1...</translation>
     </message>
@@ -4333,7 +4369,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>加</translation>
     </message>
@@ -4445,7 +4481,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
@@ -4456,7 +4492,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>积分</translation>
     </message>
@@ -4487,7 +4523,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
@@ -4498,7 +4534,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
@@ -4599,169 +4635,169 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>输入端</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>输入端：</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>输入无效</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>只能输入 &apos;0&apos;-&apos;9&apos;、&apos;.&apos;、&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>下包络线</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>上包络线</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>减</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>血压</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>实时函数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>测量进行中不能添加实时函数。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>实时函数的所有数据源都来自输入端：请为每个数据源选择一个输入端。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>此函数不能在测量过程中计算：请将它应用于已保存的测量。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>已显示 10 个实时函数，已达到上限！</translation>
     </message>
@@ -4790,38 +4826,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>网络错误。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>身份验证失败。</translation>
     </message>
@@ -4865,39 +4901,39 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
+        <location filename="../views/TableWindow.cpp" line="433"/>
         <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="216"/>
+        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>基本工具</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="217"/>
+        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>工作区</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="218"/>
+        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="129"/>
+        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="162"/>
+        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>实验模式</translation>
     </message>
@@ -5111,7 +5147,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="249"/>
+        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5121,7 +5157,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="266"/>
+        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>数据采集器正在测量，要停止吗？</translation>
     </message>
@@ -5131,7 +5167,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要保存更改吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="301"/>
+        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>正在进行视频跟踪。</translation>
     </message>
@@ -5157,6 +5193,11 @@ Close the other program (a terminal program or another Velmo, for example), then
 Keep the logger plugged in until the update has finished.</source>
         <translation>数据采集器的固件版本为 %1.%2。要写入固件 %3.%4 吗？
 更新完成前请保持数据采集器连接。</translation>
+    </message>
+    <message>
+        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
+        <source>Download incomplete</source>
+        <translation>下载不完整</translation>
     </message>
     <message>
         <location filename="../shell/FileCommands.cpp" line="163"/>
@@ -5263,7 +5304,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="117"/>
+        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>测量</translation>
@@ -6065,17 +6106,17 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="42"/>
+        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>CSV 文件</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="53"/>
+        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>Velmo 文件</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="65"/>
+        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>保存 CSV 文件</translation>
     </message>
@@ -6090,22 +6131,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>视频文件</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="346"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>载入文件</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="351"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>Velmo 文件</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
+        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>pvw 文件</translation>
     </message>
@@ -6425,13 +6466,13 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="501"/>
+        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上传 %1 个数据系列。</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="496"/>
+        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>不支持的采样率</translation>
     </message>
@@ -6442,77 +6483,77 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="508"/>
+        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>不支持的传感器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="545"/>
+        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 没有为新实验分配编号。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="561"/>
+        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 对采样点的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒绝了采样点（错误 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 对实验结束的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="596"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>无法连接 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 报告了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="629"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 报告了错误 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>上传未开始：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>上传已中止：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>Kelvora 未确认上传结束：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="654"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="691"/>
+        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上传到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="694"/>
+        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上传到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="696"/>
+        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上传到 Kelvora 已停止。</translation>
     </message>
@@ -6578,7 +6619,7 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>笔记</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="292"/>
+        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>

@@ -76,7 +76,15 @@ void CSondrelManager::SondrelRx()
 {
     if (!m_portOpened)
         return;
+    // Bytes read in this poll may end a data packet's frame or begin the next:
+    // a packet waits for them. A poll that finds the port empty lets it go.
+    LineBusy();
     const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_pdWake.Wake(); });
+    if (moved <= 0) {
+        LineQuiet();
+        if (AwaitingPacketEnd())
+            m_pdWake.Wake();
+    }
     if (moved < 0 && m_portOpened && m_connected && !m_portLossReported.exchange(true)) {
         // The device went away under an open port (unplugged, link lost): the
         // program hears of it like of an unplugged device, whether or not the
@@ -89,6 +97,12 @@ void CSondrelManager::SondrelRx()
     // would ever end it.
     if (m_run.IsRunning())
         EndOverdueRun();
+    // And the wait for a download that never came: a request written after the
+    // logger ended its experiment, or sent with its resends.
+    if (m_run.DownloadAwaited()) {
+        const SondrelTimings timings = m_timings.Get();
+        m_run.EndUnansweredDownloadRequest(timings.experimentEndedWaitMs + (timings.resends + 1) * timings.ackWaitMs);
+    }
 }
 
 void CSondrelManager::EndOverdueRun()
@@ -100,13 +114,30 @@ void CSondrelManager::EndOverdueRun()
         if (SomethingInCycliceBufferFunction())
             return;
         const SondrelTimings timings = m_timings.Get();
+        // A download ends by itself: the logger has nothing more to stop.
+        if (m_run.IsDownloading()) {
+            if (m_run.EndOverdueDownload(timings.runEndSilentIntervals, timings.runEndMinSilenceMs))
+                ForgetPartialPacket();
+            return;
+        }
         end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        if (end != OverdueRunEnd::NotOverdue)
+            ForgetPartialPacket();
     }
     if (end == OverdueRunEnd::NotOverdue)
         return;
     WriteStop();
     if (end == OverdueRunEnd::EndedShort)
         m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
+}
+
+void CSondrelManager::ForgetPartialPacket()
+{
+    // The rest of a packet the logger gave up will not come: the bytes that
+    // follow (the stop's acknowledgement, the next replies) are hunted for
+    // instead of being taken as its samples.
+    if (ReceiveState() == SONDREL_STATE_STREAMING_DATA_PACKET_DATA)
+        ResetReceiveState();
 }
 
 void CSondrelManager::WriteStop()
@@ -147,6 +178,7 @@ void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         return;
     case CMD_DOWNLOAD:
         m_run.PreRunReqHandler();
+        DropQueuedStatusRequests();
         DownloadDataReq();
         return;
     case CMD_STOP:
@@ -208,6 +240,15 @@ void CSondrelManager::AddSafeCommand(const CommandParametersStruct& record, bool
     // Nothing is queued while no logger is connected.
     if (!m_connected)
         return;
+    // The logger is sending a stored run: a status reply would come between
+    // its packets. The set-up's poll stops for the download; one asked for all
+    // the same is not sent.
+    if (record.command == CMD_STATUS && m_run.DownloadAwaited()) {
+        Note("status request during a download - not sent");
+        return;
+    }
+    if (record.command == CMD_DOWNLOAD)
+        m_run.DownloadRequested();
     m_transmitter.Queue(record, false);
     if (startNow)
         StartTxEvent();
@@ -498,7 +539,8 @@ void CSondrelManager::SendCmd(CommandParametersStruct record, bool startNow)
 
 void CSondrelManager::SendStatusReq()
 {
-    StatusReq();
+    if (!m_run.DownloadAwaited())
+        StatusReq();
 }
 
 void CSondrelManager::SendStopReq()

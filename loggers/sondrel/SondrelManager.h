@@ -162,6 +162,7 @@ private:
     bool HelloAnswered(bool inBootLoader) override;
     void ReportShutDown() override { ReportDeviceRemoved(QString()); }
     bool LinkViaBluetooth() const override { return ConnectedViaBluetooth(); }
+    void DropQueuedStatusRequests() override { m_transmitter.Remove(CMD_STATUS); }
 
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
@@ -184,6 +185,8 @@ private:
     void EndOverdueRun();
     // Writes the stop request at once; what was received before it is still handled.
     void WriteStop();
+    // Under the step lock, after a run or download ended overdue.
+    void ForgetPartialPacket();
 
     CSharedTimings<SondrelTimings> m_timings;
     CSondrelWatchdog m_watchdog;

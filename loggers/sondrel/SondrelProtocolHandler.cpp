@@ -51,6 +51,7 @@ void CSondrelProtocolHandler::Goto(quint16 state, int threshold)
 {
     m_receiveState = state;
     m_threshold = threshold;
+    m_awaitingPacketEnd = false;
 }
 
 void CSondrelProtocolHandler::ResetReceiveState()
@@ -251,17 +252,20 @@ int CSondrelProtocolHandler::DataReceivedHandler()
     }
     case SONDREL_STATE_STREAMING_DATA_PACKET_HEADER: {
         m_threshold = 6;
-        const unsigned char* p = Read(6);
-        if (!p) {
+        // Looked at before it is taken: a header the logger gave up part-way
+        // holds the next frame's first bytes.
+        unsigned char p[PacketHeaderBytes] = {};
+        if (!PeekCycliceBuffer(0, PacketHeaderBytes, p)) {
             Trace("SONDREL_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ");
             ResetReceiveState();
             return 0;
         }
         SondrelPacketHeader header;
-        ParseDataPacketHeader(p, 6, header);
+        ParseDataPacketHeader(p, PacketHeaderBytes, header);
         // Counts from the logger are bounded before they size anything: a
         // packet that announces no instant, more than any request asks for, or
-        // that no channel set describes is dropped, and its bytes are hunted over.
+        // that no channel set describes is dropped, and its bytes, the header's
+        // included, are hunted over.
         const SondrelPacketLayout layout = m_pReplyHandler ? m_pReplyHandler->PacketLayout() : SondrelPacketLayout();
         const int instant = layout.instantBytes;
         const int samples = header.samplesPerPacket;
@@ -271,28 +275,16 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             ResetReceiveState();
             return 1;
         }
+        // The header stays in the ring with its packet, and is handed on with
+        // it, until the packet is known whole.
+        m_packetHeader = header;
         m_packetBytes = samples * instant;
         m_packetIsSnapshot = layout.snapshot;
-        m_pReplyHandler->DataPacketHeaderHandler(header);
-        Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, m_packetBytes);
+        Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, PacketHeaderBytes + m_packetBytes);
         return 1;
     }
-    case SONDREL_STATE_STREAMING_DATA_PACKET_DATA: {
-        const unsigned char* p = Read(m_packetBytes);
-        if (!p) {
-            Trace("SONDREL_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ");
-            ResetReceiveState();
-            return 0;
-        }
-        ResetReceiveState();
-        if (m_pReplyHandler) {
-            if (m_packetIsSnapshot)
-                m_pReplyHandler->SnapShotHandler(p, m_packetBytes);
-            else
-                m_pReplyHandler->DataPacketHandler(p, m_packetBytes);
-        }
-        return 1;
-    }
+    case SONDREL_STATE_STREAMING_DATA_PACKET_DATA:
+        return PacketDataStep();
     case SONDREL_STATE_RESPOND_TO_HELLO: {
         const unsigned char* p = Read(m_payloadLength);
         if (!p) {
@@ -452,6 +444,49 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         ResetReceiveState();
         return 1;
     }
+}
+
+int CSondrelProtocolHandler::PacketDataStep()
+{
+    // The two bytes after the packet, as far as they have come.
+    const int frame = PacketHeaderBytes + m_packetBytes;
+    const int after = numAvailableBytes() - frame;
+    if (after < 0) {
+        Trace("SONDREL_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ");
+        ResetReceiveState();
+        return 0;
+    }
+    unsigned char next[2] = {};
+    const int seen = qMin(after, 2);
+    PeekCycliceBuffer(frame, seen, next);
+    const bool followed
+        = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
+    if (!followed) {
+        // The logger gave this frame up part-way and went on with the next one,
+        // whose bytes now stand in its place: nothing of it is a sample. Its
+        // bytes, from its header on, are hunted over for that next frame.
+        Trace("data packet not followed by a frame - it was cut short, dropped, returning to 1 sync byte");
+        ResetReceiveState();
+        if (m_packetIsSnapshot && m_pReplyHandler)
+            m_pReplyHandler->SnapShotHandler(nullptr, 0);
+        return 1;
+    }
+    if (seen < 2 && !m_lineQuiet) {
+        // Whole as far as anyone can tell yet: the next frame, or a quiet line, decides.
+        m_awaitingPacketEnd = true;
+        return 0;
+    }
+    MoveSerialBufferIndex(PacketHeaderBytes);
+    const unsigned char* p = Read(m_packetBytes);
+    ResetReceiveState();
+    if (!p || !m_pReplyHandler)
+        return 1;
+    m_pReplyHandler->DataPacketHeaderHandler(m_packetHeader);
+    if (m_packetIsSnapshot)
+        m_pReplyHandler->SnapShotHandler(p, m_packetBytes);
+    else
+        m_pReplyHandler->DataPacketHandler(p, m_packetBytes);
+    return 1;
 }
 
 void CSondrelProtocolHandler::FinishDownloadReply(const QByteArray& payload)

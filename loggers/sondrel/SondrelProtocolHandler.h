@@ -10,12 +10,16 @@
 #include <QMutex>
 #include <QSemaphore>
 
+#include <atomic>
+
 class CSondrelProtocolHandler : public CSondrelProtocol
 {
 public:
     // The most sampling instants a data packet may announce: the largest packet
     // any request asks for (100000 per second shared by 25 packets a second).
     static constexpr int MaxSamplesPerPacket = 4000;
+    // A data packet's header: its first sample's number and its number of instants.
+    static constexpr int PacketHeaderBytes = 6;
 
     CSondrelProtocolHandler(ILoggerServices& services, ILoggerCommands& commands);
     ~CSondrelProtocolHandler() override;
@@ -32,6 +36,17 @@ public:
     void ResetReceiveState();
     int ReceiveThreshold() const { return m_threshold; }
 
+    // A data packet has no end mark: it is whole only when the next frame
+    // begins right after it. A packet whose end has arrived waits for the next
+    // frame's sync bytes, or for the line to fall quiet (the last packet of a
+    // run). The receive thread says when bytes may still be on their way
+    // (LineBusy, before it reads) and when a read found the port empty
+    // (LineQuiet); without a receive thread, the line counts as quiet.
+    void LineBusy() { m_lineQuiet = false; }
+    void LineQuiet() { m_lineQuiet = true; }
+    // A whole packet waits for the line to fall quiet: a quiet line lets it go.
+    bool AwaitingPacketEnd() const { return m_awaitingPacketEnd; }
+
     // Acknowledgement event. The transmit thread names the reply operation it
     // waits for when it resets the event; only that reply releases the wait.
     void ResetCmdRecivedEvent(int awaitedReplyOp);
@@ -42,6 +57,9 @@ private:
     void Goto(quint16 state, int threshold);
     void OnOpcode(int length, unsigned char op);
     void FinishDownloadReply(const QByteArray& payload);
+    // The bytes of a data packet: handed on once the packet is known whole,
+    // dropped when it was cut short.
+    int PacketDataStep();
     // The acknowledgement of a run or timing request: the plan it leaves under way.
     SondrelRunAck TakeRunAck();
     const unsigned char* Read(int count);
@@ -49,8 +67,11 @@ private:
 
     ISondrelReplyHandler* m_pReplyHandler = nullptr;
     int m_payloadLength = 0; // bytes the current reading state reads
+    SondrelPacketHeader m_packetHeader; // of the data packet being cut
     int m_packetBytes = 0; // bytes of the data packet being cut
     bool m_packetIsSnapshot = false; // the data packet being cut is a snapshot's
+    std::atomic<bool> m_lineQuiet {true};
+    std::atomic<bool> m_awaitingPacketEnd {false};
     QByteArray m_downloadHead; // a download reply read but for its last byte
     QSemaphore m_ackSemaphore;
     QMutex m_ackMutex;

@@ -16,6 +16,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -57,6 +58,19 @@ quint32 BigEndian32(const unsigned char* p)
 // of the echo-time sensors.
 constexpr double TicksPerSecond = 24000000.0;
 constexpr double SpeedOfSound = 342.0;
+
+// A download comes 100 samples to a packet, each packet a frame of 10 bytes
+// around its samples, over the logger's line of 115200 baud (8N1: 11520 bytes
+// a second).
+constexpr int DownloadPacketSamples = 100;
+constexpr double LineBytesPerSecond = 11520.0;
+constexpr int PacketFrameBytes = 10;
+
+qint64 SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 } // namespace
 
@@ -212,6 +226,8 @@ void CSondrelRunTracker::LinkClosed()
     m_discardDownloadPackets = false;
     m_runWatch.Stop();
     m_overdueStopSent = false;
+    m_downloadAwaited = false;
+    m_downloadMissing.clear();
 }
 
 OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
@@ -223,6 +239,16 @@ OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGrace
     ExperimentEndedHandler();
     m_overdueStopSent = true;
     return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
+}
+
+bool CSondrelRunTracker::EndOverdueDownload(int graceIntervals, int minGraceMs)
+{
+    if (!m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+        return false;
+    Note("the download's last packets never came - the download ends");
+    DownloadFinshed();
+    m_downloading = false;
+    return true;
 }
 
 void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
@@ -285,14 +311,17 @@ void CSondrelRunTracker::StopAckHandler()
 SondrelPacketLayout CSondrelRunTracker::PacketLayout()
 {
     SondrelPacketLayout layout;
-    const bool downloading = m_downloading;
+    // A download's channels: the entries of its reply.
+    if (m_downloading) {
+        layout.instantBytes = SondrelInstantBytes(m_catalogue, m_downloadEntries, nullptr, m_downloadChannelCount);
+        return layout;
+    }
     const bool snapshot = m_snapshotPending;
     QMutexLocker lock(&m_reportMutex);
-    if (downloading || snapshot) {
-        // A download's channels, or a snapshot's: every sensor entry.
-        layout.snapshot = snapshot && !downloading;
-        layout.instantBytes = SondrelInstantBytes(
-            m_catalogue, m_sensorEntries, nullptr, downloading ? m_downloadChannelCount : m_sensorEntryCount);
+    if (snapshot) {
+        // A snapshot's: every sensor entry.
+        layout.snapshot = true;
+        layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, nullptr, m_sensorEntryCount);
         return layout;
     }
     if (m_discardDownloadPackets)
@@ -319,13 +348,17 @@ void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& head
         m_packetsReceived = 1;
     }
     if (m_sequenceActive) {
+        const qint64 expected = m_sequence.NextSample();
         m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
-        if (m_packetStep.lost > 0)
+        if (m_packetStep.lost > 0) {
             Note(QStringLiteral("data packet lost: %1 samples before sample %2")
                      .arg(m_packetStep.lost)
                      .arg(header.sampleCounter)
                      .toLatin1()
                      .constData());
+            if (m_downloading)
+                m_downloadMissing.append(SampleRange {expected, m_packetStep.lost});
+        }
     }
 }
 
@@ -334,8 +367,9 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
-    if (ConvertLoggerDataSample(bytes, length, false) && !m_downloading) {
-        m_keptSamples += qMax(0, m_packetSamples);
+    if (ConvertLoggerDataSample(bytes, length, false)) {
+        if (!m_downloading)
+            m_keptSamples += qMax(0, m_packetSamples);
         m_runWatch.PacketCame();
     }
     if (!m_downloading && m_host.LinkViaBluetooth() && m_runRateCode != 0)
@@ -353,21 +387,21 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
 bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
 {
     const bool download = m_downloading;
-    // The channels' entries, copied under the report's lock.
+    // The channels' entries: the download's own, or the report's copied under its lock.
     SondrelSensorEntry entries[Sondrel::MaxSensorEntries];
     int channels;
-    {
+    if (download) {
+        channels = m_downloadChannelCount;
+        if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
+            return false;
+        std::copy(m_downloadEntries, m_downloadEntries + channels, entries);
+    } else {
         QMutexLocker lock(&m_reportMutex);
-        if (download)
-            channels = m_downloadChannelCount;
-        else if (snapshot)
-            channels = m_sensorEntryCount;
-        else
-            channels = m_activeChannelCount;
+        channels = snapshot ? m_sensorEntryCount : m_activeChannelCount;
         if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
             return false;
         for (int j = 0; j < channels; ++j) {
-            const int entry = (download || snapshot) ? j : m_activeListIndex[j];
+            const int entry = snapshot ? j : m_activeListIndex[j];
             if (entry < 0 || entry >= Sondrel::MaxSensorEntries)
                 return false;
             entries[j] = m_sensorEntries[entry];
@@ -494,27 +528,64 @@ void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
 void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download)
 {
     // The download's packets are counted from its reply, against its own
-    // channels: the sensors the logger recorded with.
+    // channels: the sensors the logger recorded with, kept apart from the
+    // report that the next status reply replaces.
     m_packetsReceived = 0;
     m_downloadSampleCount = download.downloadSampleCount;
     m_expectedPackets = download.expectedPackets;
-    m_downloadChannelCount = download.entries.size();
+    std::fill(std::begin(m_downloadEntries), std::end(m_downloadEntries), SondrelSensorEntry());
+    m_downloadChannelCount = std::min<int>(download.entries.size(), Sondrel::MaxSensorEntries);
+    std::copy(
+        download.entries.cbegin(), download.entries.cbegin() + m_downloadChannelCount, std::begin(m_downloadEntries));
+    m_downloadMissing.clear();
     m_discardDownloadPackets = false;
+    // The run the download opens is described by it (the run data store reads
+    // the report as the download starts).
     Report(download.rateUnit, download.rateCount, download.numberOfSamples, download.entries);
     m_overdueStopSent = false;
-    if (m_downloadSampleCount <= 0)
+    if (m_downloadSampleCount <= 0) {
+        NoDownload();
         return;
+    }
     m_downloading = true;
+    m_downloadAwaited = true;
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
     m_sequenceActive = true;
     m_sequence.Start(m_downloadSampleCount);
+    // The packets come as fast as the line carries them.
+    const int instantBytes
+        = qMax(1, SondrelInstantBytes(m_catalogue, m_downloadEntries, nullptr, m_downloadChannelCount));
+    m_runWatch.StartTransfer(m_downloadSampleCount, DownloadPacketSamples,
+        (PacketFrameBytes + DownloadPacketSamples * instantBytes) / LineBytesPerSecond);
     m_services.Hub().SignalLoggerDownloadStarted();
+}
+
+void CSondrelRunTracker::DownloadRequested()
+{
+    m_downloadAskedAtMs = SteadyMs();
+    m_downloadAwaited = true;
+    m_services.StopSetupTimers(true);
+}
+
+void CSondrelRunTracker::EndUnansweredDownloadRequest(int waitMs)
+{
+    if (m_downloadAwaited && !m_downloading && SteadyMs() - m_downloadAskedAtMs > waitMs) {
+        Note("the download request brought no reply - the status poll goes on");
+        NoDownload();
+    }
+}
+
+void CSondrelRunTracker::NoDownload()
+{
+    if (m_downloadAwaited.exchange(false))
+        m_services.StopSetupTimers(false);
 }
 
 void CSondrelRunTracker::DownloadReplyUnreadable()
 {
     Note("DownloadReplyUnreadable");
     m_discardDownloadPackets = true;
+    NoDownload();
     // A run the logger recorded by itself waited for this download to end.
     if (m_running)
         ExperimentEndedHandler();
@@ -528,17 +599,33 @@ void CSondrelRunTracker::DownloadReplyUnreadable()
 void CSondrelRunTracker::DownloadFinshed()
 {
     Note("DownloadFinshed");
+    // What the reply announced and never came whole: the gaps the packets'
+    // sample numbers showed, and what the last packet left out.
+    DownloadShortfall shortfall;
+    shortfall.announced = m_downloadSampleCount;
+    shortfall.missing = m_downloadMissing;
+    const qint64 next = m_sequence.NextSample();
+    if (next < m_downloadSampleCount)
+        shortfall.missing.append(SampleRange {next, m_downloadSampleCount - next});
+    m_downloadMissing.clear();
+    m_runWatch.Stop();
     ExperimentEndedHandler();
+    m_downloadAwaited = false;
+    // The end first: the progress goes before the user is told.
     m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
+    if (!shortfall.missing.isEmpty())
+        m_services.ReportDownloadIncomplete(shortfall);
 }
 
 void CSondrelRunTracker::LoggerEndedExperiment()
 {
     // The logger needs a moment before it serves its stored samples; the
     // download request follows when this returns. A close of the logger ends
-    // the wait.
+    // the wait. No status request goes between the download's replies.
+    DownloadRequested();
     m_link.Wait(m_timings.Get().experimentEndedWaitMs);
     PreRunReqHandler();
+    m_host.DropQueuedStatusRequests();
 }
 
 // ---------------------------------------------------------------- status and hello

@@ -12,6 +12,7 @@
 // the logger's report, which any thread may ask.
 
 #include "loggerapi/ILogger.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/OverdueRun.h"
@@ -23,6 +24,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -45,6 +47,9 @@ public:
         virtual void ReportShutDown() = 0;
         // The logger is reached over Bluetooth, where the keep-alive watchdog watches it.
         virtual bool LinkViaBluetooth() const = 0;
+        // A download request is about to go out: status requests still queued
+        // are not sent after it.
+        virtual void DropQueuedStatusRequests() = 0;
 
     protected:
         ~Host() = default;
@@ -61,6 +66,10 @@ public:
 
     bool IsRunning() const { return m_running; }
     bool IsDownloading() const { return m_downloading; }
+    // From the download request until the download ended, or its reply said
+    // there was nothing to send: the logger is asked for no status meanwhile,
+    // so that its replies never come between the download's (any thread).
+    bool DownloadAwaited() const { return m_downloadAwaited; }
     // Data packets of the run or download under way counted so far.
     int PacketsReceived() const { return m_packetsReceived; }
     LoggerTypeCode ReportedType() const { return m_reportedType; }
@@ -88,6 +97,19 @@ public:
     // run ended short by more than a packet. Called often, under the lock of
     // the receive steps.
     OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+    // The same for a download, which comes as fast as the line carries it: once
+    // no packet has come for graceIntervals packet times (at least minGraceMs),
+    // it ends with what it kept, and the user hears what is missing. True when
+    // it ended.
+    bool EndOverdueDownload(int graceIntervals, int minGraceMs);
+
+    // A download was asked for (the thread that asks): the set-up's status poll
+    // stops until the download has ended.
+    void DownloadRequested();
+    // A download asked for that brought no reply within waitMs after it was
+    // asked for (its resends included) will not come: the poll goes on. Any
+    // thread, often.
+    void EndUnansweredDownloadRequest(int waitMs);
 
     // Before a run, download or timing request (transmit thread).
     void PreRunReqHandler();
@@ -120,6 +142,9 @@ private:
     void ExperimentStartedHandler(int kind);
     void CreateDataEntry(int unused, int kind);
     void DownloadFinshed();
+    // The download request was answered without a download, or not at all:
+    // the set-up's status poll goes on.
+    void NoDownload();
     // The plan of the run under way after an acknowledgement; the packets of a
     // plan the acknowledgement took are cut and counted by it from now on.
     void TakeRunPlan(const SondrelRunAck& ack);
@@ -171,7 +196,13 @@ private:
     qint32 m_expectedPackets = 0;
     bool m_offlineRun = false;
     qint32 m_downloadSampleCount = 0;
+    // The download's own description, from its reply, for its whole length: a
+    // status reply meanwhile tells of the sensors plugged in now, not of those
+    // the run was recorded with.
+    SondrelSensorEntry m_downloadEntries[Sondrel::MaxSensorEntries];
     qint32 m_downloadChannelCount = 0;
+    // The samples of the download that never came, or came damaged, in order.
+    QVector<SampleRange> m_downloadMissing;
     // The last download reply could not be read: the packets of its download
     // cannot be cut and are dropped until a run is acknowledged or a download
     // reply is read.
@@ -182,6 +213,8 @@ private:
     std::atomic<qint32> m_packetsReceived {0};
     std::atomic<bool> m_snapshotPending {false};
     std::atomic<bool> m_downloading {false};
+    std::atomic<bool> m_downloadAwaited {false};
+    std::atomic<qint64> m_downloadAskedAtMs {0}; // on the steady clock
 
     // What the logger's last status or download reply reported: written on the
     // process-data thread, read by any (a leaf lock).

@@ -85,7 +85,7 @@ private:
     // What the logger layer does before a run's first frame.
     void ClearRunState()
     {
-        m_Store->Recorder().Conversion().InitBeforRun(&m_Logger);
+        m_Store->Recorder().InitBeforRun(&m_Logger);
         m_Logger.runState.runStarted = 0;
         std::fill(std::begin(m_Logger.runState.inputPosition), std::end(m_Logger.runState.inputPosition), 0);
         for (auto& row : m_Logger.runState.positionTable)

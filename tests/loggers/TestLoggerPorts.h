@@ -31,6 +31,7 @@ public:
     IRfcommAccess& Rfcomm() override { return noBluetooth; }
     void ReportDeviceRemoved(const QextPortInfo&) override { }
     void ReportRunEndedShort(const QString&) override { }
+    void ReportDownloadIncomplete(const DownloadShortfall&) override { }
     void ReportPortOpenFailure(const PortOpenFailure&) override { }
     void WaitHere(int) override { }
     void StopSetupTimers(bool) override { }

@@ -2,6 +2,8 @@
 
 #include "loggers/LogicManager.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <functional>
 
@@ -18,6 +20,11 @@ public:
     {
         return confirmFirmware && confirmFirmware(image, versions);
     }
+    bool OfferDownloadAgain(const QString& text) override
+    {
+        downloadOffers.append(text);
+        return downloadAgain && downloadAgain();
+    }
 
     std::atomic<int> runMode {0};
     std::atomic<int> timerStops {0};
@@ -25,4 +32,8 @@ public:
     std::atomic<int> uploadExits {0};
     CFirmwareImage firmwareImage;
     std::function<bool(const CFirmwareImage&, const CLoggerVersions&)> confirmFirmware;
+    // What the user was told of incomplete downloads, and the answer to the
+    // offer to download again (no when unset; GUI thread).
+    QStringList downloadOffers;
+    std::function<bool()> downloadAgain;
 };

@@ -1,12 +1,16 @@
-// The receive ring: whole reads or none, the wrap point, the threshold test and
-// overflow that never touches unread bytes.
+// The receive ring: whole reads or none, looks ahead that consume nothing, the
+// wrap point, the threshold test, and a full ring that makes its writer wait
+// instead of dropping or overwriting bytes.
 
 #include "loggers/CyclicBuffer.h"
 #include "loggers/cordax/CordaxManager.h"
 #include "loggers/sondrel/SondrelManager.h"
 
 #include <QTest>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 // Reaches the indices and the threshold like the receive state machine does.
@@ -66,8 +70,9 @@ private slots:
     void skippingNeedsThatManyUnreadBytes();
     void dataIsReportedOnlyFromTheThreshold_data();
     void dataIsReportedOnlyFromTheThreshold();
-    void fullRingDropsNewBytesCountsThemAndKeepsUnreadOnes();
-    void eachOverflowEpisodeIsCountedOnce();
+    void aLookAheadAcrossTheWrapPointConsumesNothing();
+    void aWriteThatDoesNotFitWaitsForTheReaderAndLosesNothing();
+    void emptyingTheRingReleasesAWaitingWriter();
     void clearingEmptiesTheRingAndResetsTheThreshold();
     void theManagersHoldTheirRingsOffTheObject();
 
@@ -165,7 +170,22 @@ void TestCyclicBuffer::dataIsReportedOnlyFromTheThreshold()
     QCOMPARE(ring.SomethingInCycliceBufferFunctionTeskAir(), somethingTeskAir);
 }
 
-void TestCyclicBuffer::fullRingDropsNewBytesCountsThemAndKeepsUnreadOnes()
+void TestCyclicBuffer::aLookAheadAcrossTheWrapPointConsumesNothing()
+{
+    Ring& ring = *m_ring;
+    ring.placeIndices(CCyclicBuffer::RingSize - 3);
+    const QByteArray bytes = QByteArray::fromHex("0102030405060708");
+    write(ring, bytes);
+    uchar out[4] = {};
+    QVERIFY(ring.PeekCycliceBuffer(2, 4, out));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), 4), bytes.mid(2, 4));
+    QVERIFY(ring.PeekCycliceBuffer(8, 0, out));
+    QVERIFY(!ring.PeekCycliceBuffer(6, 3, out)); // one byte past what is unread
+    QCOMPARE(ring.numAvailableBytes(), 8);
+    QCOMPARE(read(ring, 8), bytes);
+}
+
+void TestCyclicBuffer::aWriteThatDoesNotFitWaitsForTheReaderAndLosesNothing()
 {
     Ring& ring = *m_ring;
     ring.placeIndices(1000); // so the full ring also spans the wrap point
@@ -174,40 +194,43 @@ void TestCyclicBuffer::fullRingDropsNewBytesCountsThemAndKeepsUnreadOnes()
     QCOMPARE(write(ring, first), first.size());
     QCOMPARE(ring.FreeBytes(), 100);
 
-    QCOMPARE(write(ring, pattern(250, 2)), 100);
-    QCOMPARE(ring.numAvailableBytes(), capacity);
-    QCOMPARE(ring.DroppedBytes(), qint64(150));
-    QCOMPARE(write(ring, pattern(50, 3)), 0);
-    QCOMPARE(ring.DroppedBytes(), qint64(200));
+    // 250 bytes where 100 fit: the writer stores what fits and waits.
+    const QByteArray second = pattern(250, 2);
+    std::atomic<int> written {-1};
+    std::thread writer([&] { written = write(ring, second); });
+    QTRY_COMPARE(ring.FreeBytes(), 0);
+    QCOMPARE(written.load(), -1);
 
-    // The unread bytes are intact and in order: the first bytes, then the part of
-    // the overflowing write that fitted.
-    QByteArray all;
+    // The reader catches up: the rest goes in, and every byte comes out in order.
+    QByteArray all = read(ring, 1000);
+    writer.join();
+    QCOMPARE(written.load(), second.size());
     while (ring.numAvailableBytes() > 0) {
         const int n = qMin(ring.numAvailableBytes(), CCyclicBuffer::ReadOutSize - 1);
         all += read(ring, n);
     }
-    QCOMPARE(all.size(), capacity);
+    QCOMPARE(all.size(), first.size() + second.size());
     QVERIFY(all.left(first.size()) == first);
-    QCOMPARE(all.mid(first.size()), pattern(250, 2).left(100));
+    QCOMPARE(all.mid(first.size()), second);
 }
 
-void TestCyclicBuffer::eachOverflowEpisodeIsCountedOnce()
+void TestCyclicBuffer::emptyingTheRingReleasesAWaitingWriter()
 {
+    // A close empties the ring: a writer waiting for room goes on into it.
     Ring& ring = *m_ring;
-    write(ring, pattern(CCyclicBuffer::RingSize - 1));
-    QCOMPARE(ring.OverflowEpisodes(), 0);
-    write(ring, pattern(10));
-    write(ring, pattern(10));
-    write(ring, pattern(10));
-    QCOMPARE(ring.OverflowEpisodes(), 1);
-
-    read(ring, 100);
-    write(ring, pattern(60)); // fits: the episode is over
-    QCOMPARE(ring.OverflowEpisodes(), 1);
-    write(ring, pattern(60)); // 40 fit, 20 dropped: a new episode
-    QCOMPARE(ring.OverflowEpisodes(), 2);
-    QCOMPARE(ring.DroppedBytes(), qint64(50));
+    write(ring, pattern(CCyclicBuffer::RingSize - 1 - 5));
+    const QByteArray bytes = pattern(10, 3);
+    std::atomic<bool> done {false};
+    std::thread writer([&] {
+        write(ring, bytes);
+        done = true;
+    });
+    QTRY_COMPARE(ring.FreeBytes(), 0); // five stored, five waiting
+    QVERIFY(!done);
+    ring.ClearCyclicCBuffer();
+    writer.join();
+    QCOMPARE(ring.numAvailableBytes(), 5);
+    QCOMPARE(read(ring, 5), bytes.mid(5));
 }
 
 void TestCyclicBuffer::clearingEmptiesTheRingAndResetsTheThreshold()

@@ -99,6 +99,29 @@ private slots:
         QVERIFY2(stored > 3504 && stored < 3700, qPrintable(QString::number(stored)));
         QCOMPARE(voltage->GetSampleCount(), Samples);
     }
+
+    void aLoggerLostAfterASensorLeftItsRangeIsToldWithTheMostSamplesKept()
+    {
+        LogicManagerFixture f;
+        QVERIFY(Connect(f));
+        f.sim.SetValueSource(SimCountingWireless);
+        // Unplugged after 5000 samples: the temperature's series stopped near 3600.
+        const int perPacket = CSondrelProtocolTables::CalcPacketSize(Rate1000PerSecond, 2);
+        QCOMPARE(5000 % perPacket, 0);
+        f.sim.DisconnectAfterPackets(5000 / perPacket);
+        QStringList lost;
+        QObject::connect(
+            &f.hub, &CPradovalSignals::GuiModallessMsg, &f.hub, [&lost](const QString&, const QString& text) {
+                if (text.contains(QStringLiteral("was disconnected during the run")))
+                    lost << text;
+            });
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 20000));
+        QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 5000);
+        QVERIFY(f.Series(f.Run(0), 0)->GetSampleCount() < 3700);
+        QVERIFY2(lost.first().contains(QStringLiteral("Samples kept in \"%1\": up to 5000.").arg(f.Run(0)->Name())),
+            qPrintable(lost.first()));
+    }
 };
 
 QTEST_MAIN(TestReadingsOutOfRange)

@@ -124,7 +124,6 @@ void TestSerialLink::peerBytesArriveInOrderThroughTheRingAcrossItsWrapPoint()
     QCOMPARE(received.size(), sent.size());
     QVERIFY2(received == sent, "bytes lost, changed or reordered");
     QVERIFY(link->ringWriteIndex() < CCyclicBuffer::RingSize - 3000); // it did wrap
-    QCOMPARE(link->DroppedBytes(), qint64(0));
     QVERIFY(rx.chunks > 0);
     QCOMPARE(rx.failures.load(), 0);
 }
@@ -146,8 +145,8 @@ void TestSerialLink::receiveTakesNoMoreThanTheRingHoldsAndLosesNothing()
 
     QCOMPARE(link->ReceiveIntoRing(*link), qint64(1000));
     QCOMPARE(link->FreeBytes(), 0);
+    // A full ring takes nothing more, and the receive step does not wait for room.
     QCOMPARE(link->ReceiveIntoRing(*link), qint64(0));
-    QCOMPARE(link->DroppedBytes(), qint64(0));
     QVERIFY(link->bytesAvailable() > 0); // the rest waits in the port
 
     link->MoveSerialBufferIndex(filler.size()); // the consumer catches up

@@ -65,6 +65,16 @@ struct Machine {
         for (char c : bytes)
             Feed(QByteArray(1, c));
     }
+    // As the receive thread hands bytes on: more may follow each piece, until
+    // the line falls quiet at the end.
+    void FeedAsReceived(const QByteArray& bytes, int piece)
+    {
+        handler->LineBusy();
+        for (int at = 0; at < bytes.size(); at += piece)
+            Feed(bytes.mid(at, piece));
+        handler->LineQuiet();
+        handler->ProcessReceivedBytes();
+    }
 };
 
 const char* const HelloPayload = "00 010203040506 0001E240 0000 0000";
@@ -84,6 +94,9 @@ private slots:
     void packetsAreCutByEachChannelsWidth_data();
     void packetsAreCutByEachChannelsWidth();
     void aPacketWithoutAChannelSetIsDropped();
+    void aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt_data();
+    void aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt();
+    void aPacketAtTheEndOfTheStreamWaitsForTheLineToFallQuiet();
     void aRunRequestTakesEffectAtItsAcknowledgement();
     void downloadRepliesWithAndWithoutTheExtraByte_data();
     void downloadRepliesWithAndWithoutTheExtraByte();
@@ -194,7 +207,9 @@ void TestSondrelReceiveMachine::repliesAreParsedIntoTheProtocol()
     m.Feed(Hex("3DB71004 00 01 000006 000001F4 11 00000000 C8"));
     QCOMPARE(m.handler->Battery(), 90);
     QCOMPARE(m.recorder.Entries().size(), 1);
-    m.Feed(Hex("3DB70709 00000100 0003"));
+    // Three instants of the run's channels, now a temperature and an empty
+    // entry: two bytes each.
+    m.Feed(Hex("3DB70709 00000100 0003 0102 0A0B 0304 1A1B 0506 2A2B"));
     QCOMPARE(m.recorder.LastHeader().sampleCounter, 256u);
     QCOMPARE(int(m.recorder.LastHeader().samplesPerPacket), 3);
 }
@@ -241,6 +256,70 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
     bad.recorder.SetRunChannels({0, 40});
     bad.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70101"));
     QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
+}
+
+void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt_data()
+{
+    // The run's instants: a two-byte temperature and a four-byte count.
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("followed by the next frame") << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70102")
+                                                << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
+    // The logger gave up the first packet after three of its six bytes and
+    // sent the next: that one's head stands where the first one's samples end.
+    QTest::newRow("given up part-way, the next frame follows")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 01020A 3DB70709 00000001 0001 0304 1A1B1C1D 3DB70102")
+        << QStringList {"Header:1/1", "Data:03041a1b1c1d", "StopAck"};
+    QTest::newRow("given up part-way, the last packet follows")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 01020A0B 3DB70709 00000001 0001 0304 1A1B1C1D")
+        << QStringList {"Header:1/1", "Data:03041a1b1c1d"};
+    // Given up within its header: the next frame's sync bytes stand where the
+    // count of instants should be.
+    QTest::newRow("given up within its header, the next frame follows")
+        << int(LiveRun) << Hex("3DB70709 00000000 3DB70709 00000001 0001 0304 1A1B1C1D 3DB70102")
+        << QStringList {"Header:1/1", "Data:03041a1b1c1d", "StopAck"};
+    QTest::newRow("a stray byte after the packet")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 55 3DB70102") << QStringList {"StopAck"};
+    QTest::newRow("a first sync byte alone after the packet")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3D55 3DB70102") << QStringList {"StopAck"};
+    QTest::newRow("a download's packet given up part-way")
+        << int(Download)
+        << Hex("3DB70709 00000000 0001 0102 0A0B 3DB70709 00000001 0002 0304 1A1B1C1D 0506 2A2B2C2D 3DB70102")
+        << QStringList {"Header:1/2", "Data:03041a1b1c1d05062a2b2c2d", "StopAck"};
+    // A snapshot cut short brings no readings, and the snapshot is over.
+    QTest::newRow("a snapshot's packet given up part-way")
+        << int(Snapshot) << Hex("3DB70709 00000000 0001 01020A 3DB70102 3DB70101")
+        << QStringList {"Snapshot:", "StopAck", "RunAck"};
+}
+
+void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt()
+{
+    QFETCH(int, situation);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, events);
+    for (int piece : {int(bytes.size()), 7, 1}) {
+        Machine m(static_cast<Situation>(situation));
+        m.FeedAsReceived(bytes, piece);
+        QCOMPARE(m.recorder.Events(), events);
+        QCOMPARE(int(m.handler->ReceiveState()), int(SONDREL_STATE_SYNC_1));
+    }
+}
+
+void TestSondrelReceiveMachine::aPacketAtTheEndOfTheStreamWaitsForTheLineToFallQuiet()
+{
+    Machine m;
+    m.handler->LineBusy();
+    m.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D"));
+    QVERIFY(m.recorder.Events().isEmpty());
+    QVERIFY(m.handler->AwaitingPacketEnd());
+    // A first sync byte may begin the next frame: still waiting.
+    m.Feed(Hex("3D"));
+    QVERIFY(m.recorder.Events().isEmpty());
+    m.handler->LineQuiet();
+    m.handler->ProcessReceivedBytes();
+    QCOMPARE(m.recorder.Events(), (QStringList {"Header:0/1", "Data:01020a0b0c0d"}));
+    QVERIFY(!m.handler->AwaitingPacketEnd());
 }
 
 void TestSondrelReceiveMachine::aRunRequestTakesEffectAtItsAcknowledgement()

@@ -98,6 +98,7 @@ struct Rig {
         bool HelloAnswered(bool) override { return false; }
         void ReportShutDown() override { }
         bool LinkViaBluetooth() const override { return false; }
+        void DropQueuedStatusRequests() override { }
     } trackerHost;
     CSondrelRunTracker tracker {
         catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog, firmware, trackerHost};

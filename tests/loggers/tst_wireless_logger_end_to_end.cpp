@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -19,6 +20,9 @@ namespace {
 // two-byte sensors whose values are plain formulas of the raw reading.
 constexpr int VoltageSlot = 88;
 constexpr int MicrophoneSlot = 89;
+// Temperature (slot 72) and humidity (slot 73): other two-byte sensors.
+constexpr int TemperatureSlot = 72;
+constexpr int HumiditySlot = 73;
 
 quint32 RawValue(int channel, quint32 sample)
 {
@@ -80,6 +84,16 @@ private:
     static inline std::atomic<int> s_count {0};
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+// Data packet `number` of each run or download is left out (cutBytes 0) or
+// given up by the logger after its first cutBytes bytes.
+void LosePacket(CSondrelSimulator& sim, int number, int cutBytes)
+{
+    if (cutBytes > 0)
+        sim.CutPacket(number, cutBytes);
+    else
+        sim.DropPacket(number);
+}
 
 // How late the simulator may stamp a frame on a busy machine. The frames are
 // stamped on arrival, so one that is read late shortens the gap after it and
@@ -235,18 +249,25 @@ private slots:
     void aRunMissingAPacketEndsByItselfWithAGapInX_data()
     {
         QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
-        QTest::newRow("the first packet") << 1;
-        QTest::newRow("a packet mid-run") << 7;
-        QTest::newRow("the packet before the last") << 19;
+        // 0: left out; else the logger gives it up after this many of its 18
+        // bytes (sync, length and code 4, header 6, two instants of two sensors 8).
+        QTest::addColumn<int>("cutBytes");
+        QTest::newRow("the first packet") << 1 << 0;
+        QTest::newRow("a packet mid-run") << 7 << 0;
+        QTest::newRow("the packet before the last") << 19 << 0;
+        QTest::newRow("a packet given up within its samples") << 7 << 13;
+        QTest::newRow("a packet given up within its header") << 7 << 8;
+        QTest::newRow("the first packet given up within its samples") << 1 << 15;
     }
 
     void aRunMissingAPacketEndsByItselfWithAGapInX()
     {
         QFETCH(int, dropped);
+        QFETCH(int, cutBytes);
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
         f.sim.SetFastStreaming(true);
-        f.sim.DropPacket(dropped);
+        LosePacket(f.sim, dropped, cutBytes);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
@@ -254,7 +275,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
         QVERIFY(!f.manager()->IsRunning());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 0);
-        QCOMPARE(f.sim.SentPacketCount(), 19);
+        QCOMPARE(f.sim.SentPacketCount(), cutBytes > 0 ? 20 : 19);
 
         // The samples of the lost packet are missing; every other sample is at
         // the number it was taken at, with the value the logger measured then.
@@ -276,17 +297,21 @@ private slots:
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd_data()
     {
         QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1; 0 for none
+        QTest::addColumn<int>("cutBytes"); // 0: left out; else given up after this many bytes
         QTest::addColumn<int>("silentAfter"); // packets before the logger answers nothing; 0 for never
         QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("told"); // the user hears that the run ended short
         // Short by its last packet only: no news.
-        QTest::newRow("the last packet lost") << 20 << 0 << 38 << false;
-        QTest::newRow("the logger goes silent mid-run") << 0 << 5 << 10 << true;
+        QTest::newRow("the last packet lost") << 20 << 0 << 0 << 38 << false;
+        // What came of it is no sample, and the replies after it are still heard.
+        QTest::newRow("the last packet given up within its samples") << 20 << 13 << 0 << 38 << false;
+        QTest::newRow("the logger goes silent mid-run") << 0 << 0 << 5 << 10 << true;
     }
 
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd()
     {
         QFETCH(int, dropped);
+        QFETCH(int, cutBytes);
         QFETCH(int, silentAfter);
         QFETCH(int, kept);
         QFETCH(bool, told);
@@ -299,7 +324,7 @@ private slots:
         t.runEndMinSilenceMs = 150;
         f.manager()->SetTimings(t);
         f.sim.SetFastStreaming(true);
-        f.sim.DropPacket(dropped);
+        LosePacket(f.sim, dropped, cutBytes);
         f.sim.SilentAfterPackets(silentAfter);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
@@ -456,8 +481,11 @@ private slots:
 
         f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
         f.sim.ClearFrameLog();
+        const int stops = f.host.timerStops;
         QVERIFY(f.sim.SendExperimentEnded());
         QVERIFY(WaitUntil([&] { return !downloadFinished.isEmpty(); }));
+        // The set-up's poll was stopped for the download.
+        QCOMPARE(f.host.timerStops.load(), stops + 1);
         QCOMPARE(downloadFinished.first().first().toBool(), false);
         QCOMPARE(downloadStarted.count(), 1);
         // The report, then the end of the download.
@@ -500,6 +528,183 @@ private slots:
         QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
         QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
         QVERIFY(messages.isEmpty());
+    }
+
+    void aStatusReplyForcedIntoADownloadChangesNothingInIt_data()
+    {
+        // The sensors on the logger's ports 1, 2, ... when the run is downloaded.
+        QTest::addColumn<QVector<int>>("nowPlugged");
+        QTest::newRow("one of its sensors now plugged in") << QVector<int> {VoltageSlot};
+        QTest::newRow("other sensors now plugged in") << QVector<int> {TemperatureSlot, HumiditySlot};
+    }
+
+    void aStatusReplyForcedIntoADownloadChangesNothingInIt()
+    {
+        QFETCH(QVector<int>, nowPlugged);
+        LogicManagerFixture f;
+        // The run was recorded with a voltage sensor on port 1, a microphone on
+        // port 2 and a second voltage sensor on port 3.
+        const QVector<SimSensor> recorded
+            = {f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot), f.Sensor(3, VoltageSlot)};
+        QVERIFY(f.OpenLogger(recorded));
+        f.sim.SetValueSource(&RawValue);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.sim.AddStoredRun(SimStoredRunOf(recorded, 3000));
+        QVector<SimSensor> now;
+        for (int i = 0; i < nowPlugged.size(); ++i)
+            now.append(f.Sensor(i + 1, nowPlugged[i]));
+        f.sim.SetSensors(now);
+        // The logger answers a status request after the tenth of 30 packets.
+        f.sim.StatusReplyInDownload(10);
+        HubSpy status(&f.hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        // The status reply told the set-up of the sensors plugged in now...
+        QCOMPARE(status.count(), 1);
+        const CCurrentLoggerStatus reported = f.setup.GetLoggerStatus();
+        QCOMPARE(reported.m_Channels.size(), nowPlugged.size());
+        QCOMPARE(reported.m_Channels[0].sensor, nowPlugged[0]);
+        // ...and the download kept the sensors it was recorded with, every
+        // sample of each at its own number with the value the logger stored.
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataFolder* run = f.Run(0);
+        QCOMPARE(run->GetNumberBranches(), 3);
+        const QVector<std::function<double(quint32)>> conversions = {&Voltage, &Microphone, &Voltage};
+        for (int j = 0; j < 3; ++j) {
+            CDataBranch* series = f.Series(run, j);
+            QCOMPARE(series->GetSampleCount(), 3000);
+            for (int k = 0; k < 3000; k += 7) {
+                QCOMPARE(series->GetXSample(k), double(k));
+                QVERIFY2(std::fabs(series->GetYSample(k) - conversions[j](RawValue(j, quint32(k)))) < 1e-9,
+                    qPrintable(QStringLiteral("series %1, sample %2: %3").arg(j).arg(k).arg(series->GetYSample(k))));
+            }
+        }
+        QVERIFY(f.host.downloadOffers.isEmpty());
+    }
+
+    void aDownloadShortOfSamplesEndsAndTellsWhatWasKeptAndMissed_data()
+    {
+        // 2000 samples of two sensors: 20 packets of 100 instants, 410 bytes each.
+        QTest::addColumn<int>("lost"); // the packet's number in the download, from 1
+        QTest::addColumn<int>("cutBytes"); // 0: left out; else given up after this many bytes
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("a packet lost mid-way") << 7 << 0 << QStringLiteral("601–700");
+        QTest::newRow("a packet given up mid-way") << 7 << 210 << QStringLiteral("601–700");
+        QTest::newRow("the last packet lost") << 20 << 0 << QStringLiteral("1901–2000");
+        QTest::newRow("the last packet given up") << 20 << 210 << QStringLiteral("1901–2000");
+    }
+
+    void aDownloadShortOfSamplesEndsAndTellsWhatWasKeptAndMissed()
+    {
+        QFETCH(int, lost);
+        QFETCH(int, cutBytes);
+        QFETCH(QString, missing);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        // A download silent for 150 ms has ended.
+        SondrelTimings t = QuickTimings();
+        t.runEndMinSilenceMs = 150;
+        f.manager()->SetTimings(t);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
+        LosePacket(f.sim, lost, cutBytes);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        QVector<QString> order;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDownloadFinshed, &f.hub, [&] { order.append("end"); });
+        f.host.downloadAgain = [&] {
+            order.append("offer");
+            return false;
+        };
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return order.size() == 2; }, 5000));
+        // The download ended first, then the user was told once, naming the
+        // run, what it kept of what the logger announced and what is missing.
+        QCOMPARE(order, (QVector<QString> {QStringLiteral("end"), QStringLiteral("offer")}));
+        QVERIFY(!f.manager()->IsRunning());
+        const QString text = f.host.downloadOffers.first();
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"Run 1\": 1900 of 2000.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Missing samples: %1.").arg(missing)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Download it again?")), qPrintable(text));
+
+        // Every sample kept is at its own number with its own value.
+        const int gapStart = 100 * (lost - 1);
+        for (int j = 0; j < 2; ++j) {
+            CDataBranch* series = f.Series(f.Run(0), j);
+            QCOMPARE(series->GetSampleCount(), 1900);
+            for (int i = 0; i < 1900; i += 3) {
+                const int sample = i < gapStart ? i : i + 100;
+                QCOMPARE(series->GetXSample(i), double(sample));
+                const double expected
+                    = j == 0 ? Voltage(RawValue(0, quint32(sample))) : Microphone(RawValue(1, quint32(sample)));
+                QVERIFY(std::fabs(series->GetYSample(i) - expected) < 1e-9);
+            }
+        }
+        // The user said no: nothing more is asked for.
+        QTest::qWait(300);
+        QCOMPARE(f.host.downloadOffers.size(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+    }
+
+    void yesToTheOfferDownloadsTheRunAgain()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
+        f.sim.DropPacket(7);
+        // This time the line keeps every packet.
+        f.host.downloadAgain = [&] {
+            f.sim.DropPacket(0);
+            return true;
+        };
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return finished.count() == 2; }, 5000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 2);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
+        QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 1900);
+        QCOMPARE(f.Series(f.Run(1), 0)->GetSampleCount(), 2000);
+        QCOMPARE(f.Series(f.Run(1), 1)->GetSampleCount(), 2000);
+        QTest::qWait(200);
+        QCOMPARE(f.host.downloadOffers.size(), 1);
+    }
+
+    void theStatusPollWaitsFromADownloadRequestUntilItIsAnswered_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the logger holds no run") << true;
+        QTest::newRow("the logger answers nothing") << false;
+    }
+
+    void theStatusPollWaitsFromADownloadRequestUntilItIsAnswered()
+    {
+        QFETCH(bool, answered);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 100;
+        f.manager()->SetTimings(t);
+        f.sim.SetNoAck(Sondrel::OpDownload, !answered);
+        const int stops = f.host.timerStops;
+        const int restarts = f.host.timerRestarts;
+        const int polls = f.sim.CountFrames(Sondrel::OpStatus);
+
+        // The set-up's poll stops before the request goes out, and a status
+        // asked for all the same is not sent while the download is awaited.
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QCOMPARE(f.host.timerStops.load(), stops + 1);
+        f.logic->UserStatusRequest(0);
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpDownload, answered ? 1 : 4, 3000));
+        // No download comes: the poll goes on.
+        QVERIFY(WaitUntil([&] { return f.host.timerRestarts == restarts + 1; }, 3000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStatus), polls);
+        QVERIFY(f.PollStatus());
+        QVERIFY(f.host.downloadOffers.isEmpty());
     }
 
     void anUnreadableDownloadIsReportedAndStoresNothing()

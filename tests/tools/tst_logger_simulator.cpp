@@ -95,6 +95,10 @@ private slots:
     void faultNoAcknowledgement();
     void faultLostPacket();
     void faultCorruptedPacketHeader();
+    void faultPacketGivenUpPartWay();
+    void faultLostAndCutPacketsOfADownload_data();
+    void faultLostAndCutPacketsOfADownload();
+    void aStatusReplyBetweenTheDownloadsPackets();
     void faultSilence();
     void faultGarbageBeforeReplies();
     void faultDisconnectMidRun();
@@ -389,6 +393,64 @@ void TestLoggerSimulator::faultCorruptedPacketHeader()
     QVERIFY(l.Start());
     QCOMPARE(l.host->Exchange(RunRequest(10, 0, 2, 1, "0100"), 28).toHex(' '),
         Hex("3DB70101 3DB70709 00000000 7FFF 03E8 3DB70709 00000001 0001 03E9").toHex(' '));
+}
+
+void TestLoggerSimulator::faultPacketGivenUpPartWay()
+{
+    Logger l;
+    l.sim.SetFastStreaming(true);
+    l.sim.CutPacket(2, 7);
+    QVERIFY(l.Start());
+    // Seven bytes of the second packet, then the third whole.
+    QCOMPARE(l.host->Exchange(RunRequest(10, 0, 3, 1, "0100"), 4 + 12 + 7 + 12).toHex(' '),
+        Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 000000 3DB70709 00000002 0001 03EA").toHex(' '));
+    QVERIFY(l.host->ReadFor(150).isEmpty());
+    QCOMPARE(l.sim.SentInstantCount(), qint64(2));
+}
+
+void TestLoggerSimulator::faultLostAndCutPacketsOfADownload_data()
+{
+    QTest::addColumn<int>("dropped"); // the packet's number in the download, from 1; 0 for none
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("cutBytes");
+    QTest::addColumn<int>("secondPacketBytes"); // on the wire
+    QTest::newRow("the second packet lost") << 2 << 0 << 0 << 0;
+    QTest::newRow("the second packet given up after 12 bytes") << 0 << 2 << 12 << 12;
+}
+
+void TestLoggerSimulator::faultLostAndCutPacketsOfADownload()
+{
+    QFETCH(int, dropped);
+    QFETCH(int, cut);
+    QFETCH(int, cutBytes);
+    QFETCH(int, secondPacketBytes);
+    Logger l;
+    l.sim.DropPacket(dropped);
+    l.sim.CutPacket(cut, cutBytes);
+    l.sim.AddStoredRun(SimStoredRunOf(l.sim.Sensors(), 250));
+    QVERIFY(l.Start());
+    // The reply, the first packet (1010 bytes), what went of the second, the third (510).
+    const int expected = 38 + 1010 + secondPacketBytes + 510;
+    const QByteArray reply = l.host->Exchange(DownloadRequest, expected, 5000);
+    QCOMPARE(reply.size(), expected);
+    QCOMPARE(reply.mid(38, 10).toHex(' '), Hex("3DB70709 00000000 0064").toHex(' '));
+    if (secondPacketBytes > 0)
+        QCOMPARE(reply.mid(38 + 1010, 10).toHex(' '), Hex("3DB70709 00000064 0064").toHex(' '));
+    QCOMPARE(reply.mid(38 + 1010 + secondPacketBytes, 10).toHex(' '), Hex("3DB70709 000000C8 0032").toHex(' '));
+    QVERIFY(l.host->ReadFor(150).isEmpty());
+}
+
+void TestLoggerSimulator::aStatusReplyBetweenTheDownloadsPackets()
+{
+    Logger l;
+    l.sim.StatusReplyInDownload(1);
+    l.sim.AddStoredRun(SimStoredRunOf(l.sim.Sensors(), 250));
+    QVERIFY(l.Start());
+    // The reply, the first packet, a status reply of the three sensors, the rest.
+    const QByteArray reply = l.host->Exchange(DownloadRequest, 38 + 1010 + 37 + 1010 + 510, 5000);
+    QCOMPARE(reply.size(), 38 + 1010 + 37 + 1010 + 510);
+    QCOMPARE(reply.mid(38 + 1010, 5).toHex(' '), Hex("3DB7220400").toHex(' '));
+    QCOMPARE(reply.mid(38 + 1010 + 37, 10).toHex(' '), Hex("3DB70709 00000064 0064").toHex(' '));
 }
 
 void TestLoggerSimulator::faultSilence()

@@ -140,6 +140,9 @@ struct SimConfig : SimLoggerSettings {
     CSondrelSimulator::ValueSource values; // none: the realistic readings of `signal`
     CSimSignal signal;
     CSondrelSimulator::DownloadReply downloadReply = CSondrelSimulator::DownloadReply::Padded;
+    int cutPacket = 0; // a data packet's number in its run or download, from 1; 0 for none
+    int cutBytes = 0; // the bytes of it that are sent
+    int statusInDownload = 0; // the download packet a status reply follows; 0 for none
 };
 
 class CSondrelSimulator::Model : public ISimLoggerModel
@@ -204,6 +207,9 @@ public:
     // perSecond: the rate the samples were taken at (0 for single samples).
     QByteArray Packet(quint32 firstSample, int samples, const QVector<SimStoredChannel>& channels, bool hostileCount,
         double perSecond) const;
+    // Sends data packet `number` of a run or download, unless the faults leave
+    // it out; false when it did not go out whole.
+    bool SendPacket(int number, const QByteArray& packet);
     void OnRun(const QByteArray& payload);
     void OnSnapshot(const QByteArray& payload);
     void OnStatus();
@@ -270,6 +276,19 @@ void CSondrelSimulator::AddStoredRun(const SimStoredRun& run)
 {
     QMutexLocker lock(&Mutex());
     m_model->storedRuns.append(run);
+}
+
+void CSondrelSimulator::CutPacket(int number, int bytes)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.cutPacket = number;
+    m_model->config.cutBytes = qMax(0, bytes);
+}
+
+void CSondrelSimulator::StatusReplyInDownload(int packet)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.statusInDownload = packet;
 }
 
 void CSondrelSimulator::SetDownloadReply(DownloadReply form)
@@ -639,11 +658,9 @@ void CSondrelSimulator::Model::StreamStep()
     if (stream.total > 0)
         count = qMin<qint64>(count, stream.total - stream.next);
     const int number = ++stream.packetNumber;
-    if (number != cfg.dropPacket) {
-        link->SendData(Packet(
-            quint32(stream.next), int(count), stream.channels, number == cfg.corruptPacket, stream.perSecond));
+    if (SendPacket(number,
+            Packet(quint32(stream.next), int(count), stream.channels, number == cfg.corruptPacket, stream.perSecond)))
         sentInstants += count;
-    }
     stream.next += count;
     if (stream.total > 0 && stream.next >= stream.total) {
         stream.active = false;
@@ -700,10 +717,25 @@ void CSondrelSimulator::Model::OnDownload()
         return;
     const QVector<SimStoredChannel> stored = run.channels.mid(0, channels);
     const double perSecond = PerSecond(quint32(run.rateUnit) << 24 | (quint32(run.rateCount) & 0xFFFFFF));
+    int number = 0;
     for (qint64 first = 0; first < run.samples && link->CanSend(); first += DownloadPacketSamples) {
         const int count = int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
-        link->SendData(Packet(quint32(first), count, stored, false, perSecond));
+        SendPacket(++number, Packet(quint32(first), count, stored, false, perSecond));
+        if (number == cfg.statusInDownload)
+            OnStatus();
     }
+}
+
+bool CSondrelSimulator::Model::SendPacket(int number, const QByteArray& packet)
+{
+    if (number == cfg.dropPacket)
+        return false;
+    if (number == cfg.cutPacket && cfg.cutBytes < packet.size()) {
+        link->SendData(packet.left(cfg.cutBytes));
+        return false;
+    }
+    link->SendData(packet);
+    return true;
 }
 
 void CSondrelSimulator::Model::OnTiming(const QByteArray& payload)

@@ -86,7 +86,18 @@ public:
     void SetSeed(quint32 seed);
 
     // --- Faults are the link's; CorruptPacket(n) makes data packet n of each run
-    // announce an absurd number of sampling instants (0x7FFF) in its header.
+    // announce an absurd number of sampling instants (0x7FFF) in its header. A
+    // download's packets are numbered like a run's, from 1: DropPacket leaves
+    // its packet n out too.
+    // The logger gives up data packet n (from 1) of each run and download after
+    // its first `bytes` bytes, sync bytes included, as a logger does with a frame
+    // it cannot finish writing: the rest of that frame is never sent, and the
+    // next frame follows. 0 for none.
+    void CutPacket(int number, int bytes);
+    // A status reply goes out right after data packet n (from 1) of each
+    // download, as from a logger asked for its status while it sends a stored
+    // run. 0 for none.
+    void StatusReplyInDownload(int packet);
     // The download reply, as loggers send it: its length counting one byte more
     // than its fields with a zero byte there (Padded), counting its fields only
     // (Unpadded), or announcing more sensor records than a logger has (Unreadable).
@@ -102,7 +113,7 @@ public:
     QByteArray LastLedRequest() const; // the 25 bytes after the operation code
     int WrittenSensorId(int port) const; // -1 when none was written
     // Sampling instants sent in the data packets of live runs since the simulator
-    // was made (a dropped packet's instants are not counted).
+    // was made (a dropped or cut packet's instants are not counted).
     qint64 SentInstantCount() const;
 
 private:

@@ -52,12 +52,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption stored(QStringLiteral("stored-run"),
         QStringLiteral("Hold a recorded run of this many samples of every sensor, for download."),
         QStringLiteral("samples"));
+    const QCommandLineOption cut(QStringLiteral("cut-packet"),
+        QStringLiteral("Give up data packet n of every run and download after its first k bytes, as a logger does "
+                       "with a frame it cannot finish writing; the next frame follows."),
+        QStringLiteral("n:k"));
     const QCommandLineOption family(QStringLiteral("family"),
         QStringLiteral("Logger family: wireless, or sensorlink for the USB sensor-link family."),
         QStringLiteral("name"), QStringLiteral("wireless"));
     parser.addOptions({family, common.link, sensor, serial, battery, lowRate, common.bootLoader, common.fast, stored,
-        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter,
-        common.quiet, common.readings, common.seed});
+        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, cut, common.disconnect,
+        common.silentAfter, common.quiet, common.readings, common.seed});
     parser.process(app);
     if (parser.value(family) != QLatin1String("wireless"))
         Fail(QStringLiteral("unknown family \"%1\": wireless or sensorlink").arg(parser.value(family)));
@@ -92,6 +96,14 @@ int main(int argc, char* argv[])
         if (!ParseNumber(parser.value(stored), number) || number < 0)
             Fail(QStringLiteral("bad number of stored samples"));
         sim.AddStoredRun(SimStoredRunOf(sensors, number));
+    }
+    if (parser.isSet(cut)) {
+        const QStringList parts = parser.value(cut).split(QLatin1Char(':'));
+        int bytes = 0;
+        if (parts.size() != 2 || !ParseNumber(parts[0], number) || !ParseNumber(parts[1], bytes) || number < 1
+            || bytes < 0)
+            Fail(QStringLiteral("bad cut packet \"%1\": expected n:k, n from 1").arg(parser.value(cut)));
+        sim.CutPacket(number, bytes);
     }
     ApplyCommonOptions(parser, common, sim);
     ApplyReadings(ReadingsOf(parser, common), sim, SimCountingWireless);
