@@ -17,6 +17,9 @@ set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled in one 
 # compile again, in the same build, every object that includes it; the
 # automatic uic wrote the headers unseen by it, and took a second build.
 set(VELMO_FORMS_INCLUDE ${CMAKE_BINARY_DIR}/forms/include)
+# uic writes into the folder but does not make it; Ninja makes an output's
+# folder itself, the other generators (Unix Makefiles, the default) do not.
+file(MAKE_DIRECTORY ${VELMO_FORMS_INCLUDE})
 file(GLOB velmo_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/forms/*.ui)
 set(velmo_form_headers "")
 foreach(form ${velmo_forms})
