@@ -142,7 +142,7 @@ struct SimConfig : SimLoggerSettings {
     CSondrelSimulator::DownloadReply downloadReply = CSondrelSimulator::DownloadReply::Padded;
 };
 
-class CSondrelSimulator::Model : public ISimLoggerModel
+class CSondrelSimulator::Model final : public ISimLoggerModel
 {
 public:
     explicit Model(CSondrelSimulator* sim)
