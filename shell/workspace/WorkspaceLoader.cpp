@@ -322,8 +322,9 @@ QString NameForUser(const QString& name)
 
 } // namespace
 
-CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts)
+CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts, int progressAfterMs)
     : m_Prompts(prompts)
+    , m_ProgressAfterMs(progressAfterMs)
 { }
 
 void CWorkspaceLoader::clear()
@@ -396,8 +397,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_LastFile = name;
     if (!m_windowsManager)
         return NotOpened;
-    CFileProgress progress(
-        m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()), device.size());
+    CFileProgress progress(m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(QFileInfo(name).fileName()),
+        device.size(), m_ProgressAfterMs);
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotOpened;
