@@ -1,6 +1,12 @@
 # Shared build settings of the Velmo libraries, tests and benchmarks.
 
 set(VELMO_WARNINGS -Wall -Wextra)
+# CI's clang builds: a warning in Velmo's own code fails the build. Qt's
+# headers are system headers, of which the compilers warn of nothing.
+option(VELMO_WARNINGS_AS_ERRORS "Warnings in Velmo's own code fail the build" OFF)
+if(VELMO_WARNINGS_AS_ERRORS)
+  list(APPEND VELMO_WARNINGS -Werror)
+endif()
 
 # A library's sources compiled a batch at a time, one compiler run per batch:
 # the headers and the inline code they share are read and optimised once per
