@@ -3,6 +3,12 @@
 # A switch on an enumeration without a default case must name every value: a
 # value added to the enumeration and left out of such a switch stops the build.
 set(VELMO_WARNINGS -Wall -Wextra -Werror=switch)
+# CI's clang builds: a warning in Velmo's own code fails the build. Qt's
+# headers are system headers, of which the compilers warn of nothing.
+option(VELMO_WARNINGS_AS_ERRORS "Warnings in Velmo's own code fail the build" OFF)
+if(VELMO_WARNINGS_AS_ERRORS)
+  list(APPEND VELMO_WARNINGS -Werror)
+endif()
 
 # A library's sources compiled a batch at a time, one compiler run per batch:
 # the headers and the inline code they share are read and optimised once per
@@ -19,6 +25,9 @@ set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled in one 
 # compile again, in the same build, every object that includes it; the
 # automatic uic wrote the headers unseen by it, and took a second build.
 set(VELMO_FORMS_INCLUDE ${CMAKE_BINARY_DIR}/forms/include)
+# uic writes into the folder but does not make it; Ninja makes an output's
+# folder itself, the other generators (Unix Makefiles, the default) do not.
+file(MAKE_DIRECTORY ${VELMO_FORMS_INCLUDE})
 file(GLOB velmo_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/forms/*.ui)
 set(velmo_form_headers "")
 foreach(form ${velmo_forms})

@@ -83,7 +83,6 @@ template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& inde
 CDataManager::CDataManager(const CRunDataParts& parts, IDataStoreHost& host)
     : m_pSetupInfo(&parts.setup)
     , m_Parts(parts)
-    , m_Host(host)
     , m_pGuiContext(MakeGuiContext())
     , m_Recorder(parts, *this, m_OnLineFunctions, host, m_pGuiContext.get())
 { }

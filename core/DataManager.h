@@ -166,7 +166,6 @@ private:
     CSetupInfo* const m_pSetupInfo; // never null
     // The online functions; a run binds them to its series when it starts.
     COnLineFunctionTable m_OnLineFunctions;
-    short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
 
     // The series and runs by key, for lookups in constant time (a workspace
@@ -177,7 +176,6 @@ private:
     QHash<int, CDataFolder*> m_FolderByKey; // under m_Folders' lock (in its WithList)
 
     CRunDataParts m_Parts;
-    IDataStoreHost& m_Host;
     // Lives on the GUI thread; work queued to it from the data thread runs there,
     // and is dropped with the store.
     std::unique_ptr<QObject> m_pGuiContext;

@@ -1,6 +1,7 @@
 #include "graph/GraphWorkspace.h"
 
 #include "core/DataBranch.h"
+#include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/RecordStream.h"
 #include "graph/GraphCursors.h"

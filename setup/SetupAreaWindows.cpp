@@ -12,8 +12,7 @@
 #include <QTableWidget>
 
 CSetupAreaWindows::CSetupAreaWindows(CSetupWindow& controller, const CSetupWindowsParts& parts)
-    : m_controller(controller)
-    , m_fullWindow(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
+    : m_fullWindow(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
 {
     m_minimalWindow = new CMinimalSetupWindow(controller, m_fullWindow->Rows(), parts.manager, Qt::SubWindow);
     if (auto* area = qobject_cast<QMdiArea*>(parts.manager.AreaWidget())) {

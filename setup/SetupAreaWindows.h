@@ -60,7 +60,6 @@ public:
     void SetDurationText(const QString& text) override;
 
 private:
-    CSetupWindow& m_controller;
     QPointer<CFullSetupWindow> m_fullWindow;
     QPointer<CMinimalSetupWindow> m_minimalWindow;
 };

@@ -29,18 +29,32 @@ constexpr int CircleSpan = 20; // both corners of the square included: 21 pixels
 
 // A name's row: 15 pixels, or the height of the label's line where its text
 // is taller, so no letter loses its foot. The text is measured itself: letters
-// that the label's font lacks (Chinese, Japanese) come from a taller face.
+// that the label's font lacks (Chinese, Japanese) come from a taller face. Its
+// direction controls are not: they show nothing (ShowElided).
 int NameHeightOf(const QLabel* label, const QString& text)
 {
     const QRect line = label->fontMetrics().boundingRect(
-        QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, text);
+        QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, VisibleText(text));
     return qMax(NameHeight, qMax(label->fontMetrics().height(), line.height()));
 }
 
 // The label shows as much of the text as fits, the rest cut off at its end.
+// Where the direction controls of a right-to-left language come from a taller
+// face than the letters, Qt draws a taller line, centred on the label: the
+// letters would sit lower and lose their feet at its bottom. What the line
+// has above and below the letters' own lies outside the label (negative
+// margins, which a label that keeps to the window's safe area would not
+// take), so the letters sit where they would without the controls.
 void ShowElided(QLabel* label, const QString& text)
 {
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, label->width());
+    const QRect drawn = metrics.boundingRect(shown);
+    const QRect letters = metrics.boundingRect(VisibleText(shown));
+    label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+    label->setContentsMargins(
+        0, -qMax(0, letters.top() - drawn.top()), 0, -qMax(0, drawn.bottom() - letters.bottom()));
+    label->setText(shown);
 }
 
 } // namespace

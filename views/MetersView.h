@@ -22,8 +22,11 @@ class CMetersView : public QWidget
     Q_OBJECT
 
 public:
-    enum MeterType { Analog = 0, Bar = 1, Color = 2, Digital = 3 };
-    enum BackgroundSize { Small = 0, Medium = 1, Large = 2 };
+    // Numbers, as callers hand them over: a value outside the four types or
+    // the three sizes can reach setBackGroundImageSize and the window's
+    // setCurrentMeterType, which check it before they index a table by it.
+    enum MeterType : int { Analog = 0, Bar = 1, Color = 2, Digital = 3 };
+    enum BackgroundSize : int { Small = 0, Medium = 1, Large = 2 };
     static constexpr int MeterTypeCount = 4;
     static constexpr int BackgroundSizeCount = 3;
 

@@ -16,3 +16,10 @@ QString LeftToRight(const QString& text);
 
 // "name (unit)" with the unit set apart; the name alone when there is no unit.
 QString NameWithUnit(const QString& name, const QString& unit);
+
+// The text without its direction controls (the isolates above, the embeddings
+// and overrides, and the marks U+200E, U+200F and U+061C), which show nothing:
+// what is measured of a text is its letters. Qt lays a control out in a
+// fallback face that has a glyph for it (on a desktop, Noto Sans Mono has the
+// isolates), whose line is taller than the label's font's.
+QString VisibleText(const QString& text);

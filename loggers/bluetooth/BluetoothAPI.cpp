@@ -1,9 +1,5 @@
 #include "loggers/bluetooth/BluetoothAPI.h"
 
-CBluetoothAPI_Sys::CBluetoothAPI_Sys(CBluetoothAPI* front)
-    : m_front(front)
-{ }
-
 int CBluetoothAPI_Sys::enumeratePairedDevices()
 {
     m_pairedPorts.clear();
@@ -12,7 +8,7 @@ int CBluetoothAPI_Sys::enumeratePairedDevices()
 
 CBluetoothAPI::CBluetoothAPI(QObject* parent)
     : QObject(parent)
-    , m_sys(new CBluetoothAPI_Sys(this))
+    , m_sys(new CBluetoothAPI_Sys)
 { }
 
 CBluetoothAPI::~CBluetoothAPI() = default;

@@ -11,13 +11,9 @@
 
 #include <memory>
 
-class CBluetoothAPI;
-
 class CBluetoothAPI_Sys
 {
 public:
-    explicit CBluetoothAPI_Sys(CBluetoothAPI* front);
-
     // Empties the list of paired devices' ports; 0 of them.
     int enumeratePairedDevices();
     void enumerateAllDevices() { }
@@ -27,7 +23,6 @@ public:
 private:
     QList<QextPortInfo> m_pairedPorts;
     QList<QextPortInfo> m_allPorts;
-    CBluetoothAPI* m_front;
 };
 
 class CBluetoothAPI : public QObject

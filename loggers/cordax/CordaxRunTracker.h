@@ -22,7 +22,7 @@
 
 #include <atomic>
 
-class CCordaxRunTracker : public ICordaxReplyHandler
+class CCordaxRunTracker final : public ICordaxReplyHandler
 {
 public:
     // Experiment types (the data store's kinds of run entry).

@@ -626,8 +626,8 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     COlderFile older;
     {
         // Read whole, in steps that let the progress dialog follow.
-        CFileProgress progress(
-            m_windowsManager->DialogParent(), tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), size);
+        CFileProgress progress(m_windowsManager->DialogParent(),
+            tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), size, m_ProgressAfterMs);
         QByteArray data(int(size), Qt::Uninitialized);
         qint64 done = 0;
         while (done < size) {

@@ -318,8 +318,9 @@ void MarkHandSampledRuns(CDataManager& store)
 
 } // namespace
 
-CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts)
+CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts, int progressAfterMs)
     : m_Prompts(prompts)
+    , m_ProgressAfterMs(progressAfterMs)
 { }
 
 void CWorkspaceLoader::clear()
@@ -393,7 +394,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     if (!m_windowsManager)
         return NotOpened;
     CFileProgress progress(m_windowsManager->DialogParent(),
-        tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), device.size());
+        tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), device.size(), m_ProgressAfterMs);
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotOpened;

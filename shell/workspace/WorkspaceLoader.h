@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/workspace/FileProgress.h"
 #include "shell/workspace/OlderDataFile.h"
 #include "shell/workspace/WorkspaceFile.h"
 
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 class CDataManager;
-class CFileProgress;
 class CPromptService;
 class IWorkspaceArea;
 class QFile;
@@ -52,7 +52,9 @@ public:
     // The only version of the older format that is imported.
     static constexpr int OlderFileVersion = 4;
 
-    explicit CWorkspaceLoader(CPromptService& prompts);
+    // progressAfterMs: how long an open goes on unseen before its progress
+    // dialog appears (CFileProgress).
+    explicit CWorkspaceLoader(CPromptService& prompts, int progressAfterMs = CFileProgress::ShowAfterMs);
 
     // Forgets the remembered name and workspace, as at the program's start.
     void clear();
@@ -126,6 +128,7 @@ private:
     void Tell(const QString& text);
 
     CPromptService& m_Prompts;
+    const int m_ProgressAfterMs;
     // Makes the windows a file names.
     IWorkspaceArea* m_windowsManager = nullptr;
     QString m_fileName;

@@ -14,7 +14,7 @@
 #include <QThread>
 #include <atomic>
 
-class CTestStoreHost : public IDataStoreHost
+class CTestStoreHost final : public IDataStoreHost
 {
 public:
     void CalculateOnLineFunctions() override { ++onlineCalls; }

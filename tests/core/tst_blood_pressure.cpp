@@ -23,7 +23,7 @@ class BloodPressureTest : public QObject
 
     // A store that records what reaches the GUI thread. The series key is the
     // number of the lookup, so a test can tell when the lookup happened.
-    class RecordingStore : public CBloodPressureCalc::Host
+    class RecordingStore final : public CBloodPressureCalc::Host
     {
     public:
         RecordingStore(Record& record, int& lookups, bool seriesExists, QThread* gui)

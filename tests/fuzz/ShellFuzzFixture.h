@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace ShellFuzz {
 
@@ -106,7 +107,11 @@ struct Fixture {
         language = std::make_unique<MultiLanguage>(prompts);
         windows = std::make_unique<CShellWindows>(prompts);
         saver = std::make_unique<CWorkspaceSaver>(prompts);
-        loader = std::make_unique<CWorkspaceLoader>(prompts);
+        // The progress dialog of a slow open never appears: whether it does
+        // depends on the machine's speed and load, not on the input, and as
+        // it shows it handles the pending events, where the main window's
+        // first paint alone allocates more than the guard's floor.
+        loader = std::make_unique<CWorkspaceLoader>(prompts, std::numeric_limits<int>::max());
         program = std::make_unique<CProgramParts>(CProgramServices {prompts, *language, *windows, desktop, *saver, *loader});
         window = &program->Window();
         loader->SetWorkspace(window->WindowsManager());

@@ -94,18 +94,12 @@ public:
     CTestLogger logger;
 };
 
-// The run tracker of one input, destroyed as what it is (the tracker's own
-// class has virtual functions and no virtual destructor).
-struct InputTracker final : CCordaxRunTracker {
-    using CCordaxRunTracker::CCordaxRunTracker;
-};
-
 struct Fixture {
     CSensorInfo catalogue;
     StoringHost* host;
     CCordaxProtocolHandler* handler;
     // A fresh one for each input, in the state the input asks for.
-    std::optional<InputTracker> tracker;
+    std::optional<CCordaxRunTracker> tracker;
 
     Fixture()
     {

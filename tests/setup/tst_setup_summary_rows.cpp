@@ -3,7 +3,9 @@
 // connector numbers of the wireless logger (the port decides, not the row's
 // place in the list) and of the low-rate model, a measurement line's name with
 // unit prefix and unit, its marks and close circle, the press areas, and the
-// same widgets mirrored under a right-to-left language.
+// same widgets mirrored under a right-to-left language, where the invisible
+// direction controls around a unit neither make the name taller nor move its
+// letters.
 //
 // Font-dependent: names are placed and elided by their width.
 
@@ -16,8 +18,10 @@
 #include "setup/MinimalSetupColumns.h"
 #include "setup/SetupSummaryRow.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -398,6 +402,60 @@ private slots:
         QCOMPARE(QColor(image.pixel(w - 20, 20)), line->palette().window().color()); // nothing at the right end
         SavePicture(*row, QStringLiteral("summary-row-rtl.png"));
         l.calibration().SetType(Voltage, CalibrationNone);
+    }
+
+    // The direction controls that keep a unit in order under a right-to-left
+    // language show nothing, but where a font with glyphs for them is
+    // installed (Noto Sans Mono) Qt lays them out in its taller line. The name
+    // takes the height of its letters and shows them where they would be
+    // without the controls, none cut, also when the end of the unit is elided.
+    void aNameWithDirectionControlsShowsItsLettersAsWithout_data()
+    {
+        QTest::addColumn<int>("shortBy"); // pixels of the name's room short of its whole width
+        QTest::newRow("whole") << -2;
+        QTest::newRow("its end elided") << 2;
+        QTest::newRow("elided to the name") << 30;
+    }
+    void aNameWithDirectionControlsShowsItsLettersAsWithout()
+    {
+        QFETCH(int, shortBy);
+        Language hebrew(MultiLanguage::HebrewIndex);
+        Listed l;
+        const int index = l.Add(Voltage, 7, {true});
+        auto line = l.Line(index, 0);
+        QLabel* name = Label(line.get(), "measurementLabel");
+        QVERIFY(line->FullText() != VisibleText(line->FullText()));
+        const int whole = name->fontMetrics().horizontalAdvance(VisibleText(line->FullText()));
+        line->resize(whole - shortBy + 110, 40);
+        QCOMPARE(name->height(), NameHeight(name));
+        QCOMPARE(name->text() == line->FullText(), shortBy < 0);
+
+        // The same label showing the letters alone.
+        QLabel letters(VisibleText(name->text()));
+        letters.setFont(name->font());
+        letters.setAlignment(name->alignment());
+        letters.setAttribute(Qt::WA_DontShowOnScreen);
+        letters.resize(name->size());
+        letters.show();
+        // The rows the letters ink: kerning across a control may move a
+        // letter sideways, never up or down.
+        const auto inkRows = [](QWidget* label) {
+            QImage image(label->size(), QImage::Format_ARGB32);
+            const QRgb paper = label->palette().window().color().rgb();
+            image.fill(paper);
+            label->render(&image);
+            QStringList rows;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != paper) {
+                        rows << QString::number(y);
+                        break;
+                    }
+                }
+            }
+            return rows.join(QLatin1Char(' '));
+        };
+        QCOMPARE(inkRows(name), inkRows(&letters));
     }
 
     void theUnusedCellsPaintTheirPortBadgeAndColour()

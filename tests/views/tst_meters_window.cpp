@@ -252,6 +252,46 @@ private slots:
         QCOMPARE(IconOf(w.Button("btn_analog")), Picture("analog_press"));
     }
 
+    // A type is a number: one outside the four shows no display and changes
+    // no icon and no background, instead of reading and writing past the
+    // tables of the four types and three sizes.
+    void aTypeOrSizeOutsideTheTablesChangesNothing_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("4") << 4;
+        QTest::newRow("1000") << 1000;
+    }
+    void aTypeOrSizeOutsideTheTablesChangesNothing()
+    {
+        QFETCH(int, number);
+        QuickHarness f;
+        ViewsArea area(f.hub);
+        Window w(area, *f.logic);
+        QTest::mouseClick(w.Button("btn_bar"), Qt::LeftButton);
+        const char* const names[] = {"analog", "bar", "color", "digital"};
+        const auto icons = [&] {
+            QList<QImage> images;
+            for (const char* name : names)
+                images << IconOf(w.Button((QByteArray("btn_") + name).constData()));
+            return images;
+        };
+        const QList<QImage> chosen = icons();
+        const QImage* dial = w.View()->analogMeter()->backgroundImage();
+
+        w.window->setCurrentMeterType(CMetersView::MeterType(number));
+        QCOMPARE(int(w.View()->meterType()), number);
+        QVERIFY(icons() == chosen);
+        w.View()->setBackGroundImageSize(CMetersView::Analog, CMetersView::BackgroundSize(number));
+        w.View()->setBackGroundImageSize(CMetersView::MeterType(number), CMetersView::Large);
+        for (int type : {CMetersView::Analog, CMetersView::Bar, CMetersView::Color, CMetersView::Digital})
+            QCOMPARE(w.View()->backgroundSize(CMetersView::MeterType(type)), CMetersView::Small);
+        QCOMPARE(w.View()->analogMeter()->backgroundImage(), dial);
+
+        w.window->setCurrentMeterType(CMetersView::Digital);
+        QCOMPARE(IconOf(w.Button("btn_digital")), Picture("digital_press"));
+    }
+
     void aLargerWindowTakesTheLargerBackground()
     {
         QuickHarness f;

@@ -85,7 +85,7 @@ struct SimCordaxLoggerState {
     int timingEvents = 0;
 };
 
-class CCordaxSimulator::Model : public ISimLoggerModel
+class CCordaxSimulator::Model final : public ISimLoggerModel
 {
 public:
     explicit Model(CCordaxSimulator* sim)

@@ -145,7 +145,7 @@ struct SimConfig : SimLoggerSettings {
     int statusInDownload = 0; // the download packet a status reply follows; 0 for none
 };
 
-class CSondrelSimulator::Model : public ISimLoggerModel
+class CSondrelSimulator::Model final : public ISimLoggerModel
 {
 public:
     explicit Model(CSondrelSimulator* sim)
