@@ -9,6 +9,7 @@
 
 #include "loggers/LogicManagerFixture.h"
 
+#include "core/Settings.h"
 #include "loggers/cordax/CordaxCatalogueFill.h"
 #include "loggers/cordax/CordaxManager.h"
 #include "setup/SetupHost.h"
@@ -108,8 +109,8 @@ inline void WireAsTheWindowManagerDoes(
 {
     QObject::connect(&h.hub, &CPradovalSignals::LoggerEndDetection, &context,
         [&controller](bool found) { controller.loggerConnected(found); });
-    QObject::connect(&h.hub, &CPradovalSignals::LoggerDisconnected, &context,
-        [&controller] { controller.loggerConnected(false); });
+    QObject::connect(
+        &h.hub, &CPradovalSignals::LoggerDisconnected, &context, [&controller] { controller.loggerConnected(false); });
     // The window manager's start: the set-up is shown and disabled until a logger comes.
     controller.initWindow();
     controller.displaySetupWindow(CSetupWindow::MinimalWindow);
@@ -151,14 +152,22 @@ public:
     int statusesHandled = 0;
 };
 
-// Counts the writes of the settings file: each save puts a new file in the
+// The longest a test waits for the settings' writes; only a failing wait takes it.
+constexpr int SettingsSavedMs = 10000;
+
+// Counts the writes of the settings file: each write puts a new file in the
 // old one's place (or creates it), which the folder's watch reports under the
 // file's name. Reading the file is no write, even where it opens it for writing.
+// The settings' writer writes after a save has returned: the count waits for
+// the saves asked so far to reach the file.
 class SettingsWrites
 {
 public:
-    SettingsWrites()
+    explicit SettingsWrites(const CSettings& settings)
+        : m_settings(settings)
     {
+        // Writes of earlier saves are not this count's.
+        m_settings.WaitForSaved(SettingsSavedMs);
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
         m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_fd >= 0)
@@ -170,9 +179,11 @@ public:
             ::close(m_fd);
     }
     bool IsValid() const { return m_fd >= 0; }
-    // Writes since the last call.
+    // Writes since the last call; -1 when the saves asked have not reached the file.
     int Take()
     {
+        if (!m_settings.WaitForSaved(SettingsSavedMs))
+            return -1;
         int writes = 0;
         alignas(inotify_event) char buffer[4096];
         for (;;) {
@@ -190,19 +201,25 @@ public:
     }
 
 private:
+    const CSettings& m_settings;
     int m_fd = -1;
 };
 
-// The settings file as another program start would read it.
-inline int StoredSlot(int channel)
+// The settings file as another program start would read it, once the saves
+// asked so far have reached it; -2 and false when they have not.
+inline int StoredSlot(const CSettings& settings, int channel)
 {
+    if (!settings.WaitForSaved(SettingsSavedMs))
+        return -2;
     QSettings file(
         QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
         QSettings::IniFormat);
     return file.value(QStringLiteral("channel%1/SensorInfoIndex").arg(channel), -1).toInt();
 }
-inline bool StoredActive(int channel, int measurement)
+inline bool StoredActive(const CSettings& settings, int channel, int measurement)
 {
+    if (!settings.WaitForSaved(SettingsSavedMs))
+        return false;
     QSettings file(
         QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
         QSettings::IniFormat);

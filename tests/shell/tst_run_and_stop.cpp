@@ -1,21 +1,27 @@
 // The run button's command against a simulated logger on a pseudo-terminal:
 // start, run, stop and the end pause; the start guard; the start delay and its
 // cancel; level triggers; the first manual X value; manual samples; the
-// experiment mode's timing gates.
+// experiment mode's timing gates; a home folder whose writes stall.
 
 #include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
+#include "StallingSettingsFile.h"
 #include "StandInWindows.h"
+
+#include "core/Settings.h"
 
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/cordax/CordaxTimings.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -80,6 +86,27 @@ bool Heard(HubSpy& spy, int count = 1, int timeoutMs = 5000)
     QCoreApplication::processEvents();
     return true;
 }
+
+// Ticks on the window's event loop every few milliseconds and keeps the
+// longest time between two ticks: the longest the window went without
+// handling its events (a click, a repaint) while this lived.
+class EventLoopGaps
+{
+public:
+    EventLoopGaps()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start(5);
+    }
+    qint64 LongestMs() const { return qMax(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
 
 } // namespace
 
@@ -395,6 +422,45 @@ private slots:
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
         const QTimer* guard = &f.wm().Runs().ProtectionTimer();
         QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Runs().Timings().startGuardMs));
+    }
+
+    // A home folder whose writes of the settings file stall two seconds: the
+    // sensor-link logger's snapshot, the set-up following the logger's report
+    // and the detection note the settings in memory, and their writes happen
+    // off the window and the logger's receive path. Run after the snapshot
+    // starts, and the window never waits for the file.
+    void aStallingSettingsFolderCostsNoRunAndNoFrozenWindow()
+    {
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        ShellFixture f(nullptr, ShortPause());
+        const QString file = f.logic()->Settings().FilePath();
+        StallingSettingsFile stalling(file, 2000);
+        QVERIFY(stalling.IsReady());
+        EventLoopGaps gaps;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        HubSpy snapshot(&f.hub(), &CPradovalSignals::LoggerSnapShotArrived);
+        f.logic()->UserSnapshotRequest();
+        QVERIFY(Heard(snapshot, 1, 15000));
+
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QVERIFY(PressRun(f));
+        QVERIFY(Heard(started, 1, 15000));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
+        QVERIFY(PressRun(f));
+        QVERIFY(Heard(ended, 1, 15000));
+        QCOMPARE(f.prompts.texts(), QStringList());
+        QVERIFY(f.logic()->IsLoggerConnected());
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
+        QVERIFY(stalling.Stalls() > 0);
+        const qint64 longest = gaps.LongestMs();
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+
+        // Let go, the folder takes what the program noted.
+        stalling.Stop();
+        QVERIFY(f.logic()->Settings().WaitForSaved(10000));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("LastPort").toString(), QStringLiteral("TESKLink"));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()
