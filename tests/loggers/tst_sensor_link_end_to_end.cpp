@@ -134,6 +134,8 @@ private slots:
     void aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain();
     void exitSaysGoodbyeToAConnectedLogger();
     void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void onePressMakesOneRunHoweverLateTheLoggerAnswers_data();
+    void onePressMakesOneRunHoweverLateTheLoggerAnswers();
     void aRefusedPortEndsTheDetectionWithWhy_data();
     void aRefusedPortEndsTheDetectionWithWhy();
     void portNumbersComeFromComNamesOnly_data();
@@ -620,6 +622,46 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     // 240 ms and the set-up's exchanges before the first).
     const qint64 sinceAsked = fourthRunMs - runAskedMs;
     QVERIFY2(sinceAsked >= 3 * timings.runAckWaitMs, qPrintable(QString::number(sinceAsked)));
+}
+
+void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers_data()
+{
+    QTest::addColumn<int>("answerMs"); // the logger takes each run request this long after it
+    QTest::newRow("at once") << 0;
+    // Inside the run's acknowledgement wait (the logger's 300 ms, which the
+    // quick pace keeps), by less than the time the receive side takes to read and handle the answer on a busy machine.
+    QTest::newRow("late in the wait") << 280;
+    // Past it: the request is resent, and the logger, having started on the
+    // first, starts again on the second.
+    QTest::newRow("after the wait") << 450;
+}
+
+void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers()
+{
+    QFETCH(int, answerMs);
+    constexpr int Presses = 5;
+    SensorLinkFixture f;
+    f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
+    QVERIFY(f.Prepare(10, 20)); // 100 per second
+    f.sim.SetRunAckDelay(answerMs);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    for (int press = 1; press <= Presses; ++press) {
+        f.logic->UserStartedRun();
+        QVERIFY(WaitUntil([&] { return ended.size() >= press && !f.manager()->IsRunning(); }, 10000));
+        // Every run request sent has been taken and its samples sent.
+        QVERIFY(WaitUntil([&] { return f.sim.TakenRunRequests() == f.sim.CountFrames(0x01) && !f.sim.IsStreaming(); }));
+    }
+    QTest::qWait(100); // settle: a run started by a late answer would show now
+
+    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), Presses);
+    for (int run = 0; run < Presses; ++run) {
+        QCOMPARE(f.Run(run)->Name(), QStringLiteral("Run %1").arg(run + 1));
+        // The logger's run from its first sample, whichever start it was.
+        QCOMPARE(f.StoredSamples(run, 0), 20);
+        QCOMPARE(f.StoredSamples(run, 1), 20);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(SameValue(f.Series(f.Run(run), 0)->GetYSample(i), f.Converted(0, Voltage25Slot, 1000 + 10 * i)));
+    }
 }
 
 void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()
