@@ -486,13 +486,22 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
         }
         case GraphBlockTag:
         case TableBlockTag:
-        case NotesBlockTag: {
+        case NotesBlockTag:
+        case VideoAnalysisBlockTag: {
             if (windows == MaxWindowsPerFile) {
-                NoteDamage(tr("The file holds more than %1 windows; only the first %1 were opened.")
-                               .arg(MaxWindowsPerFile));
+                NoteDamage(
+                    tr("The file holds more than %1 windows; only the first %1 were opened.").arg(MaxWindowsPerFile));
                 return;
             }
             CPradovalWindow* window = workspace.OpenWindowForBlock(WorkspaceBlockTag(tag));
+            if (!window && tag == VideoAnalysisBlockTag) {
+                // Where no video-analysis window is made, its block is passed over.
+                if (!SkipVideoAnalysisBlock(in)) {
+                    NoteDamage(tr("The file ends inside a record."));
+                    return;
+                }
+                break;
+            }
             if (!window) {
                 NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
                 return;
@@ -507,23 +516,6 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
             progress.Update(in.device()->pos());
             break;
         }
-        case VideoAnalysisBlockTag:
-            if (CPradovalWindow* window
-                = windows < MaxWindowsPerFile ? workspace.OpenWindowForBlock(VideoAnalysisBlockTag) : nullptr) {
-                ++windows;
-                if (window->loadFromFile(&in) != 0) {
-                    NoteDamage(tr("A window could not be read completely."));
-                    return;
-                }
-                progress.Update(in.device()->pos());
-                break;
-            }
-            // Without a video-analysis window its block is passed over.
-            if (!SkipVideoAnalysisBlock(in)) {
-                NoteDamage(tr("The file ends inside a record."));
-                return;
-            }
-            break;
         case HistoryBlockTag:
         case FullSetupBlockTag:
         case MinimalSetupBlockTag:
