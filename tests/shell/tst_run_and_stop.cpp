@@ -13,7 +13,6 @@
 #include "core/Settings.h"
 
 #include "loggers/SensorLinkFamily.h"
-#include "loggers/cordax/CordaxTimings.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QDateTime>
@@ -42,21 +41,10 @@ void SetTrigger(ShellFixture& f, int type, int value)
 // a run, and for the guard of a start that never comes, no longer than it
 // must. A logger that does start keeps the program's own guard: under load
 // its start may take a while.
-// A logger has a fixed count of polls or ticks to answer before it is given
-// up: at the quick pace those last a few hundred milliseconds, which a loaded
-// machine overruns (no logger is found; no run is asked for). The wireless
-// logger is given more hellos; the sensor-link logger, whose counts are its
-// own, keeps its own pace for its detection and its status ticks before a
-// run, seconds long.
 CProgramTimings ShortPause()
 {
     CProgramTimings timings = QuickLoggers();
     timings.run.endPauseMs = 100;
-    timings.sondrel.helloLimit = 300;
-    const CordaxTimings own;
-    timings.cordax.statusTickMs = own.statusTickMs;
-    timings.cordax.detectionPollSleepMs = own.detectionPollSleepMs;
-    timings.cordax.detectionPeriodMs = own.detectionPeriodMs;
     return timings;
 }
 
