@@ -1,5 +1,6 @@
 // The settings file: defaults, what a save writes, what a load restores, saves
 // from several threads at once, and a file whose writes stall or fail.
+#include "FileWrites.h"
 #include "StallingSettingsFile.h"
 #include "core/Settings.h"
 
@@ -14,9 +15,6 @@
 #include <QThread>
 #include <memory>
 #include <vector>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 
@@ -65,46 +63,6 @@ bool hasPatternChannel(const CSettings& settings, int channel)
 // A save's write reaches the file within this on an idle folder; only a
 // failing wait takes it.
 constexpr int SavedMs = 10000;
-
-// Counts the files put in the settings file's place: each write of it is one.
-class FileWrites
-{
-public:
-    explicit FileWrites(const QString& path)
-        : m_name(QFileInfo(path).fileName().toLocal8Bit())
-    {
-        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_fd >= 0)
-            inotify_add_watch(m_fd, QFileInfo(path).absolutePath().toLocal8Bit().constData(), IN_CREATE | IN_MOVED_TO);
-    }
-    ~FileWrites()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool IsValid() const { return m_fd >= 0; }
-    int Take()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && QByteArray(event->name) == m_name)
-                    ++m_writes;
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-        return m_writes;
-    }
-
-private:
-    QByteArray m_name;
-    int m_fd = -1;
-    int m_writes = 0;
-};
 
 } // namespace
 

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,23 +77,49 @@ bool Heard(HubSpy& spy, int count = 1, int timeoutMs = 5000)
 }
 
 // Ticks on the window's event loop every few milliseconds and keeps the
-// longest time between two ticks: the longest the window went without
-// handling its events (a click, a repaint) while this lived.
+// longest time between two ticks that the window itself spent: running, or
+// waiting for something (a lock, a file). The time its thread waited for a
+// processor, which a loaded machine makes long, is the machine's, not the
+// window's, and is left out (the kernel's count of it for this thread).
 class EventLoopGaps
 {
 public:
     EventLoopGaps()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_clock.restart()); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_waited = WaitedForProcessorNs();
         m_clock.start();
         m_timer.start(5);
     }
-    qint64 LongestMs() const { return qMax(m_longest, m_clock.elapsed()); }
+    qint64 LongestMs()
+    {
+        Tick();
+        return m_longest;
+    }
 
 private:
+    // Time this thread has waited, runnable, for a processor; 0 where the
+    // kernel does not count it.
+    static qint64 WaitedForProcessorNs()
+    {
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+        return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+    }
+    void Tick()
+    {
+        const qint64 waited = WaitedForProcessorNs();
+        const qint64 gapMs = m_clock.restart() - (waited - m_waited) / 1000000;
+        m_waited = waited;
+        m_longest = qMax(m_longest, gapMs);
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_waited = 0;
     qint64 m_longest = 0;
 };
 
@@ -416,7 +443,7 @@ private slots:
     // sensor-link logger's snapshot, the set-up following the logger's report
     // and the detection note the settings in memory, and their writes happen
     // off the window and the logger's receive path. Run after the snapshot
-    // starts, and the window never waits for the file.
+    // starts, and the window never stalls over 100 ms of its own for the file.
     void aStallingSettingsFolderCostsNoRunAndNoFrozenWindow()
     {
         SimulatedLogger logger {SimulatedLogger::SensorLink};
