@@ -194,7 +194,9 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
-    // Settle: nothing more may follow the outcome.
+    // The logger reads its requests when a loaded machine lets it: the three
+    // sent come in, then (a settle) nothing more may follow the outcome.
+    QVERIFY(f.sim.WaitForFrames(0x08, 3, 5000));
     QTest::qWait(150);
 
     // Eleven polls on the one candidate with detect requests in the first,
@@ -368,7 +370,9 @@ void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning() && !ended.isEmpty(); }, 3000));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
-    QTest::qWait(150);
+    // The packets sent before the stop are read when a loaded machine lets them.
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) == f.sim.SentPacketCount(); }));
+    QTest::qWait(150); // settle: nothing more may come
 
     QCOMPARE(f.sim.CountFrames(0x02), 1); // the stop goes out once
     QCOMPARE(ended.size(), 1);
