@@ -1,15 +1,26 @@
 #include "core/Settings.h"
 
+#include "core/Trace.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWaitCondition>
+
+#include <thread>
+
+#ifdef __linux__
+#include <pthread.h>
+#endif
 
 namespace {
 
-// Serialises every load and save of the settings file, whichever object and
+// Serialises every load and write of the settings file, whichever object and
 // thread they come from: QSettings objects on one file share pending changes, so
-// two saves running at once could otherwise mix their values.
+// two writes running at once could otherwise mix their values.
 QMutex g_fileMutex;
 
 const QString VersionKey = QStringLiteral("Version");
@@ -32,21 +43,161 @@ bool defaultActive(int measurement)
     return measurement == 0;
 }
 
-// Everything a save writes, taken under the object's lock.
-struct SettingsImage {
-    QString lastPort;
-    int channelSlots[CSettings::ChannelCount];
-    bool active[CSettings::ChannelCount][CSettings::MeasurementCount];
-};
-
 } // namespace
 
+// The one writer of a settings object's file, on a thread of its own. Saves
+// hand it their image and a number; it writes the newest image it holds, so
+// saves asked while a write is under way cost one more write in all.
+class CSettings::Writer
+{
+public:
+    // Everything a save writes, taken under the object's lock.
+    struct Image {
+        QString path;
+        QString lastPort;
+        int channelSlots[CSettings::ChannelCount] = {};
+        bool active[CSettings::ChannelCount][CSettings::MeasurementCount] = {};
+    };
+
+    Writer()
+        : m_thread([this] { Loop(); })
+    { }
+
+    // The image of save number `asked`, the newest so far.
+    void Ask(const Image& image)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_image = image;
+        ++m_asked;
+        m_changed.wakeAll();
+    }
+
+    bool WaitForWritten(int ms) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QMutexLocker lock(&m_mutex);
+        while (m_written < m_asked) {
+            const qint64 left = ms - waited.elapsed();
+            if (left <= 0)
+                return false;
+            m_changed.wait(&m_mutex, static_cast<unsigned long>(left));
+        }
+        return true;
+    }
+
+    // The last image asked for is written (tried once more when its write
+    // failed), then the thread ends. Waits up to ms for that; the thread is
+    // left to finish by itself when the file takes longer.
+    static void Finish(std::shared_ptr<Writer> writer, int ms)
+    {
+        bool ended = false;
+        {
+            QMutexLocker lock(&writer->m_mutex);
+            writer->m_exit = true;
+            writer->m_changed.wakeAll();
+            QElapsedTimer waited;
+            waited.start();
+            while (!writer->m_ended) {
+                const qint64 left = ms - waited.elapsed();
+                if (left <= 0)
+                    break;
+                writer->m_changed.wait(&writer->m_mutex, static_cast<unsigned long>(left));
+            }
+            ended = writer->m_ended;
+            if (!ended) {
+                MyOutputDebugString("CSettings: the settings file is still being written at the exit", TraceLogic);
+                // The thread keeps what it uses alive.
+                writer->m_self = writer;
+            }
+        }
+        if (ended)
+            writer->m_thread.join();
+        else
+            writer->m_thread.detach();
+    }
+
+private:
+    // Writes one image, all 296 values; false when the file could not be written.
+    static bool Write(const Image& image)
+    {
+        QMutexLocker fileLock(&g_fileMutex);
+        if (!QDir().mkpath(QFileInfo(image.path).absolutePath()))
+            return false;
+        QSettings file(image.path, QSettings::IniFormat);
+        file.setValue(VersionKey, FileVersion);
+        for (int c = 0; c < CSettings::ChannelCount; ++c) {
+            file.beginGroup(channelGroup(c));
+            file.setValue(SlotKey, image.channelSlots[c]);
+            for (int m = 0; m < CSettings::MeasurementCount; ++m)
+                file.setValue(measurementKey(m), image.active[c][m]);
+            file.endGroup();
+        }
+        file.setValue(LastPortKey, image.lastPort);
+        file.sync();
+        return file.status() == QSettings::NoError;
+    }
+
+    void Loop()
+    {
+#ifdef __linux__
+        pthread_setname_np(pthread_self(), "settings writer");
+#endif
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            // A failed write is tried again with the next save, and at the exit.
+            const bool due = m_asked > m_tried || (m_exit && m_written < m_asked);
+            if (!due) {
+                if (m_exit)
+                    break;
+                m_changed.wait(&m_mutex);
+                continue;
+            }
+            const Image image = m_image;
+            const quint64 number = m_asked;
+            m_tried = number;
+            lock.unlock();
+            const bool written = Write(image);
+            if (!written)
+                MyOutputDebugString(
+                    "CSettings: the settings file could not be written; kept for the next save", TraceLogic);
+            lock.relock();
+            if (written)
+                m_written = number;
+            m_changed.wakeAll();
+            if (m_exit && !written)
+                break;
+        }
+        m_ended = true;
+        m_changed.wakeAll();
+        std::shared_ptr<Writer> self = std::move(m_self);
+        lock.unlock();
+        // A detached writer lets itself go last of all.
+        self.reset();
+    }
+
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
+    Image m_image;
+    quint64 m_asked = 0; // saves asked for
+    quint64 m_tried = 0; // the newest save a write was tried for
+    quint64 m_written = 0; // the newest save whose write succeeded
+    bool m_exit = false;
+    bool m_ended = false;
+    std::shared_ptr<Writer> m_self;
+    std::thread m_thread; // last: it starts when everything it uses is there
+};
+
 CSettings::CSettings()
+    : m_Writer(std::make_shared<Writer>())
 {
     Initialize();
 }
 
-CSettings::~CSettings() = default;
+CSettings::~CSettings()
+{
+    Writer::Finish(std::move(m_Writer), ExitWriteWaitMs);
+}
 
 void CSettings::Initialize()
 {
@@ -61,7 +212,7 @@ void CSettings::Initialize()
 
 void CSettings::LoadSettings()
 {
-    SettingsImage image;
+    Writer::Image image;
     {
         QMutexLocker fileLock(&g_fileMutex);
         QSettings file(FilePath(), QSettings::IniFormat);
@@ -89,11 +240,10 @@ void CSettings::LoadSettings()
 
 void CSettings::SaveSettings()
 {
-    SettingsImage image;
-    QString path;
+    Writer::Image image;
     {
         QMutexLocker lock(&m_Lock);
-        path = m_FilePath;
+        image.path = m_FilePath;
         image.lastPort = m_LastPort;
         for (int c = 0; c < ChannelCount; ++c) {
             image.channelSlots[c] = m_ChannelSlot[c];
@@ -101,20 +251,12 @@ void CSettings::SaveSettings()
                 image.active[c][m] = m_MeasurementSettings[c][m].active;
         }
     }
+    m_Writer->Ask(image);
+}
 
-    QMutexLocker fileLock(&g_fileMutex);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(VersionKey, FileVersion);
-    for (int c = 0; c < ChannelCount; ++c) {
-        file.beginGroup(channelGroup(c));
-        file.setValue(SlotKey, image.channelSlots[c]);
-        for (int m = 0; m < MeasurementCount; ++m)
-            file.setValue(measurementKey(m), image.active[c][m]);
-        file.endGroup();
-    }
-    file.setValue(LastPortKey, image.lastPort);
-    file.sync();
+bool CSettings::WaitForSaved(int ms) const
+{
+    return m_Writer->WaitForWritten(ms);
 }
 
 void CSettings::RestoreDefaults()

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <memory>
+
 // Whether one measurement of a channel is recorded.
 struct MeasurementSettings {
     bool active = false;
@@ -14,24 +16,36 @@ struct MeasurementSettings {
 //
 // Held by the logic manager and used from the GUI thread, the detection threads
 // and the logger's process-data threads at once: every field is read and written
-// under the object's lock, and a save writes one consistent copy of the fields
-// while holding a lock shared by all saves and loads, so concurrent saves never
-// interleave in the file.
+// in memory under the object's lock. The file is written by the settings' own
+// writer thread only: a save takes a copy of the fields and returns at once, and
+// the writer writes the newest copy, once for any number of saves asked while it
+// was busy. A slow or stalled home folder therefore never holds a logger's
+// receive path or the window, and concurrent saves never interleave in the file.
+// A write that fails keeps the fields in memory; the next save, and the exit,
+// write them again.
 class CSettings
 {
 public:
     static constexpr int ChannelCount = 14;
     static constexpr int MeasurementCount = 20;
+    // The longest the destruction waits for the last save to reach the file;
+    // a folder that stalls longer keeps the writer to itself past the exit.
+    static constexpr int ExitWriteWaitMs = 3000;
 
     CSettings();
     virtual ~CSettings();
+    CSettings(const CSettings&) = delete;
+    CSettings& operator=(const CSettings&) = delete;
 
     // Defaults, the file's path, then the file's contents.
     void Initialize();
     // Defaults first, then every key the file holds; a missing file leaves the defaults.
     void LoadSettings();
-    // Writes all 296 values.
+    // Asks for all 296 values to be written as they are now; returns at once.
     void SaveSettings();
+    // Waits up to ms for every save asked so far to reach the file; true when
+    // it has (false while a write stalls, or after one failed).
+    bool WaitForSaved(int ms) const;
 
     // Every channel: measurement 0 recorded, 1 to 19 not, slot 0; no last port.
     void RestoreDefaults();
@@ -56,6 +70,8 @@ public:
     QString FilePath() const;
 
 private:
+    class Writer;
+
     static bool validChannel(int channel);
     void restoreChannelDefaultsLocked(int channel);
 
@@ -65,4 +81,7 @@ private:
     MeasurementSettings m_MeasurementSettings[ChannelCount][MeasurementCount];
     int m_ChannelSlot[ChannelCount];
     QString m_CurrentPortName;
+    // Shared with the writer's thread, which may outlive this object when the
+    // folder stalls at the exit.
+    std::shared_ptr<Writer> m_Writer;
 };

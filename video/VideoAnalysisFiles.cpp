@@ -44,7 +44,7 @@ void WriteVideoAnalysisRecord(QDataStream& out, const CVideoAnalysisRecord& reco
     out << qint16(TagAnalysisEnd);
 }
 
-bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, const std::function<void()>& readGeometry)
+bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, const std::function<bool()>& readGeometry)
 {
     QList<QPoint> trail;
     qint16 tag = 0;
@@ -53,7 +53,11 @@ bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, cons
             return false;
         switch (tag) {
         case CPradovalWindow::TagGeometryStart:
-            readGeometry();
+            // Read on past a geometry record that went wrong, the block's
+            // values would be taken for tags, each costing what its tag does,
+            // to wherever an end tag happened to stand.
+            if (!readGeometry())
+                return false;
             break;
         case TagVideoName:
             ReadRecordText(&in, &record->videoName);

@@ -47,8 +47,10 @@ enum VideoAnalysisTag : qint16 {
 void WriteVideoAnalysisRecord(QDataStream& out, const CVideoAnalysisRecord& record);
 // Reads up to the end tag into record, whose values stay where the block has
 // no tag of theirs (the trail is always replaced); readGeometry reads the
-// geometry record at its start tag. False when the stream ends first.
-bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, const std::function<void()>& readGeometry);
+// geometry record at its start tag, false when it could not (a record of
+// another kind in it leaves the stream out of step). False when the stream
+// ends first or a geometry record could not be read.
+bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, const std::function<bool()>& readGeometry);
 
 // Where the opening dialog starts: the program's video folder in the user's
 // documents (made when missing), else the home folder.

@@ -663,7 +663,8 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
     record.axisOrigin = m_axis.Origin();
     record.axisAngle = m_axis.Angle();
     record.runKey = m_source.RunKey();
-    if (!ReadVideoAnalysisRecord(*stream, &record, [&] { CPradovalWindow::loadFromFile(stream); })) {
+    if (!ReadVideoAnalysisRecord(
+            *stream, &record, [&] { return CPradovalWindow::loadFromFile(stream) == CPradovalWindow::LoadOk; })) {
         // What was read before the stream ended stays, as it always has.
         m_axis.SetAxis(record.axisOrigin, record.axisAngle);
         m_source.SetRunKey(record.runKey);

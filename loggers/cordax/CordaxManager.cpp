@@ -94,8 +94,15 @@ void CCordaxManager::CordaxRx()
             return;
         }
     }
-    // The poll's clock also ends a run whose last packets never came: no packet
-    // would ever run the check.
+    // The poll's clock also takes the packets held back for a further answer to
+    // a resent run request once none can come (none among what came, which
+    // is handled by then), and ends a run whose last packets never came: no
+    // packet would run either check.
+    if (m_run.HoldsPackets()) {
+        QMutexLocker step(&m_StepMutex);
+        if (!SomethingInCycliceBufferFunction())
+            m_run.ReleaseHeldPackets(m_Timings.Get().repeatedRunAckWaitMs);
+    }
     if (m_run.IsRunning()) {
         OverdueRunEnd end = OverdueRunEnd::NotOverdue;
         {
@@ -274,6 +281,25 @@ void CCordaxManager::BeginCommand(const CommandParametersStruct& record)
 {
     QMutexLocker step(&m_StepMutex);
     m_CurrentCommand = record;
+}
+
+bool CCordaxManager::AckAmongArrivedReplies()
+{
+    {
+        QMutexLocker lock(&m_RxMutex);
+        // A failed port is the receive poll's to report.
+        if (PortOpened())
+            ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this));
+    }
+    {
+        // The bytes in the ring now, and no more: a stream that goes on is the
+        // process-data thread's. Each step takes at least one byte.
+        QMutexLocker step(&m_StepMutex);
+        for (int steps = numAvailableBytes(); steps > 0 && SomethingInCycliceBufferFunction(); --steps)
+            if (!DataReceivedHandler(m_CurrentCommand))
+                break;
+    }
+    return WaitforCmdRecivedEvent(0);
 }
 
 void CCordaxManager::SendCurrentCommand(unsigned char attempt)

@@ -142,6 +142,7 @@ private:
     void ExpectAck() override { ResetCmdRecivedEvent(); }
     void SendCurrentCommand(unsigned char attempt) override;
     bool WaitForAckReply(int ms) override { return WaitforCmdRecivedEvent(ms); }
+    bool AckAmongArrivedReplies() override;
     // --- What the detection poll asks of the link
     void CloseLoggerForDetection() override { CloseLogger(false); }
     bool OpenCandidate(const QString& path) override;

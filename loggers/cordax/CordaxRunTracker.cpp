@@ -20,6 +20,9 @@ constexpr int MaxSamplesPerPacket = 255;
 constexpr double NoTimingValue = -1000.0;
 // Resets the data store's timing calculation.
 constexpr unsigned char ResetTimingKind = 255;
+// Packets held back at most while a further answer to a resent run request
+// may come (a few seconds of the fastest stream); more start the run.
+constexpr int MaxHeldPackets = 4096;
 
 } // namespace
 
@@ -78,6 +81,10 @@ void CCordaxRunTracker::HandshakeHandler(const CordaxHandshake& handshake)
     m_TriggerType = Cordax::TriggerNone;
     m_LoggerRateCode = 6; // 25 per second until a status says otherwise
     m_RunStartMarker = -1;
+    // A new link: no answer to an earlier request belongs to it.
+    m_RunSendings = 0;
+    m_RunAcks = 0;
+    DropHeldPackets();
 }
 
 void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
@@ -97,13 +104,25 @@ void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
 void CCordaxRunTracker::RunRequested(bool firstSending)
 {
     m_RunCommandSent = true;
-    if (firstSending)
+    if (firstSending) {
         m_EndAnnounced = false;
+        m_RunSendings = 0;
+        m_RunAcks = 0;
+        DropHeldPackets();
+        m_HeldReleased = false;
+    }
+    ++m_RunSendings;
+    m_SinceRunSending.restart();
 }
 
 void CCordaxRunTracker::TimingRunRequested(bool firstSending)
 {
     m_RunCommandSent = true;
+    if (firstSending) {
+        m_RunSendings = 0;
+        m_RunAcks = 0;
+        DropHeldPackets();
+    }
     // Every timing run gets its own data entry, made once, whatever the
     // previous run left behind; a resend makes none.
     if (firstSending)
@@ -117,12 +136,34 @@ void CCordaxRunTracker::SampleRequested()
 
 void CCordaxRunTracker::StopRequested()
 {
+    // A run stopped before it began keeps nothing of what was held back.
+    DropHeldPackets();
+    m_HeldReleased = true;
     EndExperiment();
 }
 
 void CCordaxRunTracker::RunAckHandler()
 {
     Trace("RunAckHandler");
+    if (++m_RunAcks > 1 && m_RunAcks <= m_RunSendings) {
+        // A resent request answered: the logger started this press's run again.
+        Trace("RunAckHandler: the same run, started again");
+        if (m_RunStartMarker < 0) {
+            // What it sent since the first answer was the start it abandoned.
+            DropHeldPackets();
+        } else {
+            // The run began before this answer (it came as the request went
+            // out again): what it stored stays, and the logger's samples from
+            // its new start follow, counted afresh.
+            m_ReceivedCount = 0;
+            m_StopRequestCount = 0;
+            m_StorageClosed = false;
+            StartRunWatch(m_RunRate);
+        }
+        return;
+    }
+    // Packets before the first answer are no part of the run.
+    DropHeldPackets();
     m_RunStartMarker = -1;
     m_StopRequestCount = 0;
     m_EndAnnounced = false;
@@ -179,6 +220,10 @@ void CCordaxRunTracker::DataPacketHandler(const CordaxDataPacket& packet)
     m_RunWatch.PacketCame();
     if (m_SnapshotPending) {
         SnapShotDataPackHandler(packet);
+        return;
+    }
+    if (m_RunStartMarker < 0 && AwaitsRepeatedRunAck()) {
+        HoldPacket(packet);
         return;
     }
     bool waitForTrigger = false;
@@ -285,15 +330,66 @@ void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataP
         CreateDataEntry(0, SamplingExperiment);
         PreRunResetVaribles();
         m_RunStartMarker = 0;
-        // Its length from here, for a run whose last packets never come.
-        const int rateCode = m_LoggerRateCode;
-        m_RunWatch.Start(m_NumberOfSamples,
-            GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
-                short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
-                .seconds,
-            CordaxSamplesPerPacket(rateCode, packet.rate));
+        m_RunRate = packet.rate;
+        StartRunWatch(packet.rate);
     }
     ConvertLoggerDataSample(packet, false, true);
+}
+
+void CCordaxRunTracker::StartRunWatch(const RateInfo& rate)
+{
+    // The run's length from here, for a run whose last packets never come.
+    const int rateCode = m_LoggerRateCode;
+    m_RunWatch.Start(m_NumberOfSamples,
+        GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
+            short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
+            .seconds,
+        CordaxSamplesPerPacket(rateCode, rate));
+}
+
+void CCordaxRunTracker::HoldPacket(const CordaxDataPacket& packet)
+{
+    if (m_HeldPackets.size() >= MaxHeldPackets) {
+        // No answer is that late: the run is the one under way.
+        TakeHeldPackets();
+        DataPacketHandler(packet);
+        return;
+    }
+    if (m_HeldPackets.isEmpty())
+        m_HeldPackets.reserve(64);
+    HeldPacket held;
+    std::memcpy(held.payload, packet.payload, sizeof held.payload);
+    held.rate = packet.rate;
+    m_HeldPackets.append(held);
+    m_Holding = true;
+}
+
+void CCordaxRunTracker::ReleaseHeldPackets(int waitMs)
+{
+    if (!m_Holding || (m_SinceRunSending.isValid() && m_SinceRunSending.elapsed() < waitMs))
+        return;
+    Trace("no further answer to the resent run request - the packets held are the run's");
+    TakeHeldPackets();
+}
+
+void CCordaxRunTracker::TakeHeldPackets()
+{
+    m_HeldReleased = true;
+    m_Holding = false;
+    const QVector<HeldPacket> held = std::move(m_HeldPackets);
+    m_HeldPackets.clear();
+    for (const HeldPacket& p : held) {
+        CordaxDataPacket packet;
+        packet.payload = p.payload;
+        packet.rate = p.rate;
+        DataPacketHandler(packet);
+    }
+}
+
+void CCordaxRunTracker::DropHeldPackets()
+{
+    m_HeldPackets.clear();
+    m_Holding = false;
 }
 
 void CCordaxRunTracker::TriggerHandler(bool& waitForTrigger)

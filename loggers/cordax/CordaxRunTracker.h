@@ -8,9 +8,10 @@
 // all its samples, when it is stopped, or when its last packets never come.
 // It keeps the logger's last status as its runs read it, and the run state
 // that ILogger::m_pRunState points to. Everything runs under the lock of the
-// receive steps (process-data thread, the transmit thread's requests and the
-// receive poll's overdue check); the questions about the run and the status
-// may come from any thread and read momentary values.
+// receive steps (process-data thread, the transmit thread's requests and its
+// reading of late answers, and the receive poll's checks of held packets and
+// overdue runs); the questions about the run and the status may come from any
+// thread and read momentary values.
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LoggerPorts.h"
@@ -19,6 +20,7 @@
 #include "loggers/cordax/CordaxReplyHandler.h"
 
 #include <QElapsedTimer>
+#include <QVector>
 
 #include <atomic>
 
@@ -68,6 +70,17 @@ public:
 
     // The run flag goes down: the link closed, or a run is asked for anew.
     void ForgetRunning() { m_Running = false; }
+    // One press makes one run. A run request sent more than once (its answer
+    // came late) may be answered more than once, and the logger starts its
+    // run again at each answer: the answers after the first are the same
+    // run's. While such an answer may still come, the run's packets are held
+    // back; the next answer drops them (they were the start the logger
+    // abandoned), and once waitMs have passed since the last sending without
+    // it they are taken as the run's (ReleaseHeldPackets).
+    bool HoldsPackets() const { return m_Holding; }
+    // The receive side has handled what reached the port: the packets held
+    // back are taken when the wait for a further answer is over.
+    void ReleaseHeldPackets(int waitMs);
     // A run with a sample limit whose last packets never came (a packet lost on
     // the line leaves its count short for good, a frozen logger sends no
     // more): once no packet has come for the grace past the run's expected end
@@ -111,6 +124,13 @@ private:
     bool SampleLimitReached() const;
     // Once the limit is reached: ends the run and asks the logger to stop.
     void StopWhenComplete();
+    // A further answer to this press's run request may come.
+    bool AwaitsRepeatedRunAck() const { return m_RunAcks < m_RunSendings && !m_HeldReleased; }
+    void HoldPacket(const CordaxDataPacket& packet);
+    // The packets held back are handled as the run's, in order.
+    void TakeHeldPackets();
+    void DropHeldPackets();
+    void StartRunWatch(const RateInfo& rate);
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;
@@ -150,6 +170,20 @@ private:
     // per-input positions itself, so counting in one of them would count twice.
     int m_ReceivedCount = 0;
     int m_SnapshotReading[Cordax::PortCount] = {};
+    // This press's run request: its sendings and the logger's answers to them.
+    int m_RunSendings = 0;
+    int m_RunAcks = 0;
+    QElapsedTimer m_SinceRunSending;
+    // Packets held back while a further answer may start the run again.
+    struct HeldPacket {
+        unsigned char payload[Cordax::DataPacketPayloadLength];
+        RateInfo rate;
+    };
+    QVector<HeldPacket> m_HeldPackets;
+    std::atomic<bool> m_Holding {false};
+    bool m_HeldReleased = false;
+    // The rate entry of the run's first packet.
+    RateInfo m_RunRate;
     // The run under way from its first packet, for EndOverdueRun.
     COverdueRunWatch m_RunWatch;
     // Storage of the run is over before its count is full (EndOverdueRun).

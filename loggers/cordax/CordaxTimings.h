@@ -18,4 +18,8 @@ struct CordaxTimings {
     // runEndMinSilenceMs (the line's own delays).
     int runEndSilentIntervals = 3;
     int runEndMinSilenceMs = 1000;
+    // A run request that was resent may be answered twice, the logger
+    // starting its run again at the second: until the second answer, or for
+    // this long after the last sending, the run's packets are held back.
+    int repeatedRunAckWaitMs = 1000;
 };

@@ -49,7 +49,14 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
     const CordaxTimings timings = m_timings.Get();
     const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-        if (m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); }) || m_exit) {
+        bool acked = m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); });
+        // The wait ends when the answer reaches the port, not when the receive
+        // side gets to it: an answer that came in time may still wait in the
+        // port or the ring behind a busy machine. A request resent for it would
+        // be a second one to the logger (a run started again).
+        if (!acked && !m_exit && generation == m_link.Current())
+            acked = m_host.AckAmongArrivedReplies();
+        if (acked || m_exit) {
             Note("<< << CMD ACK  >>  >>");
             break;
         }

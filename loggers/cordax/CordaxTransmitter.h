@@ -36,6 +36,9 @@ public:
         virtual void SendCurrentCommand(unsigned char attempt) = 0;
         // Waits up to ms for the acknowledgement; true when it came.
         virtual bool WaitForAckReply(int ms) = 0;
+        // Reads in and handles the replies that have reached the port by now;
+        // true when the acknowledgement was among them.
+        virtual bool AckAmongArrivedReplies() = 0;
 
     protected:
         ~Host() = default;

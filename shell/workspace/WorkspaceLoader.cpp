@@ -485,10 +485,14 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
         case TableBlockTag:
         case NotesBlockTag:
         case VideoAnalysisBlockTag: {
-            CPradovalWindow* window
-                = windows < MaxWindowsPerFile ? workspace.OpenWindowForBlock(WorkspaceBlockTag(tag)) : nullptr;
-            // Without a video-analysis window its block is passed over.
+            if (windows == MaxWindowsPerFile) {
+                NoteDamage(
+                    tr("The file holds more than %1 windows; only the first %1 were opened.").arg(MaxWindowsPerFile));
+                return;
+            }
+            CPradovalWindow* window = workspace.OpenWindowForBlock(WorkspaceBlockTag(tag));
             if (!window && tag == VideoAnalysisBlockTag) {
+                // Where no video-analysis window is made, its block is passed over.
                 if (!SkipVideoAnalysisBlock(in)) {
                     NoteDamage(tr("The file ends inside a record."));
                     return;
@@ -496,10 +500,7 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& 
                 break;
             }
             if (!window) {
-                NoteDamage(windows == MaxWindowsPerFile
-                        ? tr("The file holds more than %1 windows; only the first %1 were opened.")
-                              .arg(MaxWindowsPerFile)
-                        : tr("The file holds a window of a kind this version of Velmo cannot open."));
+                NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
                 return;
             }
             ++windows;

@@ -1,8 +1,12 @@
-// The settings file: defaults, what a save writes, what a load restores, and saves
-// from several threads at once.
+// The settings file: defaults, what a save writes, what a load restores, saves
+// from several threads at once, and a file whose writes stall or fail.
+#include "FileWrites.h"
+#include "StallingSettingsFile.h"
 #include "core/Settings.h"
 
 #include <QAtomicInt>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -56,6 +60,10 @@ bool hasPatternChannel(const CSettings& settings, int channel)
     return true;
 }
 
+// A save's write reaches the file within this on an idle folder; only a
+// failing wait takes it.
+constexpr int SavedMs = 10000;
+
 } // namespace
 
 class SettingsFileTest : public QObject
@@ -97,6 +105,7 @@ private slots:
     {
         CSettings settings;
         settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
         QSettings file(settingsPath(), QSettings::IniFormat);
         QCOMPARE(file.allKeys().size(), 296);
         QCOMPARE(file.value("Version").toDouble(), 1.0);
@@ -170,6 +179,7 @@ private slots:
             CSettings settings;
             applyPattern(settings);
             settings.SaveSettings();
+            QVERIFY(settings.WaitForSaved(SavedMs));
             QSettings file(settingsPath(), QSettings::IniFormat);
             if (version.isValid())
                 file.setValue("Version", version);
@@ -233,7 +243,7 @@ private slots:
     }
 
     // Saves come from the GUI, detection and process-data threads at once while
-    // fields change. Every save must write one whole state of the fields, and
+    // fields change. Every write must be one whole state of the fields, and
     // concurrent saves must not mix their values in the file.
     void concurrentSavesEachWriteOneWholeState()
     {
@@ -251,6 +261,7 @@ private slots:
         auto saver = [&] {
             for (int i = 0; i < 60; ++i) {
                 shared.SaveSettings();
+                shared.WaitForSaved(SavedMs);
                 CSettings reader; // loads what is in the file now
                 const bool first = reader.IsMeasurementActive(0, 0);
                 for (int c = 1; c < CSettings::ChannelCount; ++c) {
@@ -272,8 +283,105 @@ private slots:
         QVERIFY(mutator->wait(120000));
 
         QCOMPARE(tornFiles.loadAcquire(), 0);
+        QVERIFY(shared.WaitForSaved(SavedMs));
         QSettings file(settingsPath(), QSettings::IniFormat);
         QCOMPARE(file.allKeys().size(), 296);
+    }
+
+    // A home folder whose writes stall two seconds: saves return at once, the
+    // values are read from memory meanwhile, and the saves asked during a
+    // stall reach the file as one write of the newest values.
+    void savesReturnAtOnceWhileTheFileStallsAndCoalesce()
+    {
+        QDir().mkpath(m_ConfigDir.path());
+        CSettings settings;
+        FileWrites writes(settingsPath());
+        QVERIFY(writes.IsValid());
+        StallingSettingsFile stalling(settingsPath(), 2000);
+        QVERIFY(stalling.IsReady());
+
+        settings.SetLastPort(QStringLiteral("first"));
+        settings.SaveSettings();
+        QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, SavedMs); // the first write is held
+        QElapsedTimer longest;
+        qint64 longestSaveMs = 0;
+        for (int i = 0; i < 50; ++i) {
+            settings.SetChannelSlot(i % CSettings::ChannelCount, i);
+            settings.SetLastPort(QStringLiteral("port %1").arg(i));
+            longest.start();
+            settings.SaveSettings();
+            longestSaveMs = qMax(longestSaveMs, longest.elapsed());
+        }
+        // The stall is longer than all the saves together could take.
+        QVERIFY2(longestSaveMs < 1000, qPrintable(QString::number(longestSaveMs)));
+        QCOMPARE(settings.LastPort(), QStringLiteral("port 49"));
+        QVERIFY(!settings.WaitForSaved(0));
+
+        QVERIFY(settings.WaitForSaved(SavedMs + 2 * 2000));
+        stalling.Stop();
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("LastPort").toString(), QStringLiteral("port 49"));
+        for (int c = 0; c < CSettings::ChannelCount; ++c)
+            QCOMPARE(file.value(QStringLiteral("channel%1/SensorInfoIndex").arg(c)).toInt(), settings.ChannelSlot(c));
+        // The held write, then one for the fifty saves asked during it.
+        QCOMPARE(writes.Take(), 2);
+    }
+
+    // A write that fails is not taken as done: the values stay in memory, and
+    // the next save, or else the exit, writes them.
+    void aFailedWriteIsWrittenAgainByTheNextSaveOrTheExit_data()
+    {
+        QTest::addColumn<bool>("saveAgain");
+        QTest::newRow("the next save") << true;
+        QTest::newRow("the exit") << false;
+    }
+    void aFailedWriteIsWrittenAgainByTheNextSaveOrTheExit()
+    {
+        QFETCH(bool, saveAgain);
+        // A file where the configuration folder should be: no folder, no file.
+        QVERIFY(QDir(m_ConfigDir.path()).removeRecursively());
+        QFile blocker(m_ConfigDir.path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        {
+            CSettings settings;
+            settings.SetLastPort(QStringLiteral("ttyACM3"));
+            settings.SaveSettings();
+            QVERIFY(!settings.WaitForSaved(500));
+            QCOMPARE(settings.LastPort(), QStringLiteral("ttyACM3"));
+
+            // The folder can be written again.
+            QVERIFY(QFile::remove(m_ConfigDir.path()));
+            QVERIFY(QDir().mkpath(m_ConfigDir.path()));
+            if (saveAgain) {
+                settings.SetChannelSlot(2, 77);
+                settings.SaveSettings();
+                QVERIFY(settings.WaitForSaved(SavedMs));
+            }
+        }
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("LastPort").toString(), QStringLiteral("ttyACM3"));
+        QCOMPARE(file.value("channel2/SensorInfoIndex").toInt(), saveAgain ? 77 : 0);
+    }
+
+    // The exit waits a while for a stalled write, never for good: the program
+    // ends while the folder still holds the write.
+    void theExitDoesNotWaitForAStalledFolder()
+    {
+        QDir().mkpath(m_ConfigDir.path());
+        StallingSettingsFile stalling(settingsPath(), 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        {
+            CSettings settings;
+            settings.SetLastPort(QStringLiteral("ttyACM4"));
+            settings.SaveSettings();
+            QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, SavedMs);
+        }
+        QCOMPARE(stalling.Stalls(), 1);
+        // Let go, the write that outlived its settings object still lands.
+        stalling.Stop();
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat).value("LastPort").toString(),
+            QStringLiteral("ttyACM4"), SavedMs);
     }
 };
 

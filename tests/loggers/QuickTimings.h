@@ -6,6 +6,13 @@
 #include "loggers/sondrel/SondrelManager.h"
 
 // The family's pace shortened for tests; what a test checks it sets itself.
+// The limits are not shortened with it: a port is given up after a count of
+// unanswered polls or requests, and at the quick pace a count lasts a few
+// hundred milliseconds, which a loaded machine overruns (a logger that answers
+// is given up, no logger is found, no run is asked for). So a silent port is
+// given more hellos, and the sensor-link logger, whose counts are fixed, keeps
+// its own pace where it counts: its detection and the status ticks before a
+// command, each seconds long. Only a test that waits for a give-up pays for it.
 inline SondrelTimings QuickTimings()
 {
     SondrelTimings t;
@@ -13,6 +20,7 @@ inline SondrelTimings QuickTimings()
     // reply: every detection of a test waits these out.
     t.detectionPeriodMs = 10;
     t.helloIntervalMs = 20;
+    t.helloLimit = 300;
     t.portSettleMs = 10;
     t.portOpenRetryMs = 50;
     t.runAckWaitMs = 500;
@@ -26,13 +34,11 @@ inline SondrelTimings QuickTimings()
     return t;
 }
 
-// The sensor-link family's pace shortened; the numbers of polls, ticks and resends stay.
+// The sensor-link family's pace shortened; the numbers of polls, ticks and
+// resends stay, and the detection and the status ticks keep the logger's pace.
 inline CordaxTimings QuickCordaxTimings()
 {
     CordaxTimings t;
-    t.detectionPeriodMs = 30;
-    t.detectionPollSleepMs = 10;
-    t.statusTickMs = 30;
     t.runAckWaitMs = 300;
     t.ackWaitMs = 200;
     t.afterCommandMs = 20;

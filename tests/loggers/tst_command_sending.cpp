@@ -1,5 +1,6 @@
 // How each logger family sends a queued command: once when acknowledged, with
 // the family's resends when not, a stop of the sensor-link family only once,
+// a sensor-link command whose answer reached the port in time not again,
 // and a wireless stop that stays unanswered through every resend reported as
 // a lost logger. The real transmit threads run, against a link that records
 // the sendings and acknowledges what the row says.
@@ -25,8 +26,11 @@ constexpr int Marker = CMD_HELLO;
 class RecordingLink
 {
 public:
-    explicit RecordingLink(bool acknowledge)
+    // readLate: the answer reaches the port in time, but is read only after
+    // the wait (a busy machine).
+    explicit RecordingLink(bool acknowledge, bool readLate = false)
         : m_acknowledge(acknowledge)
+        , m_readLate(readLate)
     { }
 
     void Sent(int command, int attempt)
@@ -46,6 +50,12 @@ public:
             return true;
         QThread::msleep(static_cast<unsigned long>(ms));
         return false;
+    }
+    // What reached the port by now holds the acknowledgement.
+    bool ArrivedAck() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_current == Marker || m_acknowledge || m_readLate;
     }
     QList<QPair<int, int>> SentSoFar() const
     {
@@ -73,6 +83,7 @@ public:
 
 private:
     const bool m_acknowledge;
+    const bool m_readLate;
     mutable QMutex m_mutex;
     QList<QPair<int, int>> m_sent;
     int m_current = 0;
@@ -106,6 +117,7 @@ public:
     void ExpectAck() override { }
     void SendCurrentCommand(unsigned char attempt) override { m_recorder.Sent(m_current, attempt); }
     bool WaitForAckReply(int ms) override { return m_recorder.WaitAck(ms); }
+    bool AckAmongArrivedReplies() override { return m_recorder.ArrivedAck(); }
 
 private:
     RecordingLink& m_recorder;
@@ -205,20 +217,27 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<bool>("readLate");
         QTest::addColumn<QList<int>>("attempts");
-        QTest::newRow("status answered") << int(CMD_STATUS) << true << QList<int> {0};
-        QTest::newRow("status unanswered is resent, numbered") << int(CMD_STATUS) << false << QList<int> {0, 1, 2, 3};
-        QTest::newRow("stop unanswered is written once") << int(CMD_STOP) << false << QList<int> {0};
+        QTest::newRow("status answered") << int(CMD_STATUS) << true << false << QList<int> {0};
+        QTest::newRow("status unanswered is resent, numbered")
+            << int(CMD_STATUS) << false << false << QList<int> {0, 1, 2, 3};
+        QTest::newRow("stop unanswered is written once") << int(CMD_STOP) << false << false << QList<int> {0};
+        // Resent, a run would start the logger's run again.
+        QTest::newRow("run answered in time, read after its wait") << int(CMD_RUN) << false << true << QList<int> {0};
+        QTest::newRow("status answered in time, read after its wait")
+            << int(CMD_STATUS) << false << true << QList<int> {0};
     }
 
     void sensorLinkCommands()
     {
         QFETCH(int, command);
         QFETCH(bool, acknowledged);
+        QFETCH(bool, readLate);
         QFETCH(QList<int>, attempts);
         const CSharedTimings<CordaxTimings> timings {Quick<CordaxTimings>()};
         FamilyExit exit;
-        RecordingLink recorder(acknowledged);
+        RecordingLink recorder(acknowledged, readLate);
         SensorLink host(recorder);
         CCordaxTransmitter transmitter(timings, exit.flag, exit.link, host);
         FamilyExit::Guard guard {exit};

@@ -89,6 +89,12 @@ public:
         handler->ResetCmdRecivedEvent();
         handler->SendCommandHandler(current, attempt);
     }
+    // The current command sent again, as the transmit thread resends it.
+    void Resend()
+    {
+        unsigned char attempt = 1;
+        handler->SendCommandHandler(current, attempt);
+    }
     // What the handler wrote to the logger, waiting for `expected` bytes.
     QByteArray Written(int expected, int timeoutMs = 1000) { return pty.read(expected, timeoutMs); }
 
@@ -104,12 +110,17 @@ public:
     // A run of the positions 0..active-1: run request and its acknowledgement.
     void StartRun(int active)
     {
+        AskForRun(active);
+        Feed(LoggerFrame(0x01));
+    }
+    // ... its request only.
+    void AskForRun(int active)
+    {
         unsigned char positions[32] = {};
         for (int i = 0; i < active && i < 32; ++i)
             positions[i] = static_cast<unsigned char>(i);
         tracker->SetActivePositions(positions, active);
         Send(CMD_RUN);
-        Feed(LoggerFrame(0x01));
     }
 
     PseudoTerminal pty;
@@ -149,6 +160,10 @@ private slots:
     void inputModeAcknowledgement();
     void timedRunEndsByItselfWithEverySampleStored();
     void stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce();
+    void aResentRunRequestsSecondAnswerIsTheSameRun_data();
+    void aResentRunRequestsSecondAnswerIsTheSameRun();
+    void packetsHeldForASecondAnswerAreTheRunsWhenNoneComes_data();
+    void packetsHeldForASecondAnswerAreTheRunsWhenNoneComes();
     void levelTriggerStartsStorageAtTheRightSample();
     void relaySwitchedOnAndOffByLevel();
     void timingRunAlwaysGetsItsOwnEntry();
@@ -524,6 +539,91 @@ void TestCordaxReceive::stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce()
     link.Send(CMD_STOP);
     QCOMPARE(ended.size(), 2);
     QCOMPARE(link.host.Runs().size(), 2);
+}
+
+// The run request went out twice (its answer came after the wait) and the
+// logger answers both, starting its run again at the second: one run.
+void TestCordaxReceive::aResentRunRequestsSecondAnswerIsTheSameRun_data()
+{
+    QTest::addColumn<bool>("resentBeforeFirstAnswer");
+    QTest::addColumn<int>("kept"); // of the three packets between the answers
+    // The usual order: the packets of the start the logger abandoned are dropped.
+    QTest::newRow("resent before the first answer") << true << 0;
+    // The first answer and packets handled before the request went out again:
+    // they stay the run's, and the new start's samples follow.
+    QTest::newRow("resent after the run began") << false << 3;
+}
+
+void TestCordaxReceive::aResentRunRequestsSecondAnswerIsTheSameRun()
+{
+    QFETCH(bool, resentBeforeFirstAnswer);
+    QFETCH(int, kept);
+    Link link;
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
+    link.Connect(TwoSensors(5));
+    link.AskForRun(2);
+    if (resentBeforeFirstAnswer)
+        link.Resend();
+    link.Feed(LoggerFrame(0x01));
+    for (int i = 0; i < 3; ++i)
+        link.Feed(DataPacketFrame({500 + i, 600 + i}));
+    if (!resentBeforeFirstAnswer)
+        link.Resend();
+    link.Feed(LoggerFrame(0x01));
+    for (int i = 0; i < 5; ++i)
+        link.Feed(DataPacketFrame({1000 + i, 2000 + i}));
+
+    const QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), kept + 5);
+    for (int i = 0; i < kept; ++i)
+        QCOMPARE(runs[0].samples[i][0], 500.0 + i);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(runs[0].samples[kept + i][0], 1000.0 + i);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!link.tracker->HoldsPackets());
+}
+
+// The second answer never comes (the first request was lost on the line, or
+// the logger let it be): once the wait for it is over, the packets held back
+// are the run's; a stop meanwhile keeps none of them.
+void TestCordaxReceive::packetsHeldForASecondAnswerAreTheRunsWhenNoneComes_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("no second answer") << false;
+    QTest::newRow("stopped before it") << true;
+}
+
+void TestCordaxReceive::packetsHeldForASecondAnswerAreTheRunsWhenNoneComes()
+{
+    QFETCH(bool, stopped);
+    Link link;
+    link.Connect(TwoSensors(100));
+    link.AskForRun(2);
+    link.Resend();
+    link.Feed(LoggerFrame(0x01));
+    for (int i = 0; i < 3; ++i)
+        link.Feed(DataPacketFrame({10 + i, 20 + i}));
+    QVERIFY(link.host.Runs().isEmpty());
+    QVERIFY(link.tracker->HoldsPackets());
+    // Not before the wait for the second answer is over.
+    link.tracker->ReleaseHeldPackets(60 * 60 * 1000);
+    QVERIFY(link.host.Runs().isEmpty());
+    if (stopped)
+        link.Send(CMD_STOP);
+
+    link.tracker->ReleaseHeldPackets(0);
+    QVERIFY(!link.tracker->HoldsPackets());
+    if (stopped) {
+        QVERIFY(link.host.Runs().isEmpty());
+        return;
+    }
+    link.Feed(DataPacketFrame({13, 23}));
+    const QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(runs[0].samples[i][0], 10.0 + i);
 }
 
 void TestCordaxReceive::levelTriggerStartsStorageAtTheRightSample()

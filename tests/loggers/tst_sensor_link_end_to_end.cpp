@@ -21,6 +21,11 @@
 
 namespace {
 
+// The longest a test waits for a run to start and end, which only a failing
+// wait takes: before a run the logger answers status ticks and requests, each
+// of which a loaded machine may delay.
+constexpr int RunWaitMs = 15000;
+
 // Catalogue slots with analog sensor-link sensors.
 constexpr int Voltage25Slot = 1;
 constexpr int LightSlot = 5;
@@ -53,7 +58,7 @@ public:
     }
 
     // From the logic manager's enumeration to the logger reported connected.
-    bool Detect(int timeoutMs = 5000)
+    bool Detect(int timeoutMs = 15000)
     {
         logic->StartLoggersDetection();
         return WaitUntil(
@@ -134,6 +139,8 @@ private slots:
     void aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain();
     void exitSaysGoodbyeToAConnectedLogger();
     void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void onePressMakesOneRunHoweverLateTheLoggerAnswers_data();
+    void onePressMakesOneRunHoweverLateTheLoggerAnswers();
     void aRefusedPortEndsTheDetectionWithWhy_data();
     void aRefusedPortEndsTheDetectionWithWhy();
     void portNumbersComeFromComNamesOnly_data();
@@ -187,7 +194,9 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
-    // Settle: nothing more may follow the outcome.
+    // The logger reads its requests when a loaded machine lets it: the three
+    // sent come in, then (a settle) nothing more may follow the outcome.
+    QVERIFY(f.sim.WaitForFrames(0x08, 3, 5000));
     QTest::qWait(150);
 
     // Eleven polls on the one candidate with detect requests in the first,
@@ -312,13 +321,20 @@ void TestSensorLinkEndToEnd::aLoggerSilentToTheStatusTicksGetsNoCommand()
 void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
 {
     SensorLinkFixture f;
+    // What one sending of each request makes is checked, to the frames the
+    // logger got: no request is resent however late a loaded machine has the
+    // logger answer (resends are other tests' matter).
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.ackWaitMs = 5000;
+    timings.runAckWaitMs = 5000;
+    f.manager()->SetTimings(timings);
     f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
     QVERIFY(f.Prepare(10, 20)); // 100 per second
     f.sim.SetFastStreaming(true); // the pace is not what is checked
     HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, RunWaitMs));
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
     QTest::qWait(100);
@@ -349,12 +365,14 @@ void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
     QVERIFY(f.Prepare(10, 89)); // until stopped
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10; }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10; }, RunWaitMs));
     QVERIFY(f.manager()->IsRunning());
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning() && !ended.isEmpty(); }, 3000));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
-    QTest::qWait(150);
+    // The packets sent before the stop are read when a loaded machine lets them.
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) == f.sim.SentPacketCount(); }));
+    QTest::qWait(150); // settle: nothing more may come
 
     QCOMPARE(f.sim.CountFrames(0x02), 1); // the stop goes out once
     QCOMPARE(ended.size(), 1);
@@ -384,7 +402,7 @@ void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd(
     f.sim.SetFastStreaming(true);
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, RunWaitMs));
     // The logger is told to stop, as after a run that got all its samples.
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
@@ -398,7 +416,7 @@ void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd(
     // The logger takes the next run as ever.
     f.sim.DropPacket(0);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return ended.size() == 2 && f.StoredSamples(1, 0) == 20; }, 5000));
+    QVERIFY(WaitUntil([&] { return ended.size() == 2 && f.StoredSamples(1, 0) == 20; }, RunWaitMs));
 }
 
 void TestSensorLinkEndToEnd::aFrozenLoggersRunEndsPastItsExpectedEndAndTheUserIsToldOnce()
@@ -416,7 +434,7 @@ void TestSensorLinkEndToEnd::aFrozenLoggersRunEndsPastItsExpectedEndAndTheUserIs
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, RunWaitMs));
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
     QCOMPARE(f.StoredSamples(0, 0), 5);
     QCOMPARE(f.StoredSamples(0, 1), 5);
@@ -444,7 +462,7 @@ void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
     QVERIFY(f.Prepare(10, 20, 1, 0, 500)); // above raw 500 on position 0
     f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, RunWaitMs));
     QTest::qWait(100);
 
     QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
@@ -464,7 +482,7 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     QVERIFY(f.Prepare(10, 10, 4, 1, 100));
     f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, RunWaitMs));
     // On at the first 130 (sample 4), off at the next 90 (sample 8). The
     // simulator logs a frame before it acts on it: wait for the act.
     QTRY_COMPARE_WITH_TIMEOUT(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
@@ -480,14 +498,14 @@ void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
     f.setup.SetTiming(1, 1, f.setup.TimingWidth(), 20.0);
     // A sampling run first: the timing run must not add to its series.
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, RunWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
 
     f.host.runMode = 1; // event-based time measuring
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == 2; }, 5000));
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(1, 0) >= 3; }, 5000));
+    QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == 2; }, RunWaitMs));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(1, 0) >= 3; }, RunWaitMs));
     QCOMPARE(f.manager()->GetExpirmentType(), 3);
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning() && !ended.isEmpty(); }, 3000));
@@ -518,7 +536,7 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, RunWaitMs));
     f.sim.Disconnect();
     QVERIFY(WaitUntil([&] { return !f.manager()->IsConnected(); }, 3000));
     QVERIFY(!f.manager()->IsRunning());
@@ -620,6 +638,46 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     // 240 ms and the set-up's exchanges before the first).
     const qint64 sinceAsked = fourthRunMs - runAskedMs;
     QVERIFY2(sinceAsked >= 3 * timings.runAckWaitMs, qPrintable(QString::number(sinceAsked)));
+}
+
+void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers_data()
+{
+    QTest::addColumn<int>("answerMs"); // the logger takes each run request this long after it
+    QTest::newRow("at once") << 0;
+    // Inside the run's acknowledgement wait (the logger's 300 ms, which the
+    // quick pace keeps), by less than the time the receive side takes to read and handle the answer on a busy machine.
+    QTest::newRow("late in the wait") << 280;
+    // Past it: the request is resent, and the logger, having started on the
+    // first, starts again on the second.
+    QTest::newRow("after the wait") << 450;
+}
+
+void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers()
+{
+    QFETCH(int, answerMs);
+    constexpr int Presses = 5;
+    SensorLinkFixture f;
+    f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
+    QVERIFY(f.Prepare(10, 20)); // 100 per second
+    f.sim.SetRunAckDelay(answerMs);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    for (int press = 1; press <= Presses; ++press) {
+        f.logic->UserStartedRun();
+        QVERIFY(WaitUntil([&] { return ended.size() >= press && !f.manager()->IsRunning(); }, RunWaitMs));
+        // Every run request sent has been taken and its samples sent.
+        QVERIFY(WaitUntil([&] { return f.sim.TakenRunRequests() == f.sim.CountFrames(0x01) && !f.sim.IsStreaming(); }));
+    }
+    QTest::qWait(100); // settle: a run started by a late answer would show now
+
+    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), Presses);
+    for (int run = 0; run < Presses; ++run) {
+        QCOMPARE(f.Run(run)->Name(), QStringLiteral("Run %1").arg(run + 1));
+        // The logger's run from its first sample, whichever start it was.
+        QCOMPARE(f.StoredSamples(run, 0), 20);
+        QCOMPARE(f.StoredSamples(run, 1), 20);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(SameValue(f.Series(f.Run(run), 0)->GetYSample(i), f.Converted(0, Voltage25Slot, 1000 + 10 * i)));
+    }
 }
 
 void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()

@@ -170,6 +170,7 @@ private slots:
         SondrelTimings t = QuickTimings();
         t.detectionPeriodMs = 2;
         t.helloIntervalMs = 2;
+        t.helloLimit = SondrelTimings().helloLimit; // the logger's own count
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);

@@ -7,8 +7,10 @@
 // Most tests put a recorder in the place of the set-up windows, which tells
 // what the controller asked of them; SetupWindowsFixture.h gives the real ones.
 
+#include "FileWrites.h"
 #include "loggers/LogicManagerFixture.h"
 
+#include "core/Settings.h"
 #include "loggers/cordax/CordaxCatalogueFill.h"
 #include "loggers/cordax/CordaxManager.h"
 #include "setup/SetupHost.h"
@@ -19,10 +21,6 @@
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 // The window manager's side of the controller.
 class TestSetupHost : public ISetupHost
@@ -108,8 +106,8 @@ inline void WireAsTheWindowManagerDoes(
 {
     QObject::connect(&h.hub, &CPradovalSignals::LoggerEndDetection, &context,
         [&controller](bool found) { controller.loggerConnected(found); });
-    QObject::connect(&h.hub, &CPradovalSignals::LoggerDisconnected, &context,
-        [&controller] { controller.loggerConnected(false); });
+    QObject::connect(
+        &h.hub, &CPradovalSignals::LoggerDisconnected, &context, [&controller] { controller.loggerConnected(false); });
     // The window manager's start: the set-up is shown and disabled until a logger comes.
     controller.initWindow();
     controller.displaySetupWindow(CSetupWindow::MinimalWindow);
@@ -151,58 +149,49 @@ public:
     int statusesHandled = 0;
 };
 
-// Counts the writes of the settings file: each save puts a new file in the
-// old one's place (or creates it), which the folder's watch reports under the
-// file's name. Reading the file is no write, even where it opens it for writing.
+// The longest a test waits for the settings' writes; only a failing wait takes it.
+constexpr int SettingsSavedMs = 10000;
+
+// Counts the writes of the settings file. The settings' writer writes after a
+// save has returned: the count waits for the saves asked so far to reach the file.
 class SettingsWrites
 {
 public:
-    SettingsWrites()
-    {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
-        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_fd >= 0)
-            inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_CREATE | IN_MOVED_TO);
-    }
-    ~SettingsWrites()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool IsValid() const { return m_fd >= 0; }
-    // Writes since the last call.
-    int Take()
-    {
-        int writes = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && QByteArray(event->name) == "PV4Settings.ini")
-                    ++writes;
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-        return writes;
-    }
+    explicit SettingsWrites(const CSettings& settings)
+        : m_settings(settings)
+        , m_writes(SettledFile(settings))
+    { }
+    bool IsValid() const { return m_writes.IsValid(); }
+    // Writes since the last call; -1 when the saves asked have not reached the file.
+    int Take() { return m_settings.WaitForSaved(SettingsSavedMs) ? m_writes.Take() : -1; }
 
 private:
-    int m_fd = -1;
+    // The file, once the writes of earlier saves, which are not this count's, are in.
+    static QString SettledFile(const CSettings& settings)
+    {
+        settings.WaitForSaved(SettingsSavedMs);
+        return settings.FilePath();
+    }
+
+    const CSettings& m_settings;
+    FileWrites m_writes;
 };
 
-// The settings file as another program start would read it.
-inline int StoredSlot(int channel)
+// The settings file as another program start would read it, once the saves
+// asked so far have reached it; -2 and false when they have not.
+inline int StoredSlot(const CSettings& settings, int channel)
 {
+    if (!settings.WaitForSaved(SettingsSavedMs))
+        return -2;
     QSettings file(
         QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
         QSettings::IniFormat);
     return file.value(QStringLiteral("channel%1/SensorInfoIndex").arg(channel), -1).toInt();
 }
-inline bool StoredActive(int channel, int measurement)
+inline bool StoredActive(const CSettings& settings, int channel, int measurement)
 {
+    if (!settings.WaitForSaved(SettingsSavedMs))
+        return false;
     QSettings file(
         QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
         QSettings::IniFormat);

@@ -148,7 +148,8 @@ private slots:
         // The second of three measurements; none; the catalogue's first.
         QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.1:40 |:2 S1-:40 |:2 S2+:40 |:2 M2.0:40 |:2"));
         SetActive(f, 0, {true, false, true});
-        QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2 M0.2:40 |:2 S1-:40 |:2 S2+:40 |:2 M2.0:40 |:2"));
+        QCOMPARE(
+            Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2 M0.2:40 |:2 S1-:40 |:2 S2+:40 |:2 M2.0:40 |:2"));
         // The rate and duration the full window offers.
         // (Sampling by hand has no rate.)
         QCOMPARE(window.rateLabel()->text(),
@@ -305,7 +306,7 @@ private slots:
         SetActive(f, 0, {true, false, true});
         CMinimalSetupWindow& window = Minimal(f);
         HubSpy statuses(&f.hub, &CPradovalSignals::LoggerStatusArrived);
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
         QVERIFY(writes.IsValid());
 
         // Clear: every measurement off, in the model, the settings, the full window and here.
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {false, false, false}));
         QCOMPARE(writes.Take(), 1);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(StoredActive(0, k), false);
+            QCOMPARE(StoredActive(f.logic->Settings(), 0, k), false);
         QCOMPARE(FullChecks(f, 0), (QList<bool> {false, false, false}));
         QCOMPARE(Layout(window), QStringLiteral("S0-:40 |:2 S1+:40 |:2 M1.0:40 |:2"));
         // The window manager is told to count the timing gates again.
@@ -328,8 +329,8 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {true, false, false}));
         QCOMPARE(writes.Take(), 1);
-        QCOMPARE(StoredActive(0, 0), true);
-        QCOMPARE(StoredActive(0, 2), false);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 0), true);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 2), false);
         QCOMPARE(FullChecks(f, 0), (QList<bool> {true, false, false}));
         QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2 S1+:40 |:2 M1.0:40 |:2"));
         QCOMPARE(statuses.count(), 2);
@@ -343,7 +344,7 @@ private slots:
         f.controller().stopTimers(true);
         SetActive(f, 0, {true, true, false});
         CMinimalSetupWindow& window = Minimal(f);
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
 
         // A press beside the middle of the circle closes nothing.
         CSetupSummaryMeasurement* second = Lines(window).last();
@@ -353,7 +354,7 @@ private slots:
         CloseLine(second);
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {true, false, false}));
         QCOMPARE(writes.Take(), 1);
-        QCOMPARE(StoredActive(0, 1), false);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 1), false);
         QCOMPARE(FullChecks(f, 0), (QList<bool> {true, false, false}));
         QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2"));
         // The last one: the box is clear.
@@ -389,7 +390,7 @@ private slots:
         window.updateMinimalSetupWindow();
         for (CSetupSummaryRow* row : SensorRows(window))
             QVERIFY(!row->IsCheckEnabled());
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
         QTest::mouseClick(Find<QCheckBox>(SensorRows(window).first(), "sesnorCheckBox"), Qt::LeftButton);
         CloseLine(Lines(window).at(1));
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {true, true, false}));

@@ -246,14 +246,14 @@ private slots:
         QVERIFY(f.Connect({{1, Temperature}}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
         f.controller().measurementChanged({false, true, true}, 0);
         QCOMPARE(writes.Take(), 1);
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {false, true, true}));
-        QCOMPARE(StoredSlot(0), Temperature);
-        QCOMPARE(StoredActive(0, 0), false);
-        QCOMPARE(StoredActive(0, 1), true);
-        QCOMPARE(StoredActive(0, 2), true);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 0), Temperature);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 0), false);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 1), true);
+        QCOMPARE(StoredActive(f.logic->Settings(), 0, 2), true);
         QVERIFY(!f.controller().GetSettingsMeasurmentActive(0, 0));
         QVERIFY(f.controller().GetSettingsMeasurmentActive(0, 2));
     }

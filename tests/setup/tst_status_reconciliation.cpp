@@ -49,7 +49,7 @@ private:
     // again changes nothing and writes nothing.
     template <typename F> void FirstStatusThenTheSame(F& f, const QList<int>& reported, const QList<int>& ports)
     {
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
         QVERIFY(writes.IsValid());
         QVERIFY(f.Poll());
 
@@ -61,9 +61,9 @@ private:
             QCOMPARE(first[channel]->Name(), f.logic->SensorInfo().Slot(reported[channel])->m_Name);
             // A sensor new on its channel starts with the catalogue's measurements.
             QCOMPARE(f.ActiveFlags(channel), f.CatalogueDefaults(reported[channel]));
-            QCOMPARE(StoredSlot(channel), reported[channel]);
+            QCOMPARE(StoredSlot(f.logic->Settings(), channel), reported[channel]);
             for (int m = 0; m < f.CatalogueDefaults(reported[channel]).size(); ++m)
-                QCOMPARE(StoredActive(channel, m), f.CatalogueDefaults(reported[channel])[m]);
+                QCOMPARE(StoredActive(f.logic->Settings(), channel, m), f.CatalogueDefaults(reported[channel])[m]);
         }
         QVERIFY(writes.Take() >= 1);
         QCOMPARE(f.windows().autoDetects, 1);
@@ -85,17 +85,17 @@ private:
             flag = !flag;
         f.controller().measurementChanged(chosen, 0);
         QCOMPARE(f.ActiveFlags(0), chosen);
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
 
         change();
         QVERIFY(f.Poll());
         QCOMPARE(f.ListedSlots(), (QList<int> {keptSlot, newSlot}));
         QCOMPARE(f.ActiveFlags(0), chosen);
         QCOMPARE(f.ActiveFlags(1), f.CatalogueDefaults(newSlot));
-        QCOMPARE(StoredSlot(0), keptSlot);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 0), keptSlot);
         for (int m = 0; m < chosen.size(); ++m)
-            QCOMPARE(StoredActive(0, m), chosen[m]);
-        QCOMPARE(StoredSlot(1), newSlot);
+            QCOMPARE(StoredActive(f.logic->Settings(), 0, m), chosen[m]);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 1), newSlot);
         QCOMPARE(writes.Take(), 1);
     }
 
@@ -158,13 +158,13 @@ private slots:
         QCOMPARE(f.ListedSlots(), (QList<int> {MagneticField, Voltage}));
         QCOMPARE(f.windows().autoDetects, 1);
 
-        SettingsWrites writes;
+        SettingsWrites writes(f.logic->Settings());
         f.Plug({{1, EmptyAdapter}});
         QVERIFY(f.Poll());
         QCOMPARE(f.ListedSlots(), QList<int> {MagneticField});
         QCOMPARE(f.setup.IseSubSensor(1), 0);
-        QCOMPARE(StoredSlot(1), 0);
-        QCOMPARE(StoredActive(1, 0), true);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 1), 0);
+        QCOMPARE(StoredActive(f.logic->Settings(), 1, 0), true);
         QCOMPARE(writes.Take(), 1);
         QCOMPARE(f.windows().rowUpdates.last(), qMakePair(MagneticField, 0));
         QCOMPARE(f.setup.AdaptersSelectionList(0), MagneticField);
@@ -235,8 +235,8 @@ private slots:
         QCOMPARE(listed.size(), CSetupWindow::MaxChannels);
         QCOMPARE(listed[0], 0);
         QCOMPARE(listed[1], Voltage);
-        QCOMPARE(StoredSlot(13), Voltage);
-        QCOMPARE(StoredSlot(14), -1); // the file keeps 14 channels
+        QCOMPARE(StoredSlot(f.logic->Settings(), 13), Voltage);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 14), -1); // the file keeps 14 channels
 
         f.controller().detectionTypeChanged(1);
         f.controller().updateSetupWindow(1);
@@ -251,7 +251,7 @@ private slots:
         CSettings& settings = f.logic->Settings();
         settings.SetChannelSlot(0, Voltage);
         FollowReportInSettings(settings, f.logic->SensorInfo(), {CLoggerChannel {1, 250}}, 1);
-        QCOMPARE(StoredSlot(0), 0);
+        QCOMPARE(StoredSlot(f.logic->Settings(), 0), 0);
     }
 
     void aManualDetectionReplyRebuildsTheListInsteadOfAppending()

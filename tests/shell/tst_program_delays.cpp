@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("sensor link: status tick") << t.cordax.statusTickMs << 250;
         QTest::newRow("sensor link: run acknowledgement wait") << t.cordax.runAckWaitMs << 300;
         QTest::newRow("sensor link: acknowledgement wait") << t.cordax.ackWaitMs << 250;
+        QTest::newRow("sensor link: wait for a resent run request's second answer")
+            << t.cordax.repeatedRunAckWaitMs << 1000;
 
         QTest::newRow("upload: a live chunk's wait for samples") << t.upload.chunkWaitMs << 1000;
 

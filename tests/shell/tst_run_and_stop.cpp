@@ -1,21 +1,27 @@
 // The run button's command against a simulated logger on a pseudo-terminal:
 // start, run, stop and the end pause; the start guard; the start delay and its
 // cancel; level triggers; the first manual X value; manual samples; the
-// experiment mode's timing gates.
+// experiment mode's timing gates; a home folder whose writes stall.
 
 #include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
+#include "StallingSettingsFile.h"
 #include "StandInWindows.h"
 
+#include "core/Settings.h"
+
 #include "loggers/SensorLinkFamily.h"
-#include "loggers/cordax/CordaxTimings.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -36,21 +42,10 @@ void SetTrigger(ShellFixture& f, int type, int value)
 // a run, and for the guard of a start that never comes, no longer than it
 // must. A logger that does start keeps the program's own guard: under load
 // its start may take a while.
-// A logger has a fixed count of polls or ticks to answer before it is given
-// up: at the quick pace those last a few hundred milliseconds, which a loaded
-// machine overruns (no logger is found; no run is asked for). The wireless
-// logger is given more hellos; the sensor-link logger, whose counts are its
-// own, keeps its own pace for its detection and its status ticks before a
-// run, seconds long.
 CProgramTimings ShortPause()
 {
     CProgramTimings timings = QuickLoggers();
     timings.run.endPauseMs = 100;
-    timings.sondrel.helloLimit = 300;
-    const CordaxTimings own;
-    timings.cordax.statusTickMs = own.statusTickMs;
-    timings.cordax.detectionPollSleepMs = own.detectionPollSleepMs;
-    timings.cordax.detectionPeriodMs = own.detectionPeriodMs;
     return timings;
 }
 
@@ -80,6 +75,53 @@ bool Heard(HubSpy& spy, int count = 1, int timeoutMs = 5000)
     QCoreApplication::processEvents();
     return true;
 }
+
+// Ticks on the window's event loop every few milliseconds and keeps the
+// longest time between two ticks that the window itself spent: running, or
+// waiting for something (a lock, a file). The time its thread waited for a
+// processor, which a loaded machine makes long, is the machine's, not the
+// window's, and is left out (the kernel's count of it for this thread).
+class EventLoopGaps
+{
+public:
+    EventLoopGaps()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_waited = WaitedForProcessorNs();
+        m_clock.start();
+        m_timer.start(5);
+    }
+    qint64 LongestMs()
+    {
+        Tick();
+        return m_longest;
+    }
+
+private:
+    // Time this thread has waited, runnable, for a processor; 0 where the
+    // kernel does not count it.
+    static qint64 WaitedForProcessorNs()
+    {
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+        return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+    }
+    void Tick()
+    {
+        const qint64 waited = WaitedForProcessorNs();
+        const qint64 gapMs = m_clock.restart() - (waited - m_waited) / 1000000;
+        m_waited = waited;
+        m_longest = qMax(m_longest, gapMs);
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_waited = 0;
+    qint64 m_longest = 0;
+};
 
 } // namespace
 
@@ -395,6 +437,45 @@ private slots:
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
         const QTimer* guard = &f.wm().Runs().ProtectionTimer();
         QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Runs().Timings().startGuardMs));
+    }
+
+    // A home folder whose writes of the settings file stall two seconds: the
+    // sensor-link logger's snapshot, the set-up following the logger's report
+    // and the detection note the settings in memory, and their writes happen
+    // off the window and the logger's receive path. Run after the snapshot
+    // starts, and the window never stalls over 100 ms of its own for the file.
+    void aStallingSettingsFolderCostsNoRunAndNoFrozenWindow()
+    {
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        ShellFixture f(nullptr, ShortPause());
+        const QString file = f.logic()->Settings().FilePath();
+        StallingSettingsFile stalling(file, 2000);
+        QVERIFY(stalling.IsReady());
+        EventLoopGaps gaps;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        HubSpy snapshot(&f.hub(), &CPradovalSignals::LoggerSnapShotArrived);
+        f.logic()->UserSnapshotRequest();
+        QVERIFY(Heard(snapshot, 1, 15000));
+
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QVERIFY(PressRun(f));
+        QVERIFY(Heard(started, 1, 15000));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
+        QVERIFY(PressRun(f));
+        QVERIFY(Heard(ended, 1, 15000));
+        QCOMPARE(f.prompts.texts(), QStringList());
+        QVERIFY(f.logic()->IsLoggerConnected());
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
+        QVERIFY(stalling.Stalls() > 0);
+        const qint64 longest = gaps.LongestMs();
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+
+        // Let go, the folder takes what the program noted.
+        stalling.Stop();
+        QVERIFY(f.logic()->Settings().WaitForSaved(10000));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("LastPort").toString(), QStringLiteral("TESKLink"));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()

@@ -166,10 +166,10 @@ private slots:
         QTest::newRow("an empty file") << QByteArray("") << "empty.pvw" << -3 << "is not a Velmo workspace file";
         QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "photo.pvw" << -3
                                    << "is not a Velmo workspace file";
-        QTest::newRow("the format name in other letters") << otherCase + Run(0, "Run 1") << "case.pvw" << -3
-                                                          << "is not a Velmo workspace file";
-        QTest::newRow("cut inside the format name") << header.left(60) << "cut.pvw" << -3
-                                                    << "is not a Velmo workspace file";
+        QTest::newRow("the format name in other letters")
+            << otherCase + Run(0, "Run 1") << "case.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("cut inside the format name")
+            << header.left(60) << "cut.pvw" << -3 << "is not a Velmo workspace file";
         // A valid header over bytes of anything else: refused before the open
         // workspace goes, so that no later Save writes an empty one over it.
         QByteArray noise;
@@ -178,15 +178,14 @@ private slots:
             state = state * 1103515245u + 12345u;
             noise.append(char(state >> 24));
         }
-        QTest::newRow("the header, then noise") << header + noise << "noise.pvw" << -3
-                                                << "is not a Velmo workspace file";
+        QTest::newRow("the header, then noise")
+            << header + noise << "noise.pvw" << -3 << "is not a Velmo workspace file";
         QTest::newRow("the header, then text") << header + QByteArray("Readings of Tuesday\n1.2 3.4\n") << "text.pvw"
                                                << -3 << "is not a Velmo workspace file";
         QTest::newRow("the header, then noise after a run's tag")
             << header + Of(qint16(10)) + noise << "tagged.pvw" << -3 << "is not a Velmo workspace file";
         QTest::newRow("the header, then noise after the set-up's tags")
-            << header + Of(qint16(1117), qint16(1119)) + noise << "setup.pvw" << -3
-            << "is not a Velmo workspace file";
+            << header + Of(qint16(1117), qint16(1119)) + noise << "setup.pvw" << -3 << "is not a Velmo workspace file";
         // Zeros read as empty test texts; a header record comes once.
         QTest::newRow("the header, then zeros")
             << header + QByteArray(60000, '\0') << "zeros.pvw" << -3 << "is not a Velmo workspace file";
@@ -282,11 +281,10 @@ private slots:
             << start + series + noBlockStart + NotesBlock() << 2 << 1 << 0 << "A series could not be read completely.";
         QTest::newRow("a series whose key is taken")
             << start + series + Series(1, 2) + NotesBlock() << 2 << 1 << 1 << "A series whose keys clash";
-        QTest::newRow("cut inside a window block")
-            << start + series + NotesBlock() + NotesBlock().left(30) << 2 << 1 << 2
-            << "A window could not be read completely.";
-        QTest::newRow("cut inside a tag") << start + series + QByteArray(1, '\x04') << 2 << 1 << 0
-                                          << "The file ends inside a record.";
+        QTest::newRow("cut inside a window block") << start + series + NotesBlock() + NotesBlock().left(30) << 2 << 1
+                                                   << 2 << "A window could not be read completely.";
+        QTest::newRow("cut inside a tag")
+            << start + series + QByteArray(1, '\x04') << 2 << 1 << 0 << "The file ends inside a record.";
     }
     void aDamagedFileOpensAsFarAsItCanBeRead()
     {
@@ -308,8 +306,8 @@ private slots:
         QCOMPARE(f.ChildKeys(-1).size(), runs);
         QCOMPARE(f.ask().texts().size(), 1);
         const QString text = f.ask().texts().first();
-        QVERIFY2(text.contains("is damaged. What could be read has been opened") && text.contains(said),
-            qPrintable(text));
+        QVERIFY2(
+            text.contains("is damaged. What could be read has been opened") && text.contains(said), qPrintable(text));
         QCOMPARE(f.loader().Damage().size(), 1);
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-damaged"));
         QVERIFY(f.saver().FileName().isEmpty());
@@ -325,6 +323,7 @@ private slots:
         QTest::addColumn<bool>("written"); // a block as the program writes it, else a bare one
         QTest::newRow("bare notes blocks") << int(NotesBlockTag) << 3000 << false;
         QTest::newRow("graph blocks as saved") << int(GraphBlockTag) << 20002 << true;
+        QTest::newRow("bare video-analysis blocks") << int(VideoAnalysisBlockTag) << 3000 << false;
     }
     void aFileOpensAtMostTheWindowCap()
     {
@@ -355,6 +354,40 @@ private slots:
         QCOMPARE(f.store().GetNumDataFolders(), 1);
         QVERIFY2(f.ask().texts().join('\n').contains("more than 64 windows; only the first 64 were opened"),
             qPrintable(f.ask().texts().join('\n')));
+    }
+
+    // A geometry record holding a record of another kind leaves the reader out
+    // of step: the window is told as damaged and nothing after it is read,
+    // whichever window's block it opens. Read on, the rest (here geometry
+    // records that would each retitle and move the window) would cost what
+    // each tag it hit costs, to wherever an end tag happened to stand.
+    void aBrokenGeometryRecordEndsTheReadingAndIsTold_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::newRow("graph") << int(GraphBlockTag);
+        QTest::newRow("table") << int(TableBlockTag);
+        QTest::newRow("notes") << int(NotesBlockTag);
+        QTest::newRow("video analysis") << int(VideoAnalysisBlockTag);
+    }
+    void aBrokenGeometryRecordEndsTheReadingAndIsTold()
+    {
+        QFETCH(int, tag);
+        WorkspaceFixture f;
+        const QByteArray before = Header() + Run(0, "Run 1")
+            + Of(qint16(tag), qint16(1113), qint16(1101), qint32(20), qint16(1777), qint32(1113), qint16(1114));
+        QByteArray rest;
+        for (int i = 0; i < 20000; ++i)
+            rest += Of(qint16(1113), qint16(1100), QStringLiteral("T%1").arg(i), qint16(1102), qint32(i), qint16(1114));
+        rest += Of(qint16(tag + 1)) + NotesBlock();
+        CountingBuffer device(before + rest);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        f.loader().SetWorkspace(f.wm());
+        QCOMPARE(f.loader().ReadWorkspace(device, f.Path("video-analysis-block.pvw")), int(CWorkspaceLoader::Damaged));
+        QCOMPARE(f.loader().Damage(), QStringList {"A window could not be read completely."});
+        QCOMPARE(f.ask().texts().size(), 1);
+        QVERIFY2(device.taken <= before.size(), qPrintable(QString::number(device.taken - before.size())));
+        QCOMPARE(f.store().GetNumDataFolders(), 1);
+        QCOMPARE(f.NotesWindows().size(), tag == NotesBlockTag ? 1 : 0);
     }
 
     // Bytes that read as the same header record over and over (zeros read as
@@ -403,8 +436,8 @@ private slots:
             << header + Of(qint16(12), qint16(800), QStringLiteral("V"), qint16(806), qint16(1000))
                 + Of(qint32(0x7FFFFFFF), qint16(1001), 1.0, 2.0)
             << -4;
-        QTest::newRow("a run's name claiming 2 GB") << header + Of(qint16(10), qint16(700)) + ClaimedText(0x80000000u)
-                                                    << -4;
+        QTest::newRow("a run's name claiming 2 GB")
+            << header + Of(qint16(10), qint16(700)) + ClaimedText(0x80000000u) << -4;
         QTest::newRow("a series' unit claiming 4 GB")
             << header + Of(qint16(12), qint16(804)) + ClaimedText(0xFFFFFFFEu) << -4;
         QTest::newRow("a window title claiming 2 GB")
@@ -492,8 +525,8 @@ private slots:
         WorkspaceFixture f;
         const QString path = f.Path("loose.pvw");
         QVERIFY(Write(path,
-            Run(0, "Run 1", {1}) + Series(1, 0) + Of(qint16(4), quint8(7)) + Of(qint16(1117), qint16(1119), qint16(1115))
-                + NotesBlock()));
+            Run(0, "Run 1", {1}) + Series(1, 0) + Of(qint16(4), quint8(7))
+                + Of(qint16(1117), qint16(1119), qint16(1115)) + NotesBlock()));
         QCOMPARE(f.wm().openFile(path), 0);
         QCOMPARE(f.store().GetNumDataBranches(), 1);
         QCOMPARE(f.NotesWindows().size(), 1);
@@ -522,8 +555,8 @@ private slots:
             Header() + Run(0, "Run 1", {1, 2}) + Run(3, "Run 2", {4, 5}) + Series(1, 0, 3, 88, 0.01)
                 + Series(2, 0, 3, 88, 0.001) + Series(4, 3, 3, 88, 1.0) + Series(5, 3, 3, SpecialSensorManualX, 1.0)));
         QCOMPARE(f.wm().openFile(path), 0);
-        const QList<int> expected {int(UiRate100PerSecond), int(UiRate1000PerSecond), int(UiRateManual),
-            int(UiRateManual)};
+        const QList<int> expected {
+            int(UiRate100PerSecond), int(UiRate1000PerSecond), int(UiRateManual), int(UiRateManual)};
         QList<int> codes;
         for (int key : {1, 2, 4, 5})
             codes << f.store().GetDataBranch(key)->RateCode();
@@ -566,9 +599,12 @@ private slots:
     {
         QTest::addColumn<QString>("older");
         QTest::addColumn<QString>("workspace");
-        QTest::newRow("plain") << "experiment.vmo" << "experiment.pvw";
-        QTest::newRow("capitals") << "/labs/EXP.VMO" << "/labs/EXP.pvw";
-        QTest::newRow("vmo earlier in the path") << "/vmo.d/vmo.vmo" << "/vmo.d/vmo.pvw";
+        QTest::newRow("plain") << "experiment.vmo"
+                               << "experiment.pvw";
+        QTest::newRow("capitals") << "/labs/EXP.VMO"
+                                  << "/labs/EXP.pvw";
+        QTest::newRow("vmo earlier in the path") << "/vmo.d/vmo.vmo"
+                                                 << "/vmo.d/vmo.pvw";
     }
     void theImportedFileIsRememberedUnderItsWorkspaceName()
     {
@@ -694,8 +730,8 @@ private slots:
         f.wm().clearWorkSpace();
         QWidget* history = f.wm().HistoryWindow();
         QWidget* minimal = standIns.setup->minimal;
-        QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder), (QList<QMdiSubWindow*> {
-            static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
+        QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder),
+            (QList<QMdiSubWindow*> {static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 0);
         QCOMPARE(f.logic()->DataManager().NextKey(), 0);
         QVERIFY(!f.wm().CurrentGraphWindow());

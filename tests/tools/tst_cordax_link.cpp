@@ -1,19 +1,24 @@
 // The sensor-link protocol and receive handler against the simulated logger on
 // a pseudo-terminal: handshake, status, set-up, runs that end by themselves or
 // by a stop, a level trigger, relay control and a two-gate timing run. The
-// test plays the manager's receive, process-data and transmit steps on one
-// thread, with its resends; the acknowledgement waits are long, as a busy
-// machine may answer late and a resent run starts the logger's run again.
+// family's transmitter sends the commands on its thread, with the family's
+// acknowledgement waits and resends; the test plays the manager's receive and
+// process-data steps, and its handling of what reached the port when a wait
+// runs out. On a busy machine a request is resent now and then: each command
+// must still have its one effect (a resent run is the same run).
 
 #include "HubSpy.h"
 #include "loggers/CordaxTestHandler.h"
 #include "loggers/SelectedSensor.h"
+#include "loggers/cordax/CordaxTransmitter.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -38,12 +43,9 @@ CommandParametersStruct SetupRecord(
     return r;
 }
 
-class Host : public CordaxTestHandler
+class Host : public CordaxTestHandler, private CCordaxTransmitter::Host
 {
 public:
-    // Longer than any answer takes, so every command is answered at its first
-    // sending: a resend would be a second request to the logger.
-    static constexpr int AckWaitMs = 10000;
     // What a test waits for at most.
     static constexpr int WaitMs = 10000;
 
@@ -54,11 +56,21 @@ public:
             setup.SetSelectedSensors({SelectedSensor(Voltage25), SelectedSensor(Light)});
         }
         Open(port);
+        timings.Set(QuickCordaxTimings());
+        transmitter.Start();
+    }
+    ~Host()
+    {
+        exit = true;
+        link.WakeAll();
+        transmitter.Exit();
+        transmitter.Wait();
     }
 
-    // The receive and process-data steps.
+    // The receive and process-data steps, under the lock of the steps.
     void Pump()
     {
+        QMutexLocker lock(&steps);
         handler->ReceiveIntoRing(*handler);
         handler->ProcessReceivedBytes(current);
     }
@@ -82,20 +94,15 @@ public:
     {
         PumpUntil([] { return false; }, ms);
     }
-    // The transmit step: send, wait for the acknowledgement, resend up to three
-    // times; a stop is never resent.
+    // The command through the family's transmitter; true when it was
+    // acknowledged (at its first sending or a resend).
     bool Command(const CommandParametersStruct& record)
     {
-        current = record;
-        handler->ResetCmdRecivedEvent();
-        for (unsigned char attempt = 0; attempt < 4; ++attempt) {
-            handler->SendCommandHandler(current, attempt);
-            if (PumpUntil([this] { return handler->WaitforCmdRecivedEvent(0); }, AckWaitMs))
-                return true;
-            if (current.command == CMD_STOP)
-                return false;
-        }
-        return false;
+        acknowledged = false;
+        finished = false;
+        transmitter.Queue(record, true);
+        PumpUntil([this] { return finished.load(); }, WaitMs);
+        return acknowledged;
     }
     bool Command(int code)
     {
@@ -126,6 +133,51 @@ public:
             return false;
         return Command(CMD_STATUS);
     }
+
+private:
+    // --- What the transmit thread asks of the link
+    void BeginCommand(const CommandParametersStruct& record) override
+    {
+        QMutexLocker lock(&steps);
+        current = record;
+    }
+    void ExpectAck() override { handler->ResetCmdRecivedEvent(); }
+    void SendCurrentCommand(unsigned char attempt) override
+    {
+        {
+            QMutexLocker lock(&steps);
+            handler->SendCommandHandler(current, attempt);
+        }
+        // The last resend is not waited for.
+        if (attempt == CCordaxTransmitter::MaxResends)
+            finished = true;
+    }
+    bool WaitForAckReply(int ms) override
+    {
+        if (!handler->WaitforCmdRecivedEvent(ms))
+            return false;
+        acknowledged = true;
+        finished = true;
+        return true;
+    }
+    bool AckAmongArrivedReplies() override
+    {
+        Pump();
+        if (WaitForAckReply(0))
+            return true;
+        // A stop is written once.
+        if (current.command == CMD_STOP)
+            finished = true;
+        return false;
+    }
+
+    QMutex steps;
+    std::atomic<bool> exit {false};
+    std::atomic<bool> acknowledged {false};
+    std::atomic<bool> finished {false};
+    CSharedTimings<CordaxTimings> timings;
+    CLinkWaits link {exit};
+    CCordaxTransmitter transmitter {timings, exit, link, *this};
 };
 
 QVector<SimCordaxSensor> TwoAnalogSensors()
@@ -234,7 +286,8 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     QCOMPARE(host.tracker->NumberOfSamples(), 20);
     sim.SetFastStreaming(true); // the pace is not what is checked
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return !host.tracker->IsRunning() && host.host.StoredSampleCount() > 0; }, Host::WaitMs));
+    QVERIFY(
+        host.PumpUntil([&] { return !host.tracker->IsRunning() && host.host.StoredSampleCount() > 0; }, Host::WaitMs));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -261,10 +314,11 @@ void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
     QVERIFY(host.Setup(SetupRecord(10, 89))); // until stopped
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10; }, Host::WaitMs));
-    QVERIFY(host.Command(CMD_STOP));
-    host.PumpFor(150);
-    QVERIFY(!sim.IsStreaming());
-    QCOMPARE(host.host.StoredSampleCount(), sim.SentPacketCount());
+    // A stop is written once; on a busy machine its answer may come after its wait.
+    host.Command(CMD_STOP);
+    QVERIFY(host.PumpUntil(
+        [&] { return !sim.IsStreaming() && host.host.StoredSampleCount() == sim.SentPacketCount(); }, Host::WaitMs));
+    QCOMPARE(sim.CountFrames(0x02), 1);
     QCOMPARE(ended.size(), 1);
     QVERIFY(!host.tracker->IsRunning());
 }
@@ -284,7 +338,8 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     // come back to back.
     sim.SetFastStreaming(true);
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.tracker->IsRunning(); }, Host::WaitMs));
+    QVERIFY(host.PumpUntil(
+        [&] { return host.host.StoredSampleCount() >= 20 && !host.tracker->IsRunning(); }, Host::WaitMs));
     host.PumpFor(100);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
@@ -315,7 +370,8 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     QCOMPARE(setup1.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
 
     QVERIFY(host.Command(CMD_RUN));
-    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.tracker->IsRunning(); }, Host::WaitMs));
+    QVERIFY(host.PumpUntil(
+        [&] { return host.host.StoredSampleCount() >= 10 && !host.tracker->IsRunning(); }, Host::WaitMs));
     // The simulator logs a frame before it acts on it: wait for the act.
     QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0x00}), Host::WaitMs);
     QVERIFY(!host.host.relayOn);
@@ -339,7 +395,7 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     QCOMPARE(host.host.Runs().size(), 1);
     QCOMPARE(host.host.Runs()[0].kind, 3);
     QVERIFY(host.PumpUntil([&] { return host.host.Runs()[0].timing.size() >= 3; }, Host::WaitMs));
-    QVERIFY(host.Command(CMD_STOP));
+    host.Command(CMD_STOP);
 
     const QVector<CordaxTestHost::Run> runs = host.host.Runs();
     QCOMPARE(runs.size(), 1);

@@ -44,9 +44,12 @@ int RunSensorLinkSimulator(QCoreApplication& app)
         QStringLiteral("4095:2047"));
     const QCommandLineOption zero(QStringLiteral("zero"), QStringLiteral("Raw zero reading of every port."),
         QStringLiteral("n"), QStringLiteral("2048"));
-    parser.addOptions({family, common.link, sensor, references, zero, common.bootLoader, common.fast, common.noAck,
-        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter, common.quiet,
-        common.readings, common.seed});
+    const QCommandLineOption runAckDelay(QStringLiteral("run-ack-delay"),
+        QStringLiteral("Take each run request ms after it arrives, as a slow logger does."), QStringLiteral("ms"),
+        QStringLiteral("0"));
+    parser.addOptions({family, common.link, sensor, references, zero, runAckDelay, common.bootLoader, common.fast,
+        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter,
+        common.quiet, common.readings, common.seed});
     parser.process(app);
 
     CCordaxSimulator sim;
@@ -75,6 +78,9 @@ int RunSensorLinkSimulator(QCoreApplication& app)
     if (!ParseNumber(parser.value(zero), number))
         Fail(QStringLiteral("bad zero reading"));
     sim.SetRawZero(number);
+    if (!ParseNumber(parser.value(runAckDelay), number) || number < 0)
+        Fail(QStringLiteral("bad run acknowledgement delay"));
+    sim.SetRunAckDelay(number);
     ApplyCommonOptions(parser, common, sim);
     ApplyReadings(ReadingsOf(parser, common), sim, SimCountingSensorLink);
 

@@ -59,6 +59,7 @@ struct SimCordaxConfig : SimLoggerSettings {
     int lower = 2047;
     int versions[4] = {2, 15, 1, 5};
     int rawZero = 2048;
+    int runAckDelayMs = 0;
     CCordaxSimulator::ValueSource values; // none: the realistic readings of `signal`
     CSimSignal signal;
 };
@@ -83,6 +84,7 @@ struct SimCordaxLoggerState {
     int relayBits = 0;
     QVector<int> relayHistory;
     int timingEvents = 0;
+    int runRequestsTaken = 0;
 };
 
 class CCordaxSimulator::Model final : public ISimLoggerModel
@@ -116,6 +118,8 @@ public:
         qint64 passage = 0;
     } timing;
     quint32 snapshotSample = 0;
+    // When each run request waiting to be taken is due, in arrival order.
+    QVector<qint64> runRequestsDue;
 
     void TakeConfig()
     {
@@ -226,9 +230,10 @@ public:
             link->Send(LoggerFrame(Cordax::OpInputModeAck));
             break;
         case Cordax::HostRun:
-            StopActivity();
-            link->Send(LoggerFrame(Cordax::OpRunAck));
-            StartRun();
+            if (cfg.runAckDelayMs > 0)
+                runRequestsDue.append(link->Now() + cfg.runAckDelayMs);
+            else
+                TakeRunRequest();
             break;
         case Cordax::HostStop:
             StopActivity();
@@ -286,12 +291,20 @@ public:
         return timing.startMs + timing.passage * cfg.passageMs + last;
     }
 
-    qint64 NextDueMs() override { return SimEarliestDue(StreamDueMs(), TimingDueMs()); }
+    qint64 NextDueMs() override
+    {
+        const qint64 request = runRequestsDue.isEmpty() ? -1 : runRequestsDue.first();
+        return SimEarliestDue(request, SimEarliestDue(StreamDueMs(), TimingDueMs()));
+    }
 
     void RunDue() override
     {
         TakeConfig();
         const qint64 now = link->Now();
+        while (!runRequestsDue.isEmpty() && runRequestsDue.first() <= now) {
+            runRequestsDue.removeFirst();
+            TakeRunRequest();
+        }
         if (stream.active && StreamDueMs() <= now)
             StreamStep();
         if (link->IsOpen() && timing.active && TimingDueMs() <= now)
@@ -300,6 +313,7 @@ public:
 
     void Reset() override
     {
+        runRequestsDue.clear();
         stream = Stream();
         timing = Timing();
         link->SetStreaming(false);
@@ -308,6 +322,18 @@ public:
     SimLoggerSettings& Settings() override { return config; }
 
     // --- Requests
+
+    // A run request: whatever ran stops, the request is acknowledged and the
+    // run starts afresh.
+    void TakeRunRequest()
+    {
+        StopActivity();
+        link->Send(LoggerFrame(Cordax::OpRunAck));
+        StartRun();
+        QMutexLocker lock(&link->Mutex());
+        ++logger.runRequestsTaken;
+        link->NotifyChanged();
+    }
 
     void OnDetect()
     {
@@ -361,8 +387,8 @@ public:
         for (int k = 0; k < count; ++k) {
             for (int j = 0; j < kinds.size(); ++j) {
                 const quint32 sample = first + quint32(k);
-                const quint32 value
-                    = cfg.values ? cfg.values(j, sample) : cfg.signal.Value(ShapeOfKind(kinds[j]), j, sample, perSecond);
+                const quint32 value = cfg.values ? cfg.values(j, sample)
+                                                 : cfg.signal.Value(ShapeOfKind(kinds[j]), j, sample, perSecond);
                 if (CordaxFieldWidth(kinds[j]) == 4)
                     Put32(p, value);
                 else if (CordaxFieldWidth(kinds[j]) == 2)
@@ -510,6 +536,12 @@ void CCordaxSimulator::SetRawZero(int raw)
     m_model->config.rawZero = raw;
 }
 
+void CCordaxSimulator::SetRunAckDelay(int ms)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.runAckDelayMs = qMax(0, ms);
+}
+
 void CCordaxSimulator::SetValueSource(ValueSource source)
 {
     QMutexLocker lock(&Mutex());
@@ -531,6 +563,12 @@ int CCordaxSimulator::SentTimingEventCount() const
 bool CCordaxSimulator::WaitForTimingEvents(int count, int timeoutMs) const
 {
     return WaitUntil([this, count] { return m_model->logger.timingEvents >= count; }, timeoutMs);
+}
+
+int CCordaxSimulator::TakenRunRequests() const
+{
+    QMutexLocker lock(&Mutex());
+    return m_model->logger.runRequestsTaken;
 }
 
 int CCordaxSimulator::RelayBits() const

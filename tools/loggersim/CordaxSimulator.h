@@ -59,6 +59,11 @@ public:
 
     // --- Faults are the link's; CorruptPacket(n) cuts data packet n of each run
     // to half its payload, so the host's framing has to find its way back.
+    // A slow logger: each run request is taken (acknowledged, its run started)
+    // ms after it arrived, one after the other; 0 (the default) at once.
+    void SetRunAckDelay(int ms);
+    // Run requests taken so far (acknowledged, their runs started).
+    int TakenRunRequests() const;
 
     // --- Observing (besides the link's frame log, packet count and streaming)
     // Timing data packets sent.
