@@ -4,62 +4,50 @@
 <context>
     <name>AverageDialog</name>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="8"/>
         <source>Averaging</source>
         <translation>Media mobile</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="14"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="18"/>
         <source>Minimal</source>
         <translation>Minima</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="19"/>
         <source>Low</source>
         <translation>Bassa</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="20"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="21"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="25"/>
         <source>Points per side:</source>
         <translation>Punti per lato:</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="32"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../forms/AverageDialog.ui" line="33"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="46"/>
         <source>Averaging - %1</source>
         <translation>Media mobile - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="48"/>
         <source>Average</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="51"/>
         <source>Custom  (%1 - %2)</source>
         <translation>Personalizzata  (%1 - %2)</translation>
     </message>
@@ -67,12 +55,10 @@
 <context>
     <name>CAddAnnotationDialog</name>
     <message>
-        <location filename="../forms/CAddAnnotationDialog.ui" line="13"/>
         <source>Annotation</source>
         <translation>Annotazione</translation>
     </message>
     <message>
-        <location filename="../forms/CAddAnnotationDialog.ui" line="34"/>
         <source>Annotation Text</source>
         <translation>Testo dell&apos;annotazione</translation>
     </message>
@@ -80,225 +66,178 @@
 <context>
     <name>CCalculator</name>
     <message>
-        <location filename="../forms/CCalculator.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="82"/>
-        <location filename="../views/Calculator.cpp" line="51"/>
         <source>Degrees</source>
         <translation>Gradi</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="99"/>
-        <location filename="../views/Calculator.cpp" line="52"/>
         <source>Radians</source>
         <translation>Radianti</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="127"/>
         <source>back</source>
         <translation>indietro</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="152"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="177"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="202"/>
         <source>e^x</source>
         <translation>e^x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="227"/>
         <source>int</source>
         <translation>int</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="252"/>
         <source>(</source>
         <translation>(</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="277"/>
         <source>)</source>
         <translation>)</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="302"/>
         <source>^</source>
         <translation>^</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="327"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="346"/>
         <source>sin</source>
         <translation>sin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="365"/>
         <source>cos</source>
         <translation>cos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="384"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="409"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="434"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="459"/>
         <source>9</source>
         <translation>9</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="484"/>
         <source>/</source>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="509"/>
         <source>ln</source>
         <translation>ln</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="528"/>
         <source>arcSin</source>
         <translation>arcsin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="547"/>
         <source>arcCos</source>
         <translation>arccos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="566"/>
         <source>arcTan</source>
         <translation>arctan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="591"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="616"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="641"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="666"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="691"/>
         <source>log</source>
         <translation>log</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="710"/>
         <source>sinh</source>
         <translation>sinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="729"/>
         <source>cosh</source>
         <translation>cosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="748"/>
         <source>tanh</source>
         <translation>tanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="773"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="798"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="823"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="848"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="873"/>
         <source>1/x</source>
         <translation>1/x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="892"/>
         <source>arcSinh</source>
         <translation>arsinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="911"/>
         <source>arcCosh</source>
         <translation>arcosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="930"/>
         <source>arcTanh</source>
         <translation>artanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="943"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="968"/>
         <source>.</source>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="993"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="1018"/>
-        <location filename="../views/Calculator.cpp" line="42"/>
         <source>=</source>
         <translation>=</translation>
     </message>
     <message>
-        <location filename="../views/Calculator.cpp" line="30"/>
         <source>Calculator</source>
         <translation>Calcolatrice</translation>
     </message>
@@ -306,7 +245,6 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>Connessioni</translation>
     </message>
@@ -314,37 +252,30 @@
 <context>
     <name>CConnectionCenterDialog</name>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="53"/>
         <source>Bluetooth loggers cannot be reached: the Bluetooth service is not running.</source>
         <translation>I datalogger Bluetooth non sono raggiungibili: il servizio Bluetooth non è attivo.</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="55"/>
         <source>No Bluetooth adapter: insert one to reach Bluetooth loggers.</source>
         <translation>Nessun adattatore Bluetooth: inseriscine uno per raggiungere i datalogger Bluetooth.</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="57"/>
         <source>The Bluetooth adapter is off: switch Bluetooth on to reach paired loggers.</source>
         <translation>L&apos;adattatore Bluetooth è spento: attiva il Bluetooth per raggiungere i datalogger associati.</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="59"/>
         <source>No logger is paired over Bluetooth: pair one in the system&apos;s Bluetooth settings.</source>
         <translation>Nessun datalogger è associato tramite Bluetooth: associane uno nelle impostazioni Bluetooth del sistema.</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
         <source>Paired over Bluetooth: %1</source>
         <translation>Associati tramite Bluetooth: %1</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connected</source>
         <translation>Connesso</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
@@ -352,7 +283,6 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -360,7 +290,6 @@
 <context>
     <name>CCordaxProtocol</name>
     <message>
-        <location filename="../loggers/cordax/CordaxProtocol.cpp" line="23"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +297,46 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="450"/>
         <source>crop of </source>
         <translation>ritaglio di </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="162"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="163"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Velocity</source>
         <translation>Velocità</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Acceleration</source>
         <translation>Accelerazione</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="376"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Le letture di %1 (ingresso %2) sono fuori dalla portata del sensore: non si possono convertire e, finché restano tali, per questo sensore non viene registrato nulla.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="397"/>
         <source>Readings out of range</source>
         <translation>Letture fuori portata</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="398"/>
         <source>Check the sensor and its connection.</source>
         <translation>Controlla il sensore e il suo collegamento.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="489"/>
         <source>Input %1</source>
         <translation>Ingresso %1</translation>
     </message>
@@ -426,17 +344,14 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="70"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Il datalogger è scollegato. Verifica che sia acceso e nel raggio di comunicazione. I dati dell&apos;esperimento restano nella memoria del datalogger: potrai recuperarli più tardi con «Scarica».</translation>
     </message>
     <message>
-        <location filename="../loggers/KeptSamples.cpp" line="36"/>
         <source>No samples had arrived.</source>
         <translation>Non era ancora arrivato nessun campione.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/KeptSamples.cpp" line="50"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>Campioni conservati in «%1»: %n.</numerusform>
@@ -444,7 +359,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/KeptSamples.cpp" line="52"/>
         <source>Samples kept in &quot;%1&quot;: up to %n.</source>
         <translation>
             <numerusform>Campioni conservati in «%1»: fino a %n.</numerusform>
@@ -452,7 +366,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/KeptSamples.cpp" line="55"/>
         <source>Samples kept in &quot;%1&quot;: %n of %2.</source>
         <translation>
             <numerusform>Campioni conservati in «%1»: %n su %2.</numerusform>
@@ -460,7 +373,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/KeptSamples.cpp" line="57"/>
         <source>Samples kept in &quot;%1&quot;: up to %n of %2.</source>
         <translation>
             <numerusform>Campioni conservati in «%1»: fino a %n su %2.</numerusform>
@@ -468,73 +380,59 @@
         </translation>
     </message>
     <message>
-        <location filename="../loggers/KeptSamples.cpp" line="81"/>
         <source>The download is incomplete: some of its data did not arrive whole.</source>
         <translation>Lo scaricamento è incompleto: una parte dei dati non è arrivata integra.</translation>
     </message>
     <message>
-        <location filename="../loggers/KeptSamples.cpp" line="84"/>
         <source>Missing samples: %1.</source>
         <translation>Campioni mancanti: %1.</translation>
     </message>
     <message>
-        <location filename="../loggers/KeptSamples.cpp" line="87"/>
         <source>The logger still holds the run. Download it again?</source>
         <translation>La prova è ancora memorizzata nel datalogger. Scaricarla di nuovo?</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Il datalogger su %1 non ha risposto alla richiesta di fermare la prova, quindi Velmo lo ha scollegato.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="89"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Verifica che il datalogger sia acceso e il cavo collegato, poi scegli Connetti nel menu Datalogger.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="96"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Il datalogger su %1 è stato scollegato durante la prova.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Ricollega il datalogger per continuare.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
         <translation>Il datalogger su %1 ha smesso di inviare dati prima della fine della prova, quindi Velmo ha terminato la prova.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
         <translation>Prima della prossima prova verifica che il datalogger sia acceso e il cavo collegato.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aggiornamento completato.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>Aggiornamento completato.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>Aggiornamento firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Si è verificato un problema durante l&apos;aggiornamento. Per ripristinare, tieni premuto il pulsante di accensione finché il LED non diventa rosso, poi rilascialo e riprova l&apos;aggiornamento.</translation>
     </message>
@@ -542,87 +440,70 @@
 <context>
     <name>CExperimentModeDialog</name>
     <message>
-        <location filename="../forms/CExperimentModeDialog.ui" line="14"/>
         <source>Sampling Mode</source>
         <translation>Modalità di campionamento</translation>
     </message>
     <message>
-        <location filename="../forms/CExperimentModeDialog.ui" line="113"/>
         <source>Auto Sampling</source>
         <translation>Campionamento automatico</translation>
     </message>
     <message>
-        <location filename="../forms/CExperimentModeDialog.ui" line="136"/>
         <source>Event Based Time Measuring</source>
         <translation>Misura di tempi con fotocellule</translation>
     </message>
     <message>
-        <location filename="../forms/CExperimentModeDialog.ui" line="289"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../forms/CExperimentModeDialog.ui" line="296"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>Grandezza</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>Velocità</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>Accelerazione</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>Metodo</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>Con una fotocellula</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>Tra fotocellule</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>Pendolo (una fotocellula)</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>Distanza</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
         <translation>Il valore non può essere negativo.</translation>
     </message>
@@ -630,23 +511,18 @@
 <context>
     <name>CFileDownLoader</name>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="24"/>
         <source>not an http or https address</source>
         <translation>non è un indirizzo http o https</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>reindirizzato a un indirizzo non consentito</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="59"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="98"/>
         <source>larger than %1 bytes</source>
         <translation>più grande di %1 byte</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="64"/>
         <source>no answer within the time-out</source>
         <translation>nessuna risposta entro il tempo massimo</translation>
     </message>
@@ -654,155 +530,114 @@
 <context>
     <name>CFullSetupWindow</name>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="83"/>
         <source>Sensors</source>
         <translation>Sensori</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="97"/>
         <source> Auto Detection</source>
         <translation> Rilevamento automatico</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="194"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Range</source>
         <translation>Portata</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Icon</source>
         <translation>Icona</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="99"/>
         <source>Measurements</source>
         <translation>Grandezze</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Color</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Plot</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Scale</source>
         <translation>Scala</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Current Reading</source>
         <translation>Lettura attuale</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Trigger</source>
         <translation>Trigger</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="100"/>
         <source>Calibrate</source>
         <translation>Calibra</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="308"/>
         <source>Sampling</source>
         <translation>Campionamento</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="338"/>
         <source>Manual Values</source>
         <translation>Valori manuali</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="351"/>
         <source>Rate</source>
         <translation>Frequenza</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="381"/>
         <source>X Axis Title</source>
         <translation>Titolo asse X</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="404"/>
         <source>Samples</source>
         <translation>Campioni</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="434"/>
         <source>Set Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="451"/>
         <source>Duration</source>
         <translation>Durata</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="498"/>
         <source>X Axis</source>
         <translation>Asse X</translation>
     </message>
     <message>
-        <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="102"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Riepilogo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="89"/>
         <source>Full Setup</source>
         <translation>Tutte le impostazioni</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="195"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="286"/>
         <source>Sample</source>
         <translation>N. campione</translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/ExperimentLength.cpp" line="17"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n giorno</numerusform>
@@ -810,7 +645,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/ExperimentLength.cpp" line="19"/>
         <source>%n hours</source>
         <translation>
             <numerusform>%n ora</numerusform>
@@ -818,7 +652,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/ExperimentLength.cpp" line="21"/>
         <source>%n minutes</source>
         <translation>
             <numerusform>%n minuto</numerusform>
@@ -826,7 +659,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/ExperimentLength.cpp" line="25"/>
         <source>%n seconds</source>
         <translation>
             <numerusform>%n secondo</numerusform>
@@ -834,7 +666,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/ExperimentLength.cpp" line="44"/>
         <source>%1 seconds</source>
         <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
         <translation>
@@ -843,7 +674,6 @@
         </translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="69"/>
         <source>%1 %2</source>
         <comment>a length in two parts: the larger unit, then the next (&quot;1 minute 40 seconds&quot;)</comment>
         <translation>%1 %2</translation>
@@ -852,213 +682,166 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>Troppo pochi campioni.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>Valori non validi.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="93"/>
-        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>Valori non validi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>Fuori intervallo.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos è definito in [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin è definito in [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>Curva di potenza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>I dati devono essere maggiori di zero</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>La regressione esponenziale è definita in (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>I valori devono essere maggiori di 0</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>Questi campioni non determinano la curva: scegli un grado più basso o un intervallo più ampio.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>Questi campioni sono stati presi a mano, senza un intervallo fisso, quindi non hanno uno spettro di frequenza.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>Memoria insufficiente.</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
-        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="224"/>
         <source>Integral</source>
         <translation>Integrale</translation>
     </message>
     <message>
-        <location filename="../analysis/SeriesAverager.cpp" line="85"/>
         <source>Avg</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>Pressione arteriosa</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>Misura della pressione arteriosa non valida.</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>Pressione sistolica</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>Pressione diastolica</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>PAM (pressione arteriosa media)</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>Polso:</translation>
     </message>
     <message>
-        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="324"/>
         <source>Linear</source>
         <translation>Lineare</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="326"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Curva polinomiale(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="328"/>
         <source>Power-Curve(%1)</source>
         <translation>Curva di potenza(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="330"/>
         <source>Exponential-Curve</source>
         <translation>Curva esponenziale</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>Frequenza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>di</translation>
     </message>
     <message>
-        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>Verifica che i dati mostrati corrispondano alla grandezza e/o al metodo scelti</translation>
     </message>
     <message>
-        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>La fotocellula è stata oscurata e liberata in un tempo nullo: non si può calcolare alcun valore. Verifica la frequenza di campionamento dei dati.</translation>
     </message>
     <message>
-        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1067,80 +850,62 @@
 <context>
     <name>CGraphProperties</name>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
-        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>Graph Properties</source>
         <translation>Proprietà del grafico</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="31"/>
         <source>Plot</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="45"/>
         <source>Auto scale</source>
         <translation>Scala automatica</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="61"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="72"/>
         <source>Max</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="99"/>
         <source>Color</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="115"/>
         <source>Plot Style</source>
         <translation>Stile della curva</translation>
     </message>
     <message>
-        <location filename="../forms/CGraphProperties.ui" line="123"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="76"/>
         <source>micro</source>
         <translation>micro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The minimum is not a number.</source>
         <translation>Il minimo non è un numero.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The maximum is not a number.</source>
         <translation>Il massimo non è un numero.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="153"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Il minimo deve essere minore del massimo.</translation>
     </message>
@@ -1148,165 +913,122 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
-        <location filename="../graph/GraphExporter.cpp" line="89"/>
-        <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="139"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Vuoi davvero eliminare questa annotazione?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="229"/>
-        <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="157"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="229"/>
-        <location filename="../graph/GraphReadouts.cpp" line="163"/>
-        <location filename="../graph/GraphReadouts.cpp" line="223"/>
-        <location filename="../graph/GraphReadouts.cpp" line="242"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="230"/>
-        <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="157"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="49"/>
         <source>Samples</source>
         <translation>N. campione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="89"/>
         <source>Saving file failed.</source>
         <translation>Impossibile salvare il file.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Exporting the graph ...</source>
         <translation>Esportazione del grafico ...</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="130"/>
         <source>Cannot launch spreadsheet.</source>
         <translation>Impossibile avviare il foglio di calcolo.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="149"/>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="176"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Vuoi davvero eliminare questa curva?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="151"/>
         <source> Slope = </source>
         <translation> Pendenza = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="223"/>
         <source>Area = </source>
         <translation>Area = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="237"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="51"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Crop</source>
         <translation>Ritaglia</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Pan</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Autoscale</source>
         <translation>Scala automatica</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Cursor</source>
         <translation>Cursore</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Second Cursor</source>
         <translation>Secondo cursore</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Add Annotation</source>
         <translation>Aggiungi annotazione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Move Annotation</source>
         <translation>Sposta annotazione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Properties</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Copy Graph</source>
         <translation>Copia grafico</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Predict</source>
         <translation>Previsione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Add Prediction</source>
         <translation>Disegna previsione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Erase Prediction</source>
         <translation>Cancella previsione</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="39"/>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
@@ -1314,18 +1036,14 @@
 <context>
     <name>CHistoryWindow</name>
     <message>
-        <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>Cronologia</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Vuoi davvero eliminare questi dati?</translation>
     </message>
@@ -1333,52 +1051,42 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="231"/>
         <source>Trying to connect...</source>
         <translation>Connessione in corso...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="293"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="297"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="123"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Collega il datalogger tramite USB prima di aggiornarne il firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="126"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Il firmware si può aggiornare solo tramite USB. Collega il datalogger tramite USB e riprova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="129"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Il datalogger è occupato. Ferma l&apos;esperimento e riprova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="132"/>
         <source>The firmware file cannot be read.</source>
         <translation>Impossibile leggere il file del firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="135"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Questo file del firmware non è adatto a questo modello di datalogger.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="138"/>
         <source>Firmware update</source>
         <translation>Aggiornamento firmware</translation>
     </message>
@@ -1386,13 +1094,11 @@
 <context>
     <name>CManualXValueDialog</name>
     <message>
-        <location filename="../setup/ManualXValueDialog.cpp" line="27"/>
         <source>Enter next</source>
         <comment>part of string &apos;Enter next value&apos;</comment>
         <translation>Inserisci per</translation>
     </message>
     <message>
-        <location filename="../setup/ManualXValueDialog.cpp" line="28"/>
         <source>value</source>
         <comment>part of string &apos;Enter next value&apos;</comment>
         <translation>il valore successivo</translation>
@@ -1401,12 +1107,10 @@
 <context>
     <name>CMetersWindow</name>
     <message>
-        <location filename="../forms/CMetersWindow.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>Indicatori</translation>
     </message>
@@ -1414,32 +1118,26 @@
 <context>
     <name>CMinimalSetupWindow</name>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="17"/>
         <source>Current Setup Summary</source>
         <translation>Riepilogo impostazioni</translation>
     </message>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="134"/>
         <source>Sampling rate:</source>
         <translation>Frequenza:</translation>
     </message>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="141"/>
         <source>&amp;Rate</source>
         <translation>&amp;Frequenza</translation>
     </message>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="153"/>
         <source>Duration:</source>
         <translation>Durata:</translation>
     </message>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="160"/>
         <source>&amp;Duration</source>
         <translation>&amp;Durata</translation>
     </message>
     <message>
-        <location filename="../forms/CMinimalSetupWindow.ui" line="212"/>
         <source>Full Setup &gt;&gt;</source>
         <translation>Tutte le impostazioni &gt;&gt;</translation>
     </message>
@@ -1447,1658 +1145,1379 @@
 <context>
     <name>CSensorInfo</name>
     <message>
-        <location filename="../sensors/SensorInfo.cpp" line="289"/>
-        <location filename="sensor_catalogue_texts.h" line="396"/>
         <source>ISE Amplifier</source>
         <comment>ISE sensor</comment>
         <translation>Amplificatore ISE</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="6"/>
         <source>Empty</source>
         <comment>Sensors List</comment>
         <translation>Vuoto</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="7"/>
         <source>Voltage</source>
         <comment>Sensors List</comment>
         <translation>Tensione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="8"/>
         <source>V</source>
         <comment>Sensors List</comment>
         <translation>V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="9"/>
         <source>±25V</source>
         <comment>Sensors List</comment>
         <translation>±25V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="10"/>
         <source>0 - 5V</source>
         <comment>Sensors List</comment>
         <translation>0 - 5V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="11"/>
         <source>±2.5V</source>
         <comment>Sensors List</comment>
         <translation>±2.5V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="12"/>
         <source>±50mV</source>
         <comment>Sensors List</comment>
         <translation>±50mV</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="13"/>
         <source>Light</source>
         <comment>Sensors List</comment>
         <translation>Luce</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="14"/>
         <source>lx</source>
         <comment>Sensors List</comment>
         <translation>lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="15"/>
         <source>0 - 130klx</source>
         <comment>Sensors List</comment>
         <translation>0 - 130klx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="16"/>
         <source>W/m²</source>
         <comment>Sensors List</comment>
         <translation>W/m²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="17"/>
         <source>0 - 190W/m²</source>
         <comment>Sensors List</comment>
         <translation>0 - 190W/m²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="18"/>
         <source>0 - 6.6lx</source>
         <comment>Sensors List</comment>
         <translation>0 - 6.6lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="19"/>
         <source>0 - 0.01W/m²</source>
         <comment>Sensors List</comment>
         <translation>0 - 0.01W/m²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="20"/>
         <source>Microphone</source>
         <comment>Sensors List</comment>
         <translation>Microfono</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="21"/>
         <source>Acceleration</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="22"/>
         <source>g</source>
         <comment>Sensors List</comment>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="23"/>
         <source>±5g</source>
         <comment>Sensors List</comment>
         <translation>±5g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="24"/>
         <source>m/s²</source>
         <comment>Sensors List</comment>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="25"/>
         <source>±50m/s²</source>
         <comment>Sensors List</comment>
         <translation>±50m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="26"/>
         <source>±10V</source>
         <comment>Sensors List</comment>
         <translation>±10V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="27"/>
         <source>Current</source>
         <comment>Sensors List</comment>
         <translation>Corrente</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="28"/>
         <source>A</source>
         <comment>Sensors List</comment>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="29"/>
         <source>±250mA</source>
         <comment>Sensors List</comment>
         <translation>±250mA</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="30"/>
         <source>±2.5A</source>
         <comment>Sensors List</comment>
         <translation>±2.5A</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="31"/>
         <source>0 - 20mA</source>
         <comment>Sensors List</comment>
         <translation>0 - 20mA</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="32"/>
         <source>pH</source>
         <comment>Sensors List</comment>
         <translation>pH</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="33"/>
         <source>0 - 14pH</source>
         <comment>Sensors List</comment>
         <translation>0 - 14pH</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="34"/>
         <source>Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="35"/>
         <source>°C</source>
         <comment>Sensors List</comment>
         <translation>°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="36"/>
         <source>-25 - 125°C</source>
         <comment>Sensors List</comment>
         <translation>-25 - 125°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="37"/>
         <source>°F</source>
         <comment>Sensors List</comment>
         <translation>°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="38"/>
         <source>-13 - 257°F</source>
         <comment>Sensors List</comment>
         <translation>-13 - 257°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="39"/>
         <source>-40 - 140°C</source>
         <comment>Sensors List</comment>
         <translation>-40 - 140°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="40"/>
         <source>-40 - 284°F</source>
         <comment>Sensors List</comment>
         <translation>-40 - 284°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="41"/>
         <source>±1V</source>
         <comment>Sensors List</comment>
         <translation>±1V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="42"/>
         <source>-5 - 110°C</source>
         <comment>Sensors List</comment>
         <translation>-5 - 110°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="43"/>
         <source>23 - 230°F</source>
         <comment>Sensors List</comment>
         <translation>23 - 230°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="44"/>
         <source>-200 - 400°C</source>
         <comment>Sensors List</comment>
         <translation>-200 - 400°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="45"/>
         <source>-328 - 752°F</source>
         <comment>Sensors List</comment>
         <translation>-328 - 752°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="46"/>
         <source>0 - 750°C</source>
         <comment>Sensors List</comment>
         <translation>0 - 750°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="47"/>
         <source>32 - 1382°F</source>
         <comment>Sensors List</comment>
         <translation>32 - 1382°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="48"/>
         <source>0 - 1200°C</source>
         <comment>Sensors List</comment>
         <translation>0 - 1200°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="49"/>
         <source>32 - 2192°F</source>
         <comment>Sensors List</comment>
         <translation>32 - 2192°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="50"/>
         <source>Heart rate (Exercise)</source>
         <comment>Sensors List</comment>
         <translation>Frequenza cardiaca (sotto sforzo)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="51"/>
         <source>bpm</source>
         <comment>Sensors List</comment>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="52"/>
         <source>0 - 200bpm</source>
         <comment>Sensors List</comment>
         <translation>0 - 200bpm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="53"/>
         <source>Flow</source>
         <comment>Sensors List</comment>
         <translation>Flusso</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="54"/>
         <source>m/s</source>
         <comment>Sensors List</comment>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="55"/>
         <source>0 - 4m/s</source>
         <comment>Sensors List</comment>
         <translation>0 - 4m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="56"/>
         <source>Pressure</source>
         <comment>Sensors List</comment>
         <translation>Pressione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="57"/>
         <source>bar</source>
         <comment>Sensors List</comment>
         <translation>bar</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="58"/>
         <source>150 - 1150mbar</source>
         <comment>Sensors List</comment>
         <translation>150 - 1150mbar</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="59"/>
         <source>atm</source>
         <comment>Sensors List</comment>
         <translation>atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="60"/>
         <source>0.148 - 1.135atm</source>
         <comment>Sensors List</comment>
         <translation>0.148 - 1.135atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="61"/>
         <source>Pa</source>
         <comment>Sensors List</comment>
         <translation>Pa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="62"/>
         <source>15 - 115kPa</source>
         <comment>Sensors List</comment>
         <translation>15 - 115kPa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="63"/>
         <source>ECG/EKG</source>
         <comment>Sensors List</comment>
         <translation>ECG</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="64"/>
         <source>Distance</source>
         <comment>Sensors List</comment>
         <translation>Distanza</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="65"/>
         <source>m</source>
         <comment>Sensors List</comment>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="66"/>
         <source>0.2 - 10m</source>
         <comment>Sensors List</comment>
         <translation>0.2 - 10m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="67"/>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
         <translation>Velocità (in uscita)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="68"/>
         <source>±10m/s</source>
         <comment>Sensors List</comment>
         <translation>±10m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="69"/>
         <source>Acceleration (Outgoing)</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione (in uscita)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="70"/>
         <source>±12m/s²</source>
         <comment>Sensors List</comment>
         <translation>±12m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="71"/>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
         <translation>Velocità (in entrata)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="72"/>
         <source>Acceleration (Incoming)</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione (in entrata)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="73"/>
         <source>Humidity 5%</source>
         <comment>Sensors List</comment>
         <translation>Umidità 5%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="74"/>
         <source>Humidity</source>
         <comment>Sensors List</comment>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="75"/>
         <source>%</source>
         <comment>Sensors List</comment>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="76"/>
         <source>0 - 100%</source>
         <comment>Sensors List</comment>
         <translation>0 - 100%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="77"/>
         <source>EEG</source>
         <comment>Sensors List</comment>
         <translation>EEG</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="78"/>
         <source>Oxygen DO2</source>
         <comment>Sensors List</comment>
         <translation>Ossigeno DO2</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="79"/>
         <source>Heart rate</source>
         <comment>Sensors List</comment>
         <translation>Frequenza cardiaca</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="80"/>
         <source>Conductivity</source>
         <comment>Sensors List</comment>
         <translation>Conducibilità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="81"/>
         <source>S</source>
         <comment>Sensors List</comment>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="82"/>
         <source>0 - 20mS</source>
         <comment>Sensors List</comment>
         <translation>0 - 20mS</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="83"/>
         <source>Spirometer</source>
         <comment>Sensors List</comment>
         <translation>Spirometro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="84"/>
         <source>L/min</source>
         <comment>Sensors List</comment>
         <translation>L/min</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="85"/>
         <source>±315L/min</source>
         <comment>Sensors List</comment>
         <translation>±315L/min</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="86"/>
         <source>L/sec</source>
         <comment>Sensors List</comment>
         <translation>L/sec</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="87"/>
         <source>±5.25L/sec</source>
         <comment>Sensors List</comment>
         <translation>±5.25L/sec</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="88"/>
         <source>GM counter</source>
         <comment>Sensors List</comment>
         <translation>Contatore Geiger</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="89"/>
         <source>Bq</source>
         <comment>Sensors List</comment>
         <translation>Bq</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="90"/>
         <source>0 - 1023Bq</source>
         <comment>Sensors List</comment>
         <translation>0 - 1023Bq</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="91"/>
         <source>Drop Counter</source>
         <comment>Sensors List</comment>
         <translation>Contagocce</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="92"/>
         <source>Volume</source>
         <comment>Sensors List</comment>
         <translation>Volume</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="93"/>
         <source>l</source>
         <comment>Sensors List</comment>
         <translation>l</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="94"/>
         <source>0 - 1023 * Drop Volume</source>
         <comment>Sensors List</comment>
         <translation>0 - 1023 * volume goccia</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="95"/>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
         <translation>Velocità del vento</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="96"/>
         <source>km/h</source>
         <comment>Sensors List</comment>
         <translation>km/h</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="97"/>
         <source>0 - 200km/h</source>
         <comment>Sensors List</comment>
         <translation>0 - 200km/h</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="103"/>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
         <translation>Direzione del vento</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="104"/>
         <source>deg</source>
         <comment>Sensors List</comment>
         <translation>deg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="105"/>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
         <translation>0 - 360deg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="106"/>
         <source>Smart pulley</source>
         <comment>Sensors List</comment>
         <translation>Puleggia intelligente</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="107"/>
         <source>Velocity</source>
         <comment>Sensors List</comment>
         <translation>Velocità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="108"/>
         <source>0 - 6m/s</source>
         <comment>Sensors List</comment>
         <translation>0 - 6m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="109"/>
         <source>infinite</source>
         <comment>Sensors List</comment>
         <translation>illimitata</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="110"/>
         <source>0 - 12m/s²</source>
         <comment>Sensors List</comment>
         <translation>0 - 12m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="111"/>
         <source>Colorimeter</source>
         <comment>Sensors List</comment>
         <translation>Colorimetro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="112"/>
         <source>20 - 90%</source>
         <comment>Sensors List</comment>
         <translation>20 - 90%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="113"/>
         <source>Force</source>
         <comment>Sensors List</comment>
         <translation>Forza</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="114"/>
         <source>Force, Pull - positive</source>
         <comment>Sensors List</comment>
         <translation>Forza, trazione positiva</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="115"/>
         <source>N</source>
         <comment>Sensors List</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="116"/>
         <source>±10N</source>
         <comment>Sensors List</comment>
         <translation>±10N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="117"/>
         <source>Force, Push - positive</source>
         <comment>Sensors List</comment>
         <translation>Forza, spinta positiva</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="118"/>
         <source>kg</source>
         <comment>Sensors List</comment>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="119"/>
         <source>0 - 1.02kg</source>
         <comment>Sensors List</comment>
         <translation>0 - 1.02kg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="121"/>
         <source>0 - 1020g</source>
         <comment>Sensors List</comment>
         <translation>0 - 1020g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="122"/>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="123"/>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="124"/>
         <source>T</source>
         <comment>Sensors List</comment>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="125"/>
         <source>±10mT</source>
         <comment>Sensors List</comment>
         <translation>±10mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="126"/>
         <source>gauss</source>
         <comment>Sensors List</comment>
         <translation>gauss</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="127"/>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
         <translation>±100gauss</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="128"/>
         <source>Humidity 2%</source>
         <comment>Sensors List</comment>
         <translation>Umidità 2%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="129"/>
         <source>0 - 700kPa</source>
         <comment>Sensors List</comment>
         <translation>0 - 700kPa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="130"/>
         <source>0 - 7000mbar</source>
         <comment>Sensors List</comment>
         <translation>0 - 7000mbar</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="131"/>
         <source>0 - 6.9atm</source>
         <comment>Sensors List</comment>
         <translation>0 - 6.9atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="132"/>
         <source>±50N</source>
         <comment>Sensors List</comment>
         <translation>±50N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="133"/>
         <source>0 - 5.1kg</source>
         <comment>Sensors List</comment>
         <translation>0 - 5.1kg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="134"/>
         <source>0 - 5100g</source>
         <comment>Sensors List</comment>
         <translation>0 - 5100g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="135"/>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
         <translation>±0.2mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="136"/>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
         <translation>±2gauss</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="137"/>
         <source>0 - 300lx</source>
         <comment>Sensors List</comment>
         <translation>0 - 300lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="138"/>
         <source>0 - 0.44W/m²</source>
         <comment>Sensors List</comment>
         <translation>0 - 0.44W/m²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="139"/>
         <source>g/L</source>
         <comment>Sensors List</comment>
         <translation>g/L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="140"/>
         <source>0 - 14mg/L</source>
         <comment>Sensors List</comment>
         <translation>0 - 14mg/L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="141"/>
         <source>Oxygen O2</source>
         <comment>Sensors List</comment>
         <translation>Ossigeno O2</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="142"/>
         <source>0 - 12.5mg/L</source>
         <comment>Sensors List</comment>
         <translation>0 - 12.5mg/L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="143"/>
         <source>0 - 25%</source>
         <comment>Sensors List</comment>
         <translation>0 - 25%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="144"/>
         <source>Rain</source>
         <comment>Sensors List</comment>
         <translation>Pioggia</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="145"/>
         <source>mm</source>
         <comment>Sensors List</comment>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="146"/>
         <source>0 - 204mm</source>
         <comment>Sensors List</comment>
         <translation>0 - 204mm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="147"/>
         <source>Rotary motion</source>
         <comment>Sensors List</comment>
         <translation>Moto rotatorio</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="148"/>
         <source>Angle</source>
         <comment>Sensors List</comment>
         <translation>Angolo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="149"/>
         <source>0-360°</source>
         <comment>Sensors List</comment>
         <translation>0-360°</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="150"/>
         <source>rad</source>
         <comment>Sensors List</comment>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="151"/>
         <source>0 - 6.28rad</source>
         <comment>Sensors List</comment>
         <translation>0 - 6.28rad</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="152"/>
         <source>±1000m</source>
         <comment>Sensors List</comment>
         <translation>±1000m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="153"/>
         <source>Angular velocity</source>
         <comment>Sensors List</comment>
         <translation>Velocità angolare</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="154"/>
         <source>rad/s</source>
         <comment>Sensors List</comment>
         <translation>rad/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="155"/>
         <source>±1000rad/s</source>
         <comment>Sensors List</comment>
         <translation>±1000rad/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="156"/>
         <source>Angular acceleration</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione angolare</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="157"/>
         <source>rad/s²</source>
         <comment>Sensors List</comment>
         <translation>rad/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="158"/>
         <source>±1000rad/s²</source>
         <comment>Sensors List</comment>
         <translation>±1000rad/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="159"/>
         <source>±1000m/s</source>
         <comment>Sensors List</comment>
         <translation>±1000m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="160"/>
         <source>±1000m/s²</source>
         <comment>Sensors List</comment>
         <translation>±1000m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="161"/>
         <source>0 - 10kPa</source>
         <comment>Sensors List</comment>
         <translation>0 - 10kPa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="162"/>
         <source>0 - 100mbar</source>
         <comment>Sensors List</comment>
         <translation>0 - 100mbar</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="163"/>
         <source>0 - 0.1atm</source>
         <comment>Sensors List</comment>
         <translation>0 - 0.1atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="164"/>
         <source>cm H2O</source>
         <comment>Sensors List</comment>
         <translation>cm H2O</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="165"/>
         <source>0 - 100cm</source>
         <comment>Sensors List</comment>
         <translation>0 - 100cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="166"/>
         <source>L</source>
         <comment>Sensors List</comment>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="167"/>
         <source>0 - 0.0785 * Diameter²</source>
         <comment>Sensors List</comment>
         <translation>0 - 0.0785 * diametro²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="168"/>
         <source>±2000gauss</source>
         <comment>Sensors List</comment>
         <translation>±2000gauss</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="169"/>
         <source>±0.2T</source>
         <comment>Sensors List</comment>
         <translation>±0.2T</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="170"/>
         <source>Sound</source>
         <comment>Sensors List</comment>
         <translation>Suono</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="171"/>
         <source>dB</source>
         <comment>Sensors List</comment>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="172"/>
         <source>40 - 110dB</source>
         <comment>Sensors List</comment>
         <translation>40 - 110dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="173"/>
         <source>CO2</source>
         <comment>Sensors List</comment>
         <translation>CO2</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="174"/>
         <source>ppm</source>
         <comment>Sensors List</comment>
         <translation>ppm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="175"/>
         <source>0 - 5000ppm</source>
         <comment>Sensors List</comment>
         <translation>0 - 5000ppm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="176"/>
         <source>Charge</source>
         <comment>Sensors List</comment>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="177"/>
         <source>Charge ±0.25</source>
         <comment>Sensors List</comment>
         <translation>Carica ±0.25</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="178"/>
         <source>C</source>
         <comment>Sensors List</comment>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="179"/>
         <source>±0.25μC</source>
         <comment>Sensors List</comment>
         <translation>±0.25μC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="180"/>
         <source>Light-150K</source>
         <comment>Sensors List</comment>
         <translation>Luce-150K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="181"/>
         <source>0 - 150klx</source>
         <comment>Sensors List</comment>
         <translation>0 - 150klx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="182"/>
         <source>Light-6000</source>
         <comment>Sensors List</comment>
         <translation>Luce-6000</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="183"/>
         <source>0 - 6000lx</source>
         <comment>Sensors List</comment>
         <translation>0 - 6000lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="184"/>
         <source>Light-600</source>
         <comment>Sensors List</comment>
         <translation>Luce-600</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="185"/>
         <source>0 - 600lx</source>
         <comment>Sensors List</comment>
         <translation>0 - 600lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="186"/>
         <source>Turbidity</source>
         <comment>Sensors List</comment>
         <translation>Torbidità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="187"/>
         <source>NTU</source>
         <comment>Sensors List</comment>
         <translation>NTU</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="188"/>
         <source>0 - 200NTU</source>
         <comment>Sensors List</comment>
         <translation>0 - 200NTU</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="189"/>
         <source>ISE</source>
         <comment>Sensors List</comment>
         <translation>ISE</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="190"/>
         <source>0-5V</source>
         <comment>Sensors List</comment>
         <translation>0-5V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="191"/>
         <source>Soil moisture</source>
         <comment>Sensors List</comment>
         <translation>Umidità del suolo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="192"/>
         <source>CB</source>
         <comment>Sensors List</comment>
         <translation>CB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="193"/>
         <source>0 - 200CB</source>
         <comment>Sensors List</comment>
         <translation>0 - 200CB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="194"/>
         <source>Charge ±0.025</source>
         <comment>Sensors List</comment>
         <translation>Carica ±0.025</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="195"/>
         <source>±0.025μC</source>
         <comment>Sensors List</comment>
         <translation>±0.025μC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="196"/>
         <source>Blood Pressure</source>
         <comment>Sensors List</comment>
         <translation>Pressione arteriosa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="197"/>
         <source>Cuff Pressure</source>
         <comment>Sensors List</comment>
         <translation>Pressione del bracciale</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="198"/>
         <source>mmHg</source>
         <comment>Sensors List</comment>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="199"/>
         <source>0 - 250 mmHg</source>
         <comment>Sensors List</comment>
         <translation>0 - 250 mmHg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="200"/>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico a 2 assi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="201"/>
         <source>±40mT</source>
         <comment>Sensors List</comment>
         <translation>±40mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="202"/>
         <source>±100mT</source>
         <comment>Sensors List</comment>
         <translation>±100mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="203"/>
         <source>UVA</source>
         <comment>Sensors List</comment>
         <translation>UVA</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="204"/>
         <source>0 - 200[W/m²]</source>
         <comment>Sensors List</comment>
         <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="205"/>
         <source>0 - 10[W/m²]</source>
         <comment>Sensors List</comment>
         <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="206"/>
         <source>0 - 1[W/m²]</source>
         <comment>Sensors List</comment>
         <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="207"/>
         <source>UVB</source>
         <comment>Sensors List</comment>
         <translation>UVB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="208"/>
         <source>0 - 0.1[W/m²]</source>
         <comment>Sensors List</comment>
         <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="209"/>
         <source>20 - 400kPa</source>
         <comment>Sensors List</comment>
         <translation>20 - 400kPa</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="210"/>
         <source>200 - 4000mbar</source>
         <comment>Sensors List</comment>
         <translation>200 - 4000mbar</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="211"/>
         <source>0 - 3.95atm</source>
         <comment>Sensors List</comment>
         <translation>0 - 3.95atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="212"/>
         <source>-30 - 50°C</source>
         <comment>Sensors List</comment>
         <translation>-30 - 50°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="213"/>
         <source>-22 - 122°F</source>
         <comment>Sensors List</comment>
         <translation>-22 - 122°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
         <translation>243.15 - 323.15K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="216"/>
         <source>UV</source>
         <comment>Sensors List internal UV</comment>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="217"/>
         <source>UV</source>
         <comment>Sensors List</comment>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="218"/>
         <source>0.19 - 3.95atm</source>
         <comment>Sensors List</comment>
         <translation>0.19 - 3.95atm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="219"/>
         <source>Sound 45-80dB</source>
         <comment>Sensors List</comment>
         <translation>Suono 45-80dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="220"/>
         <source>45 - 80dB</source>
         <comment>Sensors List</comment>
         <translation>45 - 80dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="221"/>
         <source>±1.5V</source>
         <comment>Sensors List</comment>
         <translation>±1.5V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="222"/>
         <source>Oxygen</source>
         <comment>Sensors List</comment>
         <translation>Ossigeno</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="223"/>
         <source>0 - 250mmHg</source>
         <comment>Sensors List</comment>
         <translation>0 - 250mmHg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="224"/>
         <source>Sound 65-110dB</source>
         <comment>Sensors List</comment>
         <translation>Suono 65-110dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="225"/>
         <source>65 - 110dB</source>
         <comment>Sensors List</comment>
         <translation>65 - 110dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="226"/>
         <source>Surface Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura superficiale</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
         <translation>233.15 - 413.15K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="228"/>
         <source>350-10000ppm</source>
         <comment>Sensors List</comment>
         <translation>350-10000ppm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
         <translation>73 - 673K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="230"/>
         <source>Acceleration X</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione X</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="231"/>
         <source>±6g</source>
         <comment>Sensors List</comment>
         <translation>±6g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="232"/>
         <source>Acceleration Y</source>
         <comment>Sensors List</comment>
         <translation>Accelerazione Y</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="233"/>
         <source>0 - 1000m</source>
         <comment>Sensors List</comment>
         <translation>0 - 1000m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="234"/>
         <source>PhotoGate</source>
         <comment>Sensors List</comment>
         <translation>Fotocellula</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="235"/>
         <source>0 - 5</source>
         <comment>Sensors List</comment>
         <translation>0 - 5</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="242"/>
         <source>Voltage ±30V</source>
         <comment>Sensors List</comment>
         <translation>Tensione ±30V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="243"/>
         <source>±30V</source>
         <comment>Sensors List</comment>
         <translation>±30V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="244"/>
         <source>TRMS</source>
         <comment>Sensors List</comment>
         <translation>TRMS</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="245"/>
         <source>0-20V</source>
         <comment>Sensors List</comment>
         <translation>0-20V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="256"/>
         <source>±10m/s²</source>
         <comment>Sensors List</comment>
         <translation>±10m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="330"/>
         <source>Total Counts</source>
         <comment>Sensors List</comment>
         <translation>Conteggi totali</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="331"/>
         <source>0 - 1000000000</source>
         <comment>Sensors List</comment>
         <translation>0 - 1000000000</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="332"/>
         <source>Counts Per Minute</source>
         <comment>Sensors List</comment>
         <translation>Conteggi al minuto</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="333"/>
         <source>CPM</source>
         <comment>Sensors List</comment>
         <translation>CPM</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="334"/>
         <source>0 - 350000CPM</source>
         <comment>Sensors List</comment>
         <translation>0 - 350000CPM</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="335"/>
         <source>Counts Per Second</source>
         <comment>Sensors List</comment>
         <translation>Conteggi al secondo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="336"/>
         <source>CPS</source>
         <comment>Sensors List</comment>
         <translation>CPS</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="337"/>
         <source>0 - 3500CPS</source>
         <comment>Sensors List</comment>
         <translation>0 - 3500CPS</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="343"/>
         <source>0 - 1000000mm</source>
         <comment>Sensors List</comment>
         <translation>0 - 1000000mm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
         <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="345"/>
         <source>Force ±10N</source>
         <comment>Sensors List</comment>
         <translation>Forza ±10N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="346"/>
         <source>Force ±50N</source>
         <comment>Sensors List</comment>
         <translation>Forza ±50N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="358"/>
         <source>-40 - 125°C</source>
         <comment>Sensors List</comment>
         <translation>-40 - 125°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="361"/>
         <source>0 - 11[W/m²]</source>
         <comment>Sensors List</comment>
         <translation>0 - 11[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="362"/>
         <source>0 - 128000klx</source>
         <comment>Sensors List</comment>
         <translation>0 - 128000klx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="363"/>
         <source>0-150klx</source>
         <comment>Light Sensor range</comment>
         <translation>0-150klx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="364"/>
         <source>0-6000lx</source>
         <comment>Light Sensor range</comment>
         <translation>0-6000lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="365"/>
         <source>0-600lx</source>
         <comment>Light Sensor range</comment>
         <translation>0-600lx</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="366"/>
         <source>0 - 10[W/m²]</source>
         <comment>UVA Sensor range</comment>
         <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="367"/>
         <source>0 - 200[W/m²]</source>
         <comment>UVA Sensor range</comment>
         <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="368"/>
         <source>65-110dB</source>
         <comment>Sound range</comment>
         <translation>65-110dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="369"/>
         <source>45-80dB</source>
         <comment>Sound range</comment>
         <translation>45-80dB</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="370"/>
         <source>Normal</source>
         <comment>Microphone</comment>
         <translation>Normale</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="371"/>
         <source>Sensitive</source>
         <comment>Microphone</comment>
         <translation>Sensibile</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="372"/>
         <source>± 50N</source>
         <comment>force range</comment>
         <translation>± 50N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="373"/>
         <source>± 10N</source>
         <comment>force range</comment>
         <translation>± 10N</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="374"/>
         <source>0 - 1[W/m²]</source>
         <comment>UVA Sensor range</comment>
         <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="375"/>
         <source>0 - 10[W/m²]</source>
         <comment>UVB Sensor range</comment>
         <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="376"/>
         <source>0 - 1[W/m²]</source>
         <comment>UVB Sensor range</comment>
         <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="377"/>
         <source>0 - 0.1[W/m²]</source>
         <comment>UVB Sensor range</comment>
         <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="378"/>
         <source>± 25V</source>
         <comment>Voltage Multi-Range</comment>
         <translation>± 25V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="379"/>
         <source>± 10V</source>
         <comment>Voltage Multi-Range</comment>
         <translation>± 10V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="380"/>
         <source>± 1V</source>
         <comment>Voltage Multi-Range</comment>
         <translation>± 1V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="381"/>
         <source>ISE0</source>
         <translation>ISE0</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="382"/>
         <source>ISE1</source>
         <translation>ISE1</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="383"/>
         <source>±250nC</source>
         <translation>±250nC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="384"/>
         <source>±25nC</source>
         <translation>±25nC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="385"/>
         <source>Triple Axis Magnetic</source>
         <comment>Magnetic range</comment>
         <translation>Campo magnetico a 3 assi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="386"/>
         <source>Dual Axis Magnetic</source>
         <comment>Magnetic range</comment>
         <translation>Campo magnetico a 2 assi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="387"/>
         <source>Ammonium</source>
         <translation>Ammonio</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="388"/>
         <source>Bromide</source>
         <translation>Bromuro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="389"/>
         <source>Calcium</source>
         <translation>Calcio</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="390"/>
         <source>Chloride</source>
         <translation>Cloruro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="391"/>
         <source>Fluoride</source>
         <translation>Fluoruro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="392"/>
         <source>Lead</source>
         <translation>Piombo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="393"/>
         <source>Nitrate</source>
         <translation>Nitrato</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="394"/>
         <source>Potassium</source>
         <translation>Potassio</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="395"/>
         <source>Sodium</source>
         <translation>Sodio</translation>
     </message>
@@ -3106,17 +2525,14 @@
 <context>
     <name>CSetupSummaryMeasurement</name>
     <message>
-        <location filename="../forms/CSetupSummaryMeasurement.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="275"/>
         <source>Trigger Sensor</source>
         <translation>Sensore di trigger</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="277"/>
         <source>Zero Set</source>
         <translation>Azzerato</translation>
     </message>
@@ -3124,23 +2540,18 @@
 <context>
     <name>CSetupSummaryRow</name>
     <message>
-        <location filename="../forms/CSetupSummaryRow.ui" line="20"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="103"/>
         <source>Sensor Port</source>
         <translation>Porta del sensore</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="148"/>
         <source>Port Number</source>
         <translation>Numero di porta</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="110"/>
         <source>Calibrated</source>
         <translation>Calibrato</translation>
     </message>
@@ -3148,77 +2559,62 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>Ogni ora</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>Ogni 30 minuti</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>Ogni 10 minuti</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>Ogni minuto</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>Ogni 10 secondi</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>Ogni secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>10 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>25 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>50 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>100 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>500 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>1000 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>10000 campioni al secondo</translation>
     </message>
     <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>100000 campioni al secondo</translation>
     </message>
     <message numerus="yes">
-        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
         <source>%n samples per second</source>
         <translation>
             <numerusform>%n campione al secondo</numerusform>
@@ -3229,18 +2625,14 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="582"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="134"/>
         <source>Trying to connect...</source>
         <translation>Connessione in corso...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="583"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Impossibile leggere i dati memorizzati nel datalogger: non è stato scaricato nulla. Riprova a scaricare.</translation>
     </message>
@@ -3248,12 +2640,10 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>Nella tabella si possono inserire solo numeri reali</translation>
     </message>
@@ -3261,7 +2651,6 @@
 <context>
     <name>CTableModel</name>
     <message>
-        <location filename="../views/TableModel.cpp" line="29"/>
         <source>Time (mm:ss)</source>
         <translation>Tempo (mm:ss)</translation>
     </message>
@@ -3269,64 +2658,50 @@
 <context>
     <name>CTableWindow</name>
     <message>
-        <location filename="../forms/CTableWindow.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/CTableWindow.ui" line="158"/>
         <source>CheckBox</source>
         <translation>Casella</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="553"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinter.cpp" line="110"/>
         <source>Page </source>
         <translation>Pagina </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>Tabella</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="182"/>
         <source>Track Data</source>
         <translation>Segui i dati</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="25"/>
         <source>Font Settings</source>
         <translation>Carattere</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="297"/>
         <source>Samples</source>
         <translation>N. campione</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="775"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="434"/>
         <source>Remove column?</source>
         <translation>Eliminare la colonna?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="671"/>
         <source>Change Column Font</source>
         <translation>Cambia carattere della colonna</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="672"/>
         <source>Remove Column</source>
         <translation>Elimina colonna</translation>
     </message>
@@ -3334,131 +2709,102 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="51"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="81"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="83"/>
         <source>Play</source>
         <translation>Riproduci</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="85"/>
         <source>Move Axis</source>
         <translation>Sposta assi</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="87"/>
         <source>Show Axes</source>
         <translation>Mostra assi</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="89"/>
         <source>Set Axis Angle</source>
         <translation>Angolo degli assi</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="91"/>
         <source>Set Object</source>
         <translation>Scegli oggetto</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="92"/>
         <source>Start Tracking</source>
         <translation>Avvia tracciamento</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="96"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>Tracciamento automatico/manuale</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="100"/>
         <source>Previous Frame</source>
         <translation>Fotogramma precedente</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="102"/>
         <source>Next Frame</source>
         <translation>Fotogramma successivo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="107"/>
         <source>Track Object:</source>
         <translation>Oggetto tracciato:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="133"/>
         <source>Open Video File</source>
         <translation>Apri file video</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="134"/>
         <source>Video Files</source>
         <translation>File video</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Il nome del file che stai aprendo contiene caratteri non consentiti. Rinomina il file e riprova.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="148"/>
         <source>Loading video file failed...</source>
         <translation>Impossibile caricare il file video...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="160"/>
         <source>Video file not found.</source>
         <translation>File video non trovato.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Loading video file failed </source>
         <translation>Impossibile caricare il file video </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="199"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Impossibile caricare il file video. Installa i codec adatti a questo file.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Video Analysis</source>
         <translation>Analisi video</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="27"/>
         <source>Video Analysis </source>
         <translation>Analisi video </translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="35"/>
         <source>X Position</source>
         <translation>Posizione X</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="37"/>
         <source>Y Position</source>
         <translation>Posizione Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="645"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Impossibile copiare il video accanto al file dell&apos;area di lavoro: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="679"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>L&apos;area di lavoro indica un video che non si può aprire: %1</translation>
     </message>
@@ -3466,63 +2812,50 @@
 <context>
     <name>CVideoWindow</name>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="48"/>
         <source>TextLabel</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="88"/>
         <source>start recording</source>
         <translation>avvia registrazione</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="94"/>
         <source>Run Experiment</source>
         <translation>Avvia esperimento</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="100"/>
         <source>play</source>
         <translation>riproduci</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="111"/>
         <source>00:00:00</source>
         <translation>00:00:00</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="52"/>
         <source>Synced Video</source>
         <translation>Video sincronizzato</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>videocamera non disponibile</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="190"/>
-        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>Errore di registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>Impossibile registrare il video in %1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>Ferma registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>Avvia registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>Errore della videocamera</translation>
     </message>
@@ -3530,36 +2863,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="50"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="64"/>
-        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="65"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="93"/>
-        <location filename="../shell/AnalysisCommands.cpp" line="106"/>
         <source>Please select plot.</source>
         <translation>Seleziona una curva.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="105"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Metti due cursori su una curva.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="126"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Dai tuoi dati verrà ora creato un grafico della trasformata di Fourier. Per vedere i dati originali, trascina la prova originale in un nuovo grafico.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="181"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 si può aprire quando la prova è terminata.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3572,7 +2895,6 @@ Per risolvere, aggiungi il tuo account utente «%2» al gruppo «%3», a cui app
 poi esci dalla sessione, rientra e scegli Connetti nel menu Datalogger.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3581,60 +2903,47 @@ Close the other program (a terminal program or another Velmo, for example), then
 Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro Velmo), poi scegli Connetti nel menu Datalogger.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>Nessun datalogger rilevato</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerProgress.cpp" line="24"/>
-        <location filename="../shell/LoggerProgress.cpp" line="47"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Scaricamento...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>Aggiornamento completato.</translation>
     </message>
     <message>
-        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>Nessuna curva</translation>
     </message>
     <message>
-        <location filename="../shell/HelpCommands.cpp" line="37"/>
-        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Impossibile trovare le pagine della guida. Velmo le cerca nella cartella «%1»; reinstalla Velmo per ripristinarle.</translation>
     </message>
     <message>
-        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Impossibile avviare un programma per mostrare la pagina della guida. Apri «%1» in un browser web.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="154"/>
         <source>Logger</source>
         <translation>Datalogger</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="155"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Il datalogger non è riuscito ad avviare la prova. Ricollega il datalogger.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="430"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>Questo file non è supportato dalla tua versione di Velmo.</translation>
@@ -3643,166 +2952,128 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>Il file contiene più di %1 prove; sono state importate solo le prime %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>È stata saltata una serie di dati che non appartiene ad alcuna prova.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>Il file contiene più di %1 serie di dati; sono state importate solo le prime %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>Sono stati saltati valori che non appartengono ad alcuna serie di dati.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>Una serie di dati contiene meno valori di quanto dichiara il file; sono stati importati quelli presenti.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="422"/>
         <source>The file is empty.</source>
         <translation>Il file è vuoto.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="426"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>Non è un file di dati nel vecchio formato di Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="513"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>Un record al byte %1 ha una lunghezza non valida (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="553"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>Impossibile aprire questo file: è stato scritto da una vecchia versione di Velmo in una forma che questa versione non legge. Contatta l&apos;assistenza di Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="569"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="375"/>
         <source>%1 could not be opened: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="581"/>
         <source>The open workspace was left as it was.</source>
         <translation>L&apos;area di lavoro aperta non è stata modificata.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="584"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 supera %2 MB, più di quanto possa contenere un file di dati nel vecchio formato di Velmo. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="595"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
         <source>Opening %1 ...</source>
         <translation>Apertura di %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="606"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>Impossibile leggere %1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="610"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 non è stato importato. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="624"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 è danneggiato. È stato importato ciò che si è potuto leggere:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="713"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="470"/>
         <source>The runs and series could not be opened.</source>
         <translation>Impossibile aprire le prove e le serie di dati.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="746"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>Una serie di dati contiene più valori X che Y, o viceversa; i valori senza corrispondente sono stati esclusi.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="755"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>Una serie di dati contiene valori X senza valori Y; sono stati esclusi.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="758"/>
         <source>There was not enough memory for every value.</source>
         <translation>La memoria non bastava per tutti i valori.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 non è un file di area di lavoro di Velmo. L&apos;area di lavoro aperta non è stata modificata.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 è danneggiato. È stato aperto ciò che si è potuto leggere:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="445"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="523"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="544"/>
         <source>The file ends inside a record.</source>
         <translation>Il file termina a metà di un record.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="454"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
         <source>The file holds records of another format.</source>
         <translation>Il file contiene record di un altro formato.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="479"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>È stata esclusa una prova i cui identificativi coincidono con altri.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="480"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>È stata esclusa una serie di dati i cui identificativi coincidono con altri.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A run could not be read completely.</source>
         <translation>Impossibile leggere completamente una prova.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="484"/>
         <source>A series could not be read completely.</source>
         <translation>Impossibile leggere completamente una serie di dati.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="491"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>Il file contiene più di %1 finestre; sono state aperte solo le prime %1.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>Il file contiene una finestra di un tipo che questa versione di Velmo non sa aprire.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="502"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="515"/>
         <source>A window could not be read completely.</source>
         <translation>Impossibile leggere completamente una finestra.</translation>
     </message>
@@ -3810,27 +3081,22 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="89"/>
         <source>The folder %1 does not exist.</source>
         <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="94"/>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="99"/>
         <source>Part of the workspace could not be stored.</source>
         <translation>Non è stato possibile salvare una parte dell&apos;area di lavoro.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
         <translation>Impossibile scrivere completamente %1: il disco potrebbe essere pieno o guasto. Il file che c&apos;era è rimasto com&apos;era.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="119"/>
         <source>Saving %1 ...</source>
         <translation>Salvataggio di %1 ...</translation>
     </message>
@@ -3838,138 +3104,106 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CalibrationDialog</name>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="26"/>
         <source>Calibration</source>
         <translation>Calibrazione</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="59"/>
         <source>Choose measurement:</source>
         <translation>Scegli la grandezza:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="71"/>
         <source>Wheel Radius</source>
         <translation>Raggio della ruota</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="85"/>
         <source>Real Reading</source>
         <translation>Valore reale</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="95"/>
         <source>Measured Reading</source>
         <translation>Valore misurato</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="103"/>
         <source>Point 1:</source>
         <translation>Punto 1:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="181"/>
         <source>Point 2:</source>
         <translation>Punto 2:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="262"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="272"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="289"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="286"/>
         <source>Calibrate</source>
         <translation>Calibra</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="178"/>
         <source>5 mm</source>
         <translation>5 mm</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="179"/>
         <source>15 mm</source>
         <translation>15 mm</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="180"/>
         <source>25 mm</source>
         <translation>25 mm</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="183"/>
         <source>23.8mm (Green)</source>
         <translation>23.8mm (verde)</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="184"/>
         <source>31.8mm (Black)</source>
         <translation>31.8mm (nero)</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="211"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="278"/>
         <source>Calibrated</source>
         <translation>Calibrato</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="427"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <source>Please enter a real value</source>
         <translation>Inserisci un valore reale</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="478"/>
         <source>The value is out of range</source>
         <translation>Il valore è fuori intervallo</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="478"/>
         <source>Sensor Range is:</source>
         <translation>Portata del sensore:</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="479"/>
         <source>to</source>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>Valori non consentiti.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>I valori misurati non possono essere uguali.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>Per questo sensore i valori reali non possono essere negativi.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Per calibrare un&apos;altra grandezza verrà eliminata la calibrazione del sensore. Continuare?</translation>
     </message>
@@ -3977,92 +3211,74 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CurveFitDialog</name>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="14"/>
         <source>Curve Fit</source>
         <translation>Regressione</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="89"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="60"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="128"/>
         <source>Curve fit :</source>
         <translation>Regressione:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="142"/>
         <source>Linear</source>
         <translation>Lineare</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="147"/>
         <source>Polynomial</source>
         <translation>Polinomiale</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="152"/>
         <source>Power</source>
         <translation>Potenza</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="157"/>
         <source>Exponential</source>
         <translation>Esponenziale</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="176"/>
         <source>Order :</source>
         <translation>Grado:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="190"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="195"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="200"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="205"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="210"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="215"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitDialog.cpp" line="34"/>
         <source>Curve Fit - %1</source>
         <translation>Regressione - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Please select plot.</source>
         <translation>Seleziona una curva.</translation>
     </message>
@@ -4070,7 +3286,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CustomRunButton</name>
     <message>
-        <location filename="../shell/CustomRunButton.cpp" line="45"/>
         <source>Take a sample</source>
         <translation>Acquisisci un campione</translation>
     </message>
@@ -4078,7 +3293,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>DataBranchEditor</name>
     <message>
-        <location filename="../forms/DataBranchEditor.ui" line="51"/>
         <source>sensor</source>
         <translation>sensore</translation>
     </message>
@@ -4086,70 +3300,54 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>Dialog_printTable</name>
     <message>
-        <location filename="../forms/Dialog_printTable.ui" line="26"/>
         <source>Dialog</source>
         <translation>Finestra</translation>
     </message>
     <message>
-        <location filename="../forms/Dialog_printTable.ui" line="38"/>
         <source>GroupBox</source>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../forms/Dialog_printTable.ui" line="50"/>
-        <location filename="../forms/Dialog_printTable.ui" line="63"/>
         <source>RadioButton</source>
         <translation>Opzione</translation>
     </message>
     <message>
-        <location filename="../forms/Dialog_printTable.ui" line="94"/>
         <source>TextLabel</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../forms/Dialog_printTable.ui" line="133"/>
-        <location filename="../forms/Dialog_printTable.ui" line="140"/>
-        <location filename="../forms/Dialog_printTable.ui" line="147"/>
         <source>PushButton</source>
         <translation>Pulsante</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="12"/>
         <source>Print Preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="23"/>
         <source>Print Type</source>
         <translation>Cosa stampare</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="24"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="25"/>
         <source>All</source>
         <translation>Tutto</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="26"/>
         <source>Lines</source>
         <translation>Righe</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="32"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="33"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../views/TablePrintDialog.cpp" line="34"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -4157,42 +3355,34 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>DropCounterCalibration</name>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="26"/>
         <source>Calibration</source>
         <translation>Calibrazione</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="50"/>
         <source>Drop Volume</source>
         <translation>Volume della goccia</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="68"/>
         <source>Drop Volume (mL):</source>
         <translation>Volume della goccia (mL):</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="122"/>
         <source>Defaults</source>
         <translation>Predefiniti</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="161"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="190"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>Valore non valido</translation>
     </message>
@@ -4200,12 +3390,10 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupCalibrateColumn</name>
     <message>
-        <location filename="../forms/FullSetupCalibrateColumn.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/FullSetupCalibrateColumn.ui" line="92"/>
         <source>Set</source>
         <translation>Calibra</translation>
     </message>
@@ -4213,12 +3401,10 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupMeasurementsColumn</name>
     <message>
-        <location filename="../forms/FullSetupMeasurementsColumn.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="62"/>
         <source>Set &gt;</source>
         <translation>Altro &gt;</translation>
     </message>
@@ -4226,7 +3412,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="146"/>
         <source>ISE amplifier</source>
         <translation>Amplificatore ISE</translation>
     </message>
@@ -4234,12 +3419,10 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>Il datalogger non ha confermato la nuova portata. Controlla il collegamento al datalogger e scegli di nuovo la portata.</translation>
     </message>
@@ -4247,7 +3430,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>Non accettato: inserisci numeri, con il limite inferiore minore di quello superiore</translation>
     </message>
@@ -4255,34 +3437,26 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupSetZeroColumn</name>
     <message>
-        <location filename="../forms/FullSetupSetZeroColumn.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>Attendi</translation>
     </message>
     <message>
-        <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>Azzera</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>n.d.</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4290,12 +3464,10 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FullSetupTriggerColumn</name>
     <message>
-        <location filename="../forms/FullSetupTriggerColumn.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/FullSetupTriggerColumn.ui" line="86"/>
         <source>Set</source>
         <translation>Imposta</translation>
     </message>
@@ -4303,511 +3475,402 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>FunctionsDialog</name>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="6"/>
         <source>Math Function</source>
         <translation>Funzione matematica</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="11"/>
         <source>Function:</source>
         <translation>Funzione:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="13"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="15"/>
         <source>Unit:</source>
         <translation>Unità:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="26"/>
         <source>(A*G1) + (B*G2)</source>
         <translation>(A*G1) + (B*G2)</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>G1:</source>
         <translation>G1:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>G2:</source>
         <translation>G2:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>A:</source>
         <translation>A:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>B:</source>
         <translation>B:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>C:</source>
         <translation>C:</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="40"/>
         <source>Reset online functions</source>
         <translation>Azzera le funzioni in tempo reale</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="41"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../forms/FunctionsDialog.ui" line="42"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>Valore assoluto</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="468"/>
         <source>Add</source>
         <translation>Somma</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>Arcocoseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), argomento in radianti</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>Arcoseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), argomento in radianti</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>Coseno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), argomento in radianti</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>Delta Y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 meno il valore del primo campione</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>Derivata</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>Dividi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>Inviluppo (inferiore)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Inviluppo inferiore di G1 con tolleranza di A valori</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>Inviluppo (superiore)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Inviluppo superiore di G1 con tolleranza di A valori</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Trasformata di Fourier</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>Trasformata di Fourier discreta di G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="512"/>
         <source>Frequency</source>
         <translation>Frequenza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Calcola la frequenza di G1 (almeno A valori per periodo)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Integral</source>
         <translation>Integrale</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * somma di G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>Energia cinetica</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>Lineare</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>Moltiplica</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Quadratica (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>Reciproco (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>Seno</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), argomento in radianti</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>Quadrato (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>Radice quadrata</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>Sottrai</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>Tangente</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argomento in radianti</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>Pressione arteriosa</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Calcola da G1: pressione sistolica, diastolica, PAM e frequenza cardiaca</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="286"/>
         <source>input</source>
         <translation>ingresso</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="287"/>
         <source>input:</source>
         <translation>ingresso:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Invalid input</source>
         <translation>Valore non valido</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="405"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Sono ammessi &apos;0&apos;-&apos;9&apos;, &apos;.&apos; e &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="459"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="464"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="472"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="476"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="483"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="517"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="493"/>
         <source>Div</source>
         <translation>Quoziente</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="497"/>
         <source>LowerEnvelope</source>
         <translation>InviluppoInferiore</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>UpperEnvelope</source>
         <translation>InviluppoSuperiore</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="508"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="513"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Mul</source>
         <translation>Prodotto</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="543"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="550"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="553"/>
         <source>Sub</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="557"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="560"/>
         <source>Blood pressure</source>
         <translation>Pressione arteriosa</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="652"/>
         <source>Online function</source>
         <translation>Funzione in tempo reale</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="656"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Non si possono aggiungere funzioni in tempo reale durante una prova.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="666"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Una funzione in tempo reale prende tutte le sue sorgenti dagli ingressi: scegli un ingresso per ogni sorgente.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="672"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Questa funzione non si può calcolare durante una prova: applicala alla prova salvata.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="677"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Sono già visualizzate 10 funzioni in tempo reale, il numero massimo consentito!</translation>
     </message>
@@ -4815,59 +3878,46 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>KelvoraDialog</name>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="29"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="43"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="75"/>
         <source>Login name:</source>
         <translation>Nome utente:</translation>
     </message>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="85"/>
         <source>Login password:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="56"/>
         <source>Login</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="57"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="37"/>
         <source>Logout</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="73"/>
         <source>Please Wait...</source>
         <translation>Attendi...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Network error.</source>
         <translation>Errore di rete.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="102"/>
         <source>Authentification failed.</source>
         <translation>Autenticazione non riuscita.</translation>
     </message>
@@ -4875,7 +3925,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>errore di lettura: risposta XML-RPC non valida, non conforme al formato XML-RPC.</translation>
     </message>
@@ -4883,27 +3932,22 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>errore di trasmissione: nessun indirizzo http o https per il servizio</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>parametri non validi: un valore di tipo %1 non può essere inviato</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="164"/>
         <source>invalid method parameters: parameter %1 holds a character XML cannot carry</source>
         <translation>parametri non validi: il parametro %1 contiene un carattere che XML non può trasmettere</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>errore di trasmissione: risposta più grande di %1 byte</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>errore di trasmissione: nessuna risposta entro %1 ms</translation>
     </message>
@@ -4911,306 +3955,236 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="433"/>
-        <location filename="../shell/MainWindow.cpp" line="33"/>
-        <location filename="../shell/ProgramStart.cpp" line="117"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="558"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="206"/>
         <source>Basic Tools</source>
         <translation>Strumenti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="207"/>
         <source>Work Space</source>
         <translation>Area di lavoro</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="50"/>
-        <location filename="../shell/MainWindow.cpp" line="208"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="55"/>
-        <location filename="../shell/MainWindow.cpp" line="119"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="152"/>
         <source>Experiment Mode</source>
         <translation>Modalità esperimento</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="87"/>
-        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>&amp;Apri...</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="94"/>
-        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>&amp;Salva</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>Salva &amp;con nome</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>Ripeti</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>Taglia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>Incolla</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>Aggiorna Sondrel</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>Cronologia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>Grafico</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>Tabella</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>Indicatori</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>Calcolatrice</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>note</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="167"/>
         <source>Video Analysis Window</source>
         <translation>Analisi video</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>Allinea alla griglia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>Regressione</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>Funzioni matematiche</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>Pendenza</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>Fotocellula</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>Esempi</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>Accedi a Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>Carica su Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Interrompi il caricamento su Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>Carica su Kelvora in tempo reale</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>Datalogger</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="234"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="251"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Il datalogger sta acquisendo. Vuoi fermarlo?</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
         <translation>Vuoi salvare le modifiche?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="281"/>
         <source>Video tracking is in progress.</source>
         <translation>Il tracciamento video è in corso.</translation>
     </message>
     <message>
-        <location filename="../shell/ProgramStart.cpp" line="118"/>
         <source>Velmo is already running.</source>
         <translation>Velmo è già in esecuzione.</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="42"/>
-        <location filename="../shell/ShellLogicHost.cpp" line="86"/>
         <source>Firmware update</source>
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="43"/>
         <source>Firmware images (*.bin *.img);;All files (*)</source>
         <translation>Immagini firmware (*.bin *.img);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="79"/>
         <source>The logger has firmware %1.%2. Write firmware %3.%4 into it?
 Keep the logger plugged in until the update has finished.</source>
         <translation>Il datalogger ha il firmware %1.%2. Vuoi scrivere il firmware %3.%4?
 Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="93"/>
         <source>Download incomplete</source>
         <translation>Scaricamento incompleto</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
@@ -5218,7 +4192,6 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>MinimalSetupColorColumn</name>
     <message>
-        <location filename="../forms/MinimalSetupColorColumn.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -5226,87 +4199,70 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>MultiLanguage</name>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Russian</source>
         <translation>Русский</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Lithuanian</source>
         <translation>Lietuvių</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Czech</source>
         <translation>Čeština</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Slovak</source>
         <translation>Slovenčina</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Polish</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Japanese</source>
         <translation>日本語</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Spanish</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Chinese (Simplified)</source>
         <translation>简体中文</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Hebrew</source>
         <translation>עברית</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Ukrainian</source>
         <translation>Українська</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Chinese (Traditional)</source>
         <translation>繁體中文</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Le modifiche avranno effetto al riavvio di Velmo.</translation>
     </message>
@@ -5314,800 +4270,666 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="118"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Prova</translation>
     </message>
     <message>
-        <location filename="../core/Utilities.cpp" line="95"/>
         <source>k</source>
         <comment>kilo unit</comment>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../core/Utilities.cpp" line="97"/>
         <source>m</source>
         <comment>mili unit</comment>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="47"/>
         <source>Unknown Error</source>
         <comment>Calculator Message</comment>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="48"/>
         <source>Invalid opperand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="49"/>
         <source>Unknown Operator</source>
         <comment>Calculator Message</comment>
         <translation>Operatore sconosciuto</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="50"/>
         <source>Unknown Function</source>
         <comment>Calculator Message</comment>
         <translation>Funzione sconosciuta</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="51"/>
         <source>Missing Bracket</source>
         <comment>Calculator Message</comment>
         <translation>Parentesi mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="52"/>
         <source>Unclosed Bracket</source>
         <comment>Calculator Message</comment>
         <translation>Parentesi non chiusa</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="53"/>
-        <location filename="../views/FormulaParser.cpp" line="56"/>
         <source>Missing Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="54"/>
         <source>Missing Opperand</source>
         <comment>Calculator Message</comment>
         <translation>Operando mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="55"/>
         <source>Missing Operation</source>
         <comment>Calculator Message</comment>
         <translation>Operazione mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="57"/>
         <source>Function Missing Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando della funzione mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="58"/>
         <source>Function Missing Bracket</source>
         <comment>Calculator Message</comment>
         <translation>Parentesi della funzione mancante</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="59"/>
         <source>Factorial Invalid Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido per il fattoriale</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="60"/>
         <source>SQRT Invalid Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido per la radice</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="61"/>
         <source>LN Invalid Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido per ln</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="62"/>
         <source>LOG Invalid Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido per log</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="63"/>
         <source>INVERSE Invalid Operand</source>
         <comment>Calculator Message</comment>
         <translation>Operando non valido per il reciproco</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="64"/>
         <source>Overflow</source>
         <comment>Calculator Message</comment>
         <translation>Overflow</translation>
     </message>
     <message>
-        <location filename="../views/FormulaParser.cpp" line="65"/>
         <source>NaN</source>
         <comment>Calculator Message</comment>
         <translation>Non è un numero</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="98"/>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
         <translation>Velocità del vento</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="99"/>
         <source>mph</source>
         <comment>Sensors List</comment>
         <translation>mph</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="100"/>
         <source>0 - 200mph</source>
         <comment>Sensors List</comment>
         <translation>0 - 200mph</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="101"/>
         <source>knots</source>
         <comment>Sensors List</comment>
         <translation>nodi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
         <translation>0 - 173nodi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="236"/>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="237"/>
         <source>Magnetic ±10</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico ±10</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="238"/>
         <source>T</source>
         <comment>Sensors List</comment>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="239"/>
         <source>±10mT</source>
         <comment>Sensors List</comment>
         <translation>±10mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="240"/>
         <source>Magnetic ±0.2</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico ±0.2</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="241"/>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
         <translation>±0.2mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="246"/>
         <source>Empty</source>
         <comment>Sensors List</comment>
         <translation>Vuoto</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="247"/>
         <source>Voltage</source>
         <comment>Sensors List</comment>
         <translation>Tensione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="248"/>
         <source>Voltage ±25</source>
         <comment>Sensors List</comment>
         <translation>Tensione ±25</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="249"/>
         <source>V</source>
         <comment>Sensors List</comment>
         <translation>V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="250"/>
         <source>± 25V</source>
         <comment>Sensors List</comment>
         <translation>± 25V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="251"/>
         <source>Voltage ±10</source>
         <comment>Sensors List</comment>
         <translation>Tensione ±10</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="252"/>
         <source>±10V</source>
         <comment>Sensors List</comment>
         <translation>±10V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="253"/>
         <source>Voltage ±1</source>
         <comment>Sensors List</comment>
         <translation>Tensione ±1</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="254"/>
         <source>±1V</source>
         <comment>Sensors List</comment>
         <translation>±1V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="255"/>
         <source>Rotary</source>
         <comment>Sensors List</comment>
         <translation>Rotazione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="257"/>
         <source>Exercise Heart Rate</source>
         <comment>Sensors List</comment>
         <translation>Frequenza cardiaca sotto sforzo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="258"/>
         <source>bpm</source>
         <comment>Sensors List</comment>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="259"/>
         <source>0 - 250bpm</source>
         <comment>Sensors List</comment>
         <translation>0 - 250bpm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="260"/>
         <source>ISE Amplifier</source>
         <comment>Sensors List</comment>
         <translation>Amplificatore ISE</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="261"/>
         <source>ISE Amplifier</source>
         <comment>ensors List</comment>
         <translation>Amplificatore ISE</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="262"/>
         <source>ppm</source>
         <comment>Sensors List</comment>
         <translation>ppm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="263"/>
         <source>ISE Amplifier</source>
         <comment>sensors List</comment>
         <translation>Amplificatore ISE</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="264"/>
         <source>Electrostatic Charge</source>
         <comment>Sensors List</comment>
         <translation>Carica elettrostatica</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="265"/>
         <source>Electrostatic Charge</source>
         <comment>ensors List</comment>
         <translation>Carica elettrostatica</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="266"/>
         <source>nC</source>
         <comment>Sensors List</comment>
         <translation>nC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="267"/>
         <source>±250nC</source>
         <comment>sensors List</comment>
         <translation>±250nC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="268"/>
         <source>Electrostatic Charge</source>
         <comment>sensors List</comment>
         <translation>Carica elettrostatica</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="269"/>
         <source>±25nC</source>
         <comment>sensors List</comment>
         <translation>±25nC</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="270"/>
         <source>Dissolved Oxygen</source>
         <comment>Sensors List</comment>
         <translation>Ossigeno disciolto</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="271"/>
         <source>Dissolved Oxygen</source>
         <comment>sensors List</comment>
         <translation>Ossigeno disciolto</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="272"/>
         <source>mg/L</source>
         <comment>Sensors List</comment>
         <translation>mg/L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="273"/>
         <source>0 - 14mg/L</source>
         <comment>sensors List</comment>
         <translation>0 - 14mg/L</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="274"/>
         <source>Dissolved Oxygen Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura (ossigeno disciolto)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="275"/>
         <source>Dissolved Oxygen Temperature</source>
         <comment>sensors List</comment>
         <translation>Temperatura (ossigeno disciolto)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="276"/>
         <source>°C</source>
         <comment>Sensors List</comment>
         <translation>°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="277"/>
         <source>-40 - 140°C</source>
         <comment>sensors List</comment>
         <translation>-40 - 140°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="278"/>
         <source>Conductivity </source>
         <comment>Sensors List</comment>
         <translation>Conducibilità </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="279"/>
         <source>Conductivity</source>
         <comment>sensors List</comment>
         <translation>Conducibilità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="280"/>
         <source>mS/cm</source>
         <comment>Sensors List</comment>
         <translation>mS/cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="281"/>
         <source>0.05 - 80mS/cm</source>
         <comment>sensors List</comment>
         <translation>0.05 - 80mS/cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="282"/>
         <source>Conductivity Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura (conducibilità)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="283"/>
         <source>Conductivity Temperature</source>
         <comment>sensors List</comment>
         <translation>Temperatura (conducibilità)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="284"/>
         <source>EKG</source>
         <comment>Sensors List</comment>
         <translation>ECG</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="285"/>
         <source>EKG</source>
         <comment>sensors List</comment>
         <translation>ECG</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="286"/>
         <source>0 - 3V</source>
         <comment>sensors List</comment>
         <translation>0 - 3V</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="287"/>
         <source>Accelerometer X axis </source>
         <comment>Sensors List</comment>
         <translation>Accelerometro asse X </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="288"/>
         <source>Accelerometer X axis</source>
         <comment>sensors List</comment>
         <translation>Accelerometro asse X</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="289"/>
         <source>g</source>
         <comment>Sensors List</comment>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="290"/>
         <source>±6g</source>
         <comment>sensors List</comment>
         <translation>±6g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="291"/>
         <source>Accelerometer Y axis </source>
         <comment>Sensors List</comment>
         <translation>Accelerometro asse Y </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="292"/>
         <source>Accelerometer Y axis</source>
         <comment>sensors List</comment>
         <translation>Accelerometro asse Y</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="293"/>
         <source>Accelerometer Z axis </source>
         <comment>Sensors List</comment>
         <translation>Accelerometro asse Z </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="294"/>
         <source>Accelerometer Z axis</source>
         <comment>sensors List</comment>
         <translation>Accelerometro asse Z</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="295"/>
         <source>Distance</source>
         <comment>Sensors List</comment>
         <translation>Distanza</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="296"/>
         <source>Distance m</source>
         <comment>sensors List</comment>
         <translation>Distanza m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="297"/>
         <source>m</source>
         <comment>Sensors List</comment>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="298"/>
         <source>0.2 - 10m</source>
         <comment>sensors List</comment>
         <translation>0.2 - 10m</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="299"/>
         <source>Distance cm</source>
         <comment>sensors List</comment>
         <translation>Distanza cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="300"/>
         <source>cm</source>
         <comment>Sensors List</comment>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="301"/>
         <source>20 - 1000cm</source>
         <comment>sensors List</comment>
         <translation>20 - 1000cm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="302"/>
         <source>Velocity</source>
         <comment>sensors List</comment>
         <translation>Velocità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="303"/>
         <source>m/s</source>
         <comment>Sensors List</comment>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="304"/>
         <source>-15 - 15m/s</source>
         <comment>sensors List</comment>
         <translation>-15 - 15m/s</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="305"/>
         <source>Acceleration</source>
         <comment>sensors List</comment>
         <translation>Accelerazione</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="306"/>
         <source>m/s²</source>
         <comment>Sensors List</comment>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="307"/>
         <source>-24 - 24m/s²</source>
         <comment>sensors List</comment>
         <translation>-24 - 24m/s²</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="308"/>
         <source>Humidity</source>
         <comment>Sensors List</comment>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="309"/>
         <source>Humidity</source>
         <comment>sensors List</comment>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="310"/>
         <source>%</source>
         <comment>Sensors List</comment>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="311"/>
         <source>0 - 100%</source>
         <comment>sensors List</comment>
         <translation>0 - 100%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="312"/>
         <source>Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="313"/>
         <source>Temperature</source>
         <comment>sensors List</comment>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="314"/>
         <source>-40 - 125°C</source>
         <comment>sensors List</comment>
         <translation>-40 - 125°C</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="315"/>
         <source>°F</source>
         <comment>Sensors List</comment>
         <translation>°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="316"/>
         <source>-40 - 257°F</source>
         <comment>sensors List</comment>
         <translation>-40 - 257°F</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
         <translation>233.15 - 398.15K</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="319"/>
         <source>Salinity </source>
         <comment>Sensors List</comment>
         <translation>Salinità </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="320"/>
         <source>Salinity</source>
         <comment>sensors List</comment>
         <translation>Salinità</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="321"/>
         <source>24 - 52000ppm</source>
         <comment>sensors List</comment>
         <translation>24 - 52000ppm</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="322"/>
         <source>Salinity Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura (salinità)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="323"/>
         <source>Salinity Temperature</source>
         <comment>sensors List</comment>
         <translation>Temperatura (salinità)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="324"/>
         <source>Anemometer</source>
         <comment>Sensors List</comment>
         <translation>Anemometro</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="325"/>
         <source>km/h</source>
         <comment>Sensors List</comment>
         <translation>km/h</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="326"/>
         <source>Speed 4 - 280km/h</source>
         <comment>Sensors List</comment>
         <translation>Velocità 4 - 280km/h</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="327"/>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
         <translation>Direzione del vento</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="328"/>
         <source>deg</source>
         <comment>Sensors List</comment>
         <translation>deg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="329"/>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
         <translation>0 - 360deg</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="338"/>
         <source>Ethanol </source>
         <comment>Sensors List</comment>
         <translation>Etanolo </translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="339"/>
         <source>Ethanol</source>
         <comment>sensors List</comment>
         <translation>Etanolo</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="340"/>
         <source>0 - 4%</source>
         <comment>sensors List</comment>
         <translation>0 - 4%</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="341"/>
         <source>Ethanol Temperature</source>
         <comment>Sensors List</comment>
         <translation>Temperatura (etanolo)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="342"/>
         <source>Ethanol Temperature</source>
         <comment>sensors List</comment>
         <translation>Temperatura (etanolo)</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="347"/>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico a 2 assi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="348"/>
         <source>Dual Axis Magnetic X</source>
         <comment>sensors List</comment>
         <translation>Campo magnetico a 2 assi X</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="349"/>
         <source>mT</source>
         <comment>Sensors List</comment>
         <translation>mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="350"/>
         <source>±10mT</source>
         <comment>sensors List</comment>
         <translation>±10mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="351"/>
         <source>Dual Axis Magnetic Y</source>
         <comment>sensors List</comment>
         <translation>Campo magnetico a 2 assi Y</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="352"/>
         <source>±20mT</source>
         <comment>sensors List</comment>
         <translation>±20mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="353"/>
         <source>Triple Axis Magnetic</source>
         <comment>Sensors List</comment>
         <translation>Campo magnetico a 3 assi</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="354"/>
         <source>Triple Axis Magnetic X</source>
         <comment>sensors List</comment>
         <translation>Campo magnetico a 3 assi X</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="355"/>
         <source>±0.4mT</source>
         <comment>sensors List</comment>
         <translation>±0.4mT</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="356"/>
         <source>Triple Axis Magnetic Y</source>
         <comment>sensors List</comment>
         <translation>Campo magnetico a 3 assi Y</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="357"/>
         <source>Triple Axis Magnetic Z</source>
         <comment>sensors List</comment>
         <translation>Campo magnetico a 3 assi Z</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="359"/>
         <source>±8g</source>
         <comment>sensors List</comment>
         <translation>±8g</translation>
     </message>
     <message>
-        <location filename="sensor_catalogue_texts.h" line="360"/>
         <source>±16mT</source>
         <comment>sensors List</comment>
         <translation>±16mT</translation>
@@ -6116,47 +4938,38 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="43"/>
         <source>CSV Files</source>
         <translation>File CSV</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="54"/>
         <source>Velmo Files</source>
         <translation>File Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExporter.cpp" line="66"/>
         <source>Save CSV File</source>
         <translation>Salva file CSV</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>Apri video</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>File video</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="339"/>
         <source>Load File</source>
         <translation>Carica file</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="344"/>
         <source>Velmo files</source>
         <translation>File Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="49"/>
         <source>Save File</source>
         <translation>Salva file</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceSaver.cpp" line="54"/>
         <source>pvw Files</source>
         <translation>File pvw</translation>
     </message>
@@ -6164,17 +4977,14 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>SensorScaleSetupColumn</name>
     <message>
-        <location filename="../forms/SensorScaleSetupColumn.ui" line="32"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/SensorScaleSetupColumn.ui" line="47"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../forms/SensorScaleSetupColumn.ui" line="52"/>
         <source>From - to</source>
         <translation>Da - a</translation>
     </message>
@@ -6182,91 +4992,66 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>StatisticsDialog</name>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="30"/>
         <source>Average :</source>
         <translation>Media:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="44"/>
-        <location filename="../forms/StatisticsDialog.ui" line="72"/>
-        <location filename="../forms/StatisticsDialog.ui" line="100"/>
-        <location filename="../forms/StatisticsDialog.ui" line="128"/>
-        <location filename="../forms/StatisticsDialog.ui" line="156"/>
-        <location filename="../forms/StatisticsDialog.ui" line="184"/>
-        <location filename="../forms/StatisticsDialog.ui" line="212"/>
-        <location filename="../forms/StatisticsDialog.ui" line="240"/>
-        <location filename="../forms/StatisticsDialog.ui" line="268"/>
         <source>TextLabel</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="58"/>
         <source>Median :</source>
         <translation>Mediana:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="86"/>
         <source>StDev :</source>
         <translation>Dev. std.:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="114"/>
         <source>Min :</source>
         <translation>Min:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="142"/>
         <source>Max :</source>
         <translation>Max:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="170"/>
         <source>Sum :</source>
         <translation>Somma:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="198"/>
         <source>Area :</source>
         <translation>Area:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="226"/>
         <source>Samples :</source>
         <translation>Campioni:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="254"/>
         <source>Rate :</source>
         <translation>Frequenza:</translation>
     </message>
     <message>
-        <location filename="../forms/StatisticsDialog.ui" line="288"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>Statistiche - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (popolazione: diviso per n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>Campioni al secondo</translation>
     </message>
@@ -6274,99 +5059,78 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>TimingWizard</name>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="8"/>
-        <location filename="../analysis/TimingWizard.cpp" line="70"/>
-        <location filename="../analysis/TimingWizard.cpp" line="114"/>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
         <translation>Procedura guidata tempi: passo 1 di 2 - Grandezza</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="14"/>
         <source>What do you want to messure?</source>
         <translation>Che cosa vuoi misurare?</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="16"/>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="17"/>
         <source>Velocity</source>
         <translation>Velocità</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="18"/>
         <source>Acceleration</source>
         <translation>Accelerazione</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>At one gate</source>
         <translation>Con una fotocellula</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Between gates</source>
         <translation>Tra fotocellule</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Pendulum (one gate)</source>
         <translation>Pendolo (una fotocellula)</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Collission (two gates)</source>
         <translation>Urto (due fotocellule)</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="29"/>
         <source>Distance:</source>
         <translation>Distanza:</translation>
     </message>
     <message>
-        <location filename="../forms/TimingWizard.ui" line="31"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="77"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="78"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="79"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="80"/>
         <source>Finish</source>
         <translation>Fine</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="100"/>
         <source>Distance</source>
         <translation>Distanza</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="100"/>
         <source>Width</source>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="105"/>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
         <translation>Procedura guidata tempi: passo 2 di 2 - Metodo</translation>
     </message>
     <message>
-        <location filename="../analysis/TimingWizard.cpp" line="178"/>
         <source>No suitable plot !</source>
         <translation>Nessuna curva adatta!</translation>
     </message>
@@ -6374,57 +5138,46 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>TriggerDialog</name>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="32"/>
         <source>Triggering</source>
         <translation>Trigger</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="42"/>
         <source>Delay sampling for</source>
         <translation>Ritarda il campionamento di</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="49"/>
         <source>99999</source>
         <translation>99999</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="70"/>
         <source>Start sampling when</source>
         <translation>Avvia il campionamento quando</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="92"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="99"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>supera il livello</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>è sotto il livello</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>millisecondi</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>secondi</translation>
     </message>
@@ -6432,7 +5185,6 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>VerticalLayoutWidget</name>
     <message>
-        <location filename="../forms/VerticalLayoutWidget.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -6440,130 +5192,102 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>La connessione a Kelvora è stata chiusa.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Non è impostato alcun indirizzo del servizio Kelvora, quindi la condivisione è disattivata.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>È in corso un caricamento su Kelvora. Accedi di nuovo quando è terminato.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="150"/>
         <source>The login name holds a character that cannot be sent to Kelvora (such as a control character). Type the login name again without it.</source>
         <translation>Il nome utente contiene un carattere che non può essere inviato a Kelvora (per esempio un carattere di controllo). Digita di nuovo il nome utente senza quel carattere.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="153"/>
         <source>The password holds a character that cannot be sent to Kelvora (such as a control character). Type the password again without it.</source>
         <translation>La password contiene un carattere che non può essere inviato a Kelvora (per esempio un carattere di controllo). Digita di nuovo la password senza quel carattere.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora non ha risposto all&apos;accesso come previsto (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>Non ci sono serie di dati da caricare.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="258"/>
-        <location filename="../sharing/XMLRPC.cpp" line="486"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Si possono caricare al massimo %1 serie di dati insieme.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="262"/>
-        <location filename="../sharing/XMLRPC.cpp" line="481"/>
         <source>Unsupported rate</source>
         <translation>Frequenza non supportata</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>Una serie di dati da caricare non esiste più.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="277"/>
-        <location filename="../sharing/XMLRPC.cpp" line="493"/>
         <source>Unsupported sensor</source>
         <translation>Sensore non supportato</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="530"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora non ha assegnato un numero al nuovo esperimento.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="546"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora ha risposto ai campioni con qualcosa di diverso da un codice di esito.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="550"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora ha rifiutato i campioni (errore %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="571"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora ha risposto alla fine dell&apos;esperimento con qualcosa di diverso da un codice di esito.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Impossibile raggiungere Kelvora: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="582"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora ha segnalato un guasto (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora ha segnalato l&apos;errore %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="624"/>
         <source>The upload was not started: %1</source>
         <translation>Il caricamento non è stato avviato: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="627"/>
         <source>The upload was stopped: %1</source>
         <translation>Il caricamento è stato interrotto: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="630"/>
         <source>Kelvora did not confirm the end of the upload: %1</source>
         <translation>Kelvora non ha confermato la fine del caricamento: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="639"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="676"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Caricamento su Kelvora in corso: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="679"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Caricamento su Kelvora completato.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="681"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Caricamento su Kelvora interrotto.</translation>
     </message>
@@ -6571,32 +5295,26 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>aboutDialog</name>
     <message>
-        <location filename="../forms/aboutDialog.ui" line="29"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../forms/aboutDialog.ui" line="83"/>
         <source>v4.01.02</source>
         <translation>v4.01.02</translation>
     </message>
     <message>
-        <location filename="../forms/aboutDialog.ui" line="102"/>
         <source>&lt;span style=&quot;font-weight:600;&quot;&gt;© Quorvane Ltd. 2024&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-weight:600;&quot;&gt;© Quorvane Ltd. 2024&lt;/span&gt;</translation>
     </message>
     <message>
-        <location filename="../forms/aboutDialog.ui" line="172"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../shell/aboutDialog.cpp" line="16"/>
         <source>Firmware Version: </source>
         <translation>Versione firmware: </translation>
     </message>
     <message>
-        <location filename="../shell/aboutDialog.cpp" line="18"/>
         <source>Boot-Loader Version: </source>
         <translation>Versione bootloader: </translation>
     </message>
@@ -6604,32 +5322,26 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
 <context>
     <name>cnoteswindow</name>
     <message>
-        <location filename="../forms/cnoteswindow.ui" line="14"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location filename="../forms/cnoteswindow.ui" line="284"/>
         <source>B</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../forms/cnoteswindow.ui" line="311"/>
         <source>I</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../forms/cnoteswindow.ui" line="338"/>
         <source>U</source>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="287"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
