@@ -68,6 +68,12 @@ public:
 
     // The run flag goes down: the link closed, or a run is asked for anew.
     void ForgetRunning() { m_Running = false; }
+    // The link closed: no run goes on and none is asked for.
+    void LinkClosed()
+    {
+        m_Running = false;
+        m_RunCommandSent = false;
+    }
     // A run with a sample limit whose last packets never came (a packet lost on
     // the line leaves its count short for good, a frozen logger sends no
     // more): once no packet has come for the grace past the run's expected end
