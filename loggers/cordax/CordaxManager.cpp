@@ -355,7 +355,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     m_Link.Close();
     ClosePortNow();
     // A closed logger runs no experiment; the windows were told by whoever closed it.
-    m_run.ForgetRunning();
+    m_run.LinkClosed();
     bool detectionFound = false;
     {
         // Under the step lock: a handshake handled at this moment has set its

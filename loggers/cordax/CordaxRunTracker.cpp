@@ -314,6 +314,12 @@ void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, 
 void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataPacket& packet)
 {
     if (m_RunStartMarker < 0) {
+        // Only a run the program asked for starts with a packet. A logger found
+        // again while it still streams the run of a lost link would otherwise
+        // open a run of the set-up cleared at the loss, without series, and the
+        // table following runs would leave the kept run for it.
+        if (!m_RunCommandSent)
+            return;
         const int type = m_TriggerType;
         if ((type == Cordax::TriggerAbove || type == Cordax::TriggerBelow || type == Cordax::TriggerCrossing)
             && m_TriggerChannel <= 7) {

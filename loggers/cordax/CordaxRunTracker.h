@@ -70,6 +70,12 @@ public:
 
     // The run flag goes down: the link closed, or a run is asked for anew.
     void ForgetRunning() { m_Running = false; }
+    // The link closed: no run goes on and none is asked for.
+    void LinkClosed()
+    {
+        m_Running = false;
+        m_RunCommandSent = false;
+    }
     // One press makes one run. A run request sent more than once (its answer
     // came late) may be answered more than once, and the logger starts its
     // run again at each answer: the answers after the first are the same

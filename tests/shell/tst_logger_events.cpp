@@ -19,6 +19,12 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ShellLogicHost.h"
+#include "shell/ShellWindows.h"
+#include "views/TableColumn.h"
+#include "views/TableDelegate.h"
+#include "views/TableWindow.h"
+#include "ScriptedPrompts.h"
+#include "loggers/cordax/CordaxFrames.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +208,65 @@ private slots:
             told += message.at(1).toString() == text ? 1 : 0;
         QCOMPARE(told, 1);
         QVERIFY(f.window->ModelessMessage().Box()->button(QMessageBox::Ok));
+    }
+
+    void aLoggerFoundAgainStillStreamingLeavesTheTableOnTheKeptRun()
+    {
+        // A sensor-link logger lost mid-run may stream on; found again, its
+        // packets must open no run (the set-up was cleared at the loss): the
+        // table goes on showing the kept run, headers and values.
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        CSimLink& sim = logger.sensorLink;
+        const QString port = sim.PortPath();
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        f.Action(KeyTableWindow)->trigger();
+        auto* table = qobject_cast<CTableWindow*>(f.wm().TableWindow());
+        QVERIFY(table);
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunRunning), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(RunSamples(f.logic()->DataManager()) > 0, 8000);
+        sim.Disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().Logger().Detected(), 10000);
+        QTRY_VERIFY(!table->isRunning());
+
+        CDataManager& store = f.logic()->DataManager();
+        const CDataFolder* run = store.GetLastDataFolder();
+        QVERIFY(run);
+        const QVector<int> keys = run->BranchKeys().GetRange(0);
+        QCOMPARE(keys.size(), 2);
+        const QString firstValue = table->dataDelegate()->getDataText(0, 0);
+        QVERIFY(!firstValue.isEmpty());
+
+        // Plugged in again and connected; a data packet of the old run follows.
+        sim.Close();
+        QVERIFY(sim.Open(port));
+        f.window->updateActions();
+        f.Action(KeyConnect)->trigger();
+        QVERIFY(Detected(f));
+        QByteArray packet;
+        packet.append(char(Cordax::LoggerSync1));
+        packet.append(char(Cordax::LoggerSync2));
+        packet.append(char(Cordax::OpDataPacket));
+        packet.append(QByteArray(Cordax::DataPacketPayloadLength, '\0'));
+        QVERIFY(sim.InjectBytes(packet));
+        // The status reply comes after the packet: once it is handled, so is the packet.
+        HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+        f.logic()->UserStatusRequest(0);
+        QVERIFY(status.wait(20000) || !status.isEmpty());
+
+        QCOMPARE(store.GetNumDataFolders(), 1);
+        QVERIFY(!table->isRunning());
+        const QList<CTableColumn*>& columns = table->dataDelegate()->columns();
+        QCOMPARE(columns.size(), keys.size());
+        for (int i = 0; i < keys.size(); ++i) {
+            QCOMPARE(columns.at(i)->Key(), keys.at(i));
+            QCOMPARE(columns.at(i)->FolderName(), run->Name());
+        }
+        QCOMPARE(table->dataDelegate()->getDataText(0, 0), firstValue);
     }
 
     void aPortThatCannotBeOpenedIsNamedOnceWithTheReasonAndTheFix_data()
