@@ -1,6 +1,8 @@
 #include "analysis/AnalysisMath.h"
 
 #include "core/FunctionValues.h"
+#include "core/GlobalConstants.h"
+#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
 
@@ -9,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <climits>
 #include <memory>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -364,8 +368,13 @@ void MidPointScan::Feed(const double* y, int n)
     // rise. The comparisons go into a bit mask 64 values at a time (two at a
     // time where the processor can), and only the turns are visited: a
     // noisy slope turns at random, which no branch predictor follows, and
-    // one value in three may turn.
-    int marks[64];
+    // one value in three may turn. A turn needs a rise before it, so at most
+    // every second value turns: room for that many is made first, and the
+    // marks go straight into it.
+    const int most = m_Count + n / 2 + 2;
+    if (most > m_Capacity)
+        Grow(most);
+    int* marks = m_Room.As<int>() + m_Count;
     bool rising = m_Rising;
     double last = m_Last;
     int seen = m_Seen;
@@ -375,6 +384,21 @@ void MidPointScan::Feed(const double* y, int n)
         quint64 up = quint64(values[0] >= last); // bit k: values[k] rose from the one before
         int k = 1;
 #ifdef __SSE2__
+        // Eight at a time: the four pairs of comparisons packed into eight
+        // bytes, whose signs give eight bits in one step.
+        for (; k + 8 <= block; k += 8) {
+            const __m128d r0 = _mm_cmpge_pd(_mm_loadu_pd(values + k), _mm_loadu_pd(values + k - 1));
+            const __m128d r1 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 2), _mm_loadu_pd(values + k + 1));
+            const __m128d r2 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 4), _mm_loadu_pd(values + k + 3));
+            const __m128d r3 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 6), _mm_loadu_pd(values + k + 5));
+            const __m128i low = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castpd_ps(r0), _mm_castpd_ps(r1), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i high = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castpd_ps(r2), _mm_castpd_ps(r3), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i words = _mm_packs_epi32(low, high);
+            const int bits = _mm_movemask_epi8(_mm_packs_epi16(words, words)) & 0xff;
+            up |= quint64(bits) << k;
+        }
         for (; k + 2 <= block; k += 2) {
             const __m128d rose = _mm_cmpge_pd(_mm_loadu_pd(values + k), _mm_loadu_pd(values + k - 1));
             up |= quint64(_mm_movemask_pd(rose)) << k;
@@ -385,23 +409,42 @@ void MidPointScan::Feed(const double* y, int n)
         quint64 turns = ((up << 1) | quint64(rising)) & ~up;
         if (block < 64)
             turns &= (quint64(1) << block) - 1;
-        int found = 0;
         for (; turns != 0; turns &= turns - 1)
-            marks[found++] = seen + int(qCountTrailingZeroBits(turns)) - 1;
-        m_Marks.insert(m_Marks.end(), marks, marks + found);
+            *marks++ = seen + int(qCountTrailingZeroBits(turns)) - 1;
         rising = (up >> (block - 1)) & 1;
         last = values[block - 1];
         j += block;
         seen += block;
     }
+    m_Count = int(marks - m_Room.As<int>());
     m_Rising = rising;
     m_Last = last;
     m_Seen = seen;
 }
 
+void MidPointScan::Reserve(int n)
+{
+    const int most = m_Count + n / 2 + 1;
+    if (most > m_Capacity)
+        Grow(most);
+}
+
+void MidPointScan::Grow(int count)
+{
+    // Doubled while the marks come without a reserve.
+    const size_t wanted = size_t(qMax(count, 2 * m_Capacity)) * sizeof(int);
+    CKeptBlock room = CKeptMemory::Shared().Take(wanted);
+    if (!room)
+        throw std::bad_alloc();
+    if (m_Count > 0)
+        std::memcpy(room.As<int>(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+    m_Room = std::move(room);
+    m_Capacity = int(qMin<size_t>(m_Room.Bytes() / sizeof(int), INT_MAX));
+}
+
 void MidPointScan::Restart()
 {
-    m_Marks.clear();
+    m_Count = 0;
     m_Rising = false;
     m_Last = 0.0;
     m_Seen = 0;
@@ -409,14 +452,29 @@ void MidPointScan::Restart()
 
 QVector<int> MidPointScan::Marks() const
 {
-    return QVector<int>(m_Marks.cbegin(), m_Marks.cend());
+    // The result's own room, which it keeps: fresh for every result, its
+    // pages put in at once.
+    QVector<int> marks;
+    if (m_Count == 0)
+        return marks;
+    marks.reserve(m_Count);
+    const size_t bytes = size_t(marks.capacity()) * sizeof(int);
+    if (bytes >= MemoryPages::HugePageBytes) {
+        MemoryPages::PreferHugePages(marks.data(), bytes);
+        MemoryPages::Prefault(marks.data(), bytes);
+    }
+    marks.resize(m_Count);
+    std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+    return marks;
 }
 
 QVector<int> MidPoints(const double* y, int n)
 {
     MidPointScan scan;
-    if (n > 0)
+    if (n > 0) {
+        scan.Reserve(n);
         scan.Feed(y, n);
+    }
     return scan.Marks();
 }
 
