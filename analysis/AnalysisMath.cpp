@@ -558,8 +558,13 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
 
 namespace {
 
-// Sorts entries by their key, stably. O(n) for long lists: a radix sort.
-template <typename Entry> void SortByKey(Entry* entries, int n)
+// The 16-bit digits of a radix pass, and the counts of all four passes.
+constexpr int Digits = 4;
+constexpr int Buckets = 1 << 16;
+
+// Sorts entries by their key, stably, with spare room for as many entries
+// and counts for Digits * Buckets. O(n) for long lists: a radix sort.
+template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, int* counts)
 {
     if (n < 256) {
         std::stable_sort(entries, entries + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -567,17 +572,14 @@ template <typename Entry> void SortByKey(Entry* entries, int n)
     }
     // Least significant 16-bit digit first; each pass is stable, so the
     // whole is. A digit that all keys share costs only its count.
-    constexpr int Digits = 4;
-    constexpr int Buckets = 1 << 16;
-    std::unique_ptr<int[]> counts(new int[Digits * Buckets]());
+    std::memset(counts, 0, sizeof(int) * Digits * Buckets);
     for (int i = 0; i < n; ++i)
         for (int d = 0; d < Digits; ++d)
             ++counts[d * Buckets + int((entries[i].key >> (16 * d)) & 0xffff)];
-    std::unique_ptr<Entry[]> spare(new Entry[n]);
     Entry* from = entries;
-    Entry* to = spare.get();
+    Entry* to = spare;
     for (int d = 0; d < Digits; ++d) {
-        int* count = counts.get() + d * Buckets;
+        int* count = counts + d * Buckets;
         if (count[int((from[0].key >> (16 * d)) & 0xffff)] == n)
             continue;
         int position = 0;
@@ -594,13 +596,75 @@ template <typename Entry> void SortByKey(Entry* entries, int n)
         std::memcpy(entries, from, size_t(n) * sizeof(Entry));
 }
 
-// Results put back into sample order mostly are in order already.
-template <typename Entry> bool InKeyOrder(const Entry* entries, int n)
+// The room a sort of up to n entries works in: the entries, as many spare
+// ones and the radix passes' counts. A long sort's room is kept from sort to
+// sort (CKeptMemory::Shared), so a pairing done again faults in no fresh
+// page; where no such room can be had, and for short sorts, it comes from
+// the heap.
+template <typename Entry> class SortRoom
 {
-    for (int i = 1; i < n; ++i)
-        if (entries[i - 1].key > entries[i].key)
-            return false;
-    return true;
+public:
+    explicit SortRoom(int n)
+    {
+        n = qMax(n, 1);
+        if (n < 256) {
+            m_Heap.reset(new char[size_t(n) * sizeof(Entry)]);
+            entries = reinterpret_cast<Entry*>(m_Heap.get());
+            return;
+        }
+        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets;
+        m_Block = CKeptMemory::Shared().Take(bytes);
+        char* room = m_Block ? m_Block.As<char>() : nullptr;
+        if (!room) {
+            m_Heap.reset(new char[bytes]);
+            room = m_Heap.get();
+        }
+        entries = reinterpret_cast<Entry*>(room);
+        spare = entries + n;
+        counts = reinterpret_cast<int*>(spare + n);
+    }
+    void Sort(int count)
+    {
+        if (!InKeyOrder(count))
+            SortByKey(entries, count, spare, counts);
+    }
+
+    Entry* entries = nullptr;
+    Entry* spare = nullptr;
+    int* counts = nullptr;
+
+private:
+    // Results put back into sample order mostly are in order already.
+    bool InKeyOrder(int n) const
+    {
+        for (int i = 1; i < n; ++i)
+            if (entries[i - 1].key > entries[i].key)
+                return false;
+        return true;
+    }
+
+    CKeptBlock m_Block;
+    std::unique_ptr<char[]> m_Heap;
+};
+
+// Sizes an output array to n values that are written whole next: its own
+// room where it has enough (and shares it with no other array), else fresh
+// room whose pages are put in at once, huge where the system has them,
+// instead of one fault per page as the values are written.
+void SizeForWriting(QVector<double>* values, int n)
+{
+    if (values->capacity() < n || !values->isDetached()) {
+        QVector<double> room;
+        if (n > 0)
+            room.reserve(n);
+        const size_t bytes = size_t(room.capacity()) * sizeof(double);
+        if (bytes >= MemoryPages::HugePageBytes) {
+            MemoryPages::PreferHugePages(room.data(), bytes);
+            MemoryPages::Prefault(room.data(), bytes);
+        }
+        *values = std::move(room);
+    }
+    values->resize(n);
 }
 
 } // namespace
@@ -614,45 +678,66 @@ QVector<int> StableSortOrder(const double* keys, int n)
         quint64 key;
         int index;
     };
-    std::unique_ptr<Entry[]> entries(new Entry[n]);
+    SortRoom<Entry> room(n);
     for (int i = 0; i < n; ++i)
-        entries[i] = {OrderKey(keys[i]), i};
-    if (!InKeyOrder(entries.get(), n))
-        SortByKey(entries.get(), n);
+        room.entries[i] = {OrderKey(keys[i]), i};
+    room.Sort(n);
     for (int i = 0; i < n; ++i)
-        order[i] = entries[i].index;
+        order[i] = room.entries[i].index;
     return order;
 }
 
-int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
-    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m)
+{
+    AxisSpan span {0, n};
+    if (m < 1)
+        return {0, 0};
+    while (span.first < n && mainX[span.first] < axisX[0])
+        ++span.first;
+    while (span.last > span.first && mainX[span.last - 1] > axisX[m - 1])
+        --span.last;
+    return span;
+}
+
+int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
+    QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
 {
     // Each pair as the positions of its two samples under its X-axis value's
     // key: sorted once, then read out into the three results, with no
-    // unsorted copy in between.
+    // unsorted copy in between. The merge is PairWithAxis's, over the
+    // samples that are present: one whose value is missing is passed over
+    // as if it were not there.
     struct Entry {
         quint64 key;
         int sample;
         int axis;
     };
-    const int most = qMin(qMin(x.size(), y.size()), qMin(axisX.size(), axisY.size()));
-    const double* ay = axisY.constData();
-    std::unique_ptr<Entry[]> entries(new Entry[size_t(qMax(most, 1))]);
-    const int count = ForEachPair(
-        x, y, axisX, axisY, [&](int at, int j, int k) { entries[at] = {OrderKey(ay[k]), j, k}; });
-    if (!InKeyOrder(entries.get(), count))
-        SortByKey(entries.get(), count);
-    SizePaired(count, pairedX, pairedAxis, pairedY);
+    SortRoom<Entry> room(qMin(span.last - span.first, m));
+    Entry* entries = room.entries;
+    int count = 0;
+    int k = 0;
+    for (int j = span.first; j < span.last && k < m; ++j) {
+        if (y[j] == NoSampleValue)
+            continue;
+        while (k < m && (axisX[k] < x[j] || axisY[k] == NoSampleValue))
+            ++k;
+        if (k < m && axisX[k] == x[j]) {
+            entries[count++] = {OrderKey(axisY[k]), j, k};
+            ++k;
+        }
+    }
+    room.Sort(count);
+    SizeForWriting(pairedX, count);
+    SizeForWriting(pairedAxis, count);
+    SizeForWriting(pairedY, count);
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
-    const double* xs = x.constData();
-    const double* ys = y.constData();
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        px[i] = xs[e.sample];
-        pa[i] = ay[e.axis];
-        py[i] = ys[e.sample];
+        px[i] = x[e.sample];
+        pa[i] = axisY[e.axis];
+        py[i] = y[e.sample];
     }
     return count;
 }

@@ -501,10 +501,26 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
 // -0 and +0 are equal and NaN comes after every number. O(n): a radix sort.
 QVector<int> StableSortOrder(const double* keys, int n);
 
-// The pairs of PairWithAxis in ascending order of their X-axis values,
-// stably (equal values keep the series' order), as StableSortOrder sorts.
-int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
-    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
+// The main samples first ... last - 1 of n: those from the first whose X is
+// not below the X-axis series' first X (axisX[0]) to the last whose X is not
+// above its last (axisX[m - 1]); none when the X-axis series is empty. No
+// other main sample can have a partner in it.
+struct AxisSpan {
+    int first;
+    int last;
+};
+AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m);
+
+// The main samples of span (x, y) paired with the X-axis series' m samples
+// (axisX, axisY) by sample number as PairWithAxis pairs them, a sample whose
+// value is NoSampleValue on either side taking no part, in ascending order
+// of their X-axis values, stably (equal values keep the series' order), as
+// StableSortOrder sorts: the pairs' sample numbers, X-axis values and values,
+// written over the three outputs, which must not hold the inputs. Returns
+// the number of pairs. The sort works in room kept from call to call
+// (CKeptMemory::Shared).
+int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
+    QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
 
 // Puts values in the order given (values[k] := old values[order[k]]).
 void Reorder(QVector<double>& values, const QVector<int>& order);
