@@ -597,22 +597,24 @@ template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, in
 }
 
 // The room a sort of up to n entries works in: the entries, as many spare
-// ones and the radix passes' counts. A long sort's room is kept from sort to
-// sort (CKeptMemory::Shared), so a pairing done again faults in no fresh
-// page; where no such room can be had, and for short sorts, it comes from
-// the heap.
+// ones, the radix passes' counts and extraInts ints for the caller's own use.
+// A long sort's room is kept from sort to sort (CKeptMemory::Shared), so a
+// pairing done again faults in no fresh page; where no such room can be had,
+// and for short sorts (which need no spare entries), it comes from the heap.
 template <typename Entry> class SortRoom
 {
 public:
-    explicit SortRoom(int n)
+    explicit SortRoom(int n, int extraInts = 0)
     {
         n = qMax(n, 1);
+        const size_t extraBytes = size_t(qMax(extraInts, 0)) * sizeof(int);
         if (n < 256) {
-            m_Heap.reset(new char[size_t(n) * sizeof(Entry)]);
+            m_Heap.reset(new char[size_t(n) * sizeof(Entry) + extraBytes]);
             entries = reinterpret_cast<Entry*>(m_Heap.get());
+            extra = reinterpret_cast<int*>(entries + n);
             return;
         }
-        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets;
+        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets + extraBytes;
         m_Block = CKeptMemory::Shared().Take(bytes);
         char* room = m_Block ? m_Block.As<char>() : nullptr;
         if (!room) {
@@ -622,6 +624,7 @@ public:
         entries = reinterpret_cast<Entry*>(room);
         spare = entries + n;
         counts = reinterpret_cast<int*>(spare + n);
+        extra = counts + Digits * Buckets;
     }
     void Sort(int count)
     {
@@ -630,8 +633,9 @@ public:
     }
 
     Entry* entries = nullptr;
-    Entry* spare = nullptr;
+    Entry* spare = nullptr; // null for a short sort; free again after Sort
     int* counts = nullptr;
+    int* extra = nullptr;
 
 private:
     // Results put back into sample order mostly are in order already.
@@ -646,6 +650,19 @@ private:
     CKeptBlock m_Block;
     std::unique_ptr<char[]> m_Heap;
 };
+
+// The value whose OrderKey is key, or where two values share it (-0 and +0)
+// or NaN's payload is lost, the one at fallback.
+inline double ValueOfKey(quint64 key, const double* fallback)
+{
+    const quint64 sign = quint64(1) << 63;
+    if (key == sign || key == ~quint64(0))
+        return *fallback;
+    const quint64 bits = (key & sign) ? (key & ~sign) : ~key;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // Sizes an output array to n values that are written whole next: its own
 // room where it has enough (and shares it with no other array), else fresh
@@ -702,18 +719,20 @@ AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m)
 int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
     QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
 {
-    // Each pair as the positions of its two samples under its X-axis value's
-    // key: sorted once, then read out into the three results, with no
-    // unsorted copy in between. The merge is PairWithAxis's, over the
-    // samples that are present: one whose value is missing is passed over
-    // as if it were not there.
+    // Each pair under its X-axis value's key, sorted once, then read out
+    // into the three results, with no unsorted copy in between. The merge is
+    // PairWithAxis's, over the samples that are present: one whose value is
+    // missing is passed over as if it were not there.
     struct Entry {
         quint64 key;
-        int sample;
-        int axis;
+        int pair; // the pair's position in series order
+        int axis; // its X-axis sample
     };
-    SortRoom<Entry> room(qMin(span.last - span.first, m));
+    static_assert(sizeof(Entry) == 2 * sizeof(double), "a spare entry holds a pair's sample number and value");
+    const int most = qMax(qMin(span.last - span.first, m), 0);
+    SortRoom<Entry> room(most, most);
     Entry* entries = room.entries;
+    int* sampleOf = room.extra; // the main sample of each pair, ascending
     int count = 0;
     int k = 0;
     for (int j = span.first; j < span.last && k < m; ++j) {
@@ -722,7 +741,8 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
         while (k < m && (axisX[k] < x[j] || axisY[k] == NoSampleValue))
             ++k;
         if (k < m && axisX[k] == x[j]) {
-            entries[count++] = {OrderKey(axisY[k]), j, k};
+            entries[count] = {OrderKey(axisY[k]), count, k};
+            sampleOf[count++] = j;
             ++k;
         }
     }
@@ -733,11 +753,35 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
+    if (!room.spare) {
+        for (int i = 0; i < count; ++i) {
+            const Entry& e = entries[i];
+            const int j = sampleOf[e.pair];
+            px[i] = x[j];
+            pa[i] = axisY[e.axis];
+            py[i] = y[j];
+        }
+        return count;
+    }
+    // The read-out takes the pairs in X-axis order, which is random in the
+    // series: three values fetched from wherever the series lie would each
+    // miss the cache and, in arrays of 4 KiB pages, the TLB, more so the
+    // longer they are. So the pairs' sample numbers and values are first
+    // laid side by side in the spare entries, read in series order, and the
+    // read-out fetches one line per pair from that kept room of huge pages;
+    // the X-axis value comes back from its key.
+    double* packed = reinterpret_cast<double*>(room.spare);
+    for (int p = 0; p < count; ++p) {
+        const int j = sampleOf[p];
+        packed[2 * p] = x[j];
+        packed[2 * p + 1] = y[j];
+    }
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        px[i] = x[e.sample];
-        pa[i] = axisY[e.axis];
-        py[i] = y[e.sample];
+        const double* pair = packed + 2 * size_t(e.pair);
+        px[i] = pair[0];
+        pa[i] = ValueOfKey(e.key, axisY + e.axis);
+        py[i] = pair[1];
     }
     return count;
 }
