@@ -9,9 +9,9 @@
 #include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
-#include <climits>
 #include <memory>
 #include <new>
 
@@ -391,10 +391,10 @@ void MidPointScan::Feed(const double* y, int n)
             const __m128d r1 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 2), _mm_loadu_pd(values + k + 1));
             const __m128d r2 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 4), _mm_loadu_pd(values + k + 3));
             const __m128d r3 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 6), _mm_loadu_pd(values + k + 5));
-            const __m128i low = _mm_castps_si128(
-                _mm_shuffle_ps(_mm_castpd_ps(r0), _mm_castpd_ps(r1), _MM_SHUFFLE(2, 0, 2, 0)));
-            const __m128i high = _mm_castps_si128(
-                _mm_shuffle_ps(_mm_castpd_ps(r2), _mm_castpd_ps(r3), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i low
+                = _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(r0), _mm_castpd_ps(r1), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i high
+                = _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(r2), _mm_castpd_ps(r3), _MM_SHUFFLE(2, 0, 2, 0)));
             const __m128i words = _mm_packs_epi32(low, high);
             const int bits = _mm_movemask_epi8(_mm_packs_epi16(words, words)) & 0xff;
             up |= quint64(bits) << k;

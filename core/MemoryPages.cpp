@@ -162,8 +162,7 @@ void CReleaseWhenIdle::Arm(std::chrono::milliseconds after)
     }
     // The timer starts on the application's thread, where it then runs.
     QMetaObject::invokeMethod(
-        context,
-        [this, context, after] { QTimer::singleShot(after, Qt::CoarseTimer, context, [this] { Expire(); }); },
+        context, [this, context, after] { QTimer::singleShot(after, Qt::CoarseTimer, context, [this] { Expire(); }); },
         Qt::AutoConnection);
 }
 

@@ -40,7 +40,6 @@ bool Identical(const QVector<double>& a, const QVector<double>& b)
     return true;
 }
 
-
 // The same bits: NaN payloads and the sign of zero count.
 bool SameBits(const QVector<double>& a, const QVector<double>& b)
 {
@@ -93,9 +92,8 @@ struct LongPairing {
                 pairs.append({double(i), axisY.at(k), mainY.at(i)});
         }
         // NaN after every number, -0 equal to +0.
-        auto before = [](const Pair& a, const Pair& b) {
-            return std::isnan(b.axis) ? !std::isnan(a.axis) : a.axis < b.axis;
-        };
+        auto before
+            = [](const Pair& a, const Pair& b) { return std::isnan(b.axis) ? !std::isnan(a.axis) : a.axis < b.axis; };
         std::stable_sort(pairs.begin(), pairs.end(), before);
         for (const Pair& pair : pairs) {
             numbers.append(pair.number);
