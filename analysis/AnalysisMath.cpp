@@ -1,15 +1,19 @@
 #include "analysis/AnalysisMath.h"
 
 #include "core/FunctionValues.h"
+#include "core/GlobalConstants.h"
+#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
 
 #include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -389,8 +393,13 @@ void MidPointScan::Feed(const double* y, int n)
     // rise. The comparisons go into a bit mask 64 values at a time (two at a
     // time where the processor can), and only the turns are visited: a
     // noisy slope turns at random, which no branch predictor follows, and
-    // one value in three may turn.
-    int marks[64];
+    // one value in three may turn. A turn needs a rise before it, so at most
+    // every second value turns: room for that many is made first, and the
+    // marks go straight into it.
+    const int most = m_Count + n / 2 + 2;
+    if (most > m_Capacity)
+        Grow(most);
+    int* marks = m_Room.As<int>() + m_Count;
     bool rising = m_Rising;
     double last = m_Last;
     int seen = m_Seen;
@@ -400,6 +409,21 @@ void MidPointScan::Feed(const double* y, int n)
         quint64 up = quint64(values[0] >= last); // bit k: values[k] rose from the one before
         int k = 1;
 #ifdef __SSE2__
+        // Eight at a time: the four pairs of comparisons packed into eight
+        // bytes, whose signs give eight bits in one step.
+        for (; k + 8 <= block; k += 8) {
+            const __m128d r0 = _mm_cmpge_pd(_mm_loadu_pd(values + k), _mm_loadu_pd(values + k - 1));
+            const __m128d r1 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 2), _mm_loadu_pd(values + k + 1));
+            const __m128d r2 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 4), _mm_loadu_pd(values + k + 3));
+            const __m128d r3 = _mm_cmpge_pd(_mm_loadu_pd(values + k + 6), _mm_loadu_pd(values + k + 5));
+            const __m128i low
+                = _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(r0), _mm_castpd_ps(r1), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i high
+                = _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(r2), _mm_castpd_ps(r3), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i words = _mm_packs_epi32(low, high);
+            const int bits = _mm_movemask_epi8(_mm_packs_epi16(words, words)) & 0xff;
+            up |= quint64(bits) << k;
+        }
         for (; k + 2 <= block; k += 2) {
             const __m128d rose = _mm_cmpge_pd(_mm_loadu_pd(values + k), _mm_loadu_pd(values + k - 1));
             up |= quint64(_mm_movemask_pd(rose)) << k;
@@ -410,23 +434,42 @@ void MidPointScan::Feed(const double* y, int n)
         quint64 turns = ((up << 1) | quint64(rising)) & ~up;
         if (block < 64)
             turns &= (quint64(1) << block) - 1;
-        int found = 0;
         for (; turns != 0; turns &= turns - 1)
-            marks[found++] = seen + int(qCountTrailingZeroBits(turns)) - 1;
-        m_Marks.insert(m_Marks.end(), marks, marks + found);
+            *marks++ = seen + int(qCountTrailingZeroBits(turns)) - 1;
         rising = (up >> (block - 1)) & 1;
         last = values[block - 1];
         j += block;
         seen += block;
     }
+    m_Count = int(marks - m_Room.As<int>());
     m_Rising = rising;
     m_Last = last;
     m_Seen = seen;
 }
 
+void MidPointScan::Reserve(int n)
+{
+    const int most = m_Count + n / 2 + 1;
+    if (most > m_Capacity)
+        Grow(most);
+}
+
+void MidPointScan::Grow(int count)
+{
+    // Doubled while the marks come without a reserve.
+    const size_t wanted = size_t(qMax(count, 2 * m_Capacity)) * sizeof(int);
+    CKeptBlock room = CKeptMemory::Shared().Take(wanted);
+    if (!room)
+        throw std::bad_alloc();
+    if (m_Count > 0)
+        std::memcpy(room.As<int>(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+    m_Room = std::move(room);
+    m_Capacity = int(qMin<size_t>(m_Room.Bytes() / sizeof(int), INT_MAX));
+}
+
 void MidPointScan::Restart()
 {
-    m_Marks.clear();
+    m_Count = 0;
     m_Rising = false;
     m_Last = 0.0;
     m_Seen = 0;
@@ -434,14 +477,29 @@ void MidPointScan::Restart()
 
 QVector<int> MidPointScan::Marks() const
 {
-    return QVector<int>(m_Marks.cbegin(), m_Marks.cend());
+    // The result's own room, which it keeps: fresh for every result, its
+    // pages put in at once.
+    QVector<int> marks;
+    if (m_Count == 0)
+        return marks;
+    marks.reserve(m_Count);
+    const size_t bytes = size_t(marks.capacity()) * sizeof(int);
+    if (bytes >= MemoryPages::HugePageBytes) {
+        MemoryPages::PreferHugePages(marks.data(), bytes);
+        MemoryPages::Prefault(marks.data(), bytes);
+    }
+    marks.resize(m_Count);
+    std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+    return marks;
 }
 
 QVector<int> MidPoints(const double* y, int n)
 {
     MidPointScan scan;
-    if (n > 0)
+    if (n > 0) {
+        scan.Reserve(n);
         scan.Feed(y, n);
+    }
     return scan.Marks();
 }
 
@@ -525,8 +583,13 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
 
 namespace {
 
-// Sorts entries by their key, stably. O(n) for long lists: a radix sort.
-template <typename Entry> void SortByKey(Entry* entries, int n)
+// The 16-bit digits of a radix pass, and the counts of all four passes.
+constexpr int Digits = 4;
+constexpr int Buckets = 1 << 16;
+
+// Sorts entries by their key, stably, with spare room for as many entries
+// and counts for Digits * Buckets. O(n) for long lists: a radix sort.
+template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, int* counts)
 {
     if (n < 256) {
         std::stable_sort(entries, entries + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -534,17 +597,14 @@ template <typename Entry> void SortByKey(Entry* entries, int n)
     }
     // Least significant 16-bit digit first; each pass is stable, so the
     // whole is. A digit that all keys share costs only its count.
-    constexpr int Digits = 4;
-    constexpr int Buckets = 1 << 16;
-    std::unique_ptr<int[]> counts(new int[Digits * Buckets]());
+    std::memset(counts, 0, sizeof(int) * Digits * Buckets);
     for (int i = 0; i < n; ++i)
         for (int d = 0; d < Digits; ++d)
             ++counts[d * Buckets + int((entries[i].key >> (16 * d)) & 0xffff)];
-    std::unique_ptr<Entry[]> spare(new Entry[n]);
     Entry* from = entries;
-    Entry* to = spare.get();
+    Entry* to = spare;
     for (int d = 0; d < Digits; ++d) {
-        int* count = counts.get() + d * Buckets;
+        int* count = counts + d * Buckets;
         if (count[int((from[0].key >> (16 * d)) & 0xffff)] == n)
             continue;
         int position = 0;
@@ -561,13 +621,92 @@ template <typename Entry> void SortByKey(Entry* entries, int n)
         std::memcpy(entries, from, size_t(n) * sizeof(Entry));
 }
 
-// Results put back into sample order mostly are in order already.
-template <typename Entry> bool InKeyOrder(const Entry* entries, int n)
+// The room a sort of up to n entries works in: the entries, as many spare
+// ones, the radix passes' counts and extraInts ints for the caller's own use.
+// A long sort's room is kept from sort to sort (CKeptMemory::Shared), so a
+// pairing done again faults in no fresh page; where no such room can be had,
+// and for short sorts (which need no spare entries), it comes from the heap.
+template <typename Entry> class SortRoom
 {
-    for (int i = 1; i < n; ++i)
-        if (entries[i - 1].key > entries[i].key)
-            return false;
-    return true;
+public:
+    explicit SortRoom(int n, int extraInts = 0)
+    {
+        n = qMax(n, 1);
+        const size_t extraBytes = size_t(qMax(extraInts, 0)) * sizeof(int);
+        if (n < 256) {
+            m_Heap.reset(new char[size_t(n) * sizeof(Entry) + extraBytes]);
+            entries = reinterpret_cast<Entry*>(m_Heap.get());
+            extra = reinterpret_cast<int*>(entries + n);
+            return;
+        }
+        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets + extraBytes;
+        m_Block = CKeptMemory::Shared().Take(bytes);
+        char* room = m_Block ? m_Block.As<char>() : nullptr;
+        if (!room) {
+            m_Heap.reset(new char[bytes]);
+            room = m_Heap.get();
+        }
+        entries = reinterpret_cast<Entry*>(room);
+        spare = entries + n;
+        counts = reinterpret_cast<int*>(spare + n);
+        extra = counts + Digits * Buckets;
+    }
+    void Sort(int count)
+    {
+        if (!InKeyOrder(count))
+            SortByKey(entries, count, spare, counts);
+    }
+
+    Entry* entries = nullptr;
+    Entry* spare = nullptr; // null for a short sort; free again after Sort
+    int* counts = nullptr;
+    int* extra = nullptr;
+
+private:
+    // Results put back into sample order mostly are in order already.
+    bool InKeyOrder(int n) const
+    {
+        for (int i = 1; i < n; ++i)
+            if (entries[i - 1].key > entries[i].key)
+                return false;
+        return true;
+    }
+
+    CKeptBlock m_Block;
+    std::unique_ptr<char[]> m_Heap;
+};
+
+// The value whose OrderKey is key, or where two values share it (-0 and +0)
+// or NaN's payload is lost, the one at fallback.
+inline double ValueOfKey(quint64 key, const double* fallback)
+{
+    const quint64 sign = quint64(1) << 63;
+    if (key == sign || key == ~quint64(0))
+        return *fallback;
+    const quint64 bits = (key & sign) ? (key & ~sign) : ~key;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Sizes an output array to n values that are written whole next: its own
+// room where it has enough (and shares it with no other array), else fresh
+// room whose pages are put in at once, huge where the system has them,
+// instead of one fault per page as the values are written.
+void SizeForWriting(QVector<double>* values, int n)
+{
+    if (values->capacity() < n || !values->isDetached()) {
+        QVector<double> room;
+        if (n > 0)
+            room.reserve(n);
+        const size_t bytes = size_t(room.capacity()) * sizeof(double);
+        if (bytes >= MemoryPages::HugePageBytes) {
+            MemoryPages::PreferHugePages(room.data(), bytes);
+            MemoryPages::Prefault(room.data(), bytes);
+        }
+        *values = std::move(room);
+    }
+    values->resize(n);
 }
 
 } // namespace
@@ -581,45 +720,93 @@ QVector<int> StableSortOrder(const double* keys, int n)
         quint64 key;
         int index;
     };
-    std::unique_ptr<Entry[]> entries(new Entry[n]);
+    SortRoom<Entry> room(n);
     for (int i = 0; i < n; ++i)
-        entries[i] = {OrderKey(keys[i]), i};
-    if (!InKeyOrder(entries.get(), n))
-        SortByKey(entries.get(), n);
+        room.entries[i] = {OrderKey(keys[i]), i};
+    room.Sort(n);
     for (int i = 0; i < n; ++i)
-        order[i] = entries[i].index;
+        order[i] = room.entries[i].index;
     return order;
 }
 
-int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
-    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m)
 {
-    // Each pair as the positions of its two samples under its X-axis value's
-    // key: sorted once, then read out into the three results, with no
-    // unsorted copy in between.
+    AxisSpan span {0, n};
+    if (m < 1)
+        return {0, 0};
+    while (span.first < n && mainX[span.first] < axisX[0])
+        ++span.first;
+    while (span.last > span.first && mainX[span.last - 1] > axisX[m - 1])
+        --span.last;
+    return span;
+}
+
+int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
+    QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+{
+    // Each pair under its X-axis value's key, sorted once, then read out
+    // into the three results, with no unsorted copy in between. The merge is
+    // PairWithAxis's, over the samples that are present: one whose value is
+    // missing is passed over as if it were not there.
     struct Entry {
         quint64 key;
-        int sample;
-        int axis;
+        int pair; // the pair's position in series order
+        int axis; // its X-axis sample
     };
-    const int most = qMin(qMin(x.size(), y.size()), qMin(axisX.size(), axisY.size()));
-    const double* ay = axisY.constData();
-    std::unique_ptr<Entry[]> entries(new Entry[size_t(qMax(most, 1))]);
-    const int count = ForEachPair(
-        x, y, axisX, axisY, [&](int at, int j, int k) { entries[at] = {OrderKey(ay[k]), j, k}; });
-    if (!InKeyOrder(entries.get(), count))
-        SortByKey(entries.get(), count);
-    SizePaired(count, pairedX, pairedAxis, pairedY);
+    static_assert(sizeof(Entry) == 2 * sizeof(double), "a spare entry holds a pair's sample number and value");
+    const int most = qMax(qMin(span.last - span.first, m), 0);
+    SortRoom<Entry> room(most, most);
+    Entry* entries = room.entries;
+    int* sampleOf = room.extra; // the main sample of each pair, ascending
+    int count = 0;
+    int k = 0;
+    for (int j = span.first; j < span.last && k < m; ++j) {
+        if (y[j] == NoSampleValue)
+            continue;
+        while (k < m && (axisX[k] < x[j] || axisY[k] == NoSampleValue))
+            ++k;
+        if (k < m && axisX[k] == x[j]) {
+            entries[count] = {OrderKey(axisY[k]), count, k};
+            sampleOf[count++] = j;
+            ++k;
+        }
+    }
+    room.Sort(count);
+    SizeForWriting(pairedX, count);
+    SizeForWriting(pairedAxis, count);
+    SizeForWriting(pairedY, count);
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
-    const double* xs = x.constData();
-    const double* ys = y.constData();
+    if (!room.spare) {
+        for (int i = 0; i < count; ++i) {
+            const Entry& e = entries[i];
+            const int j = sampleOf[e.pair];
+            px[i] = x[j];
+            pa[i] = axisY[e.axis];
+            py[i] = y[j];
+        }
+        return count;
+    }
+    // The read-out takes the pairs in X-axis order, which is random in the
+    // series: three values fetched from wherever the series lie would each
+    // miss the cache and, in arrays of 4 KiB pages, the TLB, more so the
+    // longer they are. So the pairs' sample numbers and values are first
+    // laid side by side in the spare entries, read in series order, and the
+    // read-out fetches one line per pair from that kept room of huge pages;
+    // the X-axis value comes back from its key.
+    double* packed = reinterpret_cast<double*>(room.spare);
+    for (int p = 0; p < count; ++p) {
+        const int j = sampleOf[p];
+        packed[2 * p] = x[j];
+        packed[2 * p + 1] = y[j];
+    }
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        px[i] = xs[e.sample];
-        pa[i] = ay[e.axis];
-        py[i] = ys[e.sample];
+        const double* pair = packed + 2 * size_t(e.pair);
+        px[i] = pair[0];
+        pa[i] = ValueOfKey(e.key, axisY + e.axis);
+        py[i] = pair[1];
     }
     return count;
 }

@@ -2,6 +2,8 @@
 
 #include "core/FunctionIds.h"
 #include "core/FunctionValues.h"
+#include "core/GlobalConstants.h"
+#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 
 #include <QList>
@@ -270,7 +272,10 @@ Result DerivativeOverTime(const double* x, double dt, const double* s, int n, do
 // sink(slopes, samples, m): m slopes and, for a sink whose Numbered is true,
 // the sample (from 0) of each. Where they are computed the sink says first:
 // sink.Room(m) gives room for m slopes, its own storage where it can (no copy
-// then), or null for a block of the stream's.
+// then), or null for a block of the stream's. Missing() tells whether an a or
+// an s was NoSampleValue: looked for in the same pass as the slopes, where
+// it costs next to nothing beside the divisions, instead of in a pass of its
+// own before them.
 class SlopeStream
 {
 public:
@@ -294,6 +299,7 @@ public:
             int count = 0;
             int flat = 0; // above 0 once a run of zero (a sample without a slope) is met
             for (int j = done; j < done + head; ++j) {
+                m_Missing = m_Missing || a[j] == NoSampleValue || s[j] == NoSampleValue;
                 if (m_Seen >= 1) {
                     const double rise = m_Seen >= 2 ? s[j] - m_S0 : s[j] - m_S1;
                     const double run = m_Seen >= 2 ? a[j] - m_A0 : a[j] - m_A1;
@@ -317,18 +323,25 @@ public:
             // Two at a time: the compiler leaves the loop scalar for the
             // zero-run flag.
             __m128d zeroRuns = _mm_setzero_pd();
+            __m128d missing = _mm_setzero_pd();
+            const __m128d noSample = _mm_set1_pd(NoSampleValue);
             for (; j + 2 <= done + m; j += 2) {
-                const __m128d run = _mm_sub_pd(_mm_loadu_pd(a + j), _mm_loadu_pd(a + j - 2));
-                const __m128d rise = _mm_sub_pd(_mm_loadu_pd(s + j), _mm_loadu_pd(s + j - 2));
+                const __m128d aj = _mm_loadu_pd(a + j);
+                const __m128d sj = _mm_loadu_pd(s + j);
+                const __m128d run = _mm_sub_pd(aj, _mm_loadu_pd(a + j - 2));
+                const __m128d rise = _mm_sub_pd(sj, _mm_loadu_pd(s + j - 2));
                 _mm_storeu_pd(tail + (j - done - 2), _mm_div_pd(rise, run));
                 zeroRuns = _mm_or_pd(zeroRuns, _mm_cmpeq_pd(run, _mm_setzero_pd()));
+                missing = _mm_or_pd(missing, _mm_or_pd(_mm_cmpeq_pd(aj, noSample), _mm_cmpeq_pd(sj, noSample)));
             }
             flat += int(_mm_movemask_pd(zeroRuns) != 0);
+            m_Missing = m_Missing || _mm_movemask_pd(missing) != 0;
 #endif
             for (; j < done + m; ++j) {
                 const double run = a[j] - a[j - 2];
                 tail[j - done - 2] = (s[j] - s[j - 2]) / run;
                 flat += int(run == 0.0);
+                m_Missing = m_Missing || a[j] == NoSampleValue || s[j] == NoSampleValue;
             }
             if (m > 2) {
                 count += m - 2;
@@ -374,6 +387,7 @@ public:
     }
     int Seen() const { return m_Seen; }
     int Skipped() const { return m_Skipped; }
+    bool Missing() const { return m_Missing; }
 
 private:
     double m_A0 = 0.0; // the sample before the last
@@ -382,6 +396,7 @@ private:
     double m_S1 = 0.0;
     int m_Seen = 0;
     int m_Skipped = 0;
+    bool m_Missing = false;
 };
 
 // The running integral of Integral over a sequence that arrives in
@@ -428,18 +443,27 @@ private:
 };
 
 // The positions where a rise of y turns into a fall (the derivative's
-// mid-points), over values that may arrive in consecutive pieces.
+// mid-points), over values that may arrive in consecutive pieces. The marks
+// are kept in room from CKeptMemory::Shared, so a long scan done again
+// faults in no fresh page for them.
 class MidPointScan
 {
 public:
+    // Room for the marks of n values to come (at most one in two turns), so
+    // that a long scan does not grow its room as it goes.
+    void Reserve(int n);
     void Feed(const double* y, int n);
     QVector<int> Marks() const;
     // Starts over, keeping the room of the marks found before.
     void Restart();
-    int Capacity() const { return int(m_Marks.capacity()); }
+    int Capacity() const { return m_Capacity; }
 
 private:
-    std::vector<int> m_Marks;
+    void Grow(int count);
+
+    CKeptBlock m_Room;
+    int m_Count = 0;
+    int m_Capacity = 0;
     bool m_Rising = false;
     double m_Last = 0.0;
     int m_Seen = 0;
@@ -477,10 +501,26 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
 // -0 and +0 are equal and NaN comes after every number. O(n): a radix sort.
 QVector<int> StableSortOrder(const double* keys, int n);
 
-// The pairs of PairWithAxis in ascending order of their X-axis values,
-// stably (equal values keep the series' order), as StableSortOrder sorts.
-int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
-    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
+// The main samples first ... last - 1 of n: those from the first whose X is
+// not below the X-axis series' first X (axisX[0]) to the last whose X is not
+// above its last (axisX[m - 1]); none when the X-axis series is empty. No
+// other main sample can have a partner in it.
+struct AxisSpan {
+    int first;
+    int last;
+};
+AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m);
+
+// The main samples of span (x, y) paired with the X-axis series' m samples
+// (axisX, axisY) by sample number as PairWithAxis pairs them, a sample whose
+// value is NoSampleValue on either side taking no part, in ascending order
+// of their X-axis values, stably (equal values keep the series' order), as
+// StableSortOrder sorts: the pairs' sample numbers, X-axis values and values,
+// written over the three outputs, which must not hold the inputs. Returns
+// the number of pairs. The sort works in room kept from call to call
+// (CKeptMemory::Shared).
+int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
+    QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
 
 // Puts values in the order given (values[k] := old values[order[k]]).
 void Reorder(QVector<double>& values, const QVector<int>& order);

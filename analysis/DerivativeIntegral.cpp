@@ -20,10 +20,12 @@ namespace {
 // abscissa a (the samples' times, or the X-axis series' values at the same
 // positions) and the values s (the samples' values, or with the time option
 // their times), a block at a time.
-// False at the first block that holds a missing sample of either series.
+// False at the first block that holds a missing sample of either series;
+// without look, for a visit that looks for them in a and s itself, every
+// block is visited and the result is true.
 template <typename Visit>
 bool VisitCalculus(const CDataBranch& source, const SeriesPieces::SampleRange& range, bool ofTime,
-    const CDataBranch* axis, const Visit& visit)
+    const CDataBranch* axis, const Visit& visit, bool look = true)
 {
     const double dt = source.SampleInterval();
     double first = 0.0;
@@ -54,15 +56,17 @@ bool VisitCalculus(const CDataBranch& source, const SeriesPieces::SampleRange& r
         }
         // The X-axis series' block of the same samples.
         present = present
-            && SeriesPieces::VisitPresentY(*axis, range.start + position, n,
-                [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); });
+            && SeriesPieces::VisitPresentY(
+                *axis, range.start + position, n,
+                [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); }, look);
     };
     if (implicit)
-        present = SeriesPieces::VisitPresentY(source, range.start, range.count,
-                      [&](const double* y, int n, int position) { block(nullptr, y, n, position); })
+        present = SeriesPieces::VisitPresentY(
+                      source, range.start, range.count,
+                      [&](const double* y, int n, int position) { block(nullptr, y, n, position); }, look)
             && present;
     else
-        present = SeriesPieces::VisitPresentXY(source, range.start, range.count, block) && present;
+        present = SeriesPieces::VisitPresentXY(source, range.start, range.count, block, look) && present;
     return present;
 }
 
@@ -165,10 +169,25 @@ CDataBranch* CDerivativeIntegral::Derivative(
         CWorkingBuffers::TrimOnReturn trim {m_Buffers};
         AnalysisMath::MidPointScan& scan = m_Buffers.midPoints;
         scan.Restart();
+        if (marked)
+            scan.Reserve(range.count);
         AnalysisMath::SlopeStream stream;
         ScannedWriter sink(out.Y(), marked ? &scan : nullptr);
-        const bool present = VisitCalculus(*source, range, g1IsTime, xSeries,
-            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+        // Without the time option the stream's s are the series' values and
+        // its a the X-axis series' values (or the times), so the stream looks
+        // for missing samples itself while it divides, which costs next to
+        // nothing, instead of a pass of its own over each block. (A time that
+        // happens to equal the missing value only sends the derivative the
+        // general way, which gives the same slopes.)
+        const bool streamLooks = !g1IsTime;
+        bool present = VisitCalculus(
+            *source, range, g1IsTime, xSeries,
+            [&](const double* a, const double* s, int n, int) {
+                if (!stream.Missing())
+                    stream.Feed(a, s, n, sink);
+            },
+            !streamLooks);
+        present = present && !stream.Missing();
         if (present)
             stream.Finish(sink);
         if (present && stream.Skipped() == 0) {

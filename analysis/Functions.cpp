@@ -553,8 +553,9 @@ QVector<double> CFunctions::SmoothGraphWithMovingAvarage(const QVector<double>& 
 int CFunctions::SortXY(QVector<double> mainY, QVector<double> mainX, QVector<double> axisY, QVector<double> axisX,
     QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues)
 {
-    return SeriesPairing::PairInAxisOrder(
-        std::move(mainY), std::move(mainX), std::move(axisY), std::move(axisX), sampleNumbers, xValues, yValues);
+    // Taken by value, the lists share the caller's arrays: nothing is copied,
+    // and an output that is also an input gets fresh room of its own.
+    return SeriesPairing::PairInAxisOrder(mainY, mainX, axisY, axisX, sampleNumbers, xValues, yValues);
 }
 
 void CFunctions::SortXY(QVector<double>& keys, QVector<double>& values)

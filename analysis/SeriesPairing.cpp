@@ -1,20 +1,21 @@
 #include "analysis/SeriesPairing.h"
 
 #include "analysis/AnalysisMath.h"
-#include "core/SeriesCalculus.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace SeriesPairing {
 
-int PairInAxisOrder(QVector<double> mainY, QVector<double> mainX, QVector<double> axisY, QVector<double> axisX,
-    QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues)
+int PairInAxisOrder(const QVector<double>& mainY, const QVector<double>& mainX, const QVector<double>& axisY,
+    const QVector<double>& axisX, QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues)
 {
-    TrimToAxisSpan(mainY, mainX, axisX);
-    DropMissingSamples(mainX, mainY);
-    DropMissingSamples(axisX, axisY);
-    return AnalysisMath::PairInAxisOrder(mainX, mainY, axisX, axisY, &sampleNumbers, &xValues, &yValues);
+    // Read where the caller keeps them: the trimming and the missing samples
+    // narrow what is read instead of changing a copy.
+    const AnalysisMath::AxisSpan span = AnalysisMath::SpanOfAxis(
+        mainX.constData(), qMin(mainX.size(), mainY.size()), axisX.constData(), axisX.size());
+    return AnalysisMath::PairInAxisOrder(mainX.constData(), mainY.constData(), span, axisX.constData(),
+        axisY.constData(), qMin(axisX.size(), axisY.size()), &sampleNumbers, &xValues, &yValues);
 }
 
 void SortByKeys(QVector<double>& keys, QVector<double>& values)
@@ -26,21 +27,12 @@ void SortByKeys(QVector<double>& keys, QVector<double>& values)
 
 void TrimToAxisSpan(QVector<double>& mainY, QVector<double>& mainX, const QVector<double>& axisX)
 {
-    const int n = qMin(mainX.size(), mainY.size());
-    int first = 0;
-    int last = n;
-    if (axisX.isEmpty()) {
-        last = 0;
-    } else {
-        while (first < n && mainX.at(first) < axisX.first())
-            ++first;
-        while (last > first && mainX.at(last - 1) > axisX.last())
-            --last;
-    }
-    if (first == 0 && last == mainX.size() && last == mainY.size())
+    const AnalysisMath::AxisSpan span = AnalysisMath::SpanOfAxis(
+        mainX.constData(), qMin(mainX.size(), mainY.size()), axisX.constData(), axisX.size());
+    if (span.first == 0 && span.last == mainX.size() && span.last == mainY.size())
         return;
-    mainX = mainX.mid(first, last - first);
-    mainY = mainY.mid(first, last - first);
+    mainX = mainX.mid(span.first, span.last - span.first);
+    mainY = mainY.mid(span.first, span.last - span.first);
 }
 
 void SortValues(double* values, int count)

@@ -10,9 +10,10 @@ namespace SeriesPairing {
 // Pairs a main series with an X-axis series by sample number: every pair of
 // equal X values (the samples of either series without a partner, and pairs
 // with a missing sample, are left out), as sample numbers, X-axis values and
-// main values, ordered by X-axis value (stably). Returns the number of pairs.
-int PairInAxisOrder(QVector<double> mainY, QVector<double> mainX, QVector<double> axisY, QVector<double> axisX,
-    QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues);
+// main values, ordered by X-axis value (stably), written over the three
+// outputs, which must not be any of the inputs. Returns the number of pairs.
+int PairInAxisOrder(const QVector<double>& mainY, const QVector<double>& mainX, const QVector<double>& axisY,
+    const QVector<double>& axisX, QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues);
 // Sorts keys ascending, stably, and values along with them.
 void SortByKeys(QVector<double>& keys, QVector<double>& values);
 // Drops the main samples that lie before the X-axis series' first sample

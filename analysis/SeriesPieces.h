@@ -125,14 +125,16 @@ inline bool HasMissingValue(const double* y, int n, bool notANumber = false)
 // values, each looked through for a missing sample first while it is in the
 // cache: false (and no more visits) at the first block that holds one. So a
 // function reads its range once, and goes the general way only where a
-// sample is missing.
-template <typename Visit> bool VisitPresentY(const CDataBranch& series, int start, int count, const Visit& visit)
+// sample is missing. Without look, a caller that looks for missing samples
+// itself as it computes gets every block, and true.
+template <typename Visit>
+bool VisitPresentY(const CDataBranch& series, int start, int count, const Visit& visit, bool look = true)
 {
     bool present = true;
     VisitY(series, start, count, [&](const double* y, int n, int position) {
         for (int done = 0; done < n && present; done += XBlock) {
             const int block = qMin(n - done, XBlock);
-            present = !HasMissingValue(y + done, block);
+            present = !look || !HasMissingValue(y + done, block);
             if (present)
                 visit(y + done, block, position + done);
         }
@@ -141,13 +143,14 @@ template <typename Visit> bool VisitPresentY(const CDataBranch& series, int star
 }
 
 // The same with X beside Y, visit(x, y, n, position), as VisitXY.
-template <typename Visit> bool VisitPresentXY(const CDataBranch& series, int start, int count, const Visit& visit)
+template <typename Visit>
+bool VisitPresentXY(const CDataBranch& series, int start, int count, const Visit& visit, bool look = true)
 {
     bool present = true;
     VisitXY(series, start, count, [&](const double* x, const double* y, int n, int position) {
         for (int done = 0; done < n && present; done += XBlock) {
             const int block = qMin(n - done, XBlock);
-            present = !HasMissingValue(y + done, block);
+            present = !look || !HasMissingValue(y + done, block);
             if (present)
                 visit(x + done, y + done, block, position + done);
         }

@@ -3,28 +3,32 @@
 // its result series, beside a plain loop that does the same arithmetic over
 // the same values held in plain arrays into an output allocated beforehand,
 // timed in turn with it in the same run. The X-Y pairing and sorting of
-// 10,000,000 pairs beside std::stable_sort of their indexes by X value.
+// 10,000,000 and of 20,000,000 pairs beside std::stable_sort of their indexes
+// by X value, into output arrays the caller keeps and into fresh ones.
 // Averaging of 1,000,000 samples with windows from 3 to 100,001 samples beside
 // a plain running-sum average of the same window. Then the growth of four
 // functions (add, averaging, derivative, linear fit) from 10,000,000 to
 // 20,000,000 samples, beside the growth of a plain loop adding two arrays
-// into a fresh output: linear work takes twice as long at twice the length. Then the online functions
-// during a live run of the simulated wireless logger: 4 series streamed back
-// to back at 100,000 samples per second, once without online functions (the
-// baseline) and once with 4 of them (linear, integral, derivative, and the
-// sum of two series), with the GUI thread's worst event-loop latency measured
-// by a 1 ms timer.
+// into a fresh output: linear work takes twice as long at twice the length.
+// Then the online functions during a live run of the simulated wireless
+// logger: 4 series streamed back to back at 100,000 samples per second, once
+// without online functions (the baseline) and once with 4 of them (linear,
+// integral, derivative, and the sum of two series), with the GUI thread's
+// worst event-loop latency measured by a 1 ms timer.
 // Every timing is repeated; the median is printed with the spread (fastest -
-// slowest).
-// Goals: each function under 100 ms and within 3x its plain loop; SortXY of
-// 10,000,000 pairs within 2x the stable sort of indexes; averaging within 3x
-// the running sum whatever the width; no function more than 2.5x as long at
-// twice the length; with online functions the run keeps its
-// pace (every series at 100,000 samples per second or more) and the worst GUI
-// latency stays under 50 ms.
+// slowest), with the page faults of the calls (the fresh memory they
+// touched) and the machine's load, which a fault's cost follows.
+// Goals: each function under 100 ms and within 3x its plain loop; SortXY
+// within 2x the stable sort of indexes at either length and at most 2.5x as
+// long at twice the length; averaging within 3x the running sum whatever the
+// width; no function more than 2.5x as long at twice the length, and the
+// derivative without a page fault once it is repeated; with online functions
+// the run keeps its pace (every series at 100,000 samples per second or more)
+// and the worst GUI latency stays under 50 ms.
 //
 // Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
+#include "bench/BenchMemory.h"
 #include "bench/BenchSupport.h"
 #include "bench/SimulatedLogger.h"
 #include "core/OnLineFunctions.h"
@@ -185,6 +189,15 @@ int AddSignal(CDataManager& store, int n, double offset, quint32 seed)
 double Milliseconds(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+// " 1234/0/0 faults": the page faults of calls in turn.
+void PrintFaults(const std::vector<long>& faults)
+{
+    QByteArray text;
+    for (long f : faults)
+        text += (text.isEmpty() ? "" : "/") + QByteArray::number(qlonglong(f));
+    std::printf(" %14s faults", text.constData());
 }
 
 // Two microphones on each side: two-byte sensors without a filter; rate code
@@ -360,21 +373,26 @@ int main(int argc, char** argv)
                 "each beside a plain loop of the same arithmetic into an output allocated beforehand\n"
                 "(goals: under 100 ms, within 3x the plain loop):\n",
         Samples, Runs);
+    PrintLoad();
     std::printf("  %-34s %-31s %-31s %6s\n", "function", "function", "plain loop", "ratio");
     int functionGoals = 0;
     for (const Case& c : cases) {
         std::vector<double> times;
         std::vector<double> plainTimes;
         int produced = 0;
+        long repeatedFaults = 0; // the most page faults of a call after the first
         for (int run = 0; run < Runs; ++run) {
             QElapsedTimer timer;
             timer.start();
             c.plain(plain, c);
             plainTimes.push_back(Milliseconds(timer));
+            const long faults = MinorFaults();
             timer.start();
             CDataBranch* result = functions.QuickFunctions(c.id, g1, c.ofTime, -1, -1, c.twoSeries ? g2 : -1, false,
                 c.againstXAxis ? axis : -1, c.A, c.B, c.C, QStringLiteral("R"), QString(), 2);
             times.push_back(Milliseconds(timer));
+            if (run > 0)
+                repeatedFaults = std::max(repeatedFaults, MinorFaults() - faults);
             if (result) {
                 produced = result->GetSampleCount();
                 store.DeleteDataBranch(result->Key());
@@ -389,58 +407,117 @@ int main(int argc, char** argv)
         PrintFigures(figures);
         std::printf(" ");
         PrintFigures(baseline);
-        std::printf(" %5.2fx %s (%d samples, plain %d)\n", ratio, met ? "met" : "MISSED", produced, plain.produced);
+        std::printf(" %5.2fx %s (%d samples, plain %d; page faults of a repeated call: %ld)\n", ratio,
+            met ? "met" : "MISSED", produced, plain.produced, repeatedFaults);
     }
     std::printf("  goals met by %d of %d functions\n", functionGoals, int(sizeof cases / sizeof cases[0]));
     if (!prompts.messages.isEmpty())
         std::printf("  unexpected message: %s\n", qPrintable(prompts.messages.first().text));
 
     // Pairing: a main series and an X-axis series of one run, the X axis
-    // lacking every 100th sample, X-axis values in random order.
-    std::printf("\nX-Y pairing and sorting of %d pairs, median (fastest - slowest) of %d\n"
-                "(goal: SortXY within 2x std::stable_sort of the pairs' indexes by X value):\n",
-        Pairs, SortRuns);
-    QRandomGenerator random(4);
-    QVector<double> mainX(Pairs);
-    QVector<double> mainY(Pairs);
+    // lacking every 100th sample, X-axis values in random order; at 10 and
+    // at 20 million pairs, beside std::stable_sort of the same pairs' indexes
+    // into a vector kept from run to run. SortXY writes into output arrays
+    // its caller keeps from call to call, as the indexes are kept, and into
+    // fresh ones.
+    std::printf("\nX-Y pairing and sorting, median (fastest - slowest) of %d, page faults per call the most of the "
+                "repeated calls\n(goals: SortXY within 2x std::stable_sort of the pairs' indexes by X value, at most "
+                "2.5x as long at twice the length):\n",
+        SortRuns);
+    PrintLoad();
+    QVector<double> mainX;
+    QVector<double> mainY;
     QVector<double> axisX;
     QVector<double> axisY;
-    axisX.reserve(Pairs);
-    axisY.reserve(Pairs);
-    for (int i = 0; i < Pairs; ++i) {
-        mainX[i] = i;
-        mainY[i] = random.generateDouble();
-        if (i % 100 != 99) {
-            axisX.append(i);
-            axisY.append(std::floor(random.generateDouble() * 1e6)); // equal values occur
+    struct Sorted {
+        RepeatFigures kept;
+        RepeatFigures fresh;
+        RepeatFigures stable;
+        long keptFaults = 0;
+        long freshFaults = 0;
+        long stableFaults = 0;
+    };
+    Sorted sorted[2];
+    const int pairLengths[] = {Pairs, 2 * Pairs};
+    for (int l = 0; l < 2; ++l) {
+        const int length = pairLengths[l];
+        QRandomGenerator random(4);
+        mainX.resize(length);
+        mainY.resize(length);
+        axisX.clear();
+        axisY.clear();
+        axisX.reserve(length);
+        axisY.reserve(length);
+        for (int i = 0; i < length; ++i) {
+            mainX[i] = i;
+            mainY[i] = random.generateDouble();
+            if (i % 100 != 99) {
+                axisX.append(i);
+                axisY.append(std::floor(random.generateDouble() * 1e6)); // equal values occur
+            }
         }
-    }
-    std::vector<double> pairingTimes;
-    std::vector<double> stableTimes;
-    std::vector<int> indexes(size_t(axisY.size()));
-    int pairs = 0;
-    for (int run = 0; run < SortRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        std::iota(indexes.begin(), indexes.end(), 0);
-        const double* keys = axisY.constData();
-        std::stable_sort(indexes.begin(), indexes.end(), [keys](int a, int b) { return keys[a] < keys[b]; });
-        stableTimes.push_back(Milliseconds(timer));
+        std::vector<double> keptTimes;
+        std::vector<double> freshTimes;
+        std::vector<double> stableTimes;
+        std::vector<int> indexes(size_t(axisY.size()));
         QVector<double> numbers;
         QVector<double> xValues;
         QVector<double> yValues;
-        timer.start();
-        pairs = CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues);
-        pairingTimes.push_back(Milliseconds(timer));
+        Sorted& s = sorted[l];
+        int pairs = 0;
+        for (int run = 0; run < SortRuns; ++run) {
+            QElapsedTimer timer;
+            long faults = MinorFaults();
+            timer.start();
+            std::iota(indexes.begin(), indexes.end(), 0);
+            const double* keys = axisY.constData();
+            std::stable_sort(indexes.begin(), indexes.end(), [keys](int a, int b) { return keys[a] < keys[b]; });
+            stableTimes.push_back(Milliseconds(timer));
+            if (run > 0)
+                s.stableFaults = std::max(s.stableFaults, MinorFaults() - faults);
+            faults = MinorFaults();
+            timer.start();
+            pairs = CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues);
+            keptTimes.push_back(Milliseconds(timer));
+            if (run > 0)
+                s.keptFaults = std::max(s.keptFaults, MinorFaults() - faults);
+            {
+                QVector<double> freshNumbers;
+                QVector<double> freshX;
+                QVector<double> freshY;
+                faults = MinorFaults();
+                timer.start();
+                CFunctions::SortXY(mainY, mainX, axisY, axisX, freshNumbers, freshX, freshY);
+                freshTimes.push_back(Milliseconds(timer));
+                if (run > 0)
+                    s.freshFaults = std::max(s.freshFaults, MinorFaults() - faults);
+            }
+        }
+        s.kept = FiguresOf(keptTimes);
+        s.fresh = FiguresOf(freshTimes);
+        s.stable = FiguresOf(stableTimes);
+        std::printf("  %d pairs (%d paired)\n    std::stable_sort of the indexes by X value        ", length, pairs);
+        PrintFigures(s.stable);
+        std::printf("  %7ld faults\n    SortXY, into the caller's kept arrays            ", s.stableFaults);
+        PrintFigures(s.kept);
+        std::printf("  %7ld faults  %5.2fx %s\n    SortXY, into fresh arrays                        ", s.keptFaults,
+            s.kept.median / s.stable.median, s.kept.median <= 2.0 * s.stable.median ? "met" : "MISSED");
+        PrintFigures(s.fresh);
+        std::printf("  %7ld faults  %5.2fx %s\n", s.freshFaults, s.fresh.median / s.stable.median,
+            s.fresh.median <= 2.0 * s.stable.median ? "met" : "MISSED");
     }
-    const RepeatFigures pairing = FiguresOf(pairingTimes);
-    const RepeatFigures stable = FiguresOf(stableTimes);
-    std::printf("  SortXY, pair by sample number and sort by X value ");
-    PrintFigures(pairing);
-    std::printf("  (%d pairs)\n  std::stable_sort of the indexes by X value        ", pairs);
-    PrintFigures(stable);
-    std::printf("\n  ratio %.2fx %s\n", pairing.median / stable.median,
-        pairing.median <= 2.0 * stable.median ? "met" : "MISSED");
+    std::printf("  at twice the length: std::stable_sort %.2fx (baseline), SortXY into kept arrays %.2fx %s, into "
+                "fresh arrays %.2fx %s\n",
+        sorted[1].stable.median / sorted[0].stable.median, sorted[1].kept.median / sorted[0].kept.median,
+        sorted[1].kept.median <= 2.5 * sorted[0].kept.median ? "met" : "MISSED",
+        sorted[1].fresh.median / sorted[0].fresh.median,
+        sorted[1].fresh.median <= 2.5 * sorted[0].fresh.median ? "met" : "MISSED");
+    PrintLoad();
+    // The sorts below on the first 10,000,000 pairs, the same values.
+    mainX.resize(Pairs);
+    mainY.resize(Pairs);
+    axisX.resize(Pairs - Pairs / 100);
+    axisY.resize(axisX.size());
 
     std::vector<double> sortTimes;
     for (int run = 0; run < SortRuns; ++run) {
@@ -538,8 +615,10 @@ int main(int argc, char** argv)
 
     // Growth from 10,000,000 to 20,000,000 samples: each function from the
     // stored series to its result series, 3 runs at each length.
-    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of 3 (goal: each at most "
-                "2.5x as long at twice the length):\n");
+    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of 3, and the page faults "
+                "of the three calls in turn (goals: each at most 2.5x as long at twice the length; the derivative "
+                "takes no page fault on a repeated call):\n");
+    PrintLoad();
     struct Grown {
         const char* name;
         std::function<CDataBranch*(int first, int second)> run;
@@ -568,6 +647,10 @@ int main(int argc, char** argv)
     const int lengths[] = {10000000, 20000000};
     std::vector<std::vector<double>> growthTimes(size_t(grown.size() + 1));
     std::vector<RepeatFigures> growth[2] = {std::vector<RepeatFigures>(grown.size() + 1), std::vector<RepeatFigures>(grown.size() + 1)};
+    // The page faults of each call in turn: the first takes its working
+    // memory, the ones after it should find it kept.
+    std::vector<std::vector<long>> growthFaults[2]
+        = {std::vector<std::vector<long>>(grown.size() + 1), std::vector<std::vector<long>>(grown.size() + 1)};
     for (int l = 0; l < 2; ++l) {
         const int n = lengths[l];
         const int a = AddSignal(store, n, 2.0, 11);
@@ -581,6 +664,7 @@ int main(int argc, char** argv)
             times.clear();
         for (int run = 0; run < 3; ++run) {
             QElapsedTimer timer;
+            const long plainFaults = MinorFaults();
             timer.start();
             {
                 std::vector<double> sum(static_cast<size_t>(n));
@@ -592,10 +676,13 @@ int main(int argc, char** argv)
                 Q_UNUSED(keep);
             }
             growthTimes[0].push_back(Milliseconds(timer));
+            growthFaults[l][0].push_back(MinorFaults() - plainFaults);
             for (int g = 0; g < grown.size(); ++g) {
+                const long faults = MinorFaults();
                 timer.start();
                 CDataBranch* result = grown.at(g).run(a, b);
                 growthTimes[size_t(g) + 1].push_back(Milliseconds(timer));
+                growthFaults[l][size_t(g) + 1].push_back(MinorFaults() - faults);
                 if (result)
                     store.DeleteDataBranch(result->Key());
             }
@@ -611,8 +698,10 @@ int main(int argc, char** argv)
         const double ratio = growth[1][g].median / growth[0][g].median;
         std::printf("  %-30s 1e7 ", name);
         PrintFigures(growth[0][g]);
+        PrintFaults(growthFaults[0][size_t(g)]);
         std::printf("  2e7 ");
         PrintFigures(growth[1][g]);
+        PrintFaults(growthFaults[1][size_t(g)]);
         if (g == 0) {
             std::printf("  %5.2fx (baseline)\n", ratio);
             continue;

@@ -7,10 +7,16 @@
 //   output allocated beforehand. Goal: the median within 1.5x. The whole
 //   function, from the stored series to its two result series, is printed
 //   beside the same baseline.
-// - The whole function on 10,000,000 and 20,000,000 samples (3 runs each)
-//   beside FFTW with fresh buffers: its input and output arrays allocated,
-//   the plan made (estimated), the samples copied in, the execute and the
-//   magnitudes into a fresh output, all freed after. Goal: within 2x.
+// - The whole function on 10,000,000 and 20,000,000 samples (5 runs each,
+//   3 of the fresh-buffer baseline), with the page faults of a call. Done again, beside FFTW with kept
+//   buffers and plan (the plain work above) and beside FFTW with fresh
+//   buffers: its input and output arrays allocated, the plan made
+//   (estimated), the samples copied in, the execute and the magnitudes into
+//   a fresh output, all freed after. Goals: within 2x of each, and at most
+//   2.5x as long at twice the length. The first transform of a length, in a
+//   process of its own (the benchmark started again with --first), beside
+//   FFTW with fresh buffers that ask for huge pages, planning included, each
+//   in a process of its own in turn. Goal: within 1.5x.
 // - Each curve fit of a stored series of 10,000,000 samples, from reading the
 //   range to the fitted curve series, beside a plain normal-equations pass of
 //   the same model over the same values in plain arrays (the sums, the
@@ -20,6 +26,7 @@
 //   figures: under 1 s.
 #include "analysis/FourierTransform.h"
 #include "analysis/Functions.h"
+#include "bench/BenchMemory.h"
 #include "bench/BenchSupport.h"
 #include "core/MemoryPages.h"
 #include "tests/ScriptedPrompts.h"
@@ -27,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +46,7 @@
 namespace {
 
 constexpr int Runs = 7;
+constexpr int LongRuns = 5;
 constexpr int FitRuns = 5;
 constexpr int FitSamples = 10000000;
 
@@ -96,58 +105,182 @@ private:
 };
 
 // FFTW with fresh buffers: everything the transform needs made for it and
-// let go after, as numpy's FFT does.
-void FreshSpectrum(const double* y, int n)
+// let go after, as numpy's FFT does; with hugePages its arrays ask for huge
+// pages, as numpy asks for arrays of 4 MB and more.
+void FreshSpectrum(const double* y, int n, bool hugePages)
 {
+    const int m = (n - 1) / 2 + 1;
     double* in = fftw_alloc_real(size_t(n));
     fftw_complex* out = fftw_alloc_complex(size_t(n / 2 + 1));
+    double* amplitudes = fftw_alloc_real(size_t(m));
+    if (hugePages) {
+        MemoryPages::PreferHugePages(in, size_t(n) * sizeof(double));
+        MemoryPages::PreferHugePages(out, size_t(n / 2 + 1) * sizeof(fftw_complex));
+        MemoryPages::PreferHugePages(amplitudes, size_t(m) * sizeof(double));
+    }
     const fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
     std::memcpy(in, y, size_t(n) * sizeof(double));
     fftw_execute(plan);
-    const int m = (n - 1) / 2 + 1;
-    std::vector<double> amplitudes(static_cast<size_t>(m));
     amplitudes[0] = std::hypot(out[0][0], out[0][1]) / n;
     const double scale = 2.0 / n;
     for (int k = 1; k < m; ++k)
-        amplitudes[size_t(k)] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+        amplitudes[k] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
     // Kept, so that the compiler cannot drop the magnitudes the baseline times.
-    volatile double keep = amplitudes[size_t(m / 2)];
+    volatile double keep = amplitudes[m / 2];
     Q_UNUSED(keep);
     fftw_destroy_plan(plan);
+    fftw_free(amplitudes);
     fftw_free(out);
     fftw_free(in);
 }
 
-void LongFourier(int n, CFunctions& functions, CDataManager& store)
+// A stored series of the benchmark's signal at 44.1 kHz.
+int StoreSignal(CDataManager& store, const QVector<double>& y)
+{
+    const int key = store.CreateDataBranch(SpecialSensorNone, 1.0 / 44100.0, 0, 0, -1);
+    store.GetDataBranch(key)->AppendSamples(0.0, 1.0, y.constData(), y.size());
+    return key;
+}
+
+// The whole function, from the stored series to its two result series,
+// which are deleted again.
+void WholeFourier(CFunctions& functions, CDataManager& store, int key)
+{
+    CDataBranch* frequency = nullptr;
+    CDataBranch* result
+        = functions.FunctionFourier(store.GetDataBranch(key), -1, -1, QStringLiteral("FFT"), QString(), &frequency);
+    if (result)
+        store.DeleteDataBranch(result->Key());
+    if (frequency)
+        store.DeleteDataBranch(frequency->Key());
+}
+
+// The first transform of a length in a process of its own (this program
+// started again with --first): "fftw" FFTW with fresh huge-page buffers,
+// planning included, or "function" the whole function. Prints its time in
+// ms and its page faults.
+int FirstTransformChild(const QByteArray& kind, int n)
 {
     const QVector<double> y = Signal(n, quint32(n));
-    const int key = store.CreateDataBranch(SpecialSensorNone, 1.0 / 44100.0, 0, 0, -1);
-    CDataBranch* series = store.GetDataBranch(key);
-    series->AppendSamples(0.0, 1.0, y.constData(), n);
+    TestStore parts;
+    CScriptedPrompts prompts;
+    CFunctions functions(CFunctionsParts {parts.store, prompts, parts.hub});
+    const int key = StoreSignal(parts.store, y);
+    const long faults = MinorFaults();
+    QElapsedTimer timer;
+    timer.start();
+    if (kind == "fftw")
+        FreshSpectrum(y.constData(), n, true);
+    else
+        WholeFourier(functions, parts.store, key);
+    std::printf("%.3f %ld\n", Milliseconds(timer), MinorFaults() - faults);
+    return 0;
+}
+
+struct FirstFigures {
+    double ms = -1.0;
+    long faults = 0;
+};
+
+FirstFigures RunFirstChild(const char* kind, int n)
+{
+    FirstFigures figures;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--first"), QString::fromLatin1(kind), QString::number(n)});
+    if (!child.waitForFinished(600000)) {
+        child.kill();
+        child.waitForFinished();
+        return figures;
+    }
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() == 2) {
+        figures.ms = fields.at(0).toDouble();
+        figures.faults = fields.at(1).toLong();
+    }
+    return figures;
+}
+
+struct LongFigures {
+    RepeatFigures kept; // FFTW with kept buffers and plan
+    RepeatFigures repeated; // the whole function, done again
+};
+
+LongFigures LongFourier(int n, CFunctions& functions, CDataManager& store)
+{
+    const QVector<double> y = Signal(n, quint32(n));
+    const int key = StoreSignal(store, y);
+    // Both kept: FFTW's arrays faulted in and its plan made, the function's
+    // first call of this length in this process planning it and taking its
+    // arrays.
+    PlainSpectrum kept(n);
+    kept.Run(y.constData());
+    QElapsedTimer timer;
+    timer.start();
+    WholeFourier(functions, store, key);
+    const double firstHere = Milliseconds(timer);
     std::vector<double> freshTimes;
-    std::vector<double> wholeTimes;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
+    std::vector<double> keptTimes;
+    std::vector<double> repeatedTimes;
+    long repeatedFaults = 0;
+    long keptFaults = 0;
+    for (int run = 0; run < LongRuns; ++run) {
+        if (run < 3) {
+            timer.start();
+            FreshSpectrum(y.constData(), n, false);
+            freshTimes.push_back(Milliseconds(timer));
+        }
+        long faults = MinorFaults();
         timer.start();
-        FreshSpectrum(y.constData(), n);
-        freshTimes.push_back(Milliseconds(timer));
-        CDataBranch* frequency = nullptr;
+        kept.Run(y.constData());
+        keptTimes.push_back(Milliseconds(timer));
+        keptFaults = std::max(keptFaults, MinorFaults() - faults);
+        faults = MinorFaults();
         timer.start();
-        CDataBranch* result = functions.FunctionFourier(series, -1, -1, QStringLiteral("FFT"), QString(), &frequency);
-        wholeTimes.push_back(Milliseconds(timer));
-        if (result)
-            store.DeleteDataBranch(result->Key());
-        if (frequency)
-            store.DeleteDataBranch(frequency->Key());
+        WholeFourier(functions, store, key);
+        repeatedTimes.push_back(Milliseconds(timer));
+        repeatedFaults = std::max(repeatedFaults, MinorFaults() - faults);
     }
     store.DeleteDataBranch(key);
+    // The first transform in processes of their own, in turn.
+    std::vector<double> firstFftw;
+    std::vector<double> firstFunction;
+    long firstFftwFaults = 0;
+    long firstFunctionFaults = 0;
+    for (int run = 0; run < 3; ++run) {
+        const FirstFigures fftw = RunFirstChild("fftw", n);
+        const FirstFigures function = RunFirstChild("function", n);
+        firstFftw.push_back(fftw.ms);
+        firstFunction.push_back(function.ms);
+        firstFftwFaults = std::max(firstFftwFaults, fftw.faults);
+        firstFunctionFaults = std::max(firstFunctionFaults, function.faults);
+    }
+    LongFigures figures {FiguresOf(keptTimes), FiguresOf(repeatedTimes)};
     const RepeatFigures fresh = FiguresOf(freshTimes);
-    const RepeatFigures whole = FiguresOf(wholeTimes);
-    std::printf("  %9d samples\n    FFTW with fresh buffers      ", n);
+    const RepeatFigures firstA = FiguresOf(firstFftw);
+    const RepeatFigures firstF = FiguresOf(firstFunction);
+    std::printf("  %9d samples\n    FFTW with kept buffers and plan            ", n);
+    PrintFigures(figures.kept);
+    std::printf(" %7ld faults\n    the function done again                    ", keptFaults);
+    PrintFigures(figures.repeated);
+    std::printf(" %7ld faults  %5.2fx %s\n", repeatedFaults, figures.repeated.median / figures.kept.median,
+        figures.repeated.median <= 2.0 * figures.kept.median ? "met" : "MISSED");
+    std::printf("    FFTW with fresh buffers, planning included ");
     PrintFigures(fresh);
-    std::printf("\n    stored series to two series  ");
-    PrintFigures(whole);
-    std::printf("  %5.2fx %s\n", whole.median / fresh.median, whole.median <= 2.0 * fresh.median ? "met" : "MISSED");
+    std::printf("                  %5.2fx %s (the function done again beside it)\n",
+        figures.repeated.median / fresh.median, figures.repeated.median <= 2.0 * fresh.median ? "met" : "MISSED");
+    std::printf("    first transform in a process of its own:\n");
+    std::printf("    FFTW with fresh huge-page buffers, planning ");
+    PrintFigures(firstA);
+    std::printf(" %7ld faults\n    the function                               ", firstFftwFaults);
+    PrintFigures(firstF);
+    std::printf(" %7ld faults  %5.2fx %s\n", firstFunctionFaults, firstF.median / firstA.median,
+        firstF.median <= 1.5 * firstA.median ? "met" : "MISSED");
+    std::printf(
+        "    (the function's first call of this length in this process, planning included: %.1f ms)\n", firstHere);
+    PrintLoad();
+    return figures;
 }
 
 void Fourier(int n, CFunctions& functions, CDataManager& store)
@@ -297,6 +430,8 @@ struct FitCase {
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--first")
+        return FirstTransformChild(argv[2], QByteArray(argv[3]).toInt());
     TestStore parts;
     CScriptedPrompts prompts;
     CFunctions functions(CFunctionsParts {parts.store, prompts, parts.hub});
@@ -305,12 +440,22 @@ int main(int argc, char** argv)
     std::printf("Fourier transform, median (fastest - slowest) of %d (goal: the spectrum within 1.5x copy + "
                 "execute + magnitudes):\n",
         Runs);
+    PrintLoad();
     Fourier(1 << 20, functions, store);
     Fourier(1000003, functions, store);
-    std::printf("Fourier transform of long series, median (fastest - slowest) of 3 (goal: the whole function within 2x "
-                "FFTW with fresh buffers):\n");
-    LongFourier(10000000, functions, store);
-    LongFourier(20000000, functions, store);
+    std::printf("Fourier transform of long series, the whole function from the stored series to its two series, median "
+                "(fastest - slowest) of 5 (3 with fresh buffers, and of the first transforms), page faults the most of "
+                "a call\n(goals: done again within 2x FFTW with "
+                "kept buffers and plan, and within 2x FFTW with fresh buffers and planning; the first transform of a "
+                "length within 1.5x FFTW with fresh huge-page buffers, planning included; done again at most 2.5x as "
+                "long at twice the length):\n");
+    PrintLoad();
+    const LongFigures single = LongFourier(10000000, functions, store);
+    const LongFigures twice = LongFourier(20000000, functions, store);
+    const double growth = twice.repeated.median / single.repeated.median;
+    std::printf("  at twice the length: FFTW with kept buffers and plan %.2fx (baseline), the function done again "
+                "%.2fx %s\n",
+        twice.kept.median / single.kept.median, growth, growth <= 2.5 ? "met" : "MISSED");
 
     // A stored series of 10,000,000 samples at 1 kHz starting at 10:00 (X from
     // 36,000,000): a slow rise with a ripple, positive throughout, so every

@@ -1,7 +1,12 @@
 #include "core/MemoryPages.h"
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdlib>
 
 #ifdef Q_OS_LINUX
@@ -98,4 +103,207 @@ void Unmap(void* start, size_t bytes)
 #endif
 }
 
+void LetGo(void* start, size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_FREE)
+    madvise(start, bytes, MADV_FREE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(bytes);
+#endif
+}
+
 } // namespace MemoryPages
+
+CReleaseWhenIdle::CReleaseWhenIdle(std::chrono::milliseconds idle, std::function<void()> release)
+    : m_Idle(idle)
+    , m_Release(std::move(release))
+{ }
+
+CReleaseWhenIdle::~CReleaseWhenIdle()
+{
+    // Its timers go with it.
+    delete m_Context;
+}
+
+void CReleaseWhenIdle::Used()
+{
+    bool arm = false;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_LastUse = std::chrono::steady_clock::now();
+        arm = !m_Armed;
+        m_Armed = true;
+    }
+    if (arm)
+        Arm(m_Idle);
+}
+
+void CReleaseWhenIdle::Arm(std::chrono::milliseconds after)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Armed = false;
+        }
+        m_Release();
+        return;
+    }
+    QObject* context = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (!m_Context) {
+            m_Context = new QObject;
+            if (m_Context->thread() != application->thread())
+                m_Context->moveToThread(application->thread());
+        }
+        context = m_Context;
+    }
+    // The timer starts on the application's thread, where it then runs.
+    QMetaObject::invokeMethod(
+        context, [this, context, after] { QTimer::singleShot(after, Qt::CoarseTimer, context, [this] { Expire(); }); },
+        Qt::AutoConnection);
+}
+
+void CReleaseWhenIdle::Expire()
+{
+    std::chrono::milliseconds left {0};
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        const auto idle
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_LastUse);
+        left = m_Idle - idle;
+        if (left.count() <= 0)
+            m_Armed = false;
+    }
+    if (left.count() > 0)
+        Arm(left);
+    else
+        m_Release();
+}
+
+CKeptBlock::CKeptBlock(CKeptBlock&& other) noexcept
+    : m_Keeper(other.m_Keeper)
+    , m_Start(other.m_Start)
+    , m_Bytes(other.m_Bytes)
+{
+    other.m_Keeper = nullptr;
+    other.m_Start = nullptr;
+    other.m_Bytes = 0;
+}
+
+CKeptBlock& CKeptBlock::operator=(CKeptBlock&& other) noexcept
+{
+    if (this != &other) {
+        if (m_Start)
+            m_Keeper->Keep(m_Start, m_Bytes);
+        m_Keeper = other.m_Keeper;
+        m_Start = other.m_Start;
+        m_Bytes = other.m_Bytes;
+        other.m_Keeper = nullptr;
+        other.m_Start = nullptr;
+        other.m_Bytes = 0;
+    }
+    return *this;
+}
+
+CKeptBlock::~CKeptBlock()
+{
+    if (m_Start)
+        m_Keeper->Keep(m_Start, m_Bytes);
+}
+
+CKeptMemory::CKeptMemory(std::chrono::milliseconds idle, size_t keptLimit)
+    : m_Limit(keptLimit)
+    , m_Idle(idle, [this] { Release(); })
+{ }
+
+CKeptMemory::~CKeptMemory()
+{
+    Release();
+}
+
+CKeptBlock CKeptMemory::Take(size_t bytes)
+{
+    // Whole huge pages: a block taken again for a length a little longer
+    // still holds it.
+    bytes = MemoryPages::WholeHugePages(qMax<size_t>(bytes, 1));
+    std::vector<Kept> smaller;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        auto best = m_Kept.end();
+        for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
+            if (it->bytes >= bytes && (best == m_Kept.end() || it->bytes < best->bytes))
+                best = it;
+        if (best != m_Kept.end()) {
+            const Kept kept = *best;
+            m_Kept.erase(best);
+            m_KeptBytes -= kept.bytes;
+            return CKeptBlock(this, kept.start, kept.bytes);
+        }
+        // A longer series than before: the kept blocks too small for it would
+        // only add to the fresh one.
+        auto small = std::stable_partition(
+            m_Kept.begin(), m_Kept.end(), [bytes](const Kept& kept) { return kept.bytes >= bytes; });
+        for (auto it = small; it != m_Kept.end(); ++it) {
+            smaller.push_back(*it);
+            m_KeptBytes -= it->bytes;
+        }
+        m_Kept.erase(small, m_Kept.end());
+    }
+    for (const Kept& kept : smaller)
+        MemoryPages::Unmap(kept.start, kept.bytes);
+    void* start = MemoryPages::MapPrefaulted(bytes, true);
+    return start ? CKeptBlock(this, start, bytes) : CKeptBlock();
+}
+
+void CKeptMemory::Keep(void* start, size_t bytes)
+{
+    bool kept = false;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_KeptBytes + bytes <= m_Limit) {
+            m_Kept.push_back({start, bytes});
+            m_KeptBytes += bytes;
+            kept = true;
+        }
+    }
+    if (!kept) {
+        MemoryPages::Unmap(start, bytes);
+        return;
+    }
+    MemoryPages::LetGo(start, bytes);
+    m_Idle.Used();
+}
+
+void CKeptMemory::Release()
+{
+    std::vector<Kept> kept;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        kept.swap(m_Kept);
+        m_KeptBytes = 0;
+    }
+    for (const Kept& block : kept)
+        MemoryPages::Unmap(block.start, block.bytes);
+}
+
+size_t CKeptMemory::KeptBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_KeptBytes;
+}
+
+CKeptMemory& CKeptMemory::Shared()
+{
+    static CKeptMemory* shared = [] {
+        size_t memory = size_t(1) << 30;
+#ifdef Q_OS_LINUX
+        memory = size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE));
+#endif
+        // Never destroyed: its timer lives on the application's thread.
+        return new CKeptMemory(std::chrono::minutes(1), memory / 8);
+    }();
+    return *shared;
+}

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+class QObject;
 
 // Memory for large blocks that are written whole soon after they are taken
 // (a copy of a series, a function's result, a picture): its pages put in
@@ -36,4 +44,110 @@ constexpr size_t WholeHugePages(size_t bytes)
 void* MapPrefaulted(size_t bytes, bool hugePages = false);
 void Unmap(void* start, size_t bytes);
 
+// Lets the system take the pages of a mapping of MapPrefaulted back when it
+// runs short of memory: until it does, they stay in place; a page it took
+// comes back zeroed at its next touch.
+void LetGo(void* start, size_t bytes);
+
 } // namespace MemoryPages
+
+// Gives back what its owner keeps once the owner has gone unused for a time:
+// Used() after each use (from any thread) makes sure a timer runs on the
+// application's thread, and release is called there, under no lock of this
+// class, once idle has passed since the last use. Without an application
+// object there is no thread to time it on, and Used() releases at once.
+class CReleaseWhenIdle
+{
+public:
+    CReleaseWhenIdle(std::chrono::milliseconds idle, std::function<void()> release);
+    ~CReleaseWhenIdle();
+    CReleaseWhenIdle(const CReleaseWhenIdle&) = delete;
+    CReleaseWhenIdle& operator=(const CReleaseWhenIdle&) = delete;
+
+    void Used();
+
+private:
+    void Arm(std::chrono::milliseconds after);
+    void Expire();
+
+    const std::chrono::milliseconds m_Idle;
+    const std::function<void()> m_Release;
+    std::mutex m_Lock;
+    std::chrono::steady_clock::time_point m_LastUse;
+    bool m_Armed = false;
+    QObject* m_Context = nullptr; // the timer's, on the application's thread
+};
+
+class CKeptMemory;
+
+// A block of CKeptMemory, given back to it when the block goes.
+class CKeptBlock
+{
+public:
+    CKeptBlock() = default;
+    CKeptBlock(CKeptBlock&& other) noexcept;
+    CKeptBlock& operator=(CKeptBlock&& other) noexcept;
+    ~CKeptBlock();
+    CKeptBlock(const CKeptBlock&) = delete;
+    CKeptBlock& operator=(const CKeptBlock&) = delete;
+
+    template <typename T> T* As() const { return static_cast<T*>(m_Start); }
+    size_t Bytes() const { return m_Bytes; }
+    explicit operator bool() const { return m_Start != nullptr; }
+
+private:
+    friend class CKeptMemory;
+    CKeptBlock(CKeptMemory* keeper, void* start, size_t bytes)
+        : m_Keeper(keeper)
+        , m_Start(start)
+        , m_Bytes(bytes)
+    { }
+    CKeptMemory* m_Keeper = nullptr;
+    void* m_Start = nullptr;
+    size_t m_Bytes = 0;
+};
+
+// The working arrays of functions that need large ones for a call (a sort's
+// entries, a transform's input and output), kept from call to call so a
+// function done again takes no fresh page: a page faulted in costs far more
+// than one written again, above all on a busy machine. A block given back is
+// kept for the idle time after the last use of any block, then all of them go
+// back to the system; meanwhile the system may take their pages back when it
+// runs short of memory (they are written whole before they are read, so a
+// page it took only comes back as a fresh one). Kept blocks add up to at most
+// keptLimit bytes. Any thread.
+class CKeptMemory
+{
+public:
+    CKeptMemory(std::chrono::milliseconds idle, size_t keptLimit);
+    ~CKeptMemory();
+    CKeptMemory(const CKeptMemory&) = delete;
+    CKeptMemory& operator=(const CKeptMemory&) = delete;
+
+    // Room for at least bytes, to be written whole: the smallest kept block
+    // that holds them, else a fresh one with its pages in place (huge where
+    // the system has them); empty when the memory cannot be had.
+    CKeptBlock Take(size_t bytes);
+    // Gives every kept block back to the system now.
+    void Release();
+    // The bytes kept, not in use.
+    size_t KeptBytes() const;
+
+    // The program's: blocks kept for a minute after the last use, at most an
+    // eighth of the machine's memory.
+    static CKeptMemory& Shared();
+
+private:
+    friend class CKeptBlock;
+    struct Kept {
+        void* start;
+        size_t bytes;
+    };
+    void Keep(void* start, size_t bytes);
+
+    const size_t m_Limit;
+    mutable std::mutex m_Lock;
+    std::vector<Kept> m_Kept;
+    size_t m_KeptBytes = 0;
+    CReleaseWhenIdle m_Idle;
+};

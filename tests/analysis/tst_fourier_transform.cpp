@@ -5,6 +5,7 @@
 // mended result and say what the original rule gave.
 #include "AnalysisFixture.h"
 #include "analysis/FourierTransform.h"
+#include "core/MemoryPages.h"
 
 #include <QTest>
 #include <cmath>
@@ -71,6 +72,7 @@ private slots:
     void rangesWithoutASpectrumAreRefused();
     void longRangesGiveTheSpectrumOfTheirPresentValues_data();
     void longRangesGiveTheSpectrumOfTheirPresentValues();
+    void transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive();
 };
 
 void FourierTransformTest::spectraOfSmallSignals_data()
@@ -277,6 +279,35 @@ void FourierTransformTest::longRangesGiveTheSpectrumOfTheirPresentValues()
         QCOMPARE(frequencies.at(j), j * df);
     QCOMPARE(AnalysisFixture::Xs(frequency), x.mid(0, n));
     QCOMPARE(AnalysisFixture::Xs(spectrum), x.mid(0, expected.size()));
+}
+
+// The transform's input and output arrays are kept from transform to
+// transform, and its plans for the last few lengths: a transform after a
+// longer or a shorter one, with its plan kept or made again, gives bit for
+// bit what the first one of its length gave on fresh memory.
+void FourierTransformTest::transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
+{
+    // More lengths than plans are kept, so some are planned again.
+    const int lengths[] = {300000, 70001, 1 << 18, 1155, 524287, 97};
+    QVector<V> inputs;
+    QVector<V> fresh;
+    for (int n : lengths) {
+        inputs.append(
+            Signal(n, [n](int i) { return std::sin(0.37 * i) + 0.25 * std::cos(1.9 * i + 0.3) + i / double(n); }));
+        CKeptMemory::Shared().Release();
+        fresh.append(AnalysisMath::AmplitudeSpectrum(inputs.last().constData(), n));
+        QCOMPARE(fresh.last().size(), (n - 1) / 2 + 1);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = inputs.size() - 1; i >= 0; --i) {
+            const V spectrum = AnalysisMath::AmplitudeSpectrum(inputs.at(i).constData(), inputs.at(i).size());
+            QCOMPARE(spectrum.size(), fresh.at(i).size());
+            QVERIFY2(
+                std::memcmp(spectrum.constData(), fresh.at(i).constData(), size_t(spectrum.size()) * sizeof(double))
+                    == 0,
+                qPrintable(QStringLiteral("length %1, round %2").arg(inputs.at(i).size()).arg(round)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(FourierTransformTest)

@@ -179,11 +179,23 @@ void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut_data()
     QTest::addColumn<int>("gapInSource");
     QTest::addColumn<int>("gapInOther");
     const int late = Long * 3 / 4 + 11;
+    // The storage chunk of 131,072 values starts at sample 131,056, and the
+    // slopes are computed a block of 512 samples at a time from there: the
+    // first two samples of a block are taken one by one, the rest in pairs.
+    const int blockStart = 131056 + 3 * 512;
     QTest::newRow("derivative over time") << short(FunctionIdDerivative) << false << false << late << -1;
     QTest::newRow("derivative, the last sample missing")
         << short(FunctionIdDerivative) << false << false << Long - 1 << -1;
+    QTest::newRow("derivative, the first sample of a block missing")
+        << short(FunctionIdDerivative) << false << false << blockStart << -1;
+    QTest::newRow("derivative, the second sample of a block missing")
+        << short(FunctionIdDerivative) << false << false << blockStart + 1 << -1;
     QTest::newRow("derivative against an X-axis series lacking a value")
         << short(FunctionIdDerivative) << true << false << -1 << late;
+    QTest::newRow("derivative against an X-axis series, the series lacking a value")
+        << short(FunctionIdDerivative) << true << false << blockStart + 1 << -1;
+    QTest::newRow("derivative against an X-axis series lacking the first value of a block")
+        << short(FunctionIdDerivative) << true << false << -1 << blockStart;
     QTest::newRow("integral over time") << short(FunctionIdIntegral) << false << false << late << -1;
     QTest::newRow("sum, the second series lacking a value") << short(FunctionIdAdd) << false << true << -1 << late;
     QTest::newRow("sum, the first series lacking a value") << short(FunctionIdAdd) << false << true << late << -1;

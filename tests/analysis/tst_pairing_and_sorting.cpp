@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -39,6 +40,69 @@ bool Identical(const QVector<double>& a, const QVector<double>& b)
     return true;
 }
 
+// The same bits: NaN payloads and the sign of zero count.
+bool SameBits(const QVector<double>& a, const QVector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(double)) == 0;
+}
+
+// A pairing long enough for the radix passes: few distinct X-axis values, so
+// most have equals, among them -0 and +0 and NaNs with payloads of their own;
+// some samples missing on either side, and sample numbers the X-axis series
+// lacks. The expected pairs come from pairing by sample number and the
+// standard library's stable sort.
+struct LongPairing {
+    QVector<double> mainX;
+    QVector<double> mainY;
+    QVector<double> axisX;
+    QVector<double> axisY;
+    QVector<double> numbers;
+    QVector<double> xValues;
+    QVector<double> yValues;
+
+    LongPairing(int n, quint32 seed)
+    {
+        QRandomGenerator random(seed);
+        for (int i = 0; i < n; ++i) {
+            mainX.append(i);
+            mainY.append(i % 97 == 5 ? NoSampleValue : 1000.0 + i);
+            if (i % 13 == 7)
+                continue;
+            axisX.append(i);
+            double value = double(random.bounded(-200, 200)) / 4.0;
+            if (i % 101 == 3)
+                value = NoSampleValue;
+            else if (i % 211 == 8)
+                value = -0.0;
+            else if (i % 307 == 9) {
+                const quint64 bits = quint64(0x7ff8000000000000) | quint64(i);
+                std::memcpy(&value, &bits, sizeof value);
+            }
+            axisY.append(value);
+        }
+        struct Pair {
+            double number;
+            double axis;
+            double value;
+        };
+        QVector<Pair> pairs;
+        for (int k = 0; k < axisX.size(); ++k) {
+            const int i = int(axisX.at(k));
+            if (mainY.at(i) != NoSampleValue && axisY.at(k) != NoSampleValue)
+                pairs.append({double(i), axisY.at(k), mainY.at(i)});
+        }
+        // NaN after every number, -0 equal to +0.
+        auto before
+            = [](const Pair& a, const Pair& b) { return std::isnan(b.axis) ? !std::isnan(a.axis) : a.axis < b.axis; };
+        std::stable_sort(pairs.begin(), pairs.end(), before);
+        for (const Pair& pair : pairs) {
+            numbers.append(pair.number);
+            xValues.append(pair.axis);
+            yValues.append(pair.value);
+        }
+    }
+};
+
 } // namespace
 
 class PairingAndSortingTest : public QObject
@@ -54,6 +118,7 @@ private slots:
     void sortsKeysStablyWithTheirValues();
     void longSortKeepsTheOrderOfEqualKeys();
     void longPairingIsSortedByXAxisValueKeepingSampleOrder();
+    void pairingsOfOtherLengthsInTurnGiveWhatFreshOnesGive();
     void sortsPlainValues_data();
     void sortsPlainValues();
     void comparesDoubles_data();
@@ -207,48 +272,35 @@ void PairingAndSortingTest::longSortKeepsTheOrderOfEqualKeys()
 
 void PairingAndSortingTest::longPairingIsSortedByXAxisValueKeepingSampleOrder()
 {
-    // Long enough for the radix passes; few distinct X-axis values, so most
-    // have equals; some samples missing on either side, and sample numbers
-    // the X-axis series lacks. The reference pairs by sample number and sorts
-    // with the standard library's stable sort.
-    QRandomGenerator random(17);
-    const int n = 50000;
-    QVector<double> mainX;
-    QVector<double> mainY;
-    QVector<double> axisX;
-    QVector<double> axisY;
-    for (int i = 0; i < n; ++i) {
-        mainX.append(i);
-        mainY.append(i % 97 == 5 ? NoSampleValue : 1000.0 + i);
-        if (i % 13 == 7)
-            continue;
-        axisX.append(i);
-        axisY.append(i % 101 == 3 ? NoSampleValue : double(random.bounded(-200, 200)) / 4.0);
-    }
-    struct Pair {
-        double number;
-        double axis;
-        double value;
-    };
-    QVector<Pair> expected;
-    for (int k = 0; k < axisX.size(); ++k) {
-        const int i = int(axisX.at(k));
-        if (mainY.at(i) != NoSampleValue && axisY.at(k) != NoSampleValue)
-            expected.append({double(i), axisY.at(k), mainY.at(i)});
-    }
-    std::stable_sort(expected.begin(), expected.end(), [](const Pair& a, const Pair& b) { return a.axis < b.axis; });
-
+    const LongPairing pairing(50000, 17);
     QVector<double> numbers;
     QVector<double> xValues;
     QVector<double> yValues;
-    QCOMPARE(CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues), expected.size());
-    QCOMPARE(numbers.size(), expected.size());
-    QCOMPARE(xValues.size(), expected.size());
-    QCOMPARE(yValues.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(numbers.at(i), expected.at(i).number);
-        QCOMPARE(xValues.at(i), expected.at(i).axis);
-        QCOMPARE(yValues.at(i), expected.at(i).value);
+    QCOMPARE(CFunctions::SortXY(pairing.mainY, pairing.mainX, pairing.axisY, pairing.axisX, numbers, xValues, yValues),
+        pairing.numbers.size());
+    QVERIFY(SameBits(numbers, pairing.numbers));
+    QVERIFY(SameBits(xValues, pairing.xValues));
+    QVERIFY(SameBits(yValues, pairing.yValues));
+}
+
+void PairingAndSortingTest::pairingsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
+{
+    // The sort's working room is kept from call to call, and the outputs are
+    // the caller's arrays of the call before: a pairing after a longer one
+    // or a shorter one must not see what that one left there.
+    const LongPairing lengths[] = {LongPairing(300000, 5), LongPairing(40000, 6), LongPairing(120000, 7)};
+    QVector<double> numbers;
+    QVector<double> xValues;
+    QVector<double> yValues;
+    for (int round = 0; round < 2; ++round) {
+        for (const LongPairing& pairing : lengths) {
+            QCOMPARE(CFunctions::SortXY(
+                         pairing.mainY, pairing.mainX, pairing.axisY, pairing.axisX, numbers, xValues, yValues),
+                pairing.numbers.size());
+            QVERIFY(SameBits(numbers, pairing.numbers));
+            QVERIFY(SameBits(xValues, pairing.xValues));
+            QVERIFY(SameBits(yValues, pairing.yValues));
+        }
     }
 }
 

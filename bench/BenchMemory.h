@@ -1,0 +1,44 @@
+#pragma once
+
+// What the benchmarks of the analysis functions print beside their times: the
+// page faults a call took (the fresh memory it touched) and the machine's load,
+// which decides what a fault and a processor cost while they ran.
+
+#include <QFile>
+#include <QtGlobal>
+
+#include <cstdio>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
+// The minor page faults of the whole process so far (the transform runs on
+// the thread pool): the difference around a call is what the call took. Pages
+// put in at once (MemoryPages::Prefault) count one each, a huge page one.
+inline long MinorFaults()
+{
+#ifdef Q_OS_LINUX
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+#else
+    return 0;
+#endif
+}
+
+// The load averages as uptime prints them (1, 5 and 15 minutes), or "?" where
+// the system does not tell.
+inline QByteArray LoadAverages()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("?");
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    return fields.size() >= 3 ? fields.at(0) + ' ' + fields.at(1) + ' ' + fields.at(2) : QByteArrayLiteral("?");
+}
+
+inline void PrintLoad()
+{
+    std::printf("  (load %s)\n", LoadAverages().constData());
+}
