@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QSize>
+
+#include <memory>
 
 class QPainter;
 class QWidget;
@@ -16,17 +19,27 @@ class QWidget;
 //
 // The image's memory is taken as huge pages put in at once, and kept from
 // run to run while the window keeps its size: megabytes of fresh 4 KiB pages
-// written one at a time would stall a run's first repaint.
+// written one at a time would stall a run's first repaint. Making huge pages
+// can itself take the kernel tens of milliseconds (it moves memory about to
+// free 2 MiB in one piece), so the memory is made on the thread pool: until it
+// is there, the frame is drawn straight on the window, as outside a run.
 class CGraphFrameCache
 {
 public:
+    CGraphFrameCache();
+    ~CGraphFrameCache();
+    CGraphFrameCache(const CGraphFrameCache&) = delete;
+    CGraphFrameCache& operator=(const CGraphFrameCache&) = delete;
+
     // True when the frame at hand was drawn from key.
     bool Holds(const QByteArray& key) const { return !m_Image.isNull() && key == m_Key; }
     // The image to draw the frame for key into, as window is drawn: of its
     // size, device pixel ratio and logical resolution (which sizes the text),
     // filled with its background. Until the next Start, what was drawn into
-    // it is the frame.
-    QImage& Start(const QByteArray& key, const QWidget& window);
+    // it is the frame. Null while the memory for an image of the window's
+    // size is being made, from the call that asks for it on: the frame is
+    // then to be drawn on the window, and no frame is at hand.
+    QImage* Start(const QByteArray& key, const QWidget& window);
     // Copies the part rect (in the window's pixels) of the frame onto painter.
     void DrawOn(QPainter& painter, const QRect& rect) const;
     // Forgets the frame (when the run ends); its image's memory stays for
@@ -37,6 +50,13 @@ public:
     static void TakeResolution(QImage& image, const QWidget& window);
 
 private:
+    // Memory being made on the thread pool, shared with the task making it.
+    struct Memory;
+    // Lets go of the memory asked for: the task gives it back when it comes.
+    void Abandon();
+
     QByteArray m_Key;
     QImage m_Image;
+    std::shared_ptr<Memory> m_Coming; // for an image of m_ComingSize pixels
+    QSize m_ComingSize;
 };
