@@ -336,12 +336,16 @@ int main(int argc, char** argv)
             // The plot line alone as the window draws it, for comparison.
             CSeriesSummary summary;
             summary.Update(*series);
+            CSeriesSummary xSummary;
+            if (xSeries)
+                xSummary.Update(*xSeries);
             const Timing lineOnly = Time(n >= 10000000 ? 30 : 50, [&] {
                 QPainter painter(&lineImage);
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setClipRect(frame.rect);
                 if (xy) {
-                    DrawXYPlot(painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, series->GetSampleCount(), frame,
+                        PlotLineLook {Qt::red, 0});
                 } else {
                     DrawTimePlotByColumn(
                         painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
@@ -353,7 +357,7 @@ int main(int argc, char** argv)
                 if (xy && bySample)
                     DrawXYPlotBySample(painter, *series, *xSeries, count, frame, look);
                 else if (xy)
-                    DrawXYPlot(painter, *series, *xSeries, count, frame, look);
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, count, frame, look);
                 else if (bySample)
                     DrawTimePlotBySample(painter, *series, count, frame, look);
                 else

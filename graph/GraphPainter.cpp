@@ -289,7 +289,10 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.Color(), plot.LineStyle()};
-    const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
+    // Both summaries are kept up to date, read as far as the samples arrived.
+    const CSeriesSummary& summary = *m_series.Summary(series);
+    const CSeriesSummary& xSummary = *m_series.Summary(xSeries);
+    const PlotLineRequests requests = DrawXYPlot(*painter, *series, summary, *xSeries, xSummary,
         DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.Key()]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));

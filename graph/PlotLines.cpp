@@ -839,9 +839,14 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 
 namespace {
 
-PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers,
-    PlotPathMemo* memo)
+// Samples drawn in blocks of the summaries' sizes need this many pixels
+// between them and the plot area to be passed over: what a 2-pixel pen draws
+// there, and the rectangles it fills, lie beyond the columns that can show.
+constexpr int FarFromArea = OffAreaMargin + 2;
+
+PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CSeriesSummary* summary,
+    const CDataBranch& xSeries, const CSeriesSummary* xSummary, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
     CRoom room(buffers);
     // An XY plot is never dashed.
@@ -923,37 +928,109 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     constexpr int Block = 256;
     int columns[Block];
     int rows[Block];
-    samples.VisitY(0, n, [&](const double* ys, int length, int first) {
-        // Mostly sample i takes X value i: then both are read a piece at a
-        // time, where they are stored, instead of an X value at a time.
-        int j = 0;
-        if (whole && offset == 0 && first < xCount) {
-            xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
-                const double* y = ys + (at - first);
-                for (int done = 0; done < m; done += Block) {
-                    const int block = std::min(Block, m - done);
-                    map.Columns(xs + done, block, columns);
-                    map.Rows(y + done, block, rows);
-                    for (int k = 0; k < block; ++k)
-                        if (!Missing(y[done + k]) && !Missing(xs[done + k]))
-                            pointAt(columns[k], rows[k]);
-                }
-                j = at - first + m;
-            });
-        }
-        for (; j < length; ++j) {
-            if (Missing(ys[j]))
-                continue;
-            const int i = first + j;
-            double xValue = lastXValue;
-            if (i < xCount) {
-                const qint64 at = xIndex(i);
-                // Outside the X series a value reads as 0, as a single read does.
-                xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
+    // Samples from ... to - 1, one after another.
+    auto drawSamples = [&](int from, int to) {
+        samples.VisitY(from, to - from, [&](const double* ys, int length, int first) {
+            // Mostly sample i takes X value i: then both are read a piece at a
+            // time, where they are stored, instead of an X value at a time.
+            int j = 0;
+            if (whole && offset == 0 && first < xCount) {
+                xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
+                    const double* y = ys + (at - first);
+                    for (int done = 0; done < m; done += Block) {
+                        const int block = std::min(Block, m - done);
+                        map.Columns(xs + done, block, columns);
+                        map.Rows(y + done, block, rows);
+                        for (int k = 0; k < block; ++k)
+                            if (!Missing(y[done + k]) && !Missing(xs[done + k]))
+                                pointAt(columns[k], rows[k]);
+                    }
+                    j = at - first + m;
+                });
             }
-            point(xValue, ys[j]);
+            for (; j < length; ++j) {
+                if (Missing(ys[j]))
+                    continue;
+                const int i = first + j;
+                double xValue = lastXValue;
+                if (i < xCount) {
+                    const qint64 at = xIndex(i);
+                    // Outside the X series a value reads as 0, as a single read does.
+                    xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
+                }
+                point(xValue, ys[j]);
+            }
+        });
+    };
+
+    // A block of samples, every one there with a finite value and X value, is
+    // drawn from the summaries' figures when they tell what its strokes leave:
+    // - all its points beyond one edge of the plot area, far enough that
+    //   nothing drawn between them shows: the line comes to its first point
+    //   and goes on from its last, the others only watched for the rescale
+    //   requests;
+    // - all of them in one pixel column: their strokes along the column join
+    //   into one run from the highest row to the lowest, which the strokes
+    //   from the first point to the highest, to the lowest and to the last
+    //   make as well (and likewise in one pixel row).
+    // What comes into the block and leaves it is the same either way, so the
+    // strokes are those of the samples drawn one by one, but for the ones that
+    // cannot show. Blocks are taken where sample i takes X value i and both
+    // summaries hold the samples as they are now.
+    const bool byBlocks = summary && xSummary && stroker.GathersAll() && whole && offset == 0
+        && summary->Version() == series.GetVersion() && xSummary->Version() == xSeries.GetVersion();
+    int drawn = 0; // the samples below are drawn
+    auto drawBlock = [&](int from, int to) {
+        const int length = to - from;
+        const CSeriesSummary::YFigures y = summary->Y(samples, from, to);
+        if (y.valid != length || y.finite != length)
+            return false;
+        const CSeriesSummary::YFigures x = xSummary->Y(xSamples, from, to);
+        if (x.valid != length || x.finite != length)
+            return false;
+        // The mapping keeps the order of values (or reverses it, for a range
+        // given from its larger end).
+        const int left = std::min(map.Column(x.min), map.Column(x.max));
+        const int right = std::max(map.Column(x.min), map.Column(x.max));
+        const int top = std::min(map.Row(y.min), map.Row(y.max));
+        const int bottom = std::max(map.Row(y.min), map.Row(y.max));
+        const QRect& area = frame.rect;
+        const bool far = right <= area.left() - FarFromArea || left >= area.right() + FarFromArea
+            || bottom <= area.top() - FarFromArea || top >= area.bottom() + FarFromArea;
+        if (!far && left != right && top != bottom)
+            return false;
+        drawSamples(drawn, from);
+        drawn = to;
+        pointAt(map.Column(xSamples.Y(from)), map.Row(samples.Y(from)));
+        const int lastColumn = map.Column(xSamples.Y(to - 1));
+        const int lastRow = map.Row(samples.Y(to - 1));
+        if (far) {
+            stroker.Watch(left, top);
+            stroker.Watch(right, bottom);
+            lastX = lastColumn;
+            lastY = lastRow;
+            return true;
         }
-    });
+        pointAt(left, top);
+        pointAt(right, bottom);
+        pointAt(lastColumn, lastRow);
+        return true;
+    };
+    if (byBlocks) {
+        constexpr int Fan = CSeriesSummary::Fan;
+        const int end = std::min({n, xCount, summary->Count(), xSummary->Count()});
+        for (int i = 0; i + Fan <= end;) {
+            // The largest block at i first, then the smaller ones it starts with.
+            int size = Fan;
+            while (size < CSeriesSummary::LargestBlock && i % (size * Fan) == 0 && qint64(i) + size * Fan <= end)
+                size *= Fan;
+            for (; size >= Fan && !drawBlock(i, i + size); size /= Fan) { }
+            // Samples of a block none of whose sizes could be drawn are drawn one by one.
+            i += std::max(size, Fan);
+        }
+    }
+    if (drawn < n)
+        drawSamples(drawn, n);
     if (memorable) {
         key.requests = stroker.requests;
         stroker.Gathered(&key.runs, &key.slanted);
@@ -964,16 +1041,18 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
 
 } // namespace
 
-PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
+    const CDataBranch& xSeries, const CSeriesSummary& xSummary, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled, buffers, memo);
+    return DrawXY(
+        painter, series, &summary, xSeries, &xSummary, count, frame, look, GridStrokes::Filled, buffers, memo);
 }
 
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
+    return DrawXY(painter, series, nullptr, xSeries, nullptr, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
 }
 
 void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)

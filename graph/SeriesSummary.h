@@ -119,10 +119,14 @@ public:
     // The X values as the auto-scaling takes them (see ScaleRange).
     const YFigures& AllX() const { return m_AllX; }
 
-private:
+    // The blocks whose figures Y gives without reading a sample: Fan^k
+    // samples from a multiple of Fan^k, for Fan^k up to LargestBlock.
     static constexpr int Shift = 5; // 32 entries per block at every level
     static constexpr int Fan = 1 << Shift;
     static constexpr int Levels = 6; // 32^6 samples: beyond any series
+    static constexpr int LargestBlock = 1 << (Shift * Levels);
+
+private:
 
     struct Block {
         YFigures figures;
