@@ -17,12 +17,13 @@ class QWidget;
 // when it was drawn from the same state, told by a key of everything the
 // frame is drawn from, and draws it afresh otherwise.
 //
-// The image's memory is taken as huge pages put in at once, and kept from
-// run to run while the window keeps its size: megabytes of fresh 4 KiB pages
-// written one at a time would stall a run's first repaint. Making huge pages
-// can itself take the kernel tens of milliseconds (it moves memory about to
-// free 2 MiB in one piece), so the memory is made on the thread pool: until it
-// is there, the frame is drawn straight on the window, as outside a run.
+// The image is made on the thread pool, its memory written once there, and
+// kept from run to run while the window keeps its size: the first writes to
+// megabytes of fresh pages would stall a run's first repaint for as long as
+// the kernel takes to put them in (a fault a page, tens of microseconds each
+// on a virtualised host), and the kernel's memory-map lock, held meanwhile,
+// would keep the GUI thread's own allocations waiting. Until the image is
+// there, the frame is drawn straight on the window, as outside a run.
 class CGraphFrameCache
 {
 public:
@@ -50,9 +51,9 @@ public:
     static void TakeResolution(QImage& image, const QWidget& window);
 
 private:
-    // Memory being made on the thread pool, shared with the task making it.
+    // The image being made on the thread pool, shared with the task making it.
     struct Memory;
-    // Lets go of the memory asked for: the task gives it back when it comes.
+    // Lets go of the image asked for: the task gives it back when it is made.
     void Abandon();
 
     QByteArray m_Key;
