@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using ValueMapping::PixelLimit;
@@ -29,6 +30,10 @@ constexpr int ReadChunk = 1 << 14;
 // Columns this far outside the plot area cannot show: the widest thing drawn
 // (a dot, a 2-pixel pen) reaches 3 pixels beyond its point.
 constexpr int OffAreaMargin = 8;
+// From this many rectangles on, those near the plot area are filled as the
+// row spans they cover together: a dense plot's rectangles overlap many times
+// over, and the rasteriser's cost goes with the rows of each one it fills.
+constexpr int ManyRuns = 2048;
 // Uncovered rows of a segment this few apart are drawn in one clip.
 constexpr int JoinedRows = 8;
 // A clip reaches this many rows beyond the uncovered ones: the rasteriser
@@ -56,6 +61,10 @@ struct PlotLineBuffers::Room {
     std::vector<int> first;
     std::vector<int> count;
     std::vector<Range> rows; // the rows of one segment that can show
+    // The pixels of many rectangles near the plot area, a byte each, and
+    // what they are filled as: row spans, and the rectangles reaching beyond.
+    std::vector<uchar> filled;
+    QVector<QRect> spans;
 };
 
 PlotLineBuffers::PlotLineBuffers()
@@ -425,9 +434,46 @@ private:
         m_Painter.setRenderHint(QPainter::Antialiasing, false);
         m_Painter.setPen(Qt::NoPen);
         m_Painter.setBrush(m_Color);
-        m_Painter.drawRects(m_Room.runs.constData(), m_Room.runs.size());
+        const QVector<QRect>& rects = m_Room.runs.size() >= ManyRuns ? Joined() : m_Room.runs;
+        m_Painter.drawRects(rects.constData(), rects.size());
         m_Painter.restore();
         m_Room.runs.clear();
+    }
+
+    // The pixels the runs fill, as few rectangles: within the plot area and
+    // its margin, one for each stretch of a row they cover; those reaching
+    // beyond it, whole as well. Opaque and of one colour, a pixel filled twice
+    // is the same as once.
+    const QVector<QRect>& Joined()
+    {
+        const QRect near = m_Frame.rect.adjusted(-OffAreaMargin, -OffAreaMargin, OffAreaMargin, OffAreaMargin);
+        QVector<QRect>& spans = m_Room.spans;
+        spans.clear();
+        if (near.isEmpty())
+            return m_Room.runs;
+        const int width = near.width();
+        std::vector<uchar>& filled = m_Room.filled;
+        filled.assign(size_t(width) * size_t(near.height()), 0);
+        for (const QRect& run : qAsConst(m_Room.runs)) {
+            const QRect part = run & near;
+            if (part != run)
+                spans.append(run);
+            if (part.isEmpty())
+                continue;
+            uchar* at = filled.data() + size_t(part.top() - near.top()) * size_t(width) + (part.left() - near.left());
+            for (int y = part.top(); y <= part.bottom(); ++y, at += width)
+                std::memset(at, 1, size_t(part.width()));
+        }
+        const uchar* row = filled.data();
+        for (int y = near.top(); y <= near.bottom(); ++y, row += width) {
+            const uchar* end = row + width;
+            for (const uchar* from = std::find(row, end, uchar(1)); from != end;) {
+                const uchar* to = std::find(from, end, uchar(0));
+                spans.append(QRect(near.left() + int(from - row), y, int(to - from), 1));
+                from = std::find(to, end, uchar(1));
+            }
+        }
+        return spans;
     }
 
     QPainter& m_Painter;
