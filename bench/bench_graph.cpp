@@ -242,6 +242,30 @@ void Repaint(CGraphWindow* graph, QImage& image)
     graph->render(&image);
 }
 
+// A plot line drawn on white, antialiased, clipped to the plot area.
+QImage LineOnWhite(const QSize& size, const QRect& area, const std::function<void(QPainter&)>& draw)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(area);
+    draw(painter);
+    return picture;
+}
+
+// The place and ranges the graph draws its first plot with.
+PlotLineFrame FrameOf(CGraphWindow* graph)
+{
+    PlotLineFrame frame;
+    frame.rect = graph->Axes().PlotRect();
+    frame.xMin = graph->Model().XMin();
+    frame.xMax = graph->Model().XMax();
+    frame.yMin = graph->GetPlot(0).Min();
+    frame.yMax = graph->GetPlot(0).Max();
+    return frame;
+}
+
 void ShowOnly(CGraphWindow* graph, int key, bool xy, int xKey)
 {
     graph->ClearAllPlots();
@@ -329,12 +353,7 @@ void RedrawAfterChanges(CGraphWindow* graph, CDataManager& store, QImage& image)
             const qint64 cpuBefore = ThreadCpuNs();
             const double redraw = Time(1, [&] { Repaint(graph, image); }).median;
             const double redrawCpu = (ThreadCpuNs() - cpuBefore) / 1e6;
-            PlotLineFrame frame;
-            frame.rect = graph->Axes().PlotRect();
-            frame.xMin = graph->Model().XMin();
-            frame.xMax = graph->Model().XMax();
-            frame.yMin = graph->GetPlot(0).Min();
-            frame.yMax = graph->GetPlot(0).Max();
+            const PlotLineFrame frame = FrameOf(graph);
             const int count = series->GetSampleCount();
             const PlotLineLook look {Qt::red, 0};
             QImage pictures[2];
@@ -344,22 +363,15 @@ void RedrawAfterChanges(CGraphWindow* graph, CDataManager& store, QImage& image)
             CSeriesSummary xSummary;
             summary.Update(*series);
             xSummary.Update(*xSeries);
-            for (int k = 0; k < 2; ++k) {
-                pictures[k] = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-                pictures[k].fill(Qt::white);
-                QPainter painter(&pictures[k]);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setClipRect(frame.rect);
-                if (k == 0) {
-                    drawnNow = Time(1, [&] {
-                        DrawXYPlot(painter, *series, summary, *xSeries, xSummary, count, frame, look);
-                    }).median;
-                } else {
-                    drawnBefore = Time(1, [&] {
-                        DrawXYPlot(painter, *series, none, *xSeries, none, count, frame, look);
-                    }).median;
-                }
-            }
+            pictures[0] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) {
+                drawnNow = Time(1, [&] {
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, count, frame, look);
+                }).median;
+            });
+            pictures[1] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) {
+                drawnBefore
+                    = Time(1, [&] { DrawXYPlot(painter, *series, none, *xSeries, none, count, frame, look); }).median;
+            });
             const PixelsApart step = Compare(pictures[0], pictures[1]);
             apart.differing += step.differing;
             apart.largest = std::max(apart.largest, step.largest);
@@ -487,12 +499,7 @@ int main(int argc, char** argv)
             // The baseline: the plot line alone, visiting every sample.
             const CDataBranch* series = store.GetDataBranch(key);
             const CDataBranch* xSeries = store.GetDataBranch(xKey);
-            PlotLineFrame frame;
-            frame.rect = graph->Axes().PlotRect();
-            frame.xMin = graph->Model().XMin();
-            frame.xMax = graph->Model().XMax();
-            frame.yMin = graph->GetPlot(0).Min();
-            frame.yMax = graph->GetPlot(0).Max();
+            const PlotLineFrame frame = FrameOf(graph);
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
             // The plot line alone as the window draws it, for comparison.
             CSeriesSummary summary;
@@ -533,14 +540,8 @@ int main(int argc, char** argv)
             // The same picture: the plot line as the window draws it against
             // the baseline's, pixel by pixel, on white.
             QImage pictures[2];
-            for (int k = 0; k < 2; ++k) {
-                pictures[k] = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-                pictures[k].fill(Qt::white);
-                QPainter painter(&pictures[k]);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setClipRect(frame.rect);
-                drawLine(painter, k == 1);
-            }
+            for (int k = 0; k < 2; ++k)
+                pictures[k] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) { drawLine(painter, k == 1); });
             const PixelsApart apart = Compare(pictures[0], pictures[1]);
             std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %-30s  %lld px, at most %d/255\n", c.name,
                 static_cast<long long>(n), shown, Spread(repaintTime).constData(), Spread(lineOnly).constData(),
