@@ -157,11 +157,15 @@ struct PlotPathMemo {
 // edge of the plot area that nothing drawn between them can show is passed
 // over, the line going on from its last point: a drawing after a change of
 // the ranges or the area then costs little more than the samples that change
-// pixel, not every sample. Samples are visited one by one where a stretch
-// holds a missing or infinite value, where the summaries are not up to date,
-// where sample i does not take X value i, and for dotted, translucent or
-// scaled drawings. With a memo, it is drawn from it when it holds this
-// drawing.
+// pixel, not every sample. Where the summaries' smallest block crosses into
+// another column, its pieces are taken the same way, and only the samples of
+// the piece where the line crosses are visited; the points that follow one
+// another in one column, taken either way, are stroked as the one run they
+// make when the line leaves the column. Samples are visited one by one where
+// a stretch holds a missing or infinite value, where the summaries are not up
+// to date, where sample i does not take X value i, and for dotted,
+// translucent or scaled drawings. With a memo, it is drawn from it when it
+// holds this drawing.
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
     const CDataBranch& xSeries, const CSeriesSummary& xSummary, int count, const PlotLineFrame& frame,
     const PlotLineLook& look, PlotLineBuffers* buffers = nullptr, PlotPathMemo* memo = nullptr);

@@ -661,6 +661,16 @@ private slots:
         }
         QVector<double> fallingX(n);
         std::reverse_copy(bandX.cbegin(), bandX.cend(), fallingX.begin());
+        // The summaries' smallest blocks each span several columns and rows,
+        // and their pieces lie in one row each, or far above the area.
+        QVector<double> sweepX(n), levelsY(n), briefX(n), briefY(n);
+        for (int i = 0; i < n; ++i) {
+            sweepX[i] = 3.0 * std::sin(i * 0.002);
+            levelsY[i] = (i / 8) % 40 * 0.15 - 3.0;
+            const bool out = (i / 8) % 11 == 5;
+            briefX[i] = out ? -1.0 + 2.0 * std::sin(M_PI * (i % 8) / 7.0) : -1.0 + 0.5 * std::sin(i * 0.001);
+            briefY[i] = out ? 9.0 + 0.3 * std::sin(i * 0.37) : 2.0 * std::sin(i * 0.01) + 0.5 * std::sin(i * 0.37);
+        }
 
         const QPointF all(-3.3, 3.3);
         const QPointF allY(-4.0, 4.0);
@@ -688,6 +698,9 @@ private slots:
         QTest::newRow("panned below") << bandX << bandY << 0.0 << 0 << false << all << QPointF(-6.0, -2.8);
         QTest::newRow("outings far from the area") << outingX << outingY << 0.0 << 0 << false << all << allY;
         QTest::newRow("outings while running") << outingX << outingY << 0.0 << 0 << true << all << allY;
+        QTest::newRow("level pieces across columns") << sweepX << levelsY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("brief outings far from the area") << briefX << briefY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("brief outings while running") << briefX << briefY << 0.0 << 0 << true << all << allY;
         QTest::newRow("X series shorter") << bandX.mid(0, n / 2 + 17) << bandY << 0.0 << 0 << false << zoomX << zoomY;
         QTest::newRow("X falling") << fallingX << bandY << 0.0 << 0 << false << zoomX << zoomY;
         QTest::newRow("ranges from their larger ends") << bandX << bandY << 0.0 << 0 << false << QPointF(0.4, -0.6)
@@ -1046,20 +1059,45 @@ private slots:
             QCOMPARE(summary.FirstValid(series, range.first, range.second), e.first);
             QCOMPARE(summary.LastValid(series, range.first, range.second), e.last);
         }
+        // Every piece's smallest and largest finite value, the last one's
+        // of the samples it holds so far.
+        constexpr int Piece = CSeriesSummary::PieceSize;
+        for (int p = 0; p * Piece < n; ++p) {
+            CSeriesSummary::Range expected;
+            for (int i = p * Piece; i < std::min(n, (p + 1) * Piece); ++i) {
+                const float f = float(all[i]);
+                if (all[i] != NoSampleValue && std::isfinite(f)) {
+                    expected.min = std::min(expected.min, f);
+                    expected.max = std::max(expected.max, f);
+                }
+            }
+            const CSeriesSummary::Range& piece = summary.Piece(p);
+            QVERIFY2(piece.min == expected.min && piece.max == expected.max,
+                qPrintable(QStringLiteral("piece %1: %2 ... %3, not %4 ... %5")
+                               .arg(p)
+                               .arg(double(piece.min))
+                               .arg(double(piece.max))
+                               .arg(double(expected.min))
+                               .arg(double(expected.max))));
+        }
     }
 
-    // A long series' blocks lie in chunks that grow up to a size and then
-    // keep it: figures, first and last valid samples and a copy of the
-    // summary stay right across chunks' ends, the last growing one's (block
-    // 130,816, sample 4,186,112) and the first full one's included.
+    // A long series' blocks and pieces lie in chunks that grow up to a size
+    // and then keep it: figures, first and last valid samples, pieces and a
+    // copy of the summary stay right across chunks' ends, the last growing
+    // one's (block 130,816, sample 4,186,112; piece 130,816, sample
+    // 1,046,528) and the first full one's included.
     void aLongSummaryAgreesAcrossItsChunks()
     {
         const int n = 6400000;
         const int boundary = 4186112;
+        const int pieceBoundary = 1046528;
         QVector<double> y(n, 1.0);
         // Spikes either side of chunk ends, and a missing stretch across the last growing one.
-        const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {boundary - 1, 20.0},
-            {boundary, -20.0}, {boundary + 32 * 65536 - 1, 30.0}, {boundary + 32 * 65536, -30.0}, {n - 1, 40.0}};
+        const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {pieceBoundary - 1, 11.0},
+            {pieceBoundary, -11.0}, {pieceBoundary + 8 * 65536 - 1, 12.0}, {pieceBoundary + 8 * 65536, -12.0},
+            {boundary - 1, 20.0}, {boundary, -20.0}, {boundary + 32 * 65536 - 1, 30.0}, {boundary + 32 * 65536, -30.0},
+            {n - 1, 40.0}};
         QVERIFY(boundary + 32 * 65536 < n);
         for (const auto& spike : spikes)
             y[spike.first] = spike.second;
@@ -1078,7 +1116,12 @@ private slots:
             for (const auto& spike : spikes) {
                 const CSeriesSummary::YFigures around = s->Y(series, spike.first - 3, spike.first + 1);
                 QCOMPARE(spike.second < 0 ? around.min : around.max, float(spike.second));
+                const CSeriesSummary::Range& piece = s->Piece(spike.first / CSeriesSummary::PieceSize);
+                QCOMPARE(spike.second < 0 ? piece.min : piece.max, float(spike.second));
             }
+            // A piece of missing samples holds no value.
+            const CSeriesSummary::Range& none = s->Piece((boundary - 4000) / CSeriesSummary::PieceSize);
+            QVERIFY(none.min > none.max);
             const CSeriesSummary::YFigures across = s->Y(series, boundary - 5000, boundary + 5000);
             QCOMPARE(across.valid, 2);
             QCOMPARE(across.min, -20.0f);
