@@ -17,8 +17,14 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 // Made before the application object: offscreen unless a platform is named,
 // and settings in a folder that goes with the benchmark.
@@ -45,11 +51,69 @@ inline qint64 ThreadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The machine's load: the average number of threads running or waiting to
+// run over the last minute, as the kernel reports it; -1 where it does not.
+inline double MachineLoad()
+{
+    double load = -1.0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = -1.0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+// The time the thread that made it has waited for a processor while ready to
+// run, in nanoseconds, as the kernel's scheduler counts it; 0 where it does not.
+class ThreadWaits
+{
+public:
+    ThreadWaits()
+    {
+#ifdef Q_OS_LINUX
+        m_File = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+#endif
+    }
+    ~ThreadWaits()
+    {
+#ifdef Q_OS_LINUX
+        if (m_File >= 0)
+            close(m_File);
+#endif
+    }
+    ThreadWaits(const ThreadWaits&) = delete;
+    ThreadWaits& operator=(const ThreadWaits&) = delete;
+
+    // Its fields: time on a processor, time waiting for one, times run.
+    qint64 ForProcessorNs() const
+    {
+#ifdef Q_OS_LINUX
+        char text[96];
+        const ssize_t length = m_File >= 0 ? pread(m_File, text, sizeof text - 1, 0) : -1;
+        if (length <= 0)
+            return 0;
+        text[length] = 0;
+        char* end = nullptr;
+        std::strtoll(text, &end, 10);
+        return std::strtoll(end, nullptr, 10);
+#else
+        return 0;
+#endif
+    }
+
+private:
+    int m_File = -1;
+};
+
 // A 1 ms timer on the GUI thread: the longest it came late between two ticks
 // is the worst time the thread went without handling events. Beside it, the
 // most processor time the thread used between two ticks: the work of the
 // worst stall apart from the time the thread waited for a processor, a figure
-// a loaded machine does not inflate.
+// a loaded machine does not inflate. And the worst stall itself taken apart:
+// the processor time in it, the time the thread waited for a processor (a
+// busy machine's share), and the rest, when the thread slept though it had
+// work: a lock, a page the kernel had to make, a disk.
 class LatencyProbe
 {
 public:
@@ -58,13 +122,21 @@ public:
         m_Timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
             const qint64 now = m_Clock.elapsed();
+            const qint64 nowNs = m_Clock.nsecsElapsed();
             const qint64 cpu = ThreadCpuNs();
+            const qint64 waited = m_Waits.ForProcessorNs();
             if (m_LastTick >= 0) {
-                m_WorstMs = std::max(m_WorstMs, now - m_LastTick - 1);
+                const qint64 late = now - m_LastTick - 1;
+                if (late > m_WorstMs) {
+                    m_WorstMs = late;
+                    m_Worst = {nowNs - m_LastTickNs, cpu - m_LastCpuNs, waited - m_LastWaitedNs};
+                }
                 m_WorstCpuNs = std::max(m_WorstCpuNs, cpu - m_LastCpuNs);
             }
             m_LastTick = now;
+            m_LastTickNs = nowNs;
             m_LastCpuNs = cpu;
+            m_LastWaitedNs = waited;
         });
     }
     void Start()
@@ -77,13 +149,30 @@ public:
     qint64 WorstMs() const { return m_WorstMs; }
     double WorstCpuMs() const { return m_WorstCpuNs / 1e6; }
 
+    // The worst stall (the ticks around it included), taken apart.
+    struct Stall {
+        qint64 ns = 0; // from tick to tick
+        qint64 cpuNs = 0; // on a processor
+        qint64 waitedNs = 0; // ready, waiting for a processor
+        double Ms() const { return ns / 1e6; }
+        double CpuMs() const { return cpuNs / 1e6; }
+        double WaitedMs() const { return waitedNs / 1e6; }
+        // Neither: asleep on something.
+        double BlockedMs() const { return std::max<qint64>(ns - cpuNs - waitedNs, 0) / 1e6; }
+    };
+    const Stall& WorstStall() const { return m_Worst; }
+
 private:
     QTimer m_Timer;
     QElapsedTimer m_Clock;
+    ThreadWaits m_Waits;
     qint64 m_LastTick = -1;
+    qint64 m_LastTickNs = 0;
     qint64 m_LastCpuNs = 0;
+    qint64 m_LastWaitedNs = 0;
     qint64 m_WorstMs = 0;
     qint64 m_WorstCpuNs = 0;
+    Stall m_Worst;
 };
 
 struct LiveRunEnd {

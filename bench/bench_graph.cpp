@@ -11,6 +11,12 @@
 // many pixels of the plot line as the window draws it differ from the
 // baseline's, and by how much at most: the same picture.
 //
+// Then the noisy XY plot drawn afresh after each change a user makes to what
+// it shows (zooms in and out, a pan drag, resizes, new samples), three times
+// over: each whole-window redraw beside the baseline measured at the same
+// step, the plot line alone drawn as it was before the series' summaries drew
+// it (every sample visited), and the pixels the two lines lie apart.
+//
 // Then a live run through the real logic manager: the simulated wireless
 // logger streams 4 series back to back (fast mode) into a graph that follows
 // the run, and the GUI thread's worst event-loop latency is measured with a
@@ -18,8 +24,12 @@
 // the thread spent between two of its ticks (which a busy machine's waits for
 // a processor do not inflate); first once with no graph following the run (the
 // baseline: what the rest of the program costs the GUI thread), then the
-// given number of runs with the graph. The last followed run is saved as
-// graph-live-run.png in the working folder.
+// given number of runs with the graph. Each run's worst stall is taken apart
+// into the GUI thread's processor time, its time waiting for a processor and
+// the rest, when it slept on something (a lock, memory the kernel made), and
+// the first followed run's is set beside the median of the runs after it.
+// The last followed run is saved as graph-live-run.png in the working folder.
+// Every part prints the machine's load, the one-minute average.
 //
 // Then export to CSV, copy and print of a graph of two plots holding 10,000,000
 // samples each: the time of each, and for the export the longest stretch the
@@ -34,12 +44,14 @@
 // pictures.
 //
 // Goals: the 10,000,000-sample repaints within 2x the 10,000-sample ones of
-// the same wave; the noisy XY repaint under 30 ms; the worst GUI latency of
-// every live run under 20 ms with every series at 100,000 samples per second
-// or more.
+// the same wave; the noisy XY repaint under 30 ms, and every redraw of it
+// after a change; the worst GUI latency of every live run under 20 ms with
+// every series at 100,000 samples per second or more, the first followed run
+// stalling the GUI thread no longer than the others.
 //
 // Usage: bench_graph [instants per channel of the live run, default 10000000]
-//                    [live runs, default 3] [parts: repaint, live, export or all]
+//                    [live runs, default 3] [parts: repaint, redraw (the XY plot's redraws after
+//                    changes alone, which repaint includes), live, export or all]
 
 #include "bench/SimulatedLogger.h"
 #include "core/DataManager.h"
@@ -77,6 +89,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -130,6 +143,17 @@ double Dense(qint64 i)
     z ^= z >> 31;
     const double noise = double(z >> 11) / double(1ull << 53) - 0.5;
     return std::sin(2.0 * M_PI * 50.0 * double(i) / 10000.0) + 0.2 * noise;
+}
+
+// The XY plots: Y against an X that sweeps to and fro, smooth or with noise
+// that moves every sample a dozen rows.
+double XYWave(qint64 i, qint64 n, bool noisy)
+{
+    return 3.0 * std::sin(2.0 * M_PI * 2.0 * double(i) / n) + (noisy ? 0.5 * std::sin(double(i) * 0.37) : 0.0);
+}
+double XYAxis(qint64 i, qint64 n)
+{
+    return 3.0 * std::cos(2.0 * M_PI * 3.0 * double(i) / n);
 }
 
 int AddSeries(CDataManager& store, qint64 n, const std::function<double(qint64)>& value)
@@ -219,6 +243,30 @@ void Repaint(CGraphWindow* graph, QImage& image)
     graph->render(&image);
 }
 
+// A plot line drawn on white, antialiased, clipped to the plot area.
+QImage LineOnWhite(const QSize& size, const QRect& area, const std::function<void(QPainter&)>& draw)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(area);
+    draw(painter);
+    return picture;
+}
+
+// The place and ranges the graph draws its first plot with.
+PlotLineFrame FrameOf(CGraphWindow* graph)
+{
+    PlotLineFrame frame;
+    frame.rect = graph->Axes().PlotRect();
+    frame.xMin = graph->Model().XMin();
+    frame.xMax = graph->Model().XMax();
+    frame.yMin = graph->GetPlot(0).Min();
+    frame.yMax = graph->GetPlot(0).Max();
+    return frame;
+}
+
 void ShowOnly(CGraphWindow* graph, int key, bool xy, int xKey)
 {
     graph->ClearAllPlots();
@@ -236,6 +284,133 @@ void ShowOnly(CGraphWindow* graph, int key, bool xy, int xKey)
     graph->AutoScaleAllAxis(false);
 }
 
+// The noisy XY plot of 1,000,000 samples drawn afresh after each change a
+// user makes to what it shows, three times over: zooms in around a point of
+// the line, a pan drag at 5 x, zooms back out, resizes of the window and
+// samples added to both series. Each change is followed by a repaint of the
+// whole window, timed; beside it, as the baseline, the plot line alone as it
+// was drawn before the summaries drew it (every sample visited), and how far
+// the two drawings of the line lie apart.
+void RedrawAfterChanges(CGraphWindow* graph, CDataManager& store, QImage& image)
+{
+    constexpr qint64 n = 1000000;
+    const int key = AddSeries(store, n, [](qint64 i) { return XYWave(i, n, true); });
+    const int xKey = AddSeries(store, n, [](qint64 i) { return XYAxis(i, n); });
+    CDataBranch* series = store.GetDataBranch(key);
+    CDataBranch* xSeries = store.GetDataBranch(xKey);
+    const QSize size = graph->size();
+    ShowOnly(graph, key, true, xKey);
+    Repaint(graph, image);
+    const float x0 = graph->Model().XMin();
+    const float x1 = graph->Model().XMax();
+    const float y0 = graph->GetPlot(0).Min();
+    const float y1 = graph->GetPlot(0).Max();
+    auto view = [=](float zoom, float cx, float cy) {
+        const float halfWidth = (x1 - x0) / 2.0f / zoom;
+        const float halfHeight = (y1 - y0) / 2.0f / zoom;
+        graph->SetAxisMinMax(-1, cx - halfWidth, cx + halfWidth, false);
+        graph->SetAxisMinMax(0, cy - halfHeight, cy + halfHeight, false);
+    };
+    const float cx = x0 + 0.3f * (x1 - x0);
+    const float cy = y0 + 0.6f * (y1 - y0);
+    struct Change {
+        const char* kind;
+        std::function<void()> make;
+    };
+    std::vector<Change> changes;
+    for (float zoom : {1.5f, 2.0f, 3.0f, 5.0f, 10.0f, 20.0f})
+        changes.push_back({"zoom in", [=] { view(zoom, cx, cy); }});
+    for (int step = 1; step <= 12; ++step)
+        changes.push_back(
+            {"pan", [=] { view(5.0f, cx + step * 0.02f * (x1 - x0), cy - step * 0.01f * (y1 - y0)); }});
+    for (float zoom : {3.0f, 1.5f})
+        changes.push_back({"zoom out", [=] { view(zoom, cx, cy); }});
+    changes.push_back({"zoom out", [=] { view(1.0f, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f); }});
+    for (int width : {size.width() - 100, size.width() + 100, size.width()})
+        changes.push_back({"resize", [=] { graph->resize(width, size.height()); }});
+    auto append = [&] {
+        for (CDataBranch* s : {series, xSeries}) {
+            const int count = s->GetSampleCount();
+            const double value = s == series ? XYWave(count, n, true) : XYAxis(count, n);
+            s->AppendSamples(double(count), 1.0, &value, 1);
+        }
+    };
+    for (int k = 0; k < 3; ++k)
+        changes.push_back({"new sample", append});
+
+    const char* const kinds[] = {"zoom in", "pan", "zoom out", "resize", "new sample"};
+    std::vector<double> redraws[5];
+    std::vector<double> before[5];
+    std::vector<double> redrawsCpu[5];
+    std::vector<double> lineNow[5];
+    std::vector<double> everyRedraw;
+    PixelsApart apart;
+    const CSeriesSummary none; // holds nothing: the drawing visits every sample
+    for (int round = 0; round < 3; ++round) {
+        for (const Change& change : changes) {
+            change.make();
+            if (image.size() != graph->size())
+                image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+            const qint64 cpuBefore = ThreadCpuNs();
+            const double redraw = Time(1, [&] { Repaint(graph, image); }).median;
+            const double redrawCpu = (ThreadCpuNs() - cpuBefore) / 1e6;
+            const PlotLineFrame frame = FrameOf(graph);
+            const int count = series->GetSampleCount();
+            const PlotLineLook look {Qt::red, 0};
+            QImage pictures[2];
+            double drawnBefore = 0.0;
+            double drawnNow = 0.0;
+            CSeriesSummary summary;
+            CSeriesSummary xSummary;
+            summary.Update(*series);
+            xSummary.Update(*xSeries);
+            pictures[0] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) {
+                drawnNow = Time(1, [&] {
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, count, frame, look);
+                }).median;
+            });
+            pictures[1] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) {
+                drawnBefore
+                    = Time(1, [&] { DrawXYPlot(painter, *series, none, *xSeries, none, count, frame, look); }).median;
+            });
+            const PixelsApart step = Compare(pictures[0], pictures[1]);
+            apart.differing += step.differing;
+            apart.largest = std::max(apart.largest, step.largest);
+            const int kind = int(std::find_if(std::begin(kinds), std::end(kinds),
+                                     [&](const char* k) { return std::strcmp(k, change.kind) == 0; })
+                - std::begin(kinds));
+            redraws[kind].push_back(redraw);
+            redrawsCpu[kind].push_back(redrawCpu);
+            lineNow[kind].push_back(drawnNow);
+            before[kind].push_back(drawnBefore);
+            everyRedraw.push_back(redraw);
+        }
+    }
+    std::printf("  XY noisy, %lld samples, drawn afresh after each change, %d changes x 3 (machine load %.1f); the "
+                "whole window's redraw beside the baseline: the plot line alone drawn as before, every sample "
+                "visited\n",
+        static_cast<long long>(n), int(changes.size()), MachineLoad());
+    for (int kind = 0; kind < 5; ++kind) {
+        const RepeatFigures now = FiguresOf(redraws[kind]);
+        const RepeatFigures was = FiguresOf(before[kind]);
+        std::printf("    %-10s  redraw %7.2f ms, slowest %7.2f ms (processor %5.2f, slowest %5.2f; line alone %5.2f, "
+                    "slowest %5.2f)   baseline: line as before %7.2f ms, slowest %7.2f ms\n",
+            kinds[kind], now.median, now.slowest, FiguresOf(redrawsCpu[kind]).median,
+            FiguresOf(redrawsCpu[kind]).slowest, FiguresOf(lineNow[kind]).median, FiguresOf(lineNow[kind]).slowest,
+            was.median, was.slowest);
+    }
+    const RepeatFigures all = FiguresOf(everyRedraw);
+    std::printf("    every redraw: median %.2f ms, slowest %.2f ms   (goal: < 30 ms every redraw: %s); the line "
+                "as now against as before: %lld px apart, at most %d/255\n",
+        all.median, all.slowest, all.slowest < 30.0 ? "met" : "MISSED", static_cast<long long>(apart.differing),
+        apart.largest);
+    graph->ClearAllPlots();
+    graph->resize(size);
+    store.DeleteDataBranch(key);
+    store.DeleteDataBranch(xKey);
+    graph->RepaintGraph(0);
+}
+
 // Two microphones on each side: two-byte sensors without a filter.
 constexpr int Slots[] = {89, 118, 89, 118};
 constexpr int Channels = 4;
@@ -251,9 +426,9 @@ int main(int argc, char** argv)
     const int liveRuns = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
     const QByteArray parts = argc > 3 ? QByteArray(argv[3]) : QByteArray("all");
     if (instants <= 0 || instants > 0xFFFFFF || liveRuns <= 0
-        || !QList<QByteArray> {"all", "repaint", "live", "export"}.contains(parts)) {
+        || !QList<QByteArray> {"all", "repaint", "redraw", "live", "export"}.contains(parts)) {
         std::fprintf(
-            stderr, "usage: bench_graph [instants per channel, 1 to 16777215] [live runs] [repaint|live|export|all]\n");
+            stderr, "usage: bench_graph [instants per channel, 1 to 16777215] [live runs] [repaint|redraw|live|export|all]\n");
         return 2;
     }
     const bool all = parts == "all";
@@ -282,8 +457,9 @@ int main(int argc, char** argv)
     // --- Repaints
     if (all || parts == "repaint") {
         std::printf("graph repaint: window %d x %d, plot area %d x %d pixels; median of the repeats (fastest - "
-                    "slowest)\n",
-            graph->width(), graph->height(), graph->Axes().PlotRect().width(), graph->Axes().PlotRect().height());
+                    "slowest); machine load %.1f\n",
+            graph->width(), graph->height(), graph->Axes().PlotRect().width(), graph->Axes().PlotRect().height(),
+            MachineLoad());
         std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
                     "                baseline: plot line, every sample and stroke drawn as it reads  pixels apart "
                     "from the baseline's\n");
@@ -312,13 +488,10 @@ int main(int argc, char** argv)
             else if (c.wave == Dense50Hz)
                 key = AddSeries(store, n, Dense);
             else
-                key = AddSeries(store, n, [n, &c](qint64 i) {
-                    return 3.0 * std::sin(2.0 * M_PI * 2.0 * double(i) / n)
-                        + (c.wave == Noisy ? 0.5 * std::sin(double(i) * 0.37) : 0.0);
-                });
+                key = AddSeries(store, n, [n, &c](qint64 i) { return XYWave(i, n, c.wave == Noisy); });
             int xKey = -1;
             if (xy)
-                xKey = AddSeries(store, n, [n](qint64 i) { return 3.0 * std::cos(2.0 * M_PI * 3.0 * double(i) / n); });
+                xKey = AddSeries(store, n, [n](qint64 i) { return XYAxis(i, n); });
             // Showing the series reads it whole once, into its summary, to fit the ranges.
             const double shown = Time(1, [&] { ShowOnly(graph, key, xy, xKey); }).median;
             image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
@@ -327,22 +500,21 @@ int main(int argc, char** argv)
             // The baseline: the plot line alone, visiting every sample.
             const CDataBranch* series = store.GetDataBranch(key);
             const CDataBranch* xSeries = store.GetDataBranch(xKey);
-            PlotLineFrame frame;
-            frame.rect = graph->Axes().PlotRect();
-            frame.xMin = graph->Model().XMin();
-            frame.xMax = graph->Model().XMax();
-            frame.yMin = graph->GetPlot(0).Min();
-            frame.yMax = graph->GetPlot(0).Max();
+            const PlotLineFrame frame = FrameOf(graph);
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
             // The plot line alone as the window draws it, for comparison.
             CSeriesSummary summary;
             summary.Update(*series);
+            CSeriesSummary xSummary;
+            if (xSeries)
+                xSummary.Update(*xSeries);
             const Timing lineOnly = Time(n >= 10000000 ? 30 : 50, [&] {
                 QPainter painter(&lineImage);
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setClipRect(frame.rect);
                 if (xy) {
-                    DrawXYPlot(painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, series->GetSampleCount(), frame,
+                        PlotLineLook {Qt::red, 0});
                 } else {
                     DrawTimePlotByColumn(
                         painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
@@ -354,7 +526,7 @@ int main(int argc, char** argv)
                 if (xy && bySample)
                     DrawXYPlotBySample(painter, *series, *xSeries, count, frame, look);
                 else if (xy)
-                    DrawXYPlot(painter, *series, *xSeries, count, frame, look);
+                    DrawXYPlot(painter, *series, summary, *xSeries, xSummary, count, frame, look);
                 else if (bySample)
                     DrawTimePlotBySample(painter, *series, count, frame, look);
                 else
@@ -369,14 +541,8 @@ int main(int argc, char** argv)
             // The same picture: the plot line as the window draws it against
             // the baseline's, pixel by pixel, on white.
             QImage pictures[2];
-            for (int k = 0; k < 2; ++k) {
-                pictures[k] = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-                pictures[k].fill(Qt::white);
-                QPainter painter(&pictures[k]);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setClipRect(frame.rect);
-                drawLine(painter, k == 1);
-            }
+            for (int k = 0; k < 2; ++k)
+                pictures[k] = LineOnWhite(graph->size(), frame.rect, [&](QPainter& painter) { drawLine(painter, k == 1); });
             const PixelsApart apart = Compare(pictures[0], pictures[1]);
             std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %-30s  %lld px, at most %d/255\n", c.name,
                 static_cast<long long>(n), shown, Spread(repaintTime).constData(), Spread(lineOnly).constData(),
@@ -427,17 +593,21 @@ int main(int argc, char** argv)
         std::printf("  10,000,000 / 10,000 samples, 50 Hz:      %.2f x   (goal: <= 2 x)\n",
             repaint[Dense50Hz][1] / repaint[Dense50Hz][0]);
         // A repaint of the unchanged graph draws the strokes its plot kept;
-        // the plot line alone is a drawing that reads every sample, as the
-        // first one after a change of the plot, its series or the ranges.
+        // the plot line alone is a drawing afresh, as the first one after a
+        // change of the plot, its series or the ranges.
         const bool xyMet = xyNoisy.worst < 30.0 && xyNoisyLine.worst < 30.0;
-        std::printf("  XY noisy repaint %.2f ms, slowest %.2f ms; drawn reading every sample %.2f ms, slowest %.2f ms; "
-                    "the drawing as before %.2f ms   (goal: < 30 ms every repaint: %s)\n",
+        std::printf("  XY noisy repaint %.2f ms, slowest %.2f ms; drawn afresh %.2f ms, slowest %.2f ms; every "
+                    "sample and stroke drawn as it reads %.2f ms   (goal: < 30 ms every repaint: %s)\n",
             xyNoisy.median, xyNoisy.worst, xyNoisyLine.median, xyNoisyLine.worst, xyNoisyBefore.median,
             xyMet ? "met" : "MISSED");
         if (!earlierFolder.isEmpty())
             std::printf(
                 "  every picture the same as the earlier build's, pixel for pixel: %s\n", picturesKept ? "yes" : "NO");
     }
+
+    // --- Redraws of the noisy XY plot after changes
+    if (all || parts == "repaint" || parts == "redraw")
+        RedrawAfterChanges(graph, store, image);
 
     // --- Export, copy and print of 10,000,000 samples a plot
     if (all || parts == "export") {
@@ -486,7 +656,8 @@ int main(int argc, char** argv)
             for (double v : values)
                 length += Double2String(v, 5, false, false).size();
         }).median;
-        std::printf("\nexport, copy and print: 2 plots of %lld samples\n", static_cast<long long>(n));
+        std::printf("\nexport, copy and print: 2 plots of %lld samples; machine load %.1f\n", static_cast<long long>(n),
+            MachineLoad());
         std::printf("  export to CSV         %10.0f ms   %.0f MB written, %.1f M values/s; GUI handled events at "
                     "least every %.1f ms\n",
             exportMs, bytes / 1e6, 2.0 * n / exportMs / 1e3, longestGapNs / 1e6);
@@ -555,12 +726,14 @@ int main(int argc, char** argv)
         counter.count = &paints;
         graph->installEventFilter(&counter);
 
-        std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
+        std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back; machine load %.1f\n",
+            Channels, instants, MachineLoad());
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
                     "time)  notices  GUI worst latency (processor time)  GUI processor: a paint (median), per second "
-                    "of run\n");
+                    "of run   the worst stall taken apart: processor, waiting for a processor, blocked\n");
         std::vector<qint64> worst;
         std::vector<double> worstCpu;
+        std::vector<LatencyProbe::Stall> stalls; // of the followed runs, in order
         qint64 baseline = 0;
         double baselineCpu = 0.0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -585,13 +758,16 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
+            const LatencyProbe::Stall& stall = probe.WorstStall();
             std::printf(
                 "  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
-                "               %5.1f ms, %5.0f ms/s\n",
+                "               %5.1f ms, %5.0f ms/s                        %5.1f, %5.1f, %5.1f ms\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
                 static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,
-                guiCpuMs / end.seconds);
+                guiCpuMs / end.seconds, stall.CpuMs(), stall.WaitedMs(), stall.BlockedMs());
+            if (r > 0)
+                stalls.push_back(stall);
             if (r == 0) {
                 baseline = probe.WorstMs();
                 baselineCpu = probe.WorstCpuMs();
@@ -618,6 +794,24 @@ int main(int argc, char** argv)
         std::printf("  the most processor time between two ticks, apart from waits for a processor: median %.1f ms, "
                     "worst %.1f ms; baseline %.1f ms\n",
             worstCpu[worstCpu.size() / 2], worstCpu.back(), baselineCpu);
+        // The first run a graph follows against the runs after it: a stall
+        // of its own (memory made, a lock waited for) shows as processor
+        // time or time blocked that the others lack.
+        if (stalls.size() > 1) {
+            std::vector<double> later[4];
+            for (size_t k = 1; k < stalls.size(); ++k) {
+                later[0].push_back(stalls[k].Ms());
+                later[1].push_back(stalls[k].CpuMs());
+                later[2].push_back(stalls[k].WaitedMs());
+                later[3].push_back(stalls[k].BlockedMs());
+            }
+            const LatencyProbe::Stall& first = stalls.front();
+            std::printf("  the first followed run's worst stall %.1f ms: processor %.1f ms, waiting for a processor %.1f "
+                        "ms, blocked %.1f ms; the runs after it (median): %.1f ms: %.1f, %.1f, %.1f ms   (goal: the "
+                        "first run like the others)\n",
+                first.Ms(), first.CpuMs(), first.WaitedMs(), first.BlockedMs(), FiguresOf(later[0]).median,
+                FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median);
+        }
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);
         logic->ExitLogicManager();

@@ -118,28 +118,35 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
     QRect area = whole.adjusted(0, 0, 0, -40);
     // While a run is followed, the timer's repaints take the frame the last
     // paint drew when nothing it shows has changed since. Any other paint (a
-    // rescale, the user's changes, a resize) draws it afresh. A video
-    // playback repaints in full at every sample: nothing to take there.
+    // rescale, the user's changes, a resize) draws it afresh, into the kept
+    // image once its memory is there. A video playback repaints in full at
+    // every sample: nothing to take there.
+    bool fromImage = false; // the frame is copied from the kept image
     if (!printer && m_state.running && painter->device() == &m_window) {
         const QByteArray key = FrameKey(whole);
-        if (m_state.mode != 3 || !m_frame.Holds(key)) {
-            QImage& image = m_frame.Start(key, m_window);
-            QPainter framePainter(&image);
-            framePainter.setRenderHints(painter->renderHints());
-            framePainter.setLayoutDirection(painter->layoutDirection());
-            DrawFrame(&framePainter, area, whole.bottom());
-            m_framePlotRect = m_axes.PlotRect();
+        fromImage = m_state.mode == 3 && m_frame.Holds(key);
+        if (!fromImage) {
+            if (QImage* image = m_frame.Start(key, m_window)) {
+                QPainter framePainter(image);
+                framePainter.setRenderHints(painter->renderHints());
+                framePainter.setLayoutDirection(painter->layoutDirection());
+                DrawFrame(&framePainter, area, whole.bottom());
+                m_framePlotRect = m_axes.PlotRect();
+                fromImage = true;
+            }
         }
-        m_frame.DrawOn(*painter, whole);
-        m_axes.TakePlotRect(m_framePlotRect);
-        // The painter as drawing the frame leaves it, for what comes on top.
-        painter->setFont(m_axes.Font());
-        painter->setPen(Qt::black);
-    } else {
-        if (!m_state.running)
-            m_frame.Clear();
-        DrawFrame(painter, area, whole.bottom());
+        if (fromImage) {
+            m_frame.DrawOn(*painter, whole);
+            m_axes.TakePlotRect(m_framePlotRect);
+            // The painter as drawing the frame leaves it, for what comes on top.
+            painter->setFont(m_axes.Font());
+            painter->setPen(Qt::black);
+        }
+    } else if (!m_state.running) {
+        m_frame.Clear();
     }
+    if (!fromImage)
+        DrawFrame(painter, area, whole.bottom());
     DrawGraph(painter, area);
     m_series.ForgetUnusedSummaries(m_model);
     return m_requests;
@@ -282,7 +289,10 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_axes.PlotRect(), m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.Color(), plot.LineStyle()};
-    const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
+    // Both summaries are kept up to date, read as far as the samples arrived.
+    const CSeriesSummary& summary = *m_series.Summary(series);
+    const CSeriesSummary& xSummary = *m_series.Summary(xSeries);
+    const PlotLineRequests requests = DrawXYPlot(*painter, *series, summary, *xSeries, xSummary,
         DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.Key()]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));

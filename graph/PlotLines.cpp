@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 using ValueMapping::PixelLimit;
@@ -29,6 +31,10 @@ constexpr int ReadChunk = 1 << 14;
 // Columns this far outside the plot area cannot show: the widest thing drawn
 // (a dot, a 2-pixel pen) reaches 3 pixels beyond its point.
 constexpr int OffAreaMargin = 8;
+// From this many rectangles on, those near the plot area are filled as the
+// row spans they cover together: a dense plot's rectangles overlap many times
+// over, and the rasteriser's cost goes with the rows of each one it fills.
+constexpr int ManyRuns = 2048;
 // Uncovered rows of a segment this few apart are drawn in one clip.
 constexpr int JoinedRows = 8;
 // A clip reaches this many rows beyond the uncovered ones: the rasteriser
@@ -56,6 +62,10 @@ struct PlotLineBuffers::Room {
     std::vector<int> first;
     std::vector<int> count;
     std::vector<Range> rows; // the rows of one segment that can show
+    // The pixels of many rectangles near the plot area, a bit each, and
+    // what they are filled as: row spans, and the rectangles reaching beyond.
+    std::vector<quint64> filled;
+    QVector<QRect> spans;
 };
 
 PlotLineBuffers::PlotLineBuffers()
@@ -425,9 +435,90 @@ private:
         m_Painter.setRenderHint(QPainter::Antialiasing, false);
         m_Painter.setPen(Qt::NoPen);
         m_Painter.setBrush(m_Color);
-        m_Painter.drawRects(m_Room.runs.constData(), m_Room.runs.size());
+        const QVector<QRect>& rects = m_Room.runs.size() >= ManyRuns ? Joined() : m_Room.runs;
+        m_Painter.drawRects(rects.constData(), rects.size());
         m_Painter.restore();
         m_Room.runs.clear();
+    }
+
+    // The pixels the runs fill, as few rectangles: within the plot area and
+    // its margin, one for each stretch of a row they cover; those reaching
+    // beyond it, whole as well. Opaque and of one colour, a pixel filled twice
+    // is the same as once.
+    const QVector<QRect>& Joined()
+    {
+        const QRect near = m_Frame.rect.adjusted(-OffAreaMargin, -OffAreaMargin, OffAreaMargin, OffAreaMargin);
+        QVector<QRect>& spans = m_Room.spans;
+        spans.clear();
+        if (near.isEmpty())
+            return m_Room.runs;
+        // A bit a pixel, each row in whole words: a dense plot's runs cover
+        // most of the area, and a row is read a word at a time.
+        constexpr quint64 All = ~quint64(0);
+        const int words = (near.width() + 63) / 64;
+        std::vector<quint64>& filled = m_Room.filled;
+        filled.assign(size_t(words) * size_t(near.height()), 0);
+        int low = near.bottom() + 1; // the rows marked
+        int high = near.top() - 1;
+        for (const QRect& run : qAsConst(m_Room.runs)) {
+            const QRect part = run & near;
+            if (part != run)
+                spans.append(run);
+            if (part.isEmpty())
+                continue;
+            low = std::min(low, part.top());
+            high = std::max(high, part.bottom());
+            const int left = part.left() - near.left();
+            const int right = part.right() - near.left();
+            const int first = left >> 6;
+            const int last = right >> 6;
+            const quint64 leftMask = All << (left & 63);
+            const quint64 rightMask = All >> (63 - (right & 63));
+            quint64* row = filled.data() + size_t(part.top() - near.top()) * size_t(words);
+            for (int y = part.top(); y <= part.bottom(); ++y, row += words) {
+                if (first == last) {
+                    row[first] |= leftMask & rightMask;
+                    continue;
+                }
+                row[first] |= leftMask;
+                for (int w = first + 1; w < last; ++w)
+                    row[w] = All;
+                row[last] |= rightMask;
+            }
+        }
+        // Each row's stretches of set bits, which may go on across words.
+        for (int y = low; y <= high; ++y) {
+            const quint64* row = filled.data() + size_t(y - near.top()) * size_t(words);
+            auto span = [&](int from, int to) { spans.append(QRect(near.left() + from, y, to - from, 1)); };
+            int open = -1; // where the stretch the words before end in starts
+            for (int w = 0; w < words; ++w) {
+                quint64 word = row[w];
+                const int base = w * 64;
+                if (open >= 0) {
+                    if (word == All)
+                        continue;
+                    const int end = __builtin_ctzll(~word);
+                    span(open, base + end);
+                    open = -1;
+                    word &= All << end;
+                }
+                while (word != 0) {
+                    const int start = __builtin_ctzll(word);
+                    const quint64 rest = ~word & (All << start);
+                    if (rest == 0) {
+                        open = base + start;
+                        break;
+                    }
+                    const int end = __builtin_ctzll(rest);
+                    span(base + start, base + end);
+                    word &= All << end;
+                }
+            }
+            // Bits beyond the row's width are never set: a stretch open here ends with it.
+            if (open >= 0)
+                span(open, words * 64);
+        }
+        return spans;
     }
 
     QPainter& m_Painter;
@@ -839,9 +930,14 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 
 namespace {
 
-PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers,
-    PlotPathMemo* memo)
+// Samples drawn in blocks of the summaries' sizes need this many pixels
+// between them and the plot area to be passed over: what a 2-pixel pen draws
+// there, and the rectangles it fills, lie beyond the columns that can show.
+constexpr int FarFromArea = OffAreaMargin + 2;
+
+PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CSeriesSummary* summary,
+    const CDataBranch& xSeries, const CSeriesSummary* xSummary, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
     CRoom room(buffers);
     // An XY plot is never dashed.
@@ -898,7 +994,7 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     int lastX = 0;
     int lastY = 0;
     // The point at column x and row, joined to the one before.
-    auto pointAt = [&](int x, int row) {
+    auto strokeTo = [&](int x, int row) {
         if (!started) {
             started = true;
             lastX = x;
@@ -913,6 +1009,77 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
         lastX = x;
         lastY = row;
     };
+
+    // Points that follow one another in one pixel column are joined by
+    // strokes along the column, which together cover it from their highest
+    // row to their lowest: the strokes from the first point to the highest
+    // row, to the lowest and to the last point cover the same pixels, and
+    // what comes into the column and leaves it is the same. So while every
+    // stroke is gathered to be filled, such a stretch of points is kept as
+    // its column and rows and stroked as those four when the line leaves the
+    // column: a column of a hundred samples costs a few strokes. Blocks of
+    // samples in the column add the range of their values, and their last
+    // sample; the rows of those are found once, when the stretch ends.
+    struct ColumnStretch {
+        bool open = false;
+        int column = 0;
+        int top = 0; // the rows of its points
+        int bottom = 0;
+        int lastRow = 0;
+        int lastSample = -1; // its last point: this sample's, when it is a block's last
+        float low = 0.0f; // the values of its blocks; none while low > high
+        float high = 0.0f;
+    } stretch;
+    const bool stretches = stroker.GathersAll();
+    auto openStretch = [&](int x, int row) {
+        stretch.open = true;
+        stretch.column = x;
+        stretch.top = stretch.bottom = stretch.lastRow = row;
+        stretch.lastSample = -1;
+        stretch.low = std::numeric_limits<float>::infinity();
+        stretch.high = -stretch.low;
+    };
+    auto closeStretch = [&] {
+        if (!stretch.open)
+            return;
+        stretch.open = false;
+        int top = stretch.top;
+        int bottom = stretch.bottom;
+        if (stretch.low <= stretch.high) {
+            // The mapping keeps the order of values (or reverses it, for a
+            // range given from its larger end).
+            const int a = map.Row(stretch.low);
+            const int b = map.Row(stretch.high);
+            top = std::min({top, a, b});
+            bottom = std::max({bottom, a, b});
+        }
+        strokeTo(stretch.column, top);
+        strokeTo(stretch.column, bottom);
+        strokeTo(stretch.column, stretch.lastSample >= 0 ? map.Row(samples.Y(stretch.lastSample)) : stretch.lastRow);
+    };
+    auto pointAt = [&](int x, int row) {
+        if (!stretches) {
+            strokeTo(x, row);
+        } else if (stretch.open && x == stretch.column) {
+            stretch.top = std::min(stretch.top, row);
+            stretch.bottom = std::max(stretch.bottom, row);
+            stretch.lastRow = row;
+            stretch.lastSample = -1;
+        } else {
+            closeStretch();
+            strokeTo(x, row);
+            openStretch(x, row);
+        }
+    };
+    // Samples from ... to - 1, every one there with a finite value and X
+    // value, all in column x with values low ... high: their stretch goes on.
+    auto blockInColumn = [&](int x, int from, int to, float low, float high) {
+        if (!stretch.open || stretch.column != x)
+            pointAt(x, map.Row(samples.Y(from)));
+        stretch.low = std::min(stretch.low, low);
+        stretch.high = std::max(stretch.high, high);
+        stretch.lastSample = to - 1;
+    };
     // The point of a value and its X value.
     auto point = [&](double xValue, double y) {
         if (!Missing(xValue))
@@ -922,37 +1089,144 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     constexpr int Block = 256;
     int columns[Block];
     int rows[Block];
-    samples.VisitY(0, n, [&](const double* ys, int length, int first) {
-        // Mostly sample i takes X value i: then both are read a piece at a
-        // time, where they are stored, instead of an X value at a time.
-        int j = 0;
-        if (whole && offset == 0 && first < xCount) {
-            xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
-                const double* y = ys + (at - first);
-                for (int done = 0; done < m; done += Block) {
-                    const int block = std::min(Block, m - done);
-                    map.Columns(xs + done, block, columns);
-                    map.Rows(y + done, block, rows);
-                    for (int k = 0; k < block; ++k)
-                        if (!Missing(y[done + k]) && !Missing(xs[done + k]))
-                            pointAt(columns[k], rows[k]);
-                }
-                j = at - first + m;
-            });
-        }
-        for (; j < length; ++j) {
-            if (Missing(ys[j]))
-                continue;
-            const int i = first + j;
-            double xValue = lastXValue;
-            if (i < xCount) {
-                const qint64 at = xIndex(i);
-                // Outside the X series a value reads as 0, as a single read does.
-                xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
+    // Samples from ... to - 1, one after another.
+    auto drawSamples = [&](int from, int to) {
+        samples.VisitY(from, to - from, [&](const double* ys, int length, int first) {
+            // Mostly sample i takes X value i: then both are read a piece at a
+            // time, where they are stored, instead of an X value at a time.
+            int j = 0;
+            if (whole && offset == 0 && first < xCount) {
+                xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
+                    const double* y = ys + (at - first);
+                    for (int done = 0; done < m; done += Block) {
+                        const int block = std::min(Block, m - done);
+                        map.Columns(xs + done, block, columns);
+                        map.Rows(y + done, block, rows);
+                        for (int k = 0; k < block; ++k)
+                            if (!Missing(y[done + k]) && !Missing(xs[done + k]))
+                                pointAt(columns[k], rows[k]);
+                    }
+                    j = at - first + m;
+                });
             }
-            point(xValue, ys[j]);
+            for (; j < length; ++j) {
+                if (Missing(ys[j]))
+                    continue;
+                const int i = first + j;
+                double xValue = lastXValue;
+                if (i < xCount) {
+                    const qint64 at = xIndex(i);
+                    // Outside the X series a value reads as 0, as a single read does.
+                    xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
+                }
+                point(xValue, ys[j]);
+            }
+        });
+    };
+
+    // A block of samples, every one there with a finite value and X value, is
+    // drawn from the summaries' figures when they tell what its strokes leave:
+    // - all its points beyond one edge of the plot area, far enough that
+    //   nothing drawn between them shows: the line comes to its first point
+    //   and goes on from its last, the others only watched for the rescale
+    //   requests;
+    // - all of them in one pixel column: their stretch of the column goes on
+    //   (see ColumnStretch);
+    // - all of them in one pixel row: their strokes along the row join into
+    //   one run from the leftmost column to the rightmost, which the strokes
+    //   from the first point to the leftmost, to the rightmost and to the last
+    //   make as well.
+    // What comes into the block and leaves it is the same either way, so the
+    // strokes are those of the samples drawn one by one, but for the ones that
+    // cannot show. Blocks are taken where sample i takes X value i and both
+    // summaries hold the samples as they are now. A block of the smallest
+    // size whose points lie in more than one column and row (where the line
+    // crosses into the next column) is taken piece by piece, and the samples
+    // of a piece that does too are visited.
+    const bool byBlocks = summary && xSummary && stroker.GathersAll() && whole && offset == 0
+        && summary->Version() == series.GetVersion() && xSummary->Version() == xSeries.GetVersion();
+    int drawn = 0; // the samples below are drawn
+    // Samples from ... to - 1, every one there with a finite value and X
+    // value between these: false when they are not drawn this way.
+    auto drawWithin = [&](int from, int to, float xLow, float xHigh, float yLow, float yHigh) {
+        const QRect& area = frame.rect;
+        const int left = std::min(map.Column(xLow), map.Column(xHigh));
+        const int right = std::max(map.Column(xLow), map.Column(xHigh));
+        const bool farAside = right <= area.left() - FarFromArea || left >= area.right() + FarFromArea;
+        if (!farAside && left == right) {
+            // Its rows are found with the stretch's: a stretch far above or
+            // below the area is as invisible as the line passing it by.
+            drawSamples(drawn, from);
+            drawn = to;
+            blockInColumn(left, from, to, yLow, yHigh);
+            return true;
         }
-    });
+        const int top = std::min(map.Row(yLow), map.Row(yHigh));
+        const int bottom = std::max(map.Row(yLow), map.Row(yHigh));
+        const bool far = farAside || bottom <= area.top() - FarFromArea || top >= area.bottom() + FarFromArea;
+        if (!far && top != bottom)
+            return false;
+        drawSamples(drawn, from);
+        drawn = to;
+        pointAt(map.Column(xSamples.Y(from)), map.Row(samples.Y(from)));
+        const int lastColumn = map.Column(xSamples.Y(to - 1));
+        const int lastRow = map.Row(samples.Y(to - 1));
+        if (far) {
+            closeStretch();
+            stroker.Watch(left, top);
+            stroker.Watch(right, bottom);
+            lastX = lastColumn;
+            lastY = lastRow;
+            openStretch(lastX, lastY);
+            return true;
+        }
+        pointAt(left, top);
+        pointAt(right, bottom);
+        pointAt(lastColumn, lastRow);
+        return true;
+    };
+    // Block b of a level of the summaries.
+    auto drawBlock = [&](int level, int b) {
+        const int shift = CSeriesSummary::Shift * (level + 1);
+        const int from = b << shift;
+        const int to = from + (1 << shift);
+        const CSeriesSummary::YFigures& y = summary->BlockFigures(level, b);
+        const CSeriesSummary::YFigures& x = xSummary->BlockFigures(level, b);
+        if (y.finite != to - from || x.finite != to - from)
+            return false; // a sample missing or not finite
+        if (drawWithin(from, to, x.min, x.max, y.min, y.max))
+            return true;
+        if (level > 0)
+            return false;
+        // Its pieces; the samples of those that cannot be drawn so are
+        // visited with the next ones drawn.
+        constexpr int Pieces = CSeriesSummary::Fan / CSeriesSummary::PieceSize;
+        for (int p = b * Pieces; p < (b + 1) * Pieces; ++p) {
+            const CSeriesSummary::Range& xPiece = xSummary->Piece(p);
+            const CSeriesSummary::Range& yPiece = summary->Piece(p);
+            const int first = p << CSeriesSummary::PieceShift;
+            drawWithin(first, first + CSeriesSummary::PieceSize, xPiece.min, xPiece.max, yPiece.min, yPiece.max);
+        }
+        return true;
+    };
+    if (byBlocks) {
+        constexpr int Shift = CSeriesSummary::Shift;
+        constexpr int Fan = CSeriesSummary::Fan;
+        const int end = std::min({n, xCount, summary->Count(), xSummary->Count()});
+        for (int i = 0; i + Fan <= end;) {
+            // The largest block at i first, then the smaller ones it starts with.
+            int level = 0;
+            while (level + 1 < CSeriesSummary::Levels && i % (1 << (Shift * (level + 2))) == 0
+                && qint64(i) + (qint64(1) << (Shift * (level + 2))) <= end)
+                ++level;
+            for (; level >= 0 && !drawBlock(level, i >> (Shift * (level + 1))); --level) { }
+            // Samples of a block none of whose sizes could be drawn are drawn one by one.
+            i += 1 << (Shift * (std::max(level, 0) + 1));
+        }
+    }
+    if (drawn < n)
+        drawSamples(drawn, n);
+    closeStretch();
     if (memorable) {
         key.requests = stroker.requests;
         stroker.Gathered(&key.runs, &key.slanted);
@@ -963,16 +1237,18 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
 
 } // namespace
 
-PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
+    const CDataBranch& xSeries, const CSeriesSummary& xSummary, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled, buffers, memo);
+    return DrawXY(
+        painter, series, &summary, xSeries, &xSummary, count, frame, look, GridStrokes::Filled, buffers, memo);
 }
 
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
+    return DrawXY(painter, series, nullptr, xSeries, nullptr, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
 }
 
 void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)

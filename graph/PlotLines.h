@@ -20,8 +20,10 @@ class QPainter;
 // column starts, and one segment joins each column's first sample to the
 // last point drawn. A missing sample (NoSampleValue) is left out, so the line
 // joins the samples on either side of a gap. An XY plot joins every sample to
-// the one before, leaving out those that land on the pixel just drawn. A bar
-// plot draws one bar per sample.
+// the one before, leaving out those that land on the pixel just drawn; where
+// the summaries of its series show that a stretch of samples stays in one
+// pixel column or row, or far outside the plot area, the stretch is drawn
+// from them without visiting its samples. A bar plot draws one bar per sample.
 //
 // The drawings for the screen fill the strokes that run along a pixel row or
 // column (a column's strokes, a level stretch) as the rectangles those 2-pixel
@@ -126,7 +128,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 // samples: the strokes along the pixel grid and the slanted segments between
 // them. A graph repaints for many reasons that leave a plot as it was (a
 // cursor, a tool, the window uncovered), and an XY plot of a million samples
-// reads them all to find its strokes: a drawing that finds the same frame,
+// reads many of them to find its strokes: a drawing that finds the same frame,
 // line style, series and counts draws the kept strokes instead, the same
 // picture. The strokes are shapes, filled in the colour of the drawing that
 // takes them, so a new colour keeps them. Anything else draws afresh (and
@@ -149,11 +151,25 @@ struct PlotPathMemo {
     PlotLineRequests requests;
 };
 
-// The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
-// With a memo, it is drawn from it when it holds this drawing.
-PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr,
-    PlotPathMemo* memo = nullptr);
+// The XY plot of samples 0 ... count - 1 against the Y values of xSeries,
+// with the summaries of both. A stretch of samples whose figures there show
+// that its points all lie in one pixel column (or row) is drawn as the one run
+// their strokes join into, and one whose points all lie far enough beyond an
+// edge of the plot area that nothing drawn between them can show is passed
+// over, the line going on from its last point: a drawing after a change of
+// the ranges or the area then costs little more than the samples that change
+// pixel, not every sample. Where the summaries' smallest block crosses into
+// another column, its pieces are taken the same way, and only the samples of
+// the piece where the line crosses are visited; the points that follow one
+// another in one column, taken either way, are stroked as the one run they
+// make when the line leaves the column. Samples are visited one by one where
+// a stretch holds a missing or infinite value, where the summaries are not up
+// to date, where sample i does not take X value i, and for dotted,
+// translucent or scaled drawings. With a memo, it is drawn from it when it
+// holds this drawing.
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
+    const CDataBranch& xSeries, const CSeriesSummary& xSummary, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, PlotLineBuffers* buffers = nullptr, PlotPathMemo* memo = nullptr);
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);

@@ -29,37 +29,39 @@ bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
     return true;
 }
 
-size_t CSeriesSummary::CLevel::ChunkBytes(int chunk)
+template <typename Entry> size_t CSeriesSummary::CLevel<Entry>::ChunkBytes(int chunk)
 {
-    return size_t(ChunkSize(chunk)) * sizeof(Block);
+    return size_t(ChunkSize(chunk)) * sizeof(Entry);
 }
 
-int CSeriesSummary::CLevel::ChunkStart(int chunk)
+template <typename Entry> int CSeriesSummary::CLevel<Entry>::ChunkStart(int chunk)
 {
     if (chunk < GrowingChunks)
         return ((1 << chunk) - 1) << FirstShift;
     return GrowingBlocks + ((chunk - GrowingChunks) << FullShift);
 }
 
-CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(const CLevel& other)
+template <typename Entry>
+CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(const CLevel& other)
 {
     if (this == &other)
         return *this;
     Clear();
     Grow(other.m_Size);
-    // Blocks are plain values: each chunk's part below the size is copied whole.
+    // Entries are plain values: each chunk's part below the size is copied whole.
     for (int chunk = 0; chunk < int(m_Chunks.size()); ++chunk) {
         const int first = ChunkStart(chunk);
         if (first >= m_Size)
             break;
         const int n = std::min(ChunkSize(chunk), m_Size - first);
         std::memcpy(
-            static_cast<void*>(m_Chunks[size_t(chunk)]), other.m_Chunks[size_t(chunk)], size_t(n) * sizeof(Block));
+            static_cast<void*>(m_Chunks[size_t(chunk)]), other.m_Chunks[size_t(chunk)], size_t(n) * sizeof(Entry));
     }
     return *this;
 }
 
-CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(CLevel&& other) noexcept
+template <typename Entry>
+CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(CLevel&& other) noexcept
 {
     if (this != &other) {
         Clear();
@@ -72,30 +74,33 @@ CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(CLevel&& other) noexce
     return *this;
 }
 
-void CSeriesSummary::CLevel::Grow(int size)
+template <typename Entry> void CSeriesSummary::CLevel<Entry>::Grow(int size)
 {
     while (m_Capacity < size) {
         const int chunk = int(m_Chunks.size());
-        // Not written here: a page of it comes in when a block on it is made.
-        auto* blocks = static_cast<Block*>(std::malloc(ChunkBytes(chunk)));
-        if (!blocks)
+        // Not written here: a page of it comes in when an entry on it is made.
+        auto* entries = static_cast<Entry*>(std::malloc(ChunkBytes(chunk)));
+        if (!entries)
             throw std::bad_alloc();
-        m_Chunks.push_back(blocks);
+        m_Chunks.push_back(entries);
         m_Capacity += ChunkSize(chunk);
     }
     for (int i = m_Size; i < size; ++i)
-        new (&(*this)[i]) Block();
+        new (&(*this)[i]) Entry();
     m_Size = std::max(m_Size, size);
 }
 
-void CSeriesSummary::CLevel::Clear()
+template <typename Entry> void CSeriesSummary::CLevel<Entry>::Clear()
 {
-    for (Block* blocks : m_Chunks)
-        std::free(blocks);
+    for (Entry* entries : m_Chunks)
+        std::free(entries);
     m_Chunks.clear();
     m_Size = 0;
     m_Capacity = 0;
 }
+
+template class CSeriesSummary::CLevel<CSeriesSummary::Block>;
+template class CSeriesSummary::CLevel<CSeriesSummary::Range>;
 
 namespace {
 
@@ -138,8 +143,9 @@ void AddValues(CSeriesSummary::YFigures& figures, const double* __restrict y, in
 
 void CSeriesSummary::Reset()
 {
-    for (CLevel& level : m_Blocks)
+    for (CLevel<Block>& level : m_Blocks)
         level.Clear();
+    m_Pieces.Clear();
     m_AllY = YFigures();
     m_AllX = YFigures();
     m_Count = 0;
@@ -191,20 +197,28 @@ void CSeriesSummary::Update(const CDataBranch& series)
         });
     }
 
-    CLevel& blocks = m_Blocks[0];
+    CLevel<Block>& blocks = m_Blocks[0];
     blocks.Grow((n + Fan - 1) >> Shift);
+    m_Pieces.Grow((n + PieceSize - 1) >> PieceShift);
     samples.VisitY(first, n - first, [&](const double* y, int length, int position) {
         for (int j = 0; j < length;) {
             const int i = position + j;
-            const int piece = std::min(length - j, Fan - (i & (Fan - 1)));
-            AddValues(blocks[i >> Shift].figures, y + j, piece);
-            j += piece;
+            const int stretch = std::min(length - j, PieceSize - (i & (PieceSize - 1)));
+            YFigures figures;
+            AddValues(figures, y + j, stretch);
+            blocks[i >> Shift].figures.Add(figures);
+            if (figures.finite > 0) {
+                Range& piece = m_Pieces[i >> PieceShift];
+                piece.min = std::min(piece.min, figures.min);
+                piece.max = std::max(piece.max, figures.max);
+            }
+            j += stretch;
         }
     });
     Propagate(first >> Shift, (n - 1) >> Shift);
     m_Count = n;
     m_AllY = YFigures();
-    const CLevel& top = m_Blocks[Levels - 1];
+    const CLevel<Block>& top = m_Blocks[Levels - 1];
     for (int b = 0; b < top.Size(); ++b)
         m_AllY.Add(top[b].figures);
 }
@@ -212,8 +226,8 @@ void CSeriesSummary::Update(const CDataBranch& series)
 void CSeriesSummary::Propagate(int lo, int hi)
 {
     for (int level = 1; level < Levels; ++level) {
-        const CLevel& children = m_Blocks[level - 1];
-        CLevel& parents = m_Blocks[level];
+        const CLevel<Block>& children = m_Blocks[level - 1];
+        CLevel<Block>& parents = m_Blocks[level];
         lo >>= Shift;
         hi >>= Shift;
         parents.Grow(hi + 1);

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -15,7 +16,14 @@
 // reading only the samples that arrived since the last look, plus the range of
 // X and whether X never falls. The smallest and largest value of any sample
 // range then costs a few dozen reads, whatever the series' length, and so does
-// finding a range's first or last sample that is not missing.
+// finding a range's first or last sample that is not missing. Below the blocks
+// of 32, the smallest and largest finite value of every piece of 8 samples:
+// where a block of 32 spans two pixel columns, a drawing takes the pieces that
+// do not, and reads only the samples of the piece where the line crosses.
+//
+// Memory per sample summarised: 1 byte for the pieces (two floats per 8
+// samples), 0.65 for the blocks (20 bytes per 32, and a 32nd of that again
+// for the blocks above them); a sample itself takes 8 or 16.
 //
 // Values are taken in single precision, as the graph maps them to pixels and
 // auto-scales them. A sample whose Y is NoSampleValue is missing and counts
@@ -119,24 +127,46 @@ public:
     // The X values as the auto-scaling takes them (see ScaleRange).
     const YFigures& AllX() const { return m_AllX; }
 
-private:
+    // The blocks whose figures Y gives without reading a sample: Fan^k
+    // samples from a multiple of Fan^k, for Fan^k up to LargestBlock.
     static constexpr int Shift = 5; // 32 entries per block at every level
     static constexpr int Fan = 1 << Shift;
     static constexpr int Levels = 6; // 32^6 samples: beyond any series
+    static constexpr int LargestBlock = 1 << (Shift * Levels);
+
+    // The figures of block b of a level: Fan^(level + 1) samples from b times
+    // that, all of them below Count().
+    const YFigures& BlockFigures(int level, int b) const { return m_Blocks[level][b].figures; }
+
+    // The smallest and largest finite value of a piece of samples; min above
+    // max for a piece without one.
+    struct Range {
+        float min = std::numeric_limits<float>::infinity();
+        float max = -std::numeric_limits<float>::infinity();
+    };
+    // The pieces: PieceSize samples from a multiple of PieceSize, those of
+    // the blocks of Fan samples in order. Piece p of samples below Count().
+    static constexpr int PieceShift = 3;
+    static constexpr int PieceSize = 1 << PieceShift;
+    const Range& Piece(int p) const { return m_Pieces[p]; }
+
+private:
 
     struct Block {
         YFigures figures;
     };
     static_assert(std::is_trivially_copyable<Block>::value && std::is_trivially_destructible<Block>::value,
         "blocks live in raw memory, copied whole");
+    static_assert(std::is_trivially_copyable<Range>::value && std::is_trivially_destructible<Range>::value,
+        "pieces live in raw memory, copied whole");
 
-    // The blocks of one level, in chunks that never move: 256 blocks, then
-    // twice as many in each next chunk up to 65,536 (1.25 MiB), then chunks of
-    // that size. A series of millions of samples takes a dozen allocations,
-    // not one every 8,192 samples, and a chunk's memory is touched only as its
-    // blocks are made, when the series reaches them: its pages come in spread
-    // over the run, not all at once.
-    class CLevel
+    // The entries of one level (blocks, or pieces), in chunks that never
+    // move: 256 entries, then twice as many in each next chunk up to 65,536
+    // (1.25 MiB of blocks), then chunks of that size. A series of millions of
+    // samples takes a dozen allocations, not one every 8,192 samples, and a
+    // chunk's memory is touched only as its entries are made, when the series
+    // reaches them: its pages come in spread over the run, not all at once.
+    template <typename Entry> class CLevel
     {
     public:
         CLevel() = default;
@@ -147,19 +177,19 @@ private:
         CLevel& operator=(CLevel&& other) noexcept;
 
         int Size() const { return m_Size; }
-        Block& operator[](int i)
+        Entry& operator[](int i)
         {
             int chunk = 0;
             const int offset = Locate(i, &chunk);
             return m_Chunks[size_t(chunk)][offset];
         }
-        const Block& operator[](int i) const
+        const Entry& operator[](int i) const
         {
             int chunk = 0;
             const int offset = Locate(i, &chunk);
             return m_Chunks[size_t(chunk)][offset];
         }
-        // Makes blocks up to size - 1 exist, new ones empty.
+        // Makes entries up to size - 1 exist, new ones empty.
         void Grow(int size);
         void Clear();
 
@@ -184,9 +214,9 @@ private:
             return j & ((1 << FullShift) - 1);
         }
 
-        std::vector<Block*> m_Chunks; // raw memory, blocks below m_Size constructed
+        std::vector<Entry*> m_Chunks; // raw memory, entries below m_Size constructed
         int m_Size = 0;
-        int m_Capacity = 0; // blocks the chunks hold
+        int m_Capacity = 0; // entries the chunks hold
     };
 
     void Reset();
@@ -194,7 +224,8 @@ private:
     // Level-0 blocks lo ... hi changed: their parents follow.
     void Propagate(int lo, int hi);
 
-    CLevel m_Blocks[Levels];
+    CLevel<Block> m_Blocks[Levels];
+    CLevel<Range> m_Pieces;
     YFigures m_AllY;
     YFigures m_AllX;
     int m_Count = 0;

@@ -3,9 +3,11 @@
 // full paint makes, whatever changed in between.
 
 #include "GraphFixture.h"
+#include "graph/GraphFrameCache.h"
 
 #include <QScreen>
 #include <QTest>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -106,6 +108,51 @@ private slots:
 
         graph->EndRunning();
         QVERIFY(TimerPaintDiffers(graph).isEmpty());
+    }
+
+    // The kept frame's memory is made on the thread pool, never on the GUI
+    // thread while it paints: until it is there no image is handed out (the
+    // frame is drawn on the window), and then one of the window's size is,
+    // whose frame is copied as it was drawn.
+    void theKeptFrameIsHandedOutOnceItsMemoryIsMade()
+    {
+        QWidget window;
+        window.resize(320, 200);
+        CGraphFrameCache cache;
+        QVERIFY(!cache.Start("first", window));
+        QVERIFY(!cache.Holds("first"));
+        QImage* image = nullptr;
+        QTRY_VERIFY((image = cache.Start("first", window)) != nullptr);
+        QCOMPARE(image->size(), QSize(320, 200) * window.devicePixelRatioF());
+        QVERIFY(cache.Holds("first"));
+        QVERIFY(!cache.Holds("other"));
+        {
+            QPainter painter(image);
+            painter.fillRect(QRect(10, 20, 30, 40), Qt::blue);
+        }
+        QImage copy(window.size(), QImage::Format_RGB32);
+        copy.fill(Qt::white);
+        {
+            QPainter painter(&copy);
+            cache.DrawOn(painter, QRect(0, 0, 320, 200));
+        }
+        QCOMPARE(copy.pixel(10, 20), QColor(Qt::blue).rgb());
+        QCOMPARE(copy.pixel(40, 20), window.palette().color(window.backgroundRole()).rgb());
+
+        // Another size waits for memory of its own; the frame at hand is gone.
+        window.resize(400, 260);
+        QVERIFY(!cache.Start("second", window));
+        QVERIFY(!cache.Holds("first"));
+        QTRY_VERIFY((image = cache.Start("second", window)) != nullptr);
+        QCOMPARE(image->size(), QSize(400, 260) * window.devicePixelRatioF());
+
+        // A cache gone while its memory is being made: the task gives it back.
+        window.resize(500, 300);
+        {
+            CGraphFrameCache gone;
+            QVERIFY(!gone.Start("third", window));
+        }
+        QThreadPool::globalInstance()->waitForDone();
     }
 };
 

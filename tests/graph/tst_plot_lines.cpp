@@ -202,6 +202,18 @@ PlotLineFrame Frame(QRect rect, float xMin, float xMax, float yMin, float yMax, 
 
 const QColor Red(200, 30, 30);
 
+// The XY plot for the screen, with both series summarised as the graph keeps them.
+PlotLineRequests DrawSummarisedXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr,
+    PlotPathMemo* memo = nullptr)
+{
+    CSeriesSummary summary;
+    summary.Update(series);
+    CSeriesSummary xSummary;
+    xSummary.Update(xSeries);
+    return DrawXYPlot(painter, series, summary, xSeries, xSummary, count, frame, look, buffers, memo);
+}
+
 } // namespace
 
 class PlotLinesTest : public QObject
@@ -562,7 +574,7 @@ private slots:
         RecordingDevice device(QSize(400, 200));
         {
             QPainter painter(&device);
-            DrawXYPlot(painter, series, xSeries, 4, frame, PlotLineLook {Red, 1});
+            DrawSummarisedXY(painter, series, xSeries, 4, frame, PlotLineLook {Red, 1});
         }
         // The first point (a line of no length) and three segments; one along
         // the grid may be a filled rectangle, never a dashed line.
@@ -613,6 +625,8 @@ private slots:
         QTest::addColumn<double>("firstX");
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("watch");
+        QTest::addColumn<QPointF>("xRange");
+        QTest::addColumn<QPointF>("yRange");
 
         const int n = 60000;
         QVector<double> circleX(n), circleY(n), bandX(n), bandY(n), steps(n);
@@ -636,15 +650,61 @@ private slots:
         for (int i = 0; i < n; ++i)
             stairsX[i] = (i % 1500) / 300.0 - 2.5;
 
-        QTest::newRow("slow circle") << circleX << circleY << 0.0 << 0 << false;
-        QTest::newRow("noisy band") << bandX << bandY << 0.0 << 0 << false;
-        QTest::newRow("noisy band while running") << bandX << bandY << 0.0 << 0 << true;
-        QTest::newRow("level stretches and steps") << stairsX << steps << 0.0 << 0 << false;
-        QTest::newRow("gaps in Y and in X") << holesX << holes << 0.0 << 0 << false;
-        QTest::newRow("X offset by part of a sample") << bandX << bandY << 0.5 << 0 << false;
-        QTest::newRow("dashed style draws solid") << bandX << bandY << 0.0 << 1 << false;
-        QTest::newRow("dots on the line") << circleX << circleY << 0.0 << 2 << false;
-        QTest::newRow("dots only") << bandX << bandY << 0.0 << 3 << false;
+        // Now and then the line leaves the area far upward, sweeps right
+        // there and comes back: the only points beyond 70 % of the width lie
+        // far outside.
+        QVector<double> outingX(n), outingY(n);
+        for (int i = 0; i < n; ++i) {
+            const bool out = (i / 32) % 7 == 3;
+            outingX[i] = out ? -1.0 + 4.0 * std::sin(M_PI * (i % 32) / 31.0) : -1.0 + 0.5 * std::sin(i * 0.001);
+            outingY[i] = out ? 9.0 + 0.3 * std::sin(i * 0.37) : 2.0 * std::sin(i * 0.01) + 0.5 * std::sin(i * 0.37);
+        }
+        QVector<double> fallingX(n);
+        std::reverse_copy(bandX.cbegin(), bandX.cend(), fallingX.begin());
+        // The summaries' smallest blocks each span several columns and rows,
+        // and their pieces lie in one row each, or far above the area.
+        QVector<double> sweepX(n), levelsY(n), briefX(n), briefY(n);
+        for (int i = 0; i < n; ++i) {
+            sweepX[i] = 3.0 * std::sin(i * 0.002);
+            levelsY[i] = (i / 8) % 40 * 0.15 - 3.0;
+            const bool out = (i / 8) % 11 == 5;
+            briefX[i] = out ? -1.0 + 2.0 * std::sin(M_PI * (i % 8) / 7.0) : -1.0 + 0.5 * std::sin(i * 0.001);
+            briefY[i] = out ? 9.0 + 0.3 * std::sin(i * 0.37) : 2.0 * std::sin(i * 0.01) + 0.5 * std::sin(i * 0.37);
+        }
+
+        const QPointF all(-3.3, 3.3);
+        const QPointF allY(-4.0, 4.0);
+        QTest::newRow("slow circle") << circleX << circleY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("noisy band") << bandX << bandY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("noisy band while running") << bandX << bandY << 0.0 << 0 << true << all << allY;
+        QTest::newRow("level stretches and steps") << stairsX << steps << 0.0 << 0 << false << all << allY;
+        QTest::newRow("gaps in Y and in X") << holesX << holes << 0.0 << 0 << false << all << allY;
+        QTest::newRow("X offset by part of a sample") << bandX << bandY << 0.5 << 0 << false << all << allY;
+        QTest::newRow("X offset by whole samples") << bandX << bandY << 40.0 << 0 << false << all << allY;
+        QTest::newRow("dashed style draws solid") << bandX << bandY << 0.0 << 1 << false << all << allY;
+        QTest::newRow("dots on the line") << circleX << circleY << 0.0 << 2 << false << all << allY;
+        QTest::newRow("dots only") << bandX << bandY << 0.0 << 3 << false << all << allY;
+        // Zoomed and panned: most samples lie outside the plot area, beyond
+        // every edge, and some just outside it.
+        const QPointF zoomX(-0.6, 0.4);
+        const QPointF zoomY(-1.2, 0.9);
+        QTest::newRow("zoomed in") << bandX << bandY << 0.0 << 0 << false << zoomX << zoomY;
+        QTest::newRow("zoomed in while running") << bandX << bandY << 0.0 << 0 << true << zoomX << zoomY;
+        QTest::newRow("zoomed in on gaps") << holesX << holes << 0.0 << 0 << false << zoomX << zoomY;
+        QTest::newRow("zoomed in on a slow circle") << circleX << circleY << 0.0 << 0 << false << QPointF(0.55, 0.8)
+                                                    << QPointF(0.5, 0.9);
+        QTest::newRow("panned to the left end") << bandX << bandY << 0.0 << 0 << false << QPointF(-3.7, -2.1)
+                                                << QPointF(-1.5, 2.5);
+        QTest::newRow("panned below") << bandX << bandY << 0.0 << 0 << false << all << QPointF(-6.0, -2.8);
+        QTest::newRow("outings far from the area") << outingX << outingY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("outings while running") << outingX << outingY << 0.0 << 0 << true << all << allY;
+        QTest::newRow("level pieces across columns") << sweepX << levelsY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("brief outings far from the area") << briefX << briefY << 0.0 << 0 << false << all << allY;
+        QTest::newRow("brief outings while running") << briefX << briefY << 0.0 << 0 << true << all << allY;
+        QTest::newRow("X series shorter") << bandX.mid(0, n / 2 + 17) << bandY << 0.0 << 0 << false << zoomX << zoomY;
+        QTest::newRow("X falling") << fallingX << bandY << 0.0 << 0 << false << zoomX << zoomY;
+        QTest::newRow("ranges from their larger ends") << bandX << bandY << 0.0 << 0 << false << QPointF(0.4, -0.6)
+                                                       << QPointF(0.9, -1.2);
     }
     void xyPlotsDrawWhatSegmentsDraw()
     {
@@ -653,9 +713,12 @@ private slots:
         QFETCH(double, firstX);
         QFETCH(int, style);
         QFETCH(bool, watch);
+        QFETCH(QPointF, xRange);
+        QFETCH(QPointF, yRange);
         const CDataBranch& series = Series(ys, firstX);
         const CDataBranch& xSeries = Series(xs);
-        const PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f, watch);
+        const PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), float(xRange.x()), float(xRange.y()),
+            float(yRange.x()), float(yRange.y()), watch);
         const PlotLineLook look {Red, style};
         const int n = ys.size();
 
@@ -671,7 +734,7 @@ private slots:
         {
             QPainter painter(&filled);
             painter.setRenderHint(QPainter::Antialiasing);
-            requests = DrawXYPlot(painter, series, xSeries, n, frame, look);
+            requests = DrawSummarisedXY(painter, series, xSeries, n, frame, look);
         }
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
         const QRect window = frame.rect.adjusted(-4, -4, 4, 4);
@@ -691,7 +754,7 @@ private slots:
         const QImage reference = Picture(
             size, frame.rect, [&](QPainter& painter) { DrawXYPlotBySample(painter, series, xSeries, n, frame, look); });
         const QImage picture = Picture(
-            size, frame.rect, [&](QPainter& painter) { DrawXYPlot(painter, series, xSeries, n, frame, look); });
+            size, frame.rect, [&](QPainter& painter) { DrawSummarisedXY(painter, series, xSeries, n, frame, look); });
         const QString difference = PictureDifference(picture, reference);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
@@ -732,7 +795,7 @@ private slots:
                 }},
             {"a noisy XY plot",
                 [&](QPainter& p, PlotLineBuffers* b) {
-                    DrawXYPlot(p, band, bandAxis, n, xy, PlotLineLook {Red, 0}, b);
+                    DrawSummarisedXY(p, band, bandAxis, n, xy, PlotLineLook {Red, 0}, b);
                 }},
             {"a time plot with a gap in a smaller area",
                 [&](QPainter& p, PlotLineBuffers* b) {
@@ -742,7 +805,7 @@ private slots:
                 }},
             {"an XY plot with dots",
                 [&](QPainter& p, PlotLineBuffers* b) {
-                    DrawXYPlot(p, band, bandAxis, n / 4, xy, PlotLineLook {Red, 2}, b);
+                    DrawSummarisedXY(p, band, bandAxis, n / 4, xy, PlotLineLook {Red, 2}, b);
                 }},
             {"the dense time plot again",
                 [&](QPainter& p, PlotLineBuffers* b) {
@@ -824,7 +887,7 @@ private slots:
             PlotLineRequests fresh;
             const QVector<QRect> runsBefore = memo.runs;
             const QImage withMemo = Picture(QSize(700, 400), frame.rect, [&](QPainter& painter) {
-                kept = DrawXYPlot(painter, series, *xSeries, count, frame, look, &buffers, &memo);
+                kept = DrawSummarisedXY(painter, series, *xSeries, count, frame, look, &buffers, &memo);
             });
             // A fresh drawing keeps the strokes it finds in new storage; a
             // drawing from the kept strokes leaves the memo's own.
@@ -832,7 +895,7 @@ private slots:
                 = memo.valid && !runsBefore.isEmpty() && memo.runs.constData() == runsBefore.constData();
             QCOMPARE(tookKept, step == 1 || (step == 2 && keeps));
             const QImage drawn = Picture(QSize(700, 400), frame.rect,
-                [&](QPainter& painter) { fresh = DrawXYPlot(painter, series, *xSeries, count, frame, look); });
+                [&](QPainter& painter) { fresh = DrawSummarisedXY(painter, series, *xSeries, count, frame, look); });
             QVERIFY2(withMemo == drawn,
                 qPrintable(QStringLiteral("step %1: ").arg(step) + PictureDifference(withMemo, drawn)));
             QCOMPARE(kept.x, fresh.x);
@@ -1005,20 +1068,45 @@ private slots:
             QCOMPARE(summary.FirstValid(series, range.first, range.second), e.first);
             QCOMPARE(summary.LastValid(series, range.first, range.second), e.last);
         }
+        // Every piece's smallest and largest finite value, the last one's
+        // of the samples it holds so far.
+        constexpr int Piece = CSeriesSummary::PieceSize;
+        for (int p = 0; p * Piece < n; ++p) {
+            CSeriesSummary::Range expected;
+            for (int i = p * Piece; i < std::min(n, (p + 1) * Piece); ++i) {
+                const float f = float(all[i]);
+                if (all[i] != NoSampleValue && std::isfinite(f)) {
+                    expected.min = std::min(expected.min, f);
+                    expected.max = std::max(expected.max, f);
+                }
+            }
+            const CSeriesSummary::Range& piece = summary.Piece(p);
+            QVERIFY2(piece.min == expected.min && piece.max == expected.max,
+                qPrintable(QStringLiteral("piece %1: %2 ... %3, not %4 ... %5")
+                               .arg(p)
+                               .arg(double(piece.min))
+                               .arg(double(piece.max))
+                               .arg(double(expected.min))
+                               .arg(double(expected.max))));
+        }
     }
 
-    // A long series' blocks lie in chunks that grow up to a size and then
-    // keep it: figures, first and last valid samples and a copy of the
-    // summary stay right across chunks' ends, the last growing one's (block
-    // 130,816, sample 4,186,112) and the first full one's included.
+    // A long series' blocks and pieces lie in chunks that grow up to a size
+    // and then keep it: figures, first and last valid samples, pieces and a
+    // copy of the summary stay right across chunks' ends, the last growing
+    // one's (block 130,816, sample 4,186,112; piece 130,816, sample
+    // 1,046,528) and the first full one's included.
     void aLongSummaryAgreesAcrossItsChunks()
     {
         const int n = 6400000;
         const int boundary = 4186112;
+        const int pieceBoundary = 1046528;
         QVector<double> y(n, 1.0);
         // Spikes either side of chunk ends, and a missing stretch across the last growing one.
-        const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {boundary - 1, 20.0},
-            {boundary, -20.0}, {boundary + 32 * 65536 - 1, 30.0}, {boundary + 32 * 65536, -30.0}, {n - 1, 40.0}};
+        const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {pieceBoundary - 1, 11.0},
+            {pieceBoundary, -11.0}, {pieceBoundary + 8 * 65536 - 1, 12.0}, {pieceBoundary + 8 * 65536, -12.0},
+            {boundary - 1, 20.0}, {boundary, -20.0}, {boundary + 32 * 65536 - 1, 30.0}, {boundary + 32 * 65536, -30.0},
+            {n - 1, 40.0}};
         QVERIFY(boundary + 32 * 65536 < n);
         for (const auto& spike : spikes)
             y[spike.first] = spike.second;
@@ -1037,7 +1125,12 @@ private slots:
             for (const auto& spike : spikes) {
                 const CSeriesSummary::YFigures around = s->Y(series, spike.first - 3, spike.first + 1);
                 QCOMPARE(spike.second < 0 ? around.min : around.max, float(spike.second));
+                const CSeriesSummary::Range& piece = s->Piece(spike.first / CSeriesSummary::PieceSize);
+                QCOMPARE(spike.second < 0 ? piece.min : piece.max, float(spike.second));
             }
+            // A piece of missing samples holds no value.
+            const CSeriesSummary::Range& none = s->Piece((boundary - 4000) / CSeriesSummary::PieceSize);
+            QVERIFY(none.min > none.max);
             const CSeriesSummary::YFigures across = s->Y(series, boundary - 5000, boundary + 5000);
             QCOMPARE(across.valid, 2);
             QCOMPARE(across.min, -20.0f);
