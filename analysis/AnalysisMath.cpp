@@ -9,10 +9,13 @@
 #include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #ifdef __SSE2__
@@ -475,21 +478,129 @@ void MidPointScan::Restart()
     m_Seen = 0;
 }
 
+namespace {
+
+// Long arrays handed to callers that drop them again soon (a derivative's
+// marks, which go with its result; the pairs of a fit over an X-axis
+// series): the last few handed out are shared here, and once their callers
+// have dropped them, the next array is written into their room instead of
+// fresh pages (a page faulted in costs far more than one written again). Let
+// go a minute after the last use.
+template <typename T, int Slots> class RecycledArrays
+{
+public:
+    RecycledArrays()
+        : m_Idle(std::chrono::minutes(1), [this] { Forget(); })
+    { }
+
+    // Sizes values to count values, to be written whole and then handed to
+    // Keep: in its own room when nothing else holds that, else in the room of
+    // the smallest array kept here that no caller holds any longer, else in
+    // fresh room whose pages are put in at once.
+    void Size(QVector<T>* values, int count)
+    {
+        QVector<T> room;
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            // The share kept here of values' own room goes, so that the room
+            // counts as the caller's alone when it is.
+            for (QVector<T>& slot : m_Slots)
+                if (slot.capacity() > 0 && slot.constData() == values->constData())
+                    room.swap(slot);
+        }
+        room = QVector<T>();
+        if (values->capacity() >= count && values->isDetached()) {
+            values->resize(count);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            QVector<T>* best = nullptr;
+            // Not shared: no caller reads it any longer, and nothing can
+            // take a share of it meanwhile.
+            for (QVector<T>& slot : m_Slots)
+                if (slot.capacity() >= count && slot.isDetached() && (!best || slot.capacity() < best->capacity()))
+                    best = &slot;
+            if (best)
+                room.swap(*best);
+        }
+        if (room.capacity() < count) {
+            room.reserve(count);
+            const size_t bytes = size_t(room.capacity()) * sizeof(T);
+            if (bytes >= MemoryPages::HugePageBytes) {
+                MemoryPages::PreferHugePages(room.data(), bytes);
+                MemoryPages::Prefault(room.data(), bytes);
+            }
+        }
+        *values = std::move(room);
+        values->resize(count);
+    }
+    // Keeps a share of values, written whole: its room is used again once
+    // its callers have dropped it.
+    void Keep(const QVector<T>& values)
+    {
+        QVector<T> dropped;
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            for (const QVector<T>& slot : m_Slots)
+                if (slot.capacity() > 0 && slot.constData() == values.constData())
+                    return;
+            dropped.swap(m_Slots[m_Next]);
+            m_Slots[m_Next] = values;
+            m_Next = (m_Next + 1) % Slots;
+        }
+        m_Idle.Used();
+    }
+
+private:
+    void Forget()
+    {
+        QVector<T> dropped[Slots];
+        std::lock_guard<std::mutex> lock(m_Lock);
+        for (int i = 0; i < Slots; ++i)
+            dropped[i].swap(m_Slots[i]);
+    }
+
+    std::mutex m_Lock;
+    QVector<T> m_Slots[Slots];
+    int m_Next = 0; // the slot the next array replaces
+    CReleaseWhenIdle m_Idle;
+};
+
+// The marks of the last derivative.
+RecycledArrays<int, 1>& RecycledMarks()
+{
+    // Never destroyed: its timer lives on the application's thread.
+    static auto* marks = new RecycledArrays<int, 1>;
+    return *marks;
+}
+
+// The three arrays of the last two pairings: a caller that keeps its arrays
+// from call to call holds one set, and a set it made fresh and dropped is
+// the other.
+RecycledArrays<double, 6>& RecycledPairs()
+{
+    static auto* pairs = new RecycledArrays<double, 6>;
+    return *pairs;
+}
+
+} // namespace
+
 QVector<int> MidPointScan::Marks() const
 {
-    // The result's own room, which it keeps: fresh for every result, its
-    // pages put in at once.
     QVector<int> marks;
     if (m_Count == 0)
         return marks;
-    marks.reserve(m_Count);
-    const size_t bytes = size_t(marks.capacity()) * sizeof(int);
-    if (bytes >= MemoryPages::HugePageBytes) {
-        MemoryPages::PreferHugePages(marks.data(), bytes);
-        MemoryPages::Prefault(marks.data(), bytes);
-    }
-    marks.resize(m_Count);
+    // Only long lists are worth keeping; short ones come warm from the heap.
+    const bool kept = size_t(m_Count) * sizeof(int) >= MemoryPages::HugePageBytes;
+    if (kept)
+        RecycledMarks().Size(&marks, m_Count);
+    else
+        marks.resize(m_Count);
     std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+    // Shared from here on: written before.
+    if (kept)
+        RecycledMarks().Keep(marks);
     return marks;
 }
 
@@ -692,9 +803,14 @@ inline double ValueOfKey(quint64 key, const double* fallback)
 // Sizes an output array to n values that are written whole next: its own
 // room where it has enough (and shares it with no other array), else fresh
 // room whose pages are put in at once, huge where the system has them,
-// instead of one fault per page as the values are written.
+// instead of one fault per page as the values are written. A long one is
+// handed to RecycledPairs, and kept there once written.
 void SizeForWriting(QVector<double>* values, int n)
 {
+    if (size_t(n) * sizeof(double) >= MemoryPages::HugePageBytes) {
+        RecycledPairs().Size(values, n);
+        return;
+    }
     if (values->capacity() < n || !values->isDetached()) {
         QVector<double> room;
         if (n > 0)
@@ -778,6 +894,12 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
+    // Shared from here on: written before.
+    const auto keep = [&] {
+        if (size_t(count) * sizeof(double) >= MemoryPages::HugePageBytes)
+            for (const QVector<double>* values : {pairedX, pairedAxis, pairedY})
+                RecycledPairs().Keep(*values);
+    };
     if (!room.spare) {
         for (int i = 0; i < count; ++i) {
             const Entry& e = entries[i];
@@ -786,6 +908,7 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
             pa[i] = axisY[e.axis];
             py[i] = y[j];
         }
+        keep();
         return count;
     }
     // The read-out takes the pairs in X-axis order, which is random in the
@@ -808,6 +931,7 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
         pa[i] = ValueOfKey(e.key, axisY + e.axis);
         py[i] = pair[1];
     }
+    keep();
     return count;
 }
 

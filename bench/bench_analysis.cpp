@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -706,8 +707,19 @@ int main(int argc, char** argv)
             std::printf("  %5.2fx (baseline)\n", ratio);
             continue;
         }
-        growthGoals += ratio <= 2.5 ? 1 : 0;
-        std::printf("  %5.2fx %s\n", ratio, ratio <= 2.5 ? "met" : "MISSED");
+        bool met = ratio <= 2.5;
+        std::printf("  %5.2fx %s", ratio, ratio <= 2.5 ? "met" : "MISSED");
+        if (std::strcmp(grown.at(g - 1).name, "Derivative") == 0) {
+            // The calls after the first at either length.
+            long repeated = 0;
+            for (const auto& faults : growthFaults)
+                for (size_t call = 1; call < faults[size_t(g)].size(); ++call)
+                    repeated += faults[size_t(g)][call];
+            met = met && repeated == 0;
+            std::printf(", no page fault once repeated %s", repeated == 0 ? "met" : "MISSED");
+        }
+        std::printf("\n");
+        growthGoals += met ? 1 : 0;
     }
     std::printf("  goals met by %d of %d functions\n", growthGoals, grown.size());
 

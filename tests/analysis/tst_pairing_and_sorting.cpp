@@ -119,6 +119,7 @@ private slots:
     void longSortKeepsTheOrderOfEqualKeys();
     void longPairingIsSortedByXAxisValueKeepingSampleOrder();
     void pairingsOfOtherLengthsInTurnGiveWhatFreshOnesGive();
+    void longPairsAreWrittenOnlyIntoRoomNoCallerHolds();
     void sortsPlainValues_data();
     void sortsPlainValues();
     void comparesDoubles_data();
@@ -302,6 +303,55 @@ void PairingAndSortingTest::pairingsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
             QVERIFY(SameBits(yValues, pairing.yValues));
         }
     }
+}
+
+// Long pairs are written into the caller's arrays when only the caller holds
+// them, into the room of pairs a caller made and dropped, and never into
+// arrays a caller (or a result) still holds.
+void PairingAndSortingTest::longPairsAreWrittenOnlyIntoRoomNoCallerHolds()
+{
+    const LongPairing first(400000, 5);
+    const LongPairing second(400000, 6);
+    QVERIFY(size_t(first.numbers.size()) * sizeof(double) > size_t(2) << 20);
+    auto pair = [](const LongPairing& pairing, QVector<double> out[3]) {
+        QCOMPARE(CFunctions::SortXY(pairing.mainY, pairing.mainX, pairing.axisY, pairing.axisX, out[0], out[1], out[2]),
+            pairing.numbers.size());
+        QVERIFY(SameBits(out[0], pairing.numbers));
+        QVERIFY(SameBits(out[1], pairing.xValues));
+        QVERIFY(SameBits(out[2], pairing.yValues));
+    };
+    auto rooms = [](const QVector<double> out[3]) {
+        return QVector<const double*> {out[0].constData(), out[1].constData(), out[2].constData()};
+    };
+
+    QVector<double> held[3];
+    pair(first, held);
+    const QVector<const double*> heldRooms = rooms(held);
+    QVector<double> kept[3];
+    pair(second, kept);
+    const QVector<const double*> keptRooms = rooms(kept);
+    pair(first, kept); // the caller's own arrays again
+    QCOMPARE(rooms(kept), keptRooms);
+    QVector<const double*> droppedRooms;
+    {
+        QVector<double> dropped[3];
+        pair(second, dropped);
+        droppedRooms = rooms(dropped);
+        for (const double* room : droppedRooms)
+            QVERIFY(!heldRooms.contains(room) && !keptRooms.contains(room));
+    }
+    QVector<double> again[3];
+    pair(first, again);
+    QCOMPARE(rooms(again), droppedRooms);
+    // Shared with another holder, the caller's arrays are not written.
+    const QVector<double> alsoHeld[3] = {kept[0], kept[1], kept[2]};
+    pair(second, kept);
+    QVERIFY(SameBits(alsoHeld[0], first.numbers));
+    QVERIFY(SameBits(alsoHeld[2], first.yValues));
+    QCOMPARE(rooms(held), heldRooms);
+    QVERIFY(SameBits(held[0], first.numbers));
+    QVERIFY(SameBits(held[1], first.xValues));
+    QVERIFY(SameBits(held[2], first.yValues));
 }
 
 void PairingAndSortingTest::sortsPlainValues_data()
