@@ -19,9 +19,9 @@ namespace {
 // times a transform (its tables are built then), so a user who transforms the
 // same range again, or a few ranges of one length, pays for it once. A plan
 // holds tables of about as many values as its length, so the plans go once
-// no transform has been made for a minute, as the transform's input and
-// output arrays do (taken from CKeptMemory::Shared for each transform: kept
-// from transform to transform, they are not faulted in afresh each time).
+// no transform has been made for a minute, as the array a transform works
+// in does (taken from CKeptMemory::Shared for each transform: kept from
+// transform to transform, it is not faulted in afresh each time).
 // FFTW's planner is not thread-safe, and a plan must not be destroyed while
 // it runs, so one lock covers the cache and the transform.
 class PlanCache
@@ -59,15 +59,16 @@ private:
 
     bool Transform(int n, const std::function<void(double*)>& fill, const std::function<void(const double*, int)>& put)
     {
-        // Both arrays are mappings of their own, so they share the alignment
-        // every plan was made for.
-        CKeptMemory& kept = CKeptMemory::Shared();
-        const CKeptBlock input = kept.Take(size_t(n) * sizeof(double));
-        const CKeptBlock output = kept.Take(size_t(n / 2 + 1) * sizeof(fftw_complex));
-        if (!input || !output)
+        // In place: the spectrum overwrites the values (the array has room
+        // for its one more bin), so a first transform of a length takes half
+        // the fresh memory and the kept room is half as large. The array is
+        // a mapping of its own, so it has the alignment every plan was made
+        // for.
+        const CKeptBlock room = CKeptMemory::Shared().Take(size_t(n / 2 + 1) * sizeof(fftw_complex));
+        if (!room)
             return false;
-        double* in = input.As<double>();
-        fftw_complex* out = output.As<fftw_complex>();
+        double* in = room.As<double>();
+        fftw_complex* out = room.As<fftw_complex>();
         fftw_plan plan = Find(n);
         if (!plan) {
             // Estimated, not measured: measuring would take seconds and

@@ -8,7 +8,8 @@
 //   function, from the stored series to its two result series, is printed
 //   beside the same baseline.
 // - The whole function on 10,000,000 and 20,000,000 samples (5 runs each,
-//   3 of the fresh-buffer baseline), with the page faults of a call. Done again, beside FFTW with kept
+//   3 of the fresh-buffer baseline, 7 of the first transforms), with the
+//   page faults of a call. Done again, beside FFTW with kept
 //   buffers and plan (the plain work above) and beside FFTW with fresh
 //   buffers: its input and output arrays allocated, the plan made
 //   (estimated), the samples copied in, the execute and the magnitudes into
@@ -47,6 +48,10 @@ namespace {
 
 constexpr int Runs = 7;
 constexpr int LongRuns = 5;
+// A process's first touch of fresh memory costs from one run to the next
+// anything up to twice as much on a virtual machine, so the first transforms
+// take more runs for their median.
+constexpr int FirstRuns = 7;
 constexpr int FitRuns = 5;
 constexpr int FitSamples = 10000000;
 
@@ -248,7 +253,7 @@ LongFigures LongFourier(int n, CFunctions& functions, CDataManager& store)
     std::vector<double> firstFunction;
     long firstFftwFaults = 0;
     long firstFunctionFaults = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < FirstRuns; ++run) {
         const FirstFigures fftw = RunFirstChild("fftw", n);
         const FirstFigures function = RunFirstChild("function", n);
         firstFftw.push_back(fftw.ms);
@@ -444,7 +449,7 @@ int main(int argc, char** argv)
     Fourier(1 << 20, functions, store);
     Fourier(1000003, functions, store);
     std::printf("Fourier transform of long series, the whole function from the stored series to its two series, median "
-                "(fastest - slowest) of 5 (3 with fresh buffers, and of the first transforms), page faults the most of "
+                "(fastest - slowest) of 5 (3 with fresh buffers, 7 of the first transforms), page faults the most of "
                 "a call\n(goals: done again within 2x FFTW with "
                 "kept buffers and plan, and within 2x FFTW with fresh buffers and planning; the first transform of a "
                 "length within 1.5x FFTW with fresh huge-page buffers, planning included; done again at most 2.5x as "

@@ -118,10 +118,12 @@ namespace {
 // series made, deleted and made again (an analysis redone with other
 // coefficients) would otherwise pay it every time, also for the growing
 // chunks that the allocator hands back to the system between two results.
-// Kept: full chunks up to 1/128 of the memory the machine has, from 32
-// (64 MiB) to 96 (192 MiB: a result of 20 million samples made again), and 4
-// of each growing size from 64 KiB (8 MiB); smaller chunks come warm from the
-// allocator anyway.
+// Kept: full chunks up to 1/64 of the memory the machine has, from 32
+// (64 MiB) to 128 (256 MiB: the two series of a Fourier transform of 20
+// million samples made again), and 4 of each growing size from 64 KiB
+// (8 MiB); smaller chunks come warm from the allocator anyway. A kept full
+// chunk's pages stay in place until the system runs short of memory, which
+// may take them back.
 class SpareChunks
 {
 public:
@@ -138,6 +140,10 @@ public:
     bool keep(double* values, int chunk)
     {
         Pool& pool = poolOf(chunk);
+        // Before another thread can take it: a page written after this
+        // call stays.
+        if (&pool == &m_Full)
+            MemoryPages::LetGo(values, FullChunkBytes);
         std::lock_guard<std::mutex> lock(m_Lock);
         if (pool.count == pool.limit)
             return false;
@@ -147,7 +153,7 @@ public:
 
 private:
     static constexpr int FewestKeptFull = 32;
-    static constexpr int MostKeptFull = 96;
+    static constexpr int MostKeptFull = 128;
     static constexpr int KeptGrowing = 4;
     struct Pool {
         int limit;
@@ -161,7 +167,7 @@ private:
 #ifdef Q_OS_LINUX
         bytes = qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
 #endif
-        return int(qBound(qint64(FewestKeptFull), bytes / 128 / qint64(FullChunkBytes), qint64(MostKeptFull)));
+        return int(qBound(qint64(FewestKeptFull), bytes / 64 / qint64(FullChunkBytes), qint64(MostKeptFull)));
     }
 
     std::mutex m_Lock;
