@@ -802,9 +802,9 @@ inline double ValueOfKey(quint64 key, const double* fallback)
 
 // Sizes an output array to n values that are written whole next: its own
 // room where it has enough (and shares it with no other array), else fresh
-// room whose pages are put in at once, huge where the system has them,
-// instead of one fault per page as the values are written. A long one is
-// handed to RecycledPairs, and kept there once written.
+// room. A long one goes through RecycledPairs, which puts the pages of fresh
+// room in at once, huge where the system has them, instead of one fault per
+// page as the values are written, and keeps it once written.
 void SizeForWriting(QVector<double>* values, int n)
 {
     if (size_t(n) * sizeof(double) >= MemoryPages::HugePageBytes) {
@@ -815,11 +815,6 @@ void SizeForWriting(QVector<double>* values, int n)
         QVector<double> room;
         if (n > 0)
             room.reserve(n);
-        const size_t bytes = size_t(room.capacity()) * sizeof(double);
-        if (bytes >= MemoryPages::HugePageBytes) {
-            MemoryPages::PreferHugePages(room.data(), bytes);
-            MemoryPages::Prefault(room.data(), bytes);
-        }
         *values = std::move(room);
     }
     values->resize(n);
