@@ -121,9 +121,11 @@ namespace {
 // Kept: full chunks up to 1/64 of the memory the machine has, from 32
 // (64 MiB) to 128 (256 MiB: the two series of a Fourier transform of 20
 // million samples made again), and 4 of each growing size from 64 KiB
-// (8 MiB); smaller chunks come warm from the allocator anyway. A kept full
-// chunk's pages stay in place until the system runs short of memory, which
-// may take them back.
+// (8 MiB); smaller chunks come warm from the allocator anyway. The pages
+// of a kept chunk stay in place: letting the system take them back would
+// cost a call per chunk that walks its pages one by one (a tenth of a second
+// on the window's thread for a run of 4 series of 10 million samples
+// deleted).
 class SpareChunks
 {
 public:
@@ -140,10 +142,6 @@ public:
     bool keep(double* values, int chunk)
     {
         Pool& pool = poolOf(chunk);
-        // Before another thread can take it: a page written after this
-        // call stays.
-        if (&pool == &m_Full)
-            MemoryPages::LetGo(values, FullChunkBytes);
         std::lock_guard<std::mutex> lock(m_Lock);
         if (pool.count == pool.limit)
             return false;
