@@ -17,7 +17,8 @@
 //   2.5x as long at twice the length. The first transform of a length, in a
 //   process of its own (the benchmark started again with --first), beside
 //   FFTW with fresh buffers that ask for huge pages, planning included, each
-//   in a process of its own in turn. Goal: within 1.5x.
+//   in a process of its own in turn, once both lengths' repeated calls are
+//   timed. Goal: within 1.5x.
 // - Each curve fit of a stored series of 10,000,000 samples, from reading the
 //   range to the fitted curve series, beside a plain normal-equations pass of
 //   the same model over the same values in plain arrays (the sums, the
@@ -208,12 +209,27 @@ FirstFigures RunFirstChild(const char* kind, int n)
 }
 
 struct LongFigures {
+    int n = 0;
     RepeatFigures kept; // FFTW with kept buffers and plan
     RepeatFigures repeated; // the whole function, done again
+    RepeatFigures fresh; // FFTW with fresh buffers, planning included
+    long keptFaults = 0;
+    long repeatedFaults = 0;
+    double firstHere = 0.0; // the function's first call of this length in this process
+    QByteArray load; // when the repeated calls ended
+    // The first transforms in processes of their own.
+    RepeatFigures firstFftw;
+    RepeatFigures firstFunction;
+    long firstFftwFaults = 0;
+    long firstFunctionFaults = 0;
+    QByteArray firstLoad;
 };
 
-LongFigures LongFourier(int n, CFunctions& functions, CDataManager& store)
+// The function done again and its baselines, in this process.
+LongFigures RepeatedFourier(int n, CFunctions& functions, CDataManager& store)
 {
+    LongFigures figures;
+    figures.n = n;
     const QVector<double> y = Signal(n, quint32(n));
     const int key = StoreSignal(store, y);
     // Both kept: FFTW's arrays faulted in and its plan made, the function's
@@ -224,12 +240,10 @@ LongFigures LongFourier(int n, CFunctions& functions, CDataManager& store)
     QElapsedTimer timer;
     timer.start();
     WholeFourier(functions, store, key);
-    const double firstHere = Milliseconds(timer);
+    figures.firstHere = Milliseconds(timer);
     std::vector<double> freshTimes;
     std::vector<double> keptTimes;
     std::vector<double> repeatedTimes;
-    long repeatedFaults = 0;
-    long keptFaults = 0;
     for (int run = 0; run < LongRuns; ++run) {
         if (run < 3) {
             timer.start();
@@ -240,52 +254,68 @@ LongFigures LongFourier(int n, CFunctions& functions, CDataManager& store)
         timer.start();
         kept.Run(y.constData());
         keptTimes.push_back(Milliseconds(timer));
-        keptFaults = std::max(keptFaults, MinorFaults() - faults);
+        figures.keptFaults = std::max(figures.keptFaults, MinorFaults() - faults);
         faults = MinorFaults();
         timer.start();
         WholeFourier(functions, store, key);
         repeatedTimes.push_back(Milliseconds(timer));
-        repeatedFaults = std::max(repeatedFaults, MinorFaults() - faults);
+        figures.repeatedFaults = std::max(figures.repeatedFaults, MinorFaults() - faults);
     }
     store.DeleteDataBranch(key);
-    // The first transform in processes of their own, in turn.
-    std::vector<double> firstFftw;
-    std::vector<double> firstFunction;
-    long firstFftwFaults = 0;
-    long firstFunctionFaults = 0;
+    figures.kept = FiguresOf(keptTimes);
+    figures.repeated = FiguresOf(repeatedTimes);
+    figures.fresh = FiguresOf(freshTimes);
+    figures.load = LoadAverages();
+    return figures;
+}
+
+// The first transform in processes of their own, in turn. Run once every
+// length's repeated calls are timed: the children's memory coming and going
+// while this process waits would leave the memory it keeps idle meanwhile,
+// and a virtual machine's host may take such memory back, so the calls after
+// it would be timed against FFTW's arrays made afresh.
+void FirstFourier(LongFigures& figures)
+{
+    std::vector<double> fftwTimes;
+    std::vector<double> functionTimes;
     for (int run = 0; run < FirstRuns; ++run) {
-        const FirstFigures fftw = RunFirstChild("fftw", n);
-        const FirstFigures function = RunFirstChild("function", n);
-        firstFftw.push_back(fftw.ms);
-        firstFunction.push_back(function.ms);
-        firstFftwFaults = std::max(firstFftwFaults, fftw.faults);
-        firstFunctionFaults = std::max(firstFunctionFaults, function.faults);
+        const FirstFigures fftw = RunFirstChild("fftw", figures.n);
+        const FirstFigures function = RunFirstChild("function", figures.n);
+        fftwTimes.push_back(fftw.ms);
+        functionTimes.push_back(function.ms);
+        figures.firstFftwFaults = std::max(figures.firstFftwFaults, fftw.faults);
+        figures.firstFunctionFaults = std::max(figures.firstFunctionFaults, function.faults);
     }
-    LongFigures figures {FiguresOf(keptTimes), FiguresOf(repeatedTimes)};
-    const RepeatFigures fresh = FiguresOf(freshTimes);
-    const RepeatFigures firstA = FiguresOf(firstFftw);
-    const RepeatFigures firstF = FiguresOf(firstFunction);
-    std::printf("  %9d samples\n    FFTW with kept buffers and plan            ", n);
+    figures.firstFftw = FiguresOf(fftwTimes);
+    figures.firstFunction = FiguresOf(functionTimes);
+    figures.firstLoad = LoadAverages();
+}
+
+void PrintLongFourier(const LongFigures& figures)
+{
+    std::printf("  %9d samples (load %s when the repeated calls ended, %s when the first transforms did)\n", figures.n,
+        figures.load.constData(), figures.firstLoad.constData());
+    std::printf("    FFTW with kept buffers and plan            ");
     PrintFigures(figures.kept);
-    std::printf(" %7ld faults\n    the function done again                    ", keptFaults);
+    std::printf(" %7ld faults\n    the function done again                    ", figures.keptFaults);
     PrintFigures(figures.repeated);
-    std::printf(" %7ld faults  %5.2fx %s\n", repeatedFaults, figures.repeated.median / figures.kept.median,
+    std::printf(" %7ld faults  %5.2fx %s\n", figures.repeatedFaults, figures.repeated.median / figures.kept.median,
         figures.repeated.median <= 2.0 * figures.kept.median ? "met" : "MISSED");
     std::printf("    FFTW with fresh buffers, planning included ");
-    PrintFigures(fresh);
+    PrintFigures(figures.fresh);
     std::printf("                  %5.2fx %s (the function done again beside it)\n",
-        figures.repeated.median / fresh.median, figures.repeated.median <= 2.0 * fresh.median ? "met" : "MISSED");
+        figures.repeated.median / figures.fresh.median,
+        figures.repeated.median <= 2.0 * figures.fresh.median ? "met" : "MISSED");
     std::printf("    first transform in a process of its own:\n");
     std::printf("    FFTW with fresh huge-page buffers, planning ");
-    PrintFigures(firstA);
-    std::printf(" %7ld faults\n    the function                               ", firstFftwFaults);
-    PrintFigures(firstF);
-    std::printf(" %7ld faults  %5.2fx %s\n", firstFunctionFaults, firstF.median / firstA.median,
-        firstF.median <= 1.5 * firstA.median ? "met" : "MISSED");
-    std::printf(
-        "    (the function's first call of this length in this process, planning included: %.1f ms)\n", firstHere);
-    PrintLoad();
-    return figures;
+    PrintFigures(figures.firstFftw);
+    std::printf(" %7ld faults\n    the function                               ", figures.firstFftwFaults);
+    PrintFigures(figures.firstFunction);
+    std::printf(" %7ld faults  %5.2fx %s\n", figures.firstFunctionFaults,
+        figures.firstFunction.median / figures.firstFftw.median,
+        figures.firstFunction.median <= 1.5 * figures.firstFftw.median ? "met" : "MISSED");
+    std::printf("    (the function's first call of this length in this process, planning included: %.1f ms)\n",
+        figures.firstHere);
 }
 
 void Fourier(int n, CFunctions& functions, CDataManager& store)
@@ -455,8 +485,12 @@ int main(int argc, char** argv)
                 "length within 1.5x FFTW with fresh huge-page buffers, planning included; done again at most 2.5x as "
                 "long at twice the length):\n");
     PrintLoad();
-    const LongFigures single = LongFourier(10000000, functions, store);
-    const LongFigures twice = LongFourier(20000000, functions, store);
+    LongFigures single = RepeatedFourier(10000000, functions, store);
+    LongFigures twice = RepeatedFourier(20000000, functions, store);
+    FirstFourier(single);
+    FirstFourier(twice);
+    PrintLongFourier(single);
+    PrintLongFourier(twice);
     const double growth = twice.repeated.median / single.repeated.median;
     std::printf("  at twice the length: FFTW with kept buffers and plan %.2fx (baseline), the function done again "
                 "%.2fx %s\n",
