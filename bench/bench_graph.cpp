@@ -28,6 +28,9 @@
 // into the GUI thread's processor time, its time waiting for a processor and
 // the rest, when it slept on something (a lock, memory the kernel made), and
 // the first followed run's is set beside the median of the runs after it.
+// Beside them, the page faults the GUI thread took during each run: the fresh
+// memory it touched itself, a fault costing it microseconds on a virtual
+// machine.
 // The last followed run is saved as graph-live-run.png in the working folder.
 // Every part prints the machine's load, the one-minute average.
 //
@@ -730,7 +733,8 @@ int main(int argc, char** argv)
             Channels, instants, MachineLoad());
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
                     "time)  notices  GUI worst latency (processor time)  GUI processor: a paint (median), per second "
-                    "of run   the worst stall taken apart: processor, waiting for a processor, blocked\n");
+                    "of run   the worst stall taken apart: processor, waiting for a processor, blocked   GUI page "
+                    "faults\n");
         std::vector<qint64> worst;
         std::vector<double> worstCpu;
         std::vector<LatencyProbe::Stall> stalls; // of the followed runs, in order
@@ -747,8 +751,10 @@ int main(int argc, char** argv)
             notices = 0;
             LatencyProbe probe;
             const qint64 cpuBefore = ThreadCpuNs();
+            const long faultsBefore = ThreadMinorFaults();
             const LiveRunEnd end = RunUntilEnd(hub, probe);
             const double guiCpuMs = (ThreadCpuNs() - cpuBefore) / 1e6;
+            const long guiFaults = ThreadMinorFaults() - faultsBefore;
             ended = ended && end.ended;
             qint64 stored = 0;
             CDataFolder* run = store.GetLastDataFolder();
@@ -761,11 +767,11 @@ int main(int argc, char** argv)
             const LatencyProbe::Stall& stall = probe.WorstStall();
             std::printf(
                 "  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
-                "               %5.1f ms, %5.0f ms/s                        %5.1f, %5.1f, %5.1f ms\n",
+                "               %5.1f ms, %5.0f ms/s                        %5.1f, %5.1f, %5.1f ms           %6ld\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
                 static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,
-                guiCpuMs / end.seconds, stall.CpuMs(), stall.WaitedMs(), stall.BlockedMs());
+                guiCpuMs / end.seconds, stall.CpuMs(), stall.WaitedMs(), stall.BlockedMs(), guiFaults);
             if (r > 0)
                 stalls.push_back(stall);
             if (r == 0) {
@@ -806,11 +812,13 @@ int main(int argc, char** argv)
                 later[3].push_back(stalls[k].BlockedMs());
             }
             const LatencyProbe::Stall& first = stalls.front();
+            const RepeatFigures laterStalls = FiguresOf(later[0]);
             std::printf("  the first followed run's worst stall %.1f ms: processor %.1f ms, waiting for a processor %.1f "
-                        "ms, blocked %.1f ms; the runs after it (median): %.1f ms: %.1f, %.1f, %.1f ms   (goal: the "
-                        "first run like the others)\n",
-                first.Ms(), first.CpuMs(), first.WaitedMs(), first.BlockedMs(), FiguresOf(later[0]).median,
-                FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median);
+                        "ms, blocked %.1f ms; the runs after it (median): %.1f ms: %.1f, %.1f, %.1f ms, the longest "
+                        "%.1f ms   (goal: the first run like the others, no longer than the longest of them: %s)\n",
+                first.Ms(), first.CpuMs(), first.WaitedMs(), first.BlockedMs(), laterStalls.median,
+                FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median, laterStalls.slowest,
+                first.Ms() <= laterStalls.slowest ? "met" : "MISSED");
         }
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);

@@ -7,7 +7,11 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -28,7 +32,79 @@ quintptr PageSize()
 }
 #endif
 
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+// The thread that puts pages in ahead of their writer, with the ranges still
+// to do. Started at its first use and never stopped: it sleeps while there
+// is nothing to do.
+class PagesAhead
+{
+public:
+    void Add(quintptr first, quintptr end)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Ranges.push_back({first, end});
+            if (!m_Started) {
+                std::thread([this] { Work(); }).detach();
+                m_Started = true;
+            }
+        }
+        m_Waiting.notify_one();
+    }
+
+private:
+    struct Range {
+        quintptr first;
+        quintptr end;
+    };
+
+    void Work()
+    {
+        for (;;) {
+            Range range {};
+            {
+                std::unique_lock<std::mutex> lock(m_Lock);
+                m_Waiting.wait(lock, [this] { return !m_Ranges.empty(); });
+                range = m_Ranges.front();
+                m_Ranges.pop_front();
+            }
+            // In short slices: each holds the memory-map lock that the
+            // writer's next mapping waits for.
+            constexpr quintptr Slice = quintptr(256) << 10;
+            for (quintptr slice = range.first; slice < range.end; slice += Slice)
+                madvise(reinterpret_cast<void*>(slice), qMin(Slice, range.end - slice), MADV_POPULATE_WRITE);
+        }
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Waiting;
+    std::deque<Range> m_Ranges;
+    bool m_Started = false;
+};
+
+PagesAhead& Ahead()
+{
+    // Never destroyed: its thread may still wait on it at exit.
+    static PagesAhead* ahead = new PagesAhead;
+    return *ahead;
+}
+#endif
+
 } // namespace
+
+void PrefaultAhead(void* start, size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    const quintptr page = PageSize();
+    const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
+    if (first < end)
+        Ahead().Add(first, end);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(bytes);
+#endif
+}
 
 void Prefault(void* start, size_t bytes)
 {

@@ -23,6 +23,14 @@ namespace MemoryPages {
 // be written.
 void Prefault(void* start, size_t bytes);
 
+// Puts in the pages that lie wholly inside start ... start + bytes on a
+// thread of its own while the caller goes on: for memory that a thread which
+// must not stall (the window's) fills bit by bit, so that its writes find
+// their pages in place. A page the caller reaches first comes in as usual.
+// The memory may be given back meanwhile: putting pages in changes no value,
+// and pages no longer mapped are left alone.
+void PrefaultAhead(void* start, size_t bytes);
+
 // Asks for transparent huge pages (2 MiB) where they fit inside start ...
 // start + bytes: one fault, or one step of a prefault, per 2 MiB instead of
 // per 4 KiB. For blocks the GUI thread or a function fills at once, not for

@@ -2,6 +2,7 @@
 
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
+#include "core/MemoryPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,10 +79,16 @@ template <typename Entry> void CSeriesSummary::CLevel<Entry>::Grow(int size)
 {
     while (m_Capacity < size) {
         const int chunk = int(m_Chunks.size());
-        // Not written here: a page of it comes in when an entry on it is made.
-        auto* entries = static_cast<Entry*>(std::malloc(ChunkBytes(chunk)));
+        // Not written here: its entries are made as the series reaches them.
+        // The pages of a large chunk are put in meanwhile on another thread:
+        // faulted in one by one they took a sixth of the window's time while a
+        // fast run was followed.
+        const size_t bytes = ChunkBytes(chunk);
+        auto* entries = static_cast<Entry*>(std::malloc(bytes));
         if (!entries)
             throw std::bad_alloc();
+        if (bytes >= PagesAheadBytes)
+            MemoryPages::PrefaultAhead(entries, bytes);
         m_Chunks.push_back(entries);
         m_Capacity += ChunkSize(chunk);
     }
