@@ -77,12 +77,17 @@ CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(CLevel&&
 
 template <typename Entry> void CSeriesSummary::CLevel<Entry>::Grow(int size)
 {
-    while (m_Capacity < size) {
+    // Large chunks are taken one ahead of the entries, and their pages put in
+    // meanwhile on another thread: faulted in one by one they took a sixth of
+    // the window's time while a fast run was followed, and a chunk taken only
+    // when its first entry is made would still fault at its first pages.
+    const auto roomShort = [this, size] {
+        const int next = int(m_Chunks.size());
+        return m_Capacity < size || (ChunkBytes(next) >= PagesAheadBytes && m_Capacity - size < ChunkSize(next));
+    };
+    while (roomShort()) {
         const int chunk = int(m_Chunks.size());
         // Not written here: its entries are made as the series reaches them.
-        // The pages of a large chunk are put in meanwhile on another thread:
-        // faulted in one by one they took a sixth of the window's time while a
-        // fast run was followed.
         const size_t bytes = ChunkBytes(chunk);
         auto* entries = static_cast<Entry*>(std::malloc(bytes));
         if (!entries)

@@ -164,9 +164,10 @@ private:
     // move: 256 entries, then twice as many in each next chunk up to 65,536
     // (1.25 MiB of blocks), then chunks of that size. A series of millions of
     // samples takes a dozen allocations, not one every 8,192 samples, and a
-    // chunk's entries are made only when the series reaches them. The pages
-    // of a chunk of 64 KiB or more are put in on another thread as soon as it
-    // is taken, so the window's thread writes them without a fault.
+    // chunk's entries are made only when the series reaches them. Chunks of
+    // 64 KiB or more are taken a chunk ahead of the entries, and their pages
+    // put in meanwhile on another thread, so the window's thread writes them
+    // without a fault.
     template <typename Entry> class CLevel
     {
     public:
@@ -195,7 +196,7 @@ private:
         void Clear();
 
     private:
-        // Chunks from this size on have their pages put in ahead of the entries.
+        // Chunks from this size on are taken, and their pages put in, ahead of the entries.
         static constexpr size_t PagesAheadBytes = size_t(64) << 10;
         static constexpr int FirstShift = 8; // 256 blocks
         static constexpr int GrowingChunks = 9; // 256 ... 65,536 blocks
