@@ -1,8 +1,9 @@
 #pragma once
 
-// What the benchmarks of the analysis functions print beside their times: the
-// page faults a call took (the fresh memory it touched) and the machine's load,
-// which decides what a fault and a processor cost while they ran.
+// What the benchmarks print beside their times: the page faults a call or a
+// thread took (the fresh memory it touched, each page costing microseconds on
+// a virtual machine) and the machine's load, which decides what a fault and a
+// processor cost while they ran.
 
 #include <QFile>
 #include <QtGlobal>
@@ -13,15 +14,32 @@
 #include <sys/resource.h>
 #endif
 
+#ifdef Q_OS_LINUX
+inline long MinorFaultsOf(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return usage.ru_minflt;
+}
+#endif
+
 // The minor page faults of the whole process so far (the transform runs on
 // the thread pool): the difference around a call is what the call took. Pages
 // put in at once (MemoryPages::Prefault) count one each, a huge page one.
 inline long MinorFaults()
 {
 #ifdef Q_OS_LINUX
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
+    return MinorFaultsOf(RUSAGE_SELF);
+#else
+    return 0;
+#endif
+}
+
+// The minor page faults the calling thread has taken so far.
+inline long ThreadMinorFaults()
+{
+#ifdef Q_OS_LINUX
+    return MinorFaultsOf(RUSAGE_THREAD);
 #else
     return 0;
 #endif

@@ -23,7 +23,6 @@
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -50,20 +49,6 @@ inline qint64 ThreadCpuNs()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The minor page faults the calling thread has taken so far: each page of
-// fresh memory it touched, which costs the thread microseconds on a virtual
-// machine; 0 where the system does not tell.
-inline long ThreadMinorFaults()
-{
-#ifdef Q_OS_LINUX
-    rusage usage {};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-#else
-    return 0;
-#endif
 }
 
 // The machine's load: the average number of threads running or waiting to

@@ -56,6 +56,7 @@
 //                    [live runs, default 3] [parts: repaint, redraw (the XY plot's redraws after
 //                    changes alone, which repaint includes), live, export or all]
 
+#include "bench/BenchMemory.h"
 #include "bench/SimulatedLogger.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"

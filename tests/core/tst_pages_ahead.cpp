@@ -31,6 +31,13 @@ size_t PagesIn(void* start, size_t bytes)
     return count;
 }
 
+// Whether every page of a mapping is in place.
+bool AllPagesIn(void* start, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    return PagesIn(start, bytes) == (bytes + page - 1) / page;
+}
+
 // A fresh mapping of 4 KiB pages: none in place before it is touched.
 void* FreshMapping(size_t bytes)
 {
@@ -62,8 +69,7 @@ void PagesAheadTest::aRangeComesInWithoutItsWriter()
     QVERIFY(block);
     QCOMPARE(PagesIn(block, bytes), size_t(0));
     MemoryPages::PrefaultAhead(block, bytes);
-    const size_t all = bytes / size_t(sysconf(_SC_PAGESIZE));
-    QTRY_COMPARE_WITH_TIMEOUT(PagesIn(block, bytes), all, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(AllPagesIn(block, bytes), 30000);
     munmap(block, bytes);
 #else
     QSKIP("pages are put in ahead on Linux only");
@@ -79,8 +85,7 @@ void PagesAheadTest::writtenValuesStayAsTheyWere()
     QVERIFY(values);
     std::memset(values, 0xA5, bytes / 2);
     MemoryPages::PrefaultAhead(values, bytes);
-    const size_t all = bytes / size_t(sysconf(_SC_PAGESIZE));
-    QTRY_COMPARE_WITH_TIMEOUT(PagesIn(values, bytes), all, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(AllPagesIn(values, bytes), 30000);
     for (size_t i = 0; i < bytes; ++i)
         QCOMPARE(int(values[i]), i < bytes / 2 ? 0xA5 : 0);
     munmap(values, bytes);
@@ -99,8 +104,7 @@ void PagesAheadTest::aRangeGivenBackStopsNothingAfterIt()
     MemoryPages::PrefaultAhead(gone, bytes);
     munmap(gone, bytes);
     MemoryPages::PrefaultAhead(kept, bytes);
-    const size_t all = bytes / size_t(sysconf(_SC_PAGESIZE));
-    QTRY_COMPARE_WITH_TIMEOUT(PagesIn(kept, bytes), all, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(AllPagesIn(kept, bytes), 30000);
     munmap(kept, bytes);
 #else
     QSKIP("pages are put in ahead on Linux only");
