@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -43,11 +44,16 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_Lock);
-            m_Ranges.push_back({first, end});
             if (!m_Started) {
-                std::thread([this] { Work(); }).detach();
+                try {
+                    std::thread([this] { Work(); }).detach();
+                } catch (const std::system_error&) {
+                    // No thread to be had: the pages come in as they are written.
+                    return;
+                }
                 m_Started = true;
             }
+            m_Ranges.push_back({first, end});
         }
         m_Waiting.notify_one();
     }

@@ -23,7 +23,9 @@
 //
 // Memory per sample summarised: 1 byte for the pieces (two floats per 8
 // samples), 0.65 for the blocks (20 bytes per 32, and a 32nd of that again
-// for the blocks above them); a sample itself takes 8 or 16.
+// for the blocks above them); a sample itself takes 8 or 16. A series past
+// some 30,000 samples adds the chunk each level takes ahead: 2 MiB at 10
+// million samples, 3 MiB at most.
 //
 // Values are taken in single precision, as the graph maps them to pixels and
 // auto-scales them. A sample whose Y is NoSampleValue is missing and counts
