@@ -527,10 +527,8 @@ public:
         if (room.capacity() < count) {
             room.reserve(count);
             const size_t bytes = size_t(room.capacity()) * sizeof(T);
-            if (bytes >= MemoryPages::HugePageBytes) {
-                MemoryPages::PreferHugePages(room.data(), bytes);
-                MemoryPages::Prefault(room.data(), bytes);
-            }
+            if (bytes >= MemoryPages::HugePageBytes)
+                MemoryPages::PrefaultHuge(room.data(), bytes);
         }
         *values = std::move(room);
         values->resize(count);

@@ -141,6 +141,12 @@ void PreferHugePages(void* start, size_t bytes)
 #endif
 }
 
+void PrefaultHuge(void* start, size_t bytes)
+{
+    PreferHugePages(start, bytes);
+    Prefault(start, bytes);
+}
+
 void* MapPrefaulted(size_t bytes, bool hugePages)
 {
 #ifdef Q_OS_LINUX
@@ -164,8 +170,7 @@ void* MapPrefaulted(size_t bytes, bool hugePages)
     if (quintptr(raw) + span > end)
         munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
     void* block = reinterpret_cast<void*>(start);
-    PreferHugePages(block, bytes);
-    Prefault(block, bytes);
+    PrefaultHuge(block, bytes);
     return block;
 #else
     Q_UNUSED(hugePages);

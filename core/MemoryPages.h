@@ -38,6 +38,10 @@ void PrefaultAhead(void* start, size_t bytes);
 // kernel to make one free.
 void PreferHugePages(void* start, size_t bytes);
 
+// Both: the pages of a block written whole at once put in now, huge where
+// they fit (see PreferHugePages for who may ask).
+void PrefaultHuge(void* start, size_t bytes);
+
 // The size of a transparent huge page, and bytes rounded up to a whole
 // number of them: a mapping of that size can be all huge pages.
 constexpr size_t HugePageBytes = size_t(2) << 20;

@@ -56,8 +56,7 @@ void sizeCopy(QVector<double>* values, int n)
         *values = QVector<double>();
         values->reserve(n + headroom);
         const size_t bytes = size_t(values->capacity()) * sizeof(double);
-        MemoryPages::PreferHugePages(values->data(), bytes);
-        MemoryPages::Prefault(values->data(), bytes);
+        MemoryPages::PrefaultHuge(values->data(), bytes);
     }
     values->resize(n);
 }
@@ -210,10 +209,8 @@ double* CSampleColumn::allocateChunk(int chunk, bool whole)
     }
     // Room written at once gets its pages in one call, huge where it can: a
     // result of 20 million values would otherwise take 40,000 faults.
-    if (values && whole) {
-        MemoryPages::PreferHugePages(values, bytes);
-        MemoryPages::Prefault(values, bytes);
-    }
+    if (values && whole)
+        MemoryPages::PrefaultHuge(values, bytes);
     return values;
 }
 
