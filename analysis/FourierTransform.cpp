@@ -8,8 +8,15 @@
 #include <cmath>
 #include <cstring>
 #include <fftw3.h>
+#include <future>
 #include <list>
+#include <system_error>
+#include <thread>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 namespace AnalysisMath {
 
@@ -36,13 +43,48 @@ public:
     // the transform.
     bool Spectrum(int n, const std::function<void(double*)>& fill, const std::function<void(const double*, int)>& put)
     {
+        // In place: the spectrum overwrites the values (the array has room
+        // for its one more bin), so a first transform of a length takes half
+        // the fresh memory and the kept room is half as large. The array is
+        // a mapping of its own, so it has the alignment every plan was made
+        // for. Taken before the lock: its pages come in while a plan made
+        // ahead is still being made.
+        const CKeptBlock room = CKeptMemory::Shared().Take(RoomBytes(n));
+        if (!room)
+            return false;
         {
             QMutexLocker lock(&m_Lock);
-            if (!Transform(n, fill, put))
+            if (!Transform(n, room, fill, put))
                 return false;
         }
         m_Idle.Used();
         return true;
+    }
+
+    // Makes the plan for n values on a thread of its own, and returns once
+    // that thread holds the lock: a transform of n asked for meanwhile waits
+    // for the plan instead of making it again.
+    void PlanAhead(int n)
+    {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        try {
+            std::thread([this, n, holding = std::move(holding)]() mutable {
+#ifdef Q_OS_LINUX
+                pthread_setname_np(pthread_self(), "Fourier plan");
+#endif
+                QMutexLocker lock(&m_Lock);
+                holding.set_value();
+                if (!Find(n))
+                    PlanOnModel(n);
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread to be had: the transform makes its plan itself.
+            return;
+        }
+        held.wait();
+        // A use: a plan no transform comes for goes with the others.
+        m_Idle.Used();
     }
 
 private:
@@ -57,31 +99,18 @@ private:
         m_Lock.unlock();
     }
 
-    bool Transform(int n, const std::function<void(double*)>& fill, const std::function<void(const double*, int)>& put)
+    static size_t RoomBytes(int n) { return size_t(n / 2 + 1) * sizeof(fftw_complex); }
+
+    bool Transform(int n, const CKeptBlock& room, const std::function<void(double*)>& fill,
+        const std::function<void(const double*, int)>& put)
     {
-        // In place: the spectrum overwrites the values (the array has room
-        // for its one more bin), so a first transform of a length takes half
-        // the fresh memory and the kept room is half as large. The array is
-        // a mapping of its own, so it has the alignment every plan was made
-        // for.
-        const CKeptBlock room = CKeptMemory::Shared().Take(size_t(n / 2 + 1) * sizeof(fftw_complex));
-        if (!room)
-            return false;
         double* in = room.As<double>();
         fftw_complex* out = room.As<fftw_complex>();
         fftw_plan plan = Find(n);
-        if (!plan) {
-            // Estimated, not measured: measuring would take seconds and
-            // overwrite the arrays. Planning leaves the input alone.
-            plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
-            if (!plan)
-                return false;
-            m_Plans.emplace_front(n, plan);
-            if (m_Plans.size() > KeptPlans) {
-                fftw_destroy_plan(m_Plans.back().second);
-                m_Plans.pop_back();
-            }
-        }
+        if (!plan)
+            plan = Plan(n, in, out);
+        if (!plan)
+            return false;
         fill(in);
         fftw_execute_dft_r2c(plan, in, out);
         const int m = (n - 1) / 2 + 1;
@@ -100,6 +129,36 @@ private:
         }
         put(amplitudes, filled);
         return true;
+    }
+
+    // A new plan for n values in place in the room that starts at in (and
+    // out), kept in front; null when FFTW cannot make one. Estimated, not
+    // measured: measuring would take seconds and overwrite the arrays. An
+    // estimated plan reads and writes neither array, and any room of the
+    // same alignment can be transformed with it.
+    fftw_plan Plan(int n, double* in, fftw_complex* out)
+    {
+        const fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+        if (!plan)
+            return nullptr;
+        m_Plans.emplace_front(n, plan);
+        if (m_Plans.size() > KeptPlans) {
+            fftw_destroy_plan(m_Plans.back().second);
+            m_Plans.pop_back();
+        }
+        return plan;
+    }
+
+    // The plan for n values made on a model of the room: memory of the
+    // room's size from FFTW's allocator (aligned as the room is), which
+    // planning leaves untouched, so none of its pages is ever put in.
+    void PlanOnModel(int n)
+    {
+        fftw_complex* model = fftw_alloc_complex(RoomBytes(n) / sizeof(fftw_complex));
+        if (!model)
+            return;
+        Plan(n, reinterpret_cast<double*>(model), model);
+        fftw_free(model);
     }
 
     // The plan for length n, moved to the front; null when there is none.
@@ -150,6 +209,12 @@ bool AmplitudeSpectrum(const double* y, int n, double* amplitudes)
             std::memcpy(amplitudes, values, size_t(count) * sizeof(double));
             amplitudes += count;
         });
+}
+
+void PlanSpectrum(int n)
+{
+    if (n >= 1)
+        Plans().PlanAhead(n);
 }
 
 bool AmplitudeSpectrum(int n, const std::function<void(double* input)>& fill,

@@ -54,11 +54,18 @@ struct FourierWork {
             failure = Failure::NoSampleInterval;
             return;
         }
+        // The plan is most of a first transform of a length: it is made
+        // while the results' memory is taken and the frequencies written.
+        AnalysisMath::PlanSpectrum(n);
         const int bins = (n - 1) / 2 + 1;
         if (!amplitudes.Reserve(bins, false) || !frequencies.Reserve(n, false)) {
             failure = Failure::NoMemory;
             return;
         }
+        const double df = 1.0 / (n * interval);
+        CColumnWriter frequency(frequencies.Y());
+        for (int j = 0; j < n; ++j)
+            frequency.Put(j * df);
         CColumnWriter spectrum(amplitudes.Y());
         const bool transformed = AnalysisMath::AmplitudeSpectrum(
             n,
@@ -75,14 +82,8 @@ struct FourierWork {
                 });
             },
             [&](const double* values, int count) { spectrum.Put(values, count); });
-        if (!transformed) {
+        if (!transformed)
             failure = Failure::NoMemory;
-            return;
-        }
-        const double df = 1.0 / (n * interval);
-        CColumnWriter frequency(frequencies.Y());
-        for (int j = 0; j < n; ++j)
-            frequency.Put(j * df);
     }
 };
 

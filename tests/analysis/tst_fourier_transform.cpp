@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,8 @@ private slots:
     void longRangesGiveTheSpectrumOfTheirPresentValues_data();
     void longRangesGiveTheSpectrumOfTheirPresentValues();
     void transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive();
+    void plansMadeAheadGiveWhatPlansMadeOnTheRoomGive();
+    void threadsPlanningAheadAndTransformingAtOnceGetTheirSpectra();
 };
 
 void FourierTransformTest::spectraOfSmallSignals_data()
@@ -307,6 +311,74 @@ void FourierTransformTest::transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
                     == 0,
                 qPrintable(QStringLiteral("length %1, round %2").arg(inputs.at(i).size()).arg(round)));
         }
+    }
+}
+
+// A plan made ahead, on a thread of its own and on a model of the room,
+// transforms the room as a plan made on the room itself does, bit for bit.
+// The lengths are this test's own, so their first plans are made ahead.
+void FourierTransformTest::plansMadeAheadGiveWhatPlansMadeOnTheRoomGive()
+{
+    const int lengths[] = {250007, 1 << 17, 40000, 999};
+    QVector<V> inputs;
+    QVector<V> ahead;
+    for (int n : lengths) {
+        inputs.append(Signal(n, [n](int i) { return std::cos(0.11 * i) + 0.5 * std::sin(2.3 * i) - i / double(n); }));
+        AnalysisMath::PlanSpectrum(n);
+        ahead.append(AnalysisMath::AmplitudeSpectrum(inputs.last().constData(), n));
+        QCOMPARE(ahead.last().size(), (n - 1) / 2 + 1);
+    }
+    // More other lengths than plans are kept: the plans made ahead go.
+    for (int n : {1001, 1003, 1005, 1007, 1009})
+        QVERIFY(!AnalysisMath::AmplitudeSpectrum(Signal(n, [](int i) { return i % 3; }).constData(), n).isEmpty());
+    for (int i = 0; i < inputs.size(); ++i) {
+        const V onRoom = AnalysisMath::AmplitudeSpectrum(inputs.at(i).constData(), inputs.at(i).size());
+        QCOMPARE(onRoom.size(), ahead.at(i).size());
+        QVERIFY2(std::memcmp(onRoom.constData(), ahead.at(i).constData(), size_t(onRoom.size()) * sizeof(double)) == 0,
+            qPrintable(QStringLiteral("length %1").arg(inputs.at(i).size())));
+    }
+}
+
+// Threads that plan ahead and transform at once, some of them the same
+// lengths, more lengths than plans are kept (so plans go while others are
+// made and used): every one gets its own spectrum, as a transform alone
+// gives it.
+void FourierTransformTest::threadsPlanningAheadAndTransformingAtOnceGetTheirSpectra()
+{
+    const int lengths[] = {30011, 65536, 30011, 12345, 65536, 7919, 4099, 20000};
+    constexpr int Threads = int(sizeof lengths / sizeof lengths[0]);
+    QVector<V> inputs;
+    QVector<V> alone;
+    for (int n : lengths) {
+        inputs.append(Signal(n, [n](int i) { return std::sin(0.05 * i) * (1.0 + i / double(n)); }));
+        alone.append(AnalysisMath::AmplitudeSpectrum(inputs.last().constData(), n));
+    }
+    // The threads find none of these lengths planned.
+    for (int n : {1011, 1013, 1015, 1017, 1019})
+        QVERIFY(!AnalysisMath::AmplitudeSpectrum(Signal(n, [](int i) { return i % 5; }).constData(), n).isEmpty());
+    std::vector<V> spectra(Threads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&, t] {
+            const V& y = inputs.at(t);
+            for (int round = 0; round < 3; ++round) {
+                AnalysisMath::PlanSpectrum(y.size());
+                spectra[size_t(t)] = AnalysisMath::AmplitudeSpectrum(y.constData(), y.size());
+                if (std::memcmp(spectra[size_t(t)].constData(), alone.at(t).constData(),
+                        size_t(alone.at(t).size()) * sizeof(double))
+                    != 0)
+                    return;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < Threads; ++t) {
+        QCOMPARE(spectra[size_t(t)].size(), alone.at(t).size());
+        QVERIFY2(std::memcmp(spectra[size_t(t)].constData(), alone.at(t).constData(),
+                     size_t(alone.at(t).size()) * sizeof(double))
+                == 0,
+            qPrintable(QStringLiteral("thread %1, length %2").arg(t).arg(lengths[t])));
     }
 }
 
