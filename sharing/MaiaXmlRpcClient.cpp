@@ -168,6 +168,10 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
 
     if (secretArg >= 0 && !m_secretSent)
         m_secretSent = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);
+    // A wait for the network layer's thread to end is over: this call may
+    // start a thread that wait does not know of. The end of this call begins
+    // the forgetting anew, even when the wait had no turn to see the call.
+    m_threadExit.stop();
     QByteArray request = MaiaObject::prepareCallBytes(method, args, secretArg);
     if (secretArg >= 0)
         m_secretSizes.insert(int(sizeof(QByteArrayData)) + request.size() + 1);
@@ -320,11 +324,6 @@ void MaiaXmlRpcClient::forgetConnections()
 
 void MaiaXmlRpcClient::lookForThreadExit()
 {
-    // A call sent meanwhile keeps the hold until its own end.
-    if (!m_calls.isEmpty()) {
-        m_threadExit.stop();
-        return;
-    }
     // The thread is not told from a picture's fetch, whose thread has the
     // same name: both are waited for, the fetch for no longer than the limit.
     if (!m_networkThreads.intersects(SecretMemory::ThreadsNamed(NetworkThreadName))

@@ -20,16 +20,25 @@
 #include "ScriptedPrompts.h"
 #include "UploadFixture.h"
 #include "sharing/KelvoraDialog.h"
+#include "sharing/SecretMemory.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -41,6 +50,9 @@
 using namespace Upload;
 
 namespace {
+
+// The name the network layer gives its thread.
+const QByteArray NetworkThreadName = "QNetworkAccessManager thread";
 
 // The mask the test keeps the passwords under.
 constexpr char Mask = 0x5A;
@@ -174,6 +186,22 @@ int Dumpable()
 const QByteArray Accepted = Masked("Kv-acc3pted-9Qz");
 const QByteArray Refused = Masked("Kv-r3fused-4Wm");
 
+// Waits for a condition delivering only the events posted between threads
+// (the network layer's answers, calls queued), no timer's: as on a loaded
+// machine, where whole calls may come and go before a timer has its turn.
+bool UntilPosted(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
 template <typename T> T* Child(QDialog& dialog, const char* name)
 {
     return dialog.findChild<T*>(QLatin1String(name));
@@ -250,21 +278,27 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone_data()
 {
     QTest::addColumn<QString>("end"); // how the password's time ends
     QTest::addColumn<bool>("https");
-    QTest::newRow("logged in, uploaded, logged out") << "logout" << false;
-    QTest::newRow("logged in, uploaded, logged out, over HTTPS") << "logout" << true;
-    QTest::newRow("refused") << "refused" << false;
-    QTest::newRow("called off while the service holds the log-in") << "cancel" << false;
+    // The upload's calls come and go before the engine looks again whether
+    // the network layer's threads have ended, as on a loaded machine; a fetch
+    // that hangs in another thread of that layer keeps it looking.
+    QTest::addColumn<bool>("lookLags");
+    QTest::newRow("logged in, uploaded, logged out") << "logout" << false << false;
+    QTest::newRow("logged in, uploaded, logged out, over HTTPS") << "logout" << true << false;
+    QTest::newRow("logged in, uploaded while a fetch hangs, logged out") << "logout" << false << true;
+    QTest::newRow("refused") << "refused" << false << false;
+    QTest::newRow("called off while the service holds the log-in") << "cancel" << false << false;
     // Outside the dialog, and once the calls that carried it are over: no
     // secret is handled, so nothing overwrites freed memory, and only the
     // wipe of the kept password's own buffer leaves nothing behind.
-    QTest::newRow("kept, then sharing switched off") << "switch off" << false;
-    QTest::newRow("kept, then the program ends") << "program end" << false;
+    QTest::newRow("kept, then sharing switched off") << "switch off" << false << false;
+    QTest::newRow("kept, then the program ends") << "program end" << false << false;
 }
 
 void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
 {
     QFETCH(QString, end);
     QFETCH(bool, https);
+    QFETCH(bool, lookLags);
     if (https && !m_tls)
         QSKIP("no certificate for the stand-in's HTTPS (openssl or Qt's TLS back end is missing)");
     SharingSim& sim = https ? m_tlsSim : m_sim;
@@ -275,6 +309,15 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
     const QByteArray password = end == "refused" ? Refused : Accepted;
     if (end == "cancel")
         QVERIFY(sim.SetMode("noanswer ValidateUser"));
+    QSet<int> carried; // the network layer's threads that carried the password
+    QTcpServer silent; // takes a connection and never answers
+    std::optional<QNetworkAccessManager> fetching;
+    if (lookLags) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        fetching.emplace();
+        fetching->get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()))));
+        QVERIFY(Until([] { return !SecretMemory::ThreadsNamed(NetworkThreadName).isEmpty(); }));
+    }
     {
         std::optional<Fixture> f(std::in_place, url);
         const int mark = sim.Log().size();
@@ -301,8 +344,22 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
             QCOMPARE(Dumpable(), 0);
             // An upload sends the password again.
             QList<int> keys {f->AddSeries(88, {1, 2, 3})};
-            f->engine.StartUploadOffLineExp(&keys);
-            QVERIFY(f->WaitCompleted());
+            if (lookLags) {
+                // The thread that carries the password is the one the
+                // upload's first call starts; the picture's fetch, with a
+                // thread of its own, is over before.
+                QVERIFY(Until([&] { return !f->engine.AvatarPicture().isNull(); }));
+                const QSet<int> before = SecretMemory::ThreadsNamed(NetworkThreadName);
+                f->engine.StartUploadOffLineExp(&keys);
+                QVERIFY(UntilPosted([&] { return !Calls(sim.Log().mid(mark), "StartExperiment").isEmpty(); }));
+                carried = SecretMemory::ThreadsNamed(NetworkThreadName) - before;
+                const QString completed = XMLRPC::StatusText(XMLRPC::StatusCompleted, 101);
+                QVERIFY(UntilPosted([&] { return f->engine.Status() == completed; }));
+                fetching.reset();
+            } else {
+                f->engine.StartUploadOffLineExp(&keys);
+                QVERIFY(f->WaitCompleted());
+            }
         }
         if (end == "logout") {
             Open(*f, [&](QDialog& dialog) {
@@ -335,6 +392,9 @@ void TestPasswordInMemory::noCopyIsLeftOnceThePasswordIsDone()
         // Once the network layer has let go of the calls that carried it, the
         // process is as it was.
         QVERIFY(Until([&] { return Dumpable() == m_dumpable; }));
+        // Its copies there are overwritten only as it ends.
+        QVERIFY2(!SecretMemory::ThreadsNamed(NetworkThreadName).intersects(carried),
+            "the network layer's thread that carried the password outlived the hold on it");
         const QStringList left = Sightings(password);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
     }
