@@ -66,6 +66,16 @@ public:
     // for the plan instead of making it again.
     void PlanAhead(int n)
     {
+        // A kept plan needs no thread. While a transform holds the lock, the
+        // thread is started anyway: the caller need not wait to find out.
+        if (m_Lock.tryLock()) {
+            const bool kept = Find(n) != nullptr;
+            m_Lock.unlock();
+            if (kept) {
+                m_Idle.Used();
+                return;
+            }
+        }
         std::promise<void> holding;
         std::future<void> held = holding.get_future();
         try {
