@@ -34,13 +34,13 @@ quintptr PageSize()
 #endif
 
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-// The thread that puts pages in ahead of their writer, with the ranges still
-// to do. Started at its first use and never stopped: it sleeps while there
-// is nothing to do.
+// The thread that puts pages in ahead of their writer, with the work still to
+// do, in the order it was handed over. Started at its first use and never
+// stopped: it sleeps while there is nothing to do.
 class PagesAhead
 {
 public:
-    void Add(quintptr first, quintptr end)
+    bool Add(std::function<void()> job)
     {
         {
             std::lock_guard<std::mutex> lock(m_Lock);
@@ -48,43 +48,34 @@ public:
                 try {
                     std::thread([this] { Work(); }).detach();
                 } catch (const std::system_error&) {
-                    // No thread to be had: the pages come in as they are written.
-                    return;
+                    return false;
                 }
                 m_Started = true;
             }
-            m_Ranges.push_back({first, end});
+            m_Jobs.push_back(std::move(job));
         }
         m_Waiting.notify_one();
+        return true;
     }
 
 private:
-    struct Range {
-        quintptr first;
-        quintptr end;
-    };
-
     void Work()
     {
         for (;;) {
-            Range range {};
+            std::function<void()> job;
             {
                 std::unique_lock<std::mutex> lock(m_Lock);
-                m_Waiting.wait(lock, [this] { return !m_Ranges.empty(); });
-                range = m_Ranges.front();
-                m_Ranges.pop_front();
+                m_Waiting.wait(lock, [this] { return !m_Jobs.empty(); });
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
             }
-            // In short slices: each holds the memory-map lock that the
-            // writer's next mapping waits for.
-            constexpr quintptr Slice = quintptr(256) << 10;
-            for (quintptr slice = range.first; slice < range.end; slice += Slice)
-                madvise(reinterpret_cast<void*>(slice), qMin(Slice, range.end - slice), MADV_POPULATE_WRITE);
+            job();
         }
     }
 
     std::mutex m_Lock;
     std::condition_variable m_Waiting;
-    std::deque<Range> m_Ranges;
+    std::deque<std::function<void()>> m_Jobs;
     bool m_Started = false;
 };
 
@@ -96,6 +87,16 @@ PagesAhead& Ahead()
 }
 #endif
 
+// Puts in the pages of a chunk from the allocator, those it only shares with
+// its neighbours included: its head and tail are written once.
+void PutIn(void* chunk, size_t bytes)
+{
+    Prefault(chunk, bytes);
+    volatile char* bytesOf = static_cast<char*>(chunk);
+    bytesOf[0] = 0;
+    bytesOf[bytes - 1] = 0;
+}
+
 } // namespace
 
 void PrefaultAhead(void* start, size_t bytes)
@@ -104,11 +105,29 @@ void PrefaultAhead(void* start, size_t bytes)
     const quintptr page = PageSize();
     const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
     const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
-    if (first < end)
-        Ahead().Add(first, end);
+    if (first >= end)
+        return;
+    // Without a thread to run on, the pages come in as they are written.
+    RunAhead([first, end] {
+        // In short slices: each holds the memory-map lock that the writer's
+        // next mapping waits for.
+        constexpr quintptr Slice = quintptr(256) << 10;
+        for (quintptr slice = first; slice < end; slice += Slice)
+            madvise(reinterpret_cast<void*>(slice), qMin(Slice, end - slice), MADV_POPULATE_WRITE);
+    });
 #else
     Q_UNUSED(start);
     Q_UNUSED(bytes);
+#endif
+}
+
+bool RunAhead(std::function<void()> job)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    return Ahead().Add(std::move(job));
+#else
+    Q_UNUSED(job);
+    return false;
 #endif
 }
 
@@ -268,6 +287,93 @@ void CReleaseWhenIdle::Expire()
         Arm(left);
     else
         m_Release();
+}
+
+CChunksAhead::CChunksAhead(std::chrono::milliseconds idle)
+    : m_Idle(idle, [this] { Release(); })
+{ }
+
+CChunksAhead::~CChunksAhead()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Made.wait(lock, [this] { return m_Coming == 0; });
+    }
+    Release();
+}
+
+void* CChunksAhead::Take(size_t bytes)
+{
+    void* chunk = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        for (auto it = m_Ready.rbegin(); it != m_Ready.rend(); ++it) {
+            if (it->bytes == bytes) {
+                chunk = it->start;
+                *it = m_Ready.back();
+                m_Ready.pop_back();
+                break;
+            }
+        }
+    }
+    if (chunk)
+        m_Idle.Used();
+    return chunk;
+}
+
+void CChunksAhead::Make(size_t bytes, int count)
+{
+    if (bytes == 0 || count <= 0)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Coming += count;
+    }
+    const bool queued = MemoryPages::RunAhead([this, bytes, count] {
+        for (int i = 0; i < count; ++i) {
+            void* chunk = std::malloc(bytes);
+            if (chunk) {
+                MemoryPages::PutIn(chunk, bytes);
+                std::lock_guard<std::mutex> lock(m_Lock);
+                m_Ready.push_back({chunk, bytes});
+            }
+            // Idle from the last chunk made: one made late on a busy machine
+            // still goes back.
+            m_Idle.Used();
+            // Told under the lock: the destructor may end this object as
+            // soon as it can take the lock again.
+            std::lock_guard<std::mutex> lock(m_Lock);
+            --m_Coming;
+            m_Made.notify_all();
+        }
+    });
+    if (!queued) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Coming -= count;
+    }
+}
+
+int CChunksAhead::Ready() const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return int(m_Ready.size());
+}
+
+int CChunksAhead::Coming() const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Coming;
+}
+
+void CChunksAhead::Release()
+{
+    std::vector<Chunk> ready;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        ready.swap(m_Ready);
+    }
+    for (const Chunk& chunk : ready)
+        std::free(chunk.start);
 }
 
 CKeptBlock::CKeptBlock(CKeptBlock&& other) noexcept

@@ -11,6 +11,7 @@
 #include "core/PradovalSignals.h"
 #include "graph/GraphProperties.h"
 #include "graph/GraphWorkspace.h"
+#include "graph/SeriesSummary.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
@@ -480,6 +481,8 @@ void CGraphWindow::StartRunning()
     const CGraphFilling::RunPlots run = m_filling.PlotsOfRun();
     for (const CGraphPlot& plot : run.plots)
         AddPlot(plot);
+    // Their summaries' first memory is made before the first samples come.
+    CSeriesSummary::Expect(GetNumPlots());
     if (run.timer) {
         SetGraphType(3);
         m_following.SetTimerGraph(true);

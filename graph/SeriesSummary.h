@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+class CChunksAhead;
+
 // What a graph keeps of one series so that neither a redraw nor a rescale has to
 // read the whole series again: the smallest and largest Y value of every block
 // of 32 samples, of every block of 32 blocks and so on, kept up to date by
@@ -101,6 +103,19 @@ public:
 
     // Reads what arrived since the last update (everything after an edit).
     void Update(const CDataBranch& series);
+
+    // The summaries of as many series are about to be filled by a run
+    // followed from its start: the chunks their first ExpectedSamples samples
+    // take are made ahead, off the window's thread. The first update, which
+    // may read a great many samples at once, then takes no fresh memory, and
+    // each level that took a chunk made ahead has its next one made as it
+    // grows. Chunks not taken go back a minute after the last use.
+    static void Expect(int series);
+    // The samples a series may bring in the 50 ms before the first update of
+    // a logger streaming 2.6 million a second; their chunks take some 850 KiB.
+    static constexpr int ExpectedSamples = 1 << 17;
+    // The chunks made ahead, shared by every summary.
+    static CChunksAhead& MadeAhead();
     // Samples summarised.
     int Count() const { return m_Count; }
     // The version of the series summarised (GetVersion): another series or
@@ -196,6 +211,8 @@ private:
         // Makes entries up to size - 1 exist, new ones empty.
         void Grow(int size);
         void Clear();
+        // Has made ahead, count times over, the chunks that Grow(size) takes in an empty level.
+        static void MakeAhead(int size, int count);
 
     private:
         // Chunks from this size on are taken, and their pages put in, ahead of the entries.
@@ -207,6 +224,8 @@ private:
         static int ChunkSize(int chunk) { return 1 << (FirstShift + std::min(chunk, GrowingChunks - 1)); }
         static int ChunkStart(int chunk);
         static size_t ChunkBytes(int chunk);
+        // Whether a level of chunks chunks, holding capacity entries, takes another for size entries.
+        static bool RoomShort(int chunks, int capacity, int size);
         // The chunk of block i, and its offset there.
         static int Locate(int i, int* chunk)
         {
@@ -223,6 +242,7 @@ private:
         std::vector<Entry*> m_Chunks; // raw memory, entries below m_Size constructed
         int m_Size = 0;
         int m_Capacity = 0; // entries the chunks hold
+        bool m_FedAhead = false; // a chunk taken from those made ahead
     };
 
     void Reset();
