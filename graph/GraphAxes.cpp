@@ -169,13 +169,13 @@ void CGraphAxes::DrawXScale(QPainter* painter, QRect& area)
     if (m_model.HasPlots()) {
         QPixmap icon;
         if (!xy) {
-            icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
+            icon = m_timeIcon;
         } else if (const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key())) {
             const int kind = xSeries->Kind();
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
-                icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
+                icon = m_functionIcon;
             else if (kind == SpecialSensorManualX)
-                icon = QPixmap(QStringLiteral(":/images/Sensors/general_icon.png"));
+                icon = m_manualIcon;
             else if (kind >= 0 && kind < SensorSlotCount)
                 icon = m_catalogue.Slot(kind)->m_Icon;
         }

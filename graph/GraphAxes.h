@@ -11,6 +11,7 @@
 #include "loggerapi/LoggerRecords.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QTime>
@@ -70,6 +71,11 @@ private:
     CGraphSeries& m_series;
     const CSensorInfo& m_catalogue;
     CGraphAxesLayout m_layout;
+    // The X scale's icons, read as the window is made rather than at a
+    // paint: the first would stall a run's first paint to decode them.
+    const QPixmap m_timeIcon {QStringLiteral(":/images/Setup/watch-Icon.png")};
+    const QPixmap m_functionIcon {QStringLiteral(":/images/History/Function_normal.png")};
+    const QPixmap m_manualIcon {QStringLiteral(":/images/Sensors/general_icon.png")};
     QRect m_plotRect;
     bool m_plotsChanging = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -25,6 +26,7 @@ struct RecordedItem {
     Kind kind = Line;
     QLineF line;
     QRectF rect; // Ellipse, Rect, Picture
+    QImage image; // Picture
     QString text;
     QPointF at; // Text: the baseline start
     QFont font; // Text
@@ -113,10 +115,11 @@ public:
         item.rect = QPolygonF(QVector<QPointF>(points, points + count)).boundingRect();
         items.append(item);
     }
-    void drawPixmap(const QRectF& rect, const QPixmap&, const QRectF&) override
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF&) override
     {
         RecordedItem item = Item(RecordedItem::Picture);
         item.rect = rect;
+        item.image = pixmap.toImage();
         items.append(item);
     }
     void drawTextItem(const QPointF& at, const QTextItem& text) override

@@ -375,6 +375,38 @@ private slots:
             icon = icon || (item.kind == RecordedItem::Picture && item.rect.top() == area.bottom() + 5);
         QVERIFY(icon);
     }
+
+    // The X strip's icon tells what X is: the time of a time graph, a
+    // function's result, or values typed in by hand.
+    void theXStripsIconTellsWhatXIs_data()
+    {
+        QTest::addColumn<int>("xKind"); // -1: a time graph
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("time") << -1 << ":/images/Setup/watch-Icon.png";
+        QTest::newRow("a function's result") << int(SpecialSensorFunction) << ":/images/History/Function_normal.png";
+        QTest::newRow("typed in by hand") << int(SpecialSensorManualX) << ":/images/Sensors/general_icon.png";
+    }
+    void theXStripsIconTellsWhatXIs()
+    {
+        QFETCH(int, xKind);
+        QFETCH(QString, icon);
+        GraphFixture f;
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
+        const int yKey = f.AddSeries({3, 1, 4, 1});
+        if (xKind < 0)
+            graph->AddPlot(GraphFixture::Plot(yKey, 0, 5));
+        else
+            graph->setFourierGraph(yKey, f.AddSeries({0, 0.5, 1, 1.5}, 0.0, xKind));
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->Axes().PlotRect();
+        QImage drawn;
+        for (const RecordedItem& item : device.Items())
+            if (item.kind == RecordedItem::Picture && item.rect.top() == area.bottom() + 5)
+                drawn = item.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, QImage(icon).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 };
 
 QTEST_MAIN(AxesTest)
