@@ -242,8 +242,10 @@ void PagesAheadTest::takersOnManyThreadsGetWholeChunksOfTheirOwn()
 void PagesAheadTest::aStockEndedWhileChunksAreMadeWaitsForThem()
 {
     // The chunks still being made are the stock's until they are ready: ended
-    // early, it waits for them and gives them back (the address sanitizer
-    // reports a chunk made into a stock that is gone, or one never given back).
+    // early, it waits for them and gives them back. A stock that did not wait
+    // would have them made into memory already given back, which leaves the
+    // thread that makes them astray (the wait for a later stock below then
+    // fails) or is reported by the address sanitizer.
     for (int round = 0; round < 5; ++round) {
         auto ahead = std::make_unique<CChunksAhead>(std::chrono::minutes(1));
         ahead->Make(size_t(1) << 20, 16);
