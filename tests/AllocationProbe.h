@@ -7,6 +7,8 @@
 // stand in for the C library's). Include in one source file of a test program
 // only.
 
+#include "SanitizedBuild.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -24,16 +26,7 @@ inline void Note(std::size_t bytes)
 }
 } // namespace AllocationProbeState
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define VELMO_PROBE_WITH_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VELMO_PROBE_WITH_SANITIZER 1
-#endif
-
-#ifdef VELMO_PROBE_WITH_SANITIZER
+#ifdef VELMO_SANITIZED
 // Declared here: GCC's runtime has the hook, but GCC ships no header for it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(
     void (*onMalloc)(const volatile void*, std::size_t), void (*onFree)(const volatile void*));

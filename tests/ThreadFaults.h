@@ -1,18 +1,10 @@
 #pragma once
 
 // The page faults the calling thread has taken, for tests of memory that must
-// come with its pages in place. A sanitizer keeps records of the memory a
-// program writes, which fault in at the first write: VELMO_SANITIZED tells
-// such a build.
+// come with its pages in place; not in a sanitized build (VELMO_SANITIZED),
+// whose own records of the memory fault in at the first write.
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define VELMO_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VELMO_SANITIZED 1
-#endif
+#include "SanitizedBuild.h"
 
 #include <QtGlobal>
 
