@@ -696,25 +696,27 @@ namespace {
 constexpr int Digits = 4;
 constexpr int Buckets = 1 << 16;
 
-// Sorts entries by their key, stably, with spare room for as many entries
+// Sorts entries by keyOf(entry), stably, with spare room for as many entries
 // and counts for Digits * Buckets. O(n) for long lists: a radix sort.
-template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, int* counts)
+template <typename Entry, typename KeyOf> void SortByKey(Entry* entries, int n, Entry* spare, int* counts, KeyOf keyOf)
 {
     if (n < 256) {
-        std::stable_sort(entries, entries + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::stable_sort(entries, entries + n, [keyOf](const Entry& a, const Entry& b) { return keyOf(a) < keyOf(b); });
         return;
     }
     // Least significant 16-bit digit first; each pass is stable, so the
     // whole is. A digit that all keys share costs only its count.
     std::memset(counts, 0, sizeof(int) * Digits * Buckets);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const quint64 key = keyOf(entries[i]);
         for (int d = 0; d < Digits; ++d)
-            ++counts[d * Buckets + int((entries[i].key >> (16 * d)) & 0xffff)];
+            ++counts[d * Buckets + int((key >> (16 * d)) & 0xffff)];
+    }
     Entry* from = entries;
     Entry* to = spare;
     for (int d = 0; d < Digits; ++d) {
         int* count = counts + d * Buckets;
-        if (count[int((from[0].key >> (16 * d)) & 0xffff)] == n)
+        if (count[int((keyOf(from[0]) >> (16 * d)) & 0xffff)] == n)
             continue;
         int position = 0;
         for (int b = 0; b < Buckets; ++b) {
@@ -723,7 +725,7 @@ template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, in
             position += c;
         }
         for (int i = 0; i < n; ++i)
-            to[count[int((from[i].key >> (16 * d)) & 0xffff)]++] = from[i];
+            to[count[int((keyOf(from[i]) >> (16 * d)) & 0xffff)]++] = from[i];
         std::swap(from, to);
     }
     if (from != entries)
@@ -731,24 +733,22 @@ template <typename Entry> void SortByKey(Entry* entries, int n, Entry* spare, in
 }
 
 // The room a sort of up to n entries works in: the entries, as many spare
-// ones, the radix passes' counts and extraInts ints for the caller's own use.
-// A long sort's room is kept from sort to sort (CKeptMemory::Shared), so a
-// pairing done again faults in no fresh page; where no such room can be had,
-// and for short sorts (which need no spare entries), it comes from the heap.
+// ones and the radix passes' counts. A long sort's room is kept from sort to
+// sort (CKeptMemory::Shared), so a pairing done again faults in no fresh
+// page; where no such room can be had, and for short sorts (which need no
+// spare entries), it comes from the heap.
 template <typename Entry> class SortRoom
 {
 public:
-    explicit SortRoom(int n, int extraInts = 0)
+    explicit SortRoom(int n)
     {
         n = qMax(n, 1);
-        const size_t extraBytes = size_t(qMax(extraInts, 0)) * sizeof(int);
         if (n < 256) {
-            m_Heap.reset(new char[size_t(n) * sizeof(Entry) + extraBytes]);
+            m_Heap.reset(new char[size_t(n) * sizeof(Entry)]);
             entries = reinterpret_cast<Entry*>(m_Heap.get());
-            extra = reinterpret_cast<int*>(entries + n);
             return;
         }
-        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets + extraBytes;
+        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets;
         m_Block = CKeptMemory::Shared().Take(bytes);
         char* room = m_Block ? m_Block.As<char>() : nullptr;
         if (!room) {
@@ -758,25 +758,23 @@ public:
         entries = reinterpret_cast<Entry*>(room);
         spare = entries + n;
         counts = reinterpret_cast<int*>(spare + n);
-        extra = counts + Digits * Buckets;
     }
-    void Sort(int count)
+    template <typename KeyOf> void Sort(int count, KeyOf keyOf)
     {
-        if (!InKeyOrder(count))
-            SortByKey(entries, count, spare, counts);
+        if (!InKeyOrder(count, keyOf))
+            SortByKey(entries, count, spare, counts, keyOf);
     }
 
     Entry* entries = nullptr;
-    Entry* spare = nullptr; // null for a short sort; free again after Sort
+    Entry* spare = nullptr; // null for a short sort
     int* counts = nullptr;
-    int* extra = nullptr;
 
 private:
     // Results put back into sample order mostly are in order already.
-    bool InKeyOrder(int n) const
+    template <typename KeyOf> bool InKeyOrder(int n, KeyOf keyOf) const
     {
         for (int i = 1; i < n; ++i)
-            if (entries[i - 1].key > entries[i].key)
+            if (keyOf(entries[i - 1]) > keyOf(entries[i]))
                 return false;
         return true;
     }
@@ -784,19 +782,6 @@ private:
     CKeptBlock m_Block;
     std::unique_ptr<char[]> m_Heap;
 };
-
-// The value whose OrderKey is key, or where two values share it (-0 and +0)
-// or NaN's payload is lost, the one at fallback.
-inline double ValueOfKey(quint64 key, const double* fallback)
-{
-    const quint64 sign = quint64(1) << 63;
-    if (key == sign || key == ~quint64(0))
-        return *fallback;
-    const quint64 bits = (key & sign) ? (key & ~sign) : ~key;
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // Sizes an output array to n values that are written whole next: its own
 // room where it has enough (and shares it with no other array), else fresh
@@ -832,7 +817,7 @@ QVector<int> StableSortOrder(const double* keys, int n)
     SortRoom<Entry> room(n);
     for (int i = 0; i < n; ++i)
         room.entries[i] = {OrderKey(keys[i]), i};
-    room.Sort(n);
+    room.Sort(n, [](const Entry& entry) { return entry.key; });
     for (int i = 0; i < n; ++i)
         order[i] = room.entries[i].index;
     return order;
@@ -853,20 +838,22 @@ AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m)
 int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
     QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
 {
-    // Each pair under its X-axis value's key, sorted once, then read out
-    // into the three results, with no unsorted copy in between. The merge is
+    // Each pair with its three values, sorted once by its X-axis value's key,
+    // then read out in order into the three results, with no unsorted copy
+    // in between. The values travel with the sort's passes, which read and
+    // write in long runs: read out through an index instead, every pair
+    // would be fetched from wherever the series lie, a miss of the cache
+    // and the TLB that grows dearer the longer the series are. The merge is
     // PairWithAxis's, over the samples that are present: one whose value is
     // missing is passed over as if it were not there.
     struct Entry {
-        quint64 key;
-        int pair; // the pair's position in series order
-        int axis; // its X-axis sample
+        double axis;
+        double x;
+        double y;
     };
-    static_assert(sizeof(Entry) == 2 * sizeof(double), "a spare entry holds a pair's sample number and value");
     const int most = qMax(qMin(span.last - span.first, m), 0);
-    SortRoom<Entry> room(most, most);
+    SortRoom<Entry> room(most);
     Entry* entries = room.entries;
-    int* sampleOf = room.extra; // the main sample of each pair, ascending
     int count = 0;
     int k = 0;
     for (int j = span.first; j < span.last && k < m; ++j) {
@@ -874,57 +861,25 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
             continue;
         while (k < m && (axisX[k] < x[j] || axisY[k] == NoSampleValue))
             ++k;
-        if (k < m && axisX[k] == x[j]) {
-            entries[count] = {OrderKey(axisY[k]), count, k};
-            sampleOf[count++] = j;
-            ++k;
-        }
+        if (k < m && axisX[k] == x[j])
+            entries[count++] = {axisY[k++], x[j], y[j]};
     }
-    room.Sort(count);
+    room.Sort(count, [](const Entry& entry) { return OrderKey(entry.axis); });
     SizeForWriting(pairedX, count);
     SizeForWriting(pairedAxis, count);
     SizeForWriting(pairedY, count);
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
-    // Shared from here on: written before.
-    const auto keep = [&] {
-        if (size_t(count) * sizeof(double) >= MemoryPages::HugePageBytes)
-            for (const QVector<double>* values : {pairedX, pairedAxis, pairedY})
-                RecycledPairs().Keep(*values);
-    };
-    if (!room.spare) {
-        for (int i = 0; i < count; ++i) {
-            const Entry& e = entries[i];
-            const int j = sampleOf[e.pair];
-            px[i] = x[j];
-            pa[i] = axisY[e.axis];
-            py[i] = y[j];
-        }
-        keep();
-        return count;
-    }
-    // The read-out takes the pairs in X-axis order, which is random in the
-    // series: three values fetched from wherever the series lie would each
-    // miss the cache and, in arrays of 4 KiB pages, the TLB, more so the
-    // longer they are. So the pairs' sample numbers and values are first
-    // laid side by side in the spare entries, read in series order, and the
-    // read-out fetches one line per pair from that kept room of huge pages;
-    // the X-axis value comes back from its key.
-    double* packed = reinterpret_cast<double*>(room.spare);
-    for (int p = 0; p < count; ++p) {
-        const int j = sampleOf[p];
-        packed[2 * p] = x[j];
-        packed[2 * p + 1] = y[j];
-    }
     for (int i = 0; i < count; ++i) {
-        const Entry& e = entries[i];
-        const double* pair = packed + 2 * size_t(e.pair);
-        px[i] = pair[0];
-        pa[i] = ValueOfKey(e.key, axisY + e.axis);
-        py[i] = pair[1];
+        px[i] = entries[i].x;
+        pa[i] = entries[i].axis;
+        py[i] = entries[i].y;
     }
-    keep();
+    // Shared from here on: written before.
+    if (size_t(count) * sizeof(double) >= MemoryPages::HugePageBytes)
+        for (const QVector<double>* values : {pairedX, pairedAxis, pairedY})
+            RecycledPairs().Keep(*values);
     return count;
 }
 
