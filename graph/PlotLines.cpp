@@ -775,6 +775,10 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
             && memo->right == frame.rect.right() && memo->xMin == frame.xMin && memo->xMax == frame.xMax;
         if (!fits) {
             memo->columns.clear();
+            // Room for every column the walk can keep, taken at once: grown
+            // by doubling, a new run's memos were copied and faulted in anew
+            // over its first paints.
+            memo->columns.reserve(rightLimit - leftLimit + 2);
             memo->version = summary.Version();
             memo->start = i;
             memo->left = frame.rect.left();

@@ -1308,6 +1308,7 @@ private slots:
         PlotLineFrame frame
             = Frame(QRect(50, 20, 400, 200), change == "scrolled" ? 2000.0f : 0.0f, 35000.0f, -5.0f, 5.0f, true);
         int count = 4000;
+        const PlotColumnMemo::Column* room = nullptr;
         for (int step = 0; step < 8; ++step) {
             summary.Update(series);
             const int drawn = std::min(count, summary.Count());
@@ -1326,6 +1327,13 @@ private slots:
             // Drawn from what was kept: the columns before the newest ones.
             if (step > 0 && (change == "grow" || change == "y range" || change == "scrolled"))
                 QVERIFY(memo.columns.size() > 50);
+            // Its room holds every column of the area from the first
+            // drawing on: a growing series adds columns without moving it.
+            if (change == "grow") {
+                if (step == 0)
+                    room = memo.columns.constData();
+                QCOMPARE(memo.columns.constData(), room);
+            }
 
             const int have = series.GetSampleCount();
             if (have < y.size()) {
