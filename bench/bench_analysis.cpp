@@ -62,6 +62,9 @@ constexpr int Samples = 1000000;
 constexpr int Pairs = 10000000;
 constexpr int Runs = 7;
 constexpr int SortRuns = 5;
+// The first call at a length takes its working memory and is the slowest:
+// of three runs, the median would be the slower of only two calls after it.
+constexpr int GrowthRuns = 5;
 
 struct Plain;
 
@@ -615,10 +618,11 @@ int main(int argc, char** argv)
     }
 
     // Growth from 10,000,000 to 20,000,000 samples: each function from the
-    // stored series to its result series, 3 runs at each length.
-    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of 3, and the page faults "
-                "of the three calls in turn (goals: each at most 2.5x as long at twice the length; the derivative "
-                "takes no page fault on a repeated call):\n");
+    // stored series to its result series, GrowthRuns runs at each length.
+    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of %d, and the page faults "
+                "of the calls in turn (goals: each at most 2.5x as long at twice the length; the derivative "
+                "takes no page fault on a repeated call):\n",
+        GrowthRuns);
     PrintLoad();
     struct Grown {
         const char* name;
@@ -663,7 +667,7 @@ int main(int argc, char** argv)
         store.GetDataBranch(b)->CopySamples(0, -1, nullptr, &plainB);
         for (auto& times : growthTimes)
             times.clear();
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < GrowthRuns; ++run) {
             QElapsedTimer timer;
             const long plainFaults = MinorFaults();
             timer.start();
