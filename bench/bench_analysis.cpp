@@ -4,7 +4,8 @@
 // the same values held in plain arrays into an output allocated beforehand,
 // timed in turn with it in the same run. The X-Y pairing and sorting of
 // 10,000,000 and of 20,000,000 pairs beside std::stable_sort of their indexes
-// by X value, into output arrays the caller keeps and into fresh ones.
+// by X value, into output arrays the caller keeps and into fresh ones, the
+// two lengths timed in turn in each run.
 // Averaging of 1,000,000 samples with windows from 3 to 100,001 samples beside
 // a plain running-sum average of the same window. Then the growth of four
 // functions (add, averaging, derivative, linear fit) from 10,000,000 to
@@ -423,17 +424,28 @@ int main(int argc, char** argv)
     // at 20 million pairs, beside std::stable_sort of the same pairs' indexes
     // into a vector kept from run to run. SortXY writes into output arrays
     // its caller keeps from call to call, as the indexes are kept, and into
-    // fresh ones.
-    std::printf("\nX-Y pairing and sorting, median (fastest - slowest) of %d, page faults per call the most of the "
-                "repeated calls\n(goals: SortXY within 2x std::stable_sort of the pairs' indexes by X value, at most "
-                "2.5x as long at twice the length):\n",
+    // fresh ones. Each run times both lengths in turn, so the step between
+    // them is taken in one state of the machine: timed one length after the
+    // other, seconds apart, a change of the machine's memory speed between
+    // the two showed as a step of the function's own.
+    std::printf("\nX-Y pairing and sorting, median (fastest - slowest) of %d, the two lengths in turn, page faults per "
+                "call the most of the repeated calls\n(goals: SortXY within 2x std::stable_sort of the pairs' indexes "
+                "by X value, at most 2.5x as long at twice the length):\n",
         SortRuns);
     PrintLoad();
-    QVector<double> mainX;
-    QVector<double> mainY;
-    QVector<double> axisX;
-    QVector<double> axisY;
-    struct Sorted {
+    struct Pairing {
+        QVector<double> mainX;
+        QVector<double> mainY;
+        QVector<double> axisX;
+        QVector<double> axisY;
+        std::vector<int> indexes;
+        QVector<double> numbers; // the caller's kept arrays
+        QVector<double> xValues;
+        QVector<double> yValues;
+        int pairs = 0;
+        std::vector<double> keptTimes;
+        std::vector<double> freshTimes;
+        std::vector<double> stableTimes;
         RepeatFigures kept;
         RepeatFigures fresh;
         RepeatFigures stable;
@@ -441,66 +453,60 @@ int main(int argc, char** argv)
         long freshFaults = 0;
         long stableFaults = 0;
     };
-    Sorted sorted[2];
+    Pairing sorted[2];
     const int pairLengths[] = {Pairs, 2 * Pairs};
     for (int l = 0; l < 2; ++l) {
         const int length = pairLengths[l];
+        Pairing& s = sorted[l];
         QRandomGenerator random(4);
-        mainX.resize(length);
-        mainY.resize(length);
-        axisX.clear();
-        axisY.clear();
-        axisX.reserve(length);
-        axisY.reserve(length);
+        s.mainX.resize(length);
+        s.mainY.resize(length);
+        s.axisX.reserve(length);
+        s.axisY.reserve(length);
         for (int i = 0; i < length; ++i) {
-            mainX[i] = i;
-            mainY[i] = random.generateDouble();
+            s.mainX[i] = i;
+            s.mainY[i] = random.generateDouble();
             if (i % 100 != 99) {
-                axisX.append(i);
-                axisY.append(std::floor(random.generateDouble() * 1e6)); // equal values occur
+                s.axisX.append(i);
+                s.axisY.append(std::floor(random.generateDouble() * 1e6)); // equal values occur
             }
         }
-        std::vector<double> keptTimes;
-        std::vector<double> freshTimes;
-        std::vector<double> stableTimes;
-        std::vector<int> indexes(size_t(axisY.size()));
-        QVector<double> numbers;
-        QVector<double> xValues;
-        QVector<double> yValues;
-        Sorted& s = sorted[l];
-        int pairs = 0;
-        for (int run = 0; run < SortRuns; ++run) {
+        s.indexes.resize(size_t(s.axisY.size()));
+    }
+    for (int run = 0; run < SortRuns; ++run) {
+        for (Pairing& s : sorted) {
             QElapsedTimer timer;
             long faults = MinorFaults();
             timer.start();
-            std::iota(indexes.begin(), indexes.end(), 0);
-            const double* keys = axisY.constData();
-            std::stable_sort(indexes.begin(), indexes.end(), [keys](int a, int b) { return keys[a] < keys[b]; });
-            stableTimes.push_back(Milliseconds(timer));
+            std::iota(s.indexes.begin(), s.indexes.end(), 0);
+            const double* keys = s.axisY.constData();
+            std::stable_sort(s.indexes.begin(), s.indexes.end(), [keys](int a, int b) { return keys[a] < keys[b]; });
+            s.stableTimes.push_back(Milliseconds(timer));
             if (run > 0)
                 s.stableFaults = std::max(s.stableFaults, MinorFaults() - faults);
             faults = MinorFaults();
             timer.start();
-            pairs = CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues);
-            keptTimes.push_back(Milliseconds(timer));
+            s.pairs = CFunctions::SortXY(s.mainY, s.mainX, s.axisY, s.axisX, s.numbers, s.xValues, s.yValues);
+            s.keptTimes.push_back(Milliseconds(timer));
             if (run > 0)
                 s.keptFaults = std::max(s.keptFaults, MinorFaults() - faults);
-            {
-                QVector<double> freshNumbers;
-                QVector<double> freshX;
-                QVector<double> freshY;
-                faults = MinorFaults();
-                timer.start();
-                CFunctions::SortXY(mainY, mainX, axisY, axisX, freshNumbers, freshX, freshY);
-                freshTimes.push_back(Milliseconds(timer));
-                if (run > 0)
-                    s.freshFaults = std::max(s.freshFaults, MinorFaults() - faults);
-            }
+            QVector<double> freshNumbers;
+            QVector<double> freshX;
+            QVector<double> freshY;
+            faults = MinorFaults();
+            timer.start();
+            CFunctions::SortXY(s.mainY, s.mainX, s.axisY, s.axisX, freshNumbers, freshX, freshY);
+            s.freshTimes.push_back(Milliseconds(timer));
+            if (run > 0)
+                s.freshFaults = std::max(s.freshFaults, MinorFaults() - faults);
         }
-        s.kept = FiguresOf(keptTimes);
-        s.fresh = FiguresOf(freshTimes);
-        s.stable = FiguresOf(stableTimes);
-        std::printf("  %d pairs (%d paired)\n    std::stable_sort of the indexes by X value        ", length, pairs);
+    }
+    for (Pairing& s : sorted) {
+        s.kept = FiguresOf(s.keptTimes);
+        s.fresh = FiguresOf(s.freshTimes);
+        s.stable = FiguresOf(s.stableTimes);
+        std::printf(
+            "  %d pairs (%d paired)\n    std::stable_sort of the indexes by X value        ", s.mainX.size(), s.pairs);
         PrintFigures(s.stable);
         std::printf("  %7ld faults\n    SortXY, into the caller's kept arrays            ", s.stableFaults);
         PrintFigures(s.kept);
@@ -517,11 +523,12 @@ int main(int argc, char** argv)
         sorted[1].fresh.median / sorted[0].fresh.median,
         sorted[1].fresh.median <= 2.5 * sorted[0].fresh.median ? "met" : "MISSED");
     PrintLoad();
-    // The sorts below on the first 10,000,000 pairs, the same values.
-    mainX.resize(Pairs);
-    mainY.resize(Pairs);
-    axisX.resize(Pairs - Pairs / 100);
-    axisY.resize(axisX.size());
+    // The sorts below on the 10,000,000 pairs; the longer ones go.
+    const QVector<double> mainX = sorted[0].mainX;
+    const QVector<double> mainY = sorted[0].mainY;
+    const QVector<double> axisX = sorted[0].axisX;
+    const QVector<double> axisY = sorted[0].axisY;
+    sorted[1] = Pairing();
 
     std::vector<double> sortTimes;
     for (int run = 0; run < SortRuns; ++run) {
