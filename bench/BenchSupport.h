@@ -132,6 +132,7 @@ public:
                     m_Worst = {nowNs - m_LastTickNs, cpu - m_LastCpuNs, waited - m_LastWaitedNs};
                 }
                 m_WorstCpuNs = std::max(m_WorstCpuNs, cpu - m_LastCpuNs);
+                m_WorstOwnNs = std::max(m_WorstOwnNs, nowNs - m_LastTickNs - (waited - m_LastWaitedNs));
             }
             m_LastTick = now;
             m_LastTickNs = nowNs;
@@ -148,6 +149,10 @@ public:
     void Stop() { m_Timer.stop(); }
     qint64 WorstMs() const { return m_WorstMs; }
     double WorstCpuMs() const { return m_WorstCpuNs / 1e6; }
+    // The longest stretch from tick to tick apart from its waits for a
+    // processor: the thread's own work and what it slept on, which the
+    // machine's other work does not lengthen.
+    double WorstOwnMs() const { return m_WorstOwnNs / 1e6; }
 
     // The worst stall (the ticks around it included), taken apart.
     struct Stall {
@@ -172,6 +177,7 @@ private:
     qint64 m_LastWaitedNs = 0;
     qint64 m_WorstMs = 0;
     qint64 m_WorstCpuNs = 0;
+    qint64 m_WorstOwnNs = 0;
     Stall m_Worst;
 };
 
