@@ -8,8 +8,9 @@
 //   function, from the stored series to its two result series, is printed
 //   beside the same baseline.
 // - The whole function on 10,000,000 and 20,000,000 samples (5 runs each,
-//   3 of the fresh-buffer baseline, 7 of the first transforms), with the
-//   page faults of a call. Done again, beside FFTW with kept
+//   the two lengths in turn in each run, 3 of the fresh-buffer baseline, 7
+//   of the first transforms), with the page faults of a call. Done again,
+//   beside FFTW with kept
 //   buffers and plan (the plain work above) and beside FFTW with fresh
 //   buffers: its input and output arrays allocated, the plan made
 //   (estimated), the samples copied in, the execute and the magnitudes into
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fftw3.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -225,47 +227,68 @@ struct LongFigures {
     QByteArray firstLoad;
 };
 
-// The function done again and its baselines, in this process.
-LongFigures RepeatedFourier(int n, CFunctions& functions, CDataManager& store)
+// The function done again and its baselines, in this process, at each of
+// the lengths: every run times the lengths in turn, so the step from one to
+// the next is taken in one state of the machine. Timed one length after the
+// other, a minute apart, a change of the machine's memory speed between the
+// two showed as a step of the function's own (and of FFTW's beside it).
+std::vector<LongFigures> RepeatedFourier(const std::vector<int>& lengths, CFunctions& functions, CDataManager& store)
 {
-    LongFigures figures;
-    figures.n = n;
-    const QVector<double> y = Signal(n, quint32(n));
-    const int key = StoreSignal(store, y);
-    // Both kept: FFTW's arrays faulted in and its plan made, the function's
-    // first call of this length in this process planning it and taking its
-    // arrays.
-    PlainSpectrum kept(n);
-    kept.Run(y.constData());
+    struct Length {
+        QVector<double> y;
+        int key = 0;
+        std::unique_ptr<PlainSpectrum> kept;
+        std::vector<double> freshTimes;
+        std::vector<double> keptTimes;
+        std::vector<double> repeatedTimes;
+    };
+    std::vector<LongFigures> figures(lengths.size());
+    std::vector<Length> each(lengths.size());
     QElapsedTimer timer;
-    timer.start();
-    WholeFourier(functions, store, key);
-    figures.firstHere = Milliseconds(timer);
-    std::vector<double> freshTimes;
-    std::vector<double> keptTimes;
-    std::vector<double> repeatedTimes;
-    for (int run = 0; run < LongRuns; ++run) {
-        if (run < 3) {
-            timer.start();
-            FreshSpectrum(y.constData(), n, false);
-            freshTimes.push_back(Milliseconds(timer));
-        }
-        long faults = MinorFaults();
+    for (size_t l = 0; l < lengths.size(); ++l) {
+        const int n = lengths[l];
+        Length& length = each[l];
+        figures[l].n = n;
+        length.y = Signal(n, quint32(n));
+        length.key = StoreSignal(store, length.y);
+        // Both kept: FFTW's arrays faulted in and its plan made, the
+        // function's first call of this length in this process planning it
+        // and taking its arrays.
+        length.kept = std::make_unique<PlainSpectrum>(n);
+        length.kept->Run(length.y.constData());
         timer.start();
-        kept.Run(y.constData());
-        keptTimes.push_back(Milliseconds(timer));
-        figures.keptFaults = std::max(figures.keptFaults, MinorFaults() - faults);
-        faults = MinorFaults();
-        timer.start();
-        WholeFourier(functions, store, key);
-        repeatedTimes.push_back(Milliseconds(timer));
-        figures.repeatedFaults = std::max(figures.repeatedFaults, MinorFaults() - faults);
+        WholeFourier(functions, store, length.key);
+        figures[l].firstHere = Milliseconds(timer);
     }
-    store.DeleteDataBranch(key);
-    figures.kept = FiguresOf(keptTimes);
-    figures.repeated = FiguresOf(repeatedTimes);
-    figures.fresh = FiguresOf(freshTimes);
-    figures.load = LoadAverages();
+    for (int run = 0; run < LongRuns; ++run) {
+        for (size_t l = 0; l < lengths.size(); ++l) {
+            Length& length = each[l];
+            LongFigures& f = figures[l];
+            if (run < 3) {
+                timer.start();
+                FreshSpectrum(length.y.constData(), f.n, false);
+                length.freshTimes.push_back(Milliseconds(timer));
+            }
+            long faults = MinorFaults();
+            timer.start();
+            length.kept->Run(length.y.constData());
+            length.keptTimes.push_back(Milliseconds(timer));
+            f.keptFaults = std::max(f.keptFaults, MinorFaults() - faults);
+            faults = MinorFaults();
+            timer.start();
+            WholeFourier(functions, store, length.key);
+            length.repeatedTimes.push_back(Milliseconds(timer));
+            f.repeatedFaults = std::max(f.repeatedFaults, MinorFaults() - faults);
+        }
+    }
+    const QByteArray load = LoadAverages();
+    for (size_t l = 0; l < lengths.size(); ++l) {
+        store.DeleteDataBranch(each[l].key);
+        figures[l].kept = FiguresOf(each[l].keptTimes);
+        figures[l].repeated = FiguresOf(each[l].repeatedTimes);
+        figures[l].fresh = FiguresOf(each[l].freshTimes);
+        figures[l].load = load;
+    }
     return figures;
 }
 
@@ -479,14 +502,15 @@ int main(int argc, char** argv)
     Fourier(1 << 20, functions, store);
     Fourier(1000003, functions, store);
     std::printf("Fourier transform of long series, the whole function from the stored series to its two series, median "
-                "(fastest - slowest) of 5 (3 with fresh buffers, 7 of the first transforms), page faults the most of "
-                "a call\n(goals: done again within 2x FFTW with "
+                "(fastest - slowest) of 5, the two lengths in turn (3 with fresh buffers, 7 of the first transforms), "
+                "page faults the most of a call\n(goals: done again within 2x FFTW with "
                 "kept buffers and plan, and within 2x FFTW with fresh buffers and planning; the first transform of a "
                 "length within 1.5x FFTW with fresh huge-page buffers, planning included; done again at most 2.5x as "
                 "long at twice the length):\n");
     PrintLoad();
-    LongFigures single = RepeatedFourier(10000000, functions, store);
-    LongFigures twice = RepeatedFourier(20000000, functions, store);
+    std::vector<LongFigures> lengths = RepeatedFourier({10000000, 20000000}, functions, store);
+    LongFigures& single = lengths[0];
+    LongFigures& twice = lengths[1];
     FirstFourier(single);
     FirstFourier(twice);
     PrintLongFourier(single);
