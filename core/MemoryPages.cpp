@@ -88,12 +88,20 @@ PagesAhead& Ahead()
 #endif
 
 // Puts in the pages of a chunk from the allocator, those it only shares with
-// its neighbours included: its head and tail are written once.
+// its neighbours included, and writes each page once. A page the kernel has
+// put in can still cost its first writer: a host that enters a guest's pages
+// in tables of its own only at the program's first touch of each (shadow
+// paging) takes some 5 microseconds a page then, which the taker would pay
+// in the middle of its work. The chunk is nobody else's yet, and its values
+// are the taker's to write.
 void PutIn(void* chunk, size_t bytes)
 {
     Prefault(chunk, bytes);
+    // Every 4 KiB: no page is smaller.
+    constexpr size_t Stride = 4096;
     volatile char* bytesOf = static_cast<char*>(chunk);
-    bytesOf[0] = 0;
+    for (size_t at = 0; at < bytes; at += Stride)
+        bytesOf[at] = 0;
     bytesOf[bytes - 1] = 0;
 }
 
