@@ -230,6 +230,19 @@ inline RepeatFigures FiguresOf(std::vector<double> times)
     return figures;
 }
 
+// The median of the ratios of timings taken in pairs, the i-th of each in the
+// same run one after the other: a change of the machine's speed from run to
+// run falls on both of a pair alike, where a ratio of two medians may set a
+// timing of a fast stretch against one of a slow stretch.
+inline double MedianRatio(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(numerators.size(), denominators.size()); ++i)
+        if (denominators[i] > 0.0)
+            ratios.push_back(numerators[i] / denominators[i]);
+    return FiguresOf(ratios).median;
+}
+
 // "12.3 ms (10.1 - 19.8)": the median and the spread, for a table column.
 inline void PrintFigures(const RepeatFigures& figures)
 {

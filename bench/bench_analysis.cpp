@@ -21,11 +21,12 @@
 // touched) and the machine's load, which a fault's cost follows.
 // Goals: each function under 100 ms and within 3x its plain loop; SortXY
 // within 2x the stable sort of indexes at either length and at most 2.5x as
-// long at twice the length; averaging within 3x the running sum whatever the
-// width; no function more than 2.5x as long at twice the length, and the
-// derivative without a page fault once it is repeated; with online functions
-// the run keeps its pace (every series at 100,000 samples per second or more)
-// and the worst GUI latency stays under 50 ms.
+// long at twice the length (the median of the runs' steps); averaging within
+// 3x the running sum whatever the width; no function more than 2.5x as long
+// at twice the length, and the derivative without a page fault once it is
+// repeated; with online functions the run keeps its pace (every series at
+// 100,000 samples per second or more) and the worst GUI latency stays under
+// 50 ms.
 //
 // Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
@@ -516,12 +517,16 @@ int main(int argc, char** argv)
         std::printf("  %7ld faults  %5.2fx %s\n", s.freshFaults, s.fresh.median / s.stable.median,
             s.fresh.median <= 2.0 * s.stable.median ? "met" : "MISSED");
     }
-    std::printf("  at twice the length: std::stable_sort %.2fx (baseline), SortXY into kept arrays %.2fx %s, into "
-                "fresh arrays %.2fx %s\n",
+    // Each run's two lengths are a pair: the step is the median of the
+    // runs' steps.
+    const double stableStep = MedianRatio(sorted[1].stableTimes, sorted[0].stableTimes);
+    const double keptStep = MedianRatio(sorted[1].keptTimes, sorted[0].keptTimes);
+    const double freshStep = MedianRatio(sorted[1].freshTimes, sorted[0].freshTimes);
+    std::printf("  at twice the length, the median of the runs' steps: std::stable_sort %.2fx (baseline), SortXY into "
+                "kept arrays %.2fx %s, into fresh arrays %.2fx %s (the medians' ratios: %.2fx, %.2fx, %.2fx)\n",
+        stableStep, keptStep, keptStep <= 2.5 ? "met" : "MISSED", freshStep, freshStep <= 2.5 ? "met" : "MISSED",
         sorted[1].stable.median / sorted[0].stable.median, sorted[1].kept.median / sorted[0].kept.median,
-        sorted[1].kept.median <= 2.5 * sorted[0].kept.median ? "met" : "MISSED",
-        sorted[1].fresh.median / sorted[0].fresh.median,
-        sorted[1].fresh.median <= 2.5 * sorted[0].fresh.median ? "met" : "MISSED");
+        sorted[1].fresh.median / sorted[0].fresh.median);
     PrintLoad();
     // The sorts below on the 10,000,000 pairs; the longer ones go.
     const QVector<double> mainX = sorted[0].mainX;

@@ -15,11 +15,11 @@
 //   buffers: its input and output arrays allocated, the plan made
 //   (estimated), the samples copied in, the execute and the magnitudes into
 //   a fresh output, all freed after. Goals: within 2x of each, and at most
-//   2.5x as long at twice the length. The first transform of a length, in a
-//   process of its own (the benchmark started again with --first), beside
-//   FFTW with fresh buffers that ask for huge pages, planning included, each
-//   in a process of its own in turn, once both lengths' repeated calls are
-//   timed. Goal: within 1.5x.
+//   2.5x as long at twice the length (the median of the runs' steps). The
+//   first transform of a length, in a process of its own (the benchmark
+//   started again with --first), beside FFTW with fresh buffers that ask for
+//   huge pages, planning included, each in a process of its own in turn,
+//   once both lengths' repeated calls are timed. Goal: within 1.5x.
 // - Each curve fit of a stored series of 10,000,000 samples, from reading the
 //   range to the fitted curve series, beside a plain normal-equations pass of
 //   the same model over the same values in plain arrays (the sums, the
@@ -214,6 +214,8 @@ struct LongFigures {
     int n = 0;
     RepeatFigures kept; // FFTW with kept buffers and plan
     RepeatFigures repeated; // the whole function, done again
+    std::vector<double> keptTimes; // run by run
+    std::vector<double> repeatedTimes;
     RepeatFigures fresh; // FFTW with fresh buffers, planning included
     long keptFaults = 0;
     long repeatedFaults = 0;
@@ -284,6 +286,8 @@ std::vector<LongFigures> RepeatedFourier(const std::vector<int>& lengths, CFunct
     const QByteArray load = LoadAverages();
     for (size_t l = 0; l < lengths.size(); ++l) {
         store.DeleteDataBranch(each[l].key);
+        figures[l].keptTimes = each[l].keptTimes;
+        figures[l].repeatedTimes = each[l].repeatedTimes;
         figures[l].kept = FiguresOf(each[l].keptTimes);
         figures[l].repeated = FiguresOf(each[l].repeatedTimes);
         figures[l].fresh = FiguresOf(each[l].freshTimes);
@@ -515,10 +519,13 @@ int main(int argc, char** argv)
     FirstFourier(twice);
     PrintLongFourier(single);
     PrintLongFourier(twice);
-    const double growth = twice.repeated.median / single.repeated.median;
-    std::printf("  at twice the length: FFTW with kept buffers and plan %.2fx (baseline), the function done again "
-                "%.2fx %s\n",
-        twice.kept.median / single.kept.median, growth, growth <= 2.5 ? "met" : "MISSED");
+    // Each run's two lengths are a pair: the step is the median of the
+    // runs' steps.
+    const double growth = MedianRatio(twice.repeatedTimes, single.repeatedTimes);
+    std::printf("  at twice the length, the median of the runs' steps: FFTW with kept buffers and plan %.2fx "
+                "(baseline), the function done again %.2fx %s (the medians' ratios: %.2fx, %.2fx)\n",
+        MedianRatio(twice.keptTimes, single.keptTimes), growth, growth <= 2.5 ? "met" : "MISSED",
+        twice.kept.median / single.kept.median, twice.repeated.median / single.repeated.median);
 
     // A stored series of 10,000,000 samples at 1 kHz starting at 10:00 (X from
     // 36,000,000): a slow rise with a ripple, positive throughout, so every
