@@ -230,17 +230,30 @@ inline RepeatFigures FiguresOf(std::vector<double> times)
     return figures;
 }
 
-// The median of the ratios of timings taken in pairs, the i-th of each in the
-// same run one after the other: a change of the machine's speed from run to
-// run falls on both of a pair alike, where a ratio of two medians may set a
-// timing of a fast stretch against one of a slow stretch.
-inline double MedianRatio(const std::vector<double>& numerators, const std::vector<double>& denominators)
+// The ratios of timings taken in pairs, the i-th of each in the same run one
+// after the other, run by run.
+inline std::vector<double> PairRatios(const std::vector<double>& numerators, const std::vector<double>& denominators)
 {
     std::vector<double> ratios;
     for (size_t i = 0; i < std::min(numerators.size(), denominators.size()); ++i)
         if (denominators[i] > 0.0)
             ratios.push_back(numerators[i] / denominators[i]);
-    return FiguresOf(ratios).median;
+    return ratios;
+}
+
+// Their median: a change of the machine's speed from run to run falls on
+// both of a pair alike, where a ratio of two medians may set a timing of a
+// fast stretch against one of a slow stretch.
+inline double MedianRatio(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    return FiguresOf(PairRatios(numerators, denominators)).median;
+}
+
+// "2.17x 2.21x 2.05x": ratios in turn, for a line of figures.
+inline void PrintRatios(const std::vector<double>& ratios)
+{
+    for (size_t i = 0; i < ratios.size(); ++i)
+        std::printf("%s%.2fx", i ? " " : "", ratios[i]);
 }
 
 // "12.3 ms (10.1 - 19.8)": the median and the spread, for a table column.

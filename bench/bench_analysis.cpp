@@ -527,6 +527,13 @@ int main(int argc, char** argv)
         stableStep, keptStep, keptStep <= 2.5 ? "met" : "MISSED", freshStep, freshStep <= 2.5 ? "met" : "MISSED",
         sorted[1].stable.median / sorted[0].stable.median, sorted[1].kept.median / sorted[0].kept.median,
         sorted[1].fresh.median / sorted[0].fresh.median);
+    std::printf("  the runs' steps in turn: std::stable_sort ");
+    PrintRatios(PairRatios(sorted[1].stableTimes, sorted[0].stableTimes));
+    std::printf("; SortXY into kept arrays ");
+    PrintRatios(PairRatios(sorted[1].keptTimes, sorted[0].keptTimes));
+    std::printf("; into fresh arrays ");
+    PrintRatios(PairRatios(sorted[1].freshTimes, sorted[0].freshTimes));
+    std::printf("\n");
     PrintLoad();
     // The sorts below on the 10,000,000 pairs; the longer ones go.
     const QVector<double> mainX = sorted[0].mainX;

@@ -526,6 +526,11 @@ int main(int argc, char** argv)
                 "(baseline), the function done again %.2fx %s (the medians' ratios: %.2fx, %.2fx)\n",
         MedianRatio(twice.keptTimes, single.keptTimes), growth, growth <= 2.5 ? "met" : "MISSED",
         twice.kept.median / single.kept.median, twice.repeated.median / single.repeated.median);
+    std::printf("  the runs' steps in turn: FFTW with kept buffers and plan ");
+    PrintRatios(PairRatios(twice.keptTimes, single.keptTimes));
+    std::printf("; the function done again ");
+    PrintRatios(PairRatios(twice.repeatedTimes, single.repeatedTimes));
+    std::printf("\n");
 
     // A stored series of 10,000,000 samples at 1 kHz starting at 10:00 (X from
     // 36,000,000): a slow rise with a ripple, positive throughout, so every
