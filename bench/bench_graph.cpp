@@ -812,7 +812,9 @@ int main(int argc, char** argv)
         // time or time blocked that the others lack. The goal is judged on
         // the stalls apart from their waits for a processor: those come from
         // the machine's other work (the stressors beside the benchmark), in
-        // any run alike.
+        // any run alike. A first run just like the others is still the
+        // longest of them all once in as many rounds as there are runs: the
+        // more runs after it, the rarer such a miss.
         if (stalls.size() > 1) {
             std::vector<double> later[4];
             for (size_t k = 1; k < stalls.size(); ++k) {
@@ -831,8 +833,8 @@ int main(int argc, char** argv)
                 FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median, laterStalls.slowest);
             std::printf("  apart from waits for a processor, the first followed run's longest stall %.1f ms; the runs "
                         "after it: median %.1f ms, the longest %.1f ms   (goal: the first run like the others, no "
-                        "longer than the longest of them: %s)\n",
-                ownStalls.front(), laterOwn.median, laterOwn.slowest,
+                        "longer than the longest of the %d of them: %s)\n",
+                ownStalls.front(), laterOwn.median, laterOwn.slowest, int(ownStalls.size()) - 1,
                 ownStalls.front() <= laterOwn.slowest ? "met" : "MISSED");
         }
         std::printf("  the last followed run: graph-live-run.png\n");
