@@ -518,21 +518,30 @@ int main(int argc, char** argv)
             s.fresh.median <= 2.0 * s.stable.median ? "met" : "MISSED");
     }
     // Each run's two lengths are a pair: the step is the median of the
-    // runs' steps.
-    const double stableStep = MedianRatio(sorted[1].stableTimes, sorted[0].stableTimes);
-    const double keptStep = MedianRatio(sorted[1].keptTimes, sorted[0].keptTimes);
-    const double freshStep = MedianRatio(sorted[1].freshTimes, sorted[0].freshTimes);
+    // runs' steps. The first run's calls take their memory afresh (which
+    // the slowest figures above show): its step is left out.
+    const auto afterFirst = [](const std::vector<double>& times) {
+        return std::vector<double>(times.begin() + std::min<size_t>(1, times.size()), times.end());
+    };
+    const std::vector<double> steps[3] = {
+        PairRatios(afterFirst(sorted[1].stableTimes), afterFirst(sorted[0].stableTimes)),
+        PairRatios(afterFirst(sorted[1].keptTimes), afterFirst(sorted[0].keptTimes)),
+        PairRatios(afterFirst(sorted[1].freshTimes), afterFirst(sorted[0].freshTimes)),
+    };
+    const double stableStep = FiguresOf(steps[0]).median;
+    const double keptStep = FiguresOf(steps[1]).median;
+    const double freshStep = FiguresOf(steps[2]).median;
     std::printf("  at twice the length, the median of the runs' steps: std::stable_sort %.2fx (baseline), SortXY into "
                 "kept arrays %.2fx %s, into fresh arrays %.2fx %s (the medians' ratios: %.2fx, %.2fx, %.2fx)\n",
         stableStep, keptStep, keptStep <= 2.5 ? "met" : "MISSED", freshStep, freshStep <= 2.5 ? "met" : "MISSED",
         sorted[1].stable.median / sorted[0].stable.median, sorted[1].kept.median / sorted[0].kept.median,
         sorted[1].fresh.median / sorted[0].fresh.median);
-    std::printf("  the runs' steps in turn: std::stable_sort ");
-    PrintRatios(PairRatios(sorted[1].stableTimes, sorted[0].stableTimes));
+    std::printf("  the steps of the runs after the first, in turn: std::stable_sort ");
+    PrintRatios(steps[0]);
     std::printf("; SortXY into kept arrays ");
-    PrintRatios(PairRatios(sorted[1].keptTimes, sorted[0].keptTimes));
+    PrintRatios(steps[1]);
     std::printf("; into fresh arrays ");
-    PrintRatios(PairRatios(sorted[1].freshTimes, sorted[0].freshTimes));
+    PrintRatios(steps[2]);
     std::printf("\n");
     PrintLoad();
     // The sorts below on the 10,000,000 pairs; the longer ones go.
