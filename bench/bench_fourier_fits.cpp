@@ -232,7 +232,7 @@ struct LongFigures {
 // The function done again and its baselines, in this process, at each of
 // the lengths: every run times the lengths in turn, so the step from one to
 // the next is taken in one state of the machine. Timed one length after the
-// other, a minute apart, a change of the machine's memory speed between the
+// other, seconds apart, a change of the machine's memory speed between the
 // two showed as a step of the function's own (and of FFTW's beside it).
 std::vector<LongFigures> RepeatedFourier(const std::vector<int>& lengths, CFunctions& functions, CDataManager& store)
 {
@@ -241,8 +241,6 @@ std::vector<LongFigures> RepeatedFourier(const std::vector<int>& lengths, CFunct
         int key = 0;
         std::unique_ptr<PlainSpectrum> kept;
         std::vector<double> freshTimes;
-        std::vector<double> keptTimes;
-        std::vector<double> repeatedTimes;
     };
     std::vector<LongFigures> figures(lengths.size());
     std::vector<Length> each(lengths.size());
@@ -274,22 +272,20 @@ std::vector<LongFigures> RepeatedFourier(const std::vector<int>& lengths, CFunct
             long faults = MinorFaults();
             timer.start();
             length.kept->Run(length.y.constData());
-            length.keptTimes.push_back(Milliseconds(timer));
+            f.keptTimes.push_back(Milliseconds(timer));
             f.keptFaults = std::max(f.keptFaults, MinorFaults() - faults);
             faults = MinorFaults();
             timer.start();
             WholeFourier(functions, store, length.key);
-            length.repeatedTimes.push_back(Milliseconds(timer));
+            f.repeatedTimes.push_back(Milliseconds(timer));
             f.repeatedFaults = std::max(f.repeatedFaults, MinorFaults() - faults);
         }
     }
     const QByteArray load = LoadAverages();
     for (size_t l = 0; l < lengths.size(); ++l) {
         store.DeleteDataBranch(each[l].key);
-        figures[l].keptTimes = each[l].keptTimes;
-        figures[l].repeatedTimes = each[l].repeatedTimes;
-        figures[l].kept = FiguresOf(each[l].keptTimes);
-        figures[l].repeated = FiguresOf(each[l].repeatedTimes);
+        figures[l].kept = FiguresOf(figures[l].keptTimes);
+        figures[l].repeated = FiguresOf(figures[l].repeatedTimes);
         figures[l].fresh = FiguresOf(each[l].freshTimes);
         figures[l].load = load;
     }
