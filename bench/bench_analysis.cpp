@@ -10,7 +10,8 @@
 // a plain running-sum average of the same window. Then the growth of four
 // functions (add, averaging, derivative, linear fit) from 10,000,000 to
 // 20,000,000 samples, beside the growth of a plain loop adding two arrays
-// into a fresh output: linear work takes twice as long at twice the length.
+// into a fresh output, the two lengths timed in turn in each run: linear
+// work takes twice as long at twice the length.
 // Then the online functions during a live run of the simulated wireless
 // logger: 4 series streamed back to back at 100,000 samples per second, once
 // without online functions (the baseline) and once with 4 of them (linear,
@@ -23,10 +24,10 @@
 // within 2x the stable sort of indexes at either length and at most 2.5x as
 // long at twice the length (the median of the runs' steps); averaging within
 // 3x the running sum whatever the width; no function more than 2.5x as long
-// at twice the length, and the derivative without a page fault once it is
-// repeated; with online functions the run keeps its pace (every series at
-// 100,000 samples per second or more) and the worst GUI latency stays under
-// 50 ms.
+// at twice the length (the median of the runs' steps), and the derivative
+// without a page fault once it is repeated; with online functions the run
+// keeps its pace (every series at 100,000 samples per second or more) and
+// the worst GUI latency stays under 50 ms.
 //
 // Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
@@ -64,9 +65,9 @@ constexpr int Samples = 1000000;
 constexpr int Pairs = 10000000;
 constexpr int Runs = 7;
 constexpr int SortRuns = 5;
-// The first call at a length takes its working memory and is the slowest:
-// of three runs, the median would be the slower of only two calls after it.
-constexpr int GrowthRuns = 5;
+// The first run takes the functions' working memory and is the slowest; its
+// step is left out, and the median of the five after it is a timing's own.
+constexpr int GrowthRuns = 6;
 
 struct Plain;
 
@@ -646,10 +647,15 @@ int main(int argc, char** argv)
     }
 
     // Growth from 10,000,000 to 20,000,000 samples: each function from the
-    // stored series to its result series, GrowthRuns runs at each length.
-    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, median (fastest - slowest) of %d, and the page faults "
-                "of the calls in turn (goals: each at most 2.5x as long at twice the length; the derivative "
-                "takes no page fault on a repeated call):\n",
+    // stored series to its result series. Each run times the two lengths in
+    // turn and the step is the median of the runs' steps, as for the
+    // pairing: timed one length after the other, a slow stretch of the
+    // machine's memory during the longer length alone showed as a step of
+    // the function's own. The first run's calls take their working memory:
+    // its step is left out.
+    std::printf("\nGrowth from 10,000,000 to 20,000,000 samples, the two lengths in turn, median (fastest - slowest) "
+                "of %d, and the page faults of the calls in turn (goals: each at most 2.5x as long at twice the "
+                "length, the median of the runs' steps; the derivative takes no page fault on a repeated call):\n",
         GrowthRuns);
     PrintLoad();
     struct Grown {
@@ -677,81 +683,100 @@ int main(int argc, char** argv)
                     FunctionIdLinearFit, a, false, -1, -1, -1, false, -1, 1, 1, 0, QString(), QString(), 2);
             }},
     };
-    const int lengths[] = {10000000, 20000000};
-    std::vector<std::vector<double>> growthTimes(size_t(grown.size() + 1));
-    std::vector<RepeatFigures> growth[2] = {std::vector<RepeatFigures>(grown.size() + 1), std::vector<RepeatFigures>(grown.size() + 1)};
-    // The page faults of each call in turn: the first takes its working
-    // memory, the ones after it should find it kept.
-    std::vector<std::vector<long>> growthFaults[2]
-        = {std::vector<std::vector<long>>(grown.size() + 1), std::vector<std::vector<long>>(grown.size() + 1)};
-    for (int l = 0; l < 2; ++l) {
-        const int n = lengths[l];
-        const int a = AddSignal(store, n, 2.0, 11);
-        const int b = AddSignal(store, n, 3.0, 12);
-        // The plain loop: two arrays added into a fresh output.
+    // One length's sources and timings; row 0 is the plain loop.
+    struct GrowthLength {
+        int length = 0;
+        int a = -1;
+        int b = -1;
         QVector<double> plainA;
         QVector<double> plainB;
-        store.GetDataBranch(a)->CopySamples(0, -1, nullptr, &plainA);
-        store.GetDataBranch(b)->CopySamples(0, -1, nullptr, &plainB);
-        for (auto& times : growthTimes)
-            times.clear();
-        for (int run = 0; run < GrowthRuns; ++run) {
+        std::vector<std::vector<double>> times;
+        // The page faults of each call in turn: the first takes its working
+        // memory, the ones after it should find it kept.
+        std::vector<std::vector<long>> faults;
+    };
+    GrowthLength growth[2];
+    const int lengths[] = {10000000, 20000000};
+    for (int l = 0; l < 2; ++l) {
+        GrowthLength& at = growth[l];
+        at.length = lengths[l];
+        at.a = AddSignal(store, at.length, 2.0, 11);
+        at.b = AddSignal(store, at.length, 3.0, 12);
+        store.GetDataBranch(at.a)->CopySamples(0, -1, nullptr, &at.plainA);
+        store.GetDataBranch(at.b)->CopySamples(0, -1, nullptr, &at.plainB);
+        at.times.resize(size_t(grown.size() + 1));
+        at.faults.resize(size_t(grown.size() + 1));
+    }
+    for (int run = 0; run < GrowthRuns; ++run) {
+        for (GrowthLength& at : growth) {
+            const size_t n = size_t(at.length);
             QElapsedTimer timer;
             const long plainFaults = MinorFaults();
             timer.start();
             {
-                std::vector<double> sum(static_cast<size_t>(n));
-                const double* x = plainA.constData();
-                const double* y = plainB.constData();
-                for (size_t i = 0; i < size_t(n); ++i)
+                // The plain loop: two arrays added into a fresh output.
+                std::vector<double> sum(n);
+                const double* x = at.plainA.constData();
+                const double* y = at.plainB.constData();
+                for (size_t i = 0; i < n; ++i)
                     sum[i] = x[i] + y[i];
-                volatile double keep = sum[size_t(n) / 2];
+                volatile double keep = sum[n / 2];
                 Q_UNUSED(keep);
             }
-            growthTimes[0].push_back(Milliseconds(timer));
-            growthFaults[l][0].push_back(MinorFaults() - plainFaults);
+            at.times[0].push_back(Milliseconds(timer));
+            at.faults[0].push_back(MinorFaults() - plainFaults);
             for (int g = 0; g < grown.size(); ++g) {
                 const long faults = MinorFaults();
                 timer.start();
-                CDataBranch* result = grown.at(g).run(a, b);
-                growthTimes[size_t(g) + 1].push_back(Milliseconds(timer));
-                growthFaults[l][size_t(g) + 1].push_back(MinorFaults() - faults);
+                CDataBranch* result = grown.at(g).run(at.a, at.b);
+                at.times[size_t(g) + 1].push_back(Milliseconds(timer));
+                at.faults[size_t(g) + 1].push_back(MinorFaults() - faults);
                 if (result)
                     store.DeleteDataBranch(result->Key());
             }
         }
-        for (size_t g = 0; g < growthTimes.size(); ++g)
-            growth[l][g] = FiguresOf(growthTimes[g]);
-        store.DeleteDataBranch(a);
-        store.DeleteDataBranch(b);
+    }
+    for (const GrowthLength& at : growth) {
+        store.DeleteDataBranch(at.a);
+        store.DeleteDataBranch(at.b);
     }
     int growthGoals = 0;
     for (int g = 0; g <= grown.size(); ++g) {
+        const size_t row = size_t(g);
         const char* name = g == 0 ? "plain loop: two arrays added" : grown.at(g - 1).name;
-        const double ratio = growth[1][g].median / growth[0][g].median;
+        const RepeatFigures shorter = FiguresOf(growth[0].times[row]);
+        const RepeatFigures longer = FiguresOf(growth[1].times[row]);
+        const auto afterFirst = [](const std::vector<double>& times) {
+            return std::vector<double>(times.begin() + std::min<size_t>(1, times.size()), times.end());
+        };
+        const std::vector<double> steps
+            = PairRatios(afterFirst(growth[1].times[row]), afterFirst(growth[0].times[row]));
+        const double step = FiguresOf(steps).median;
         std::printf("  %-30s 1e7 ", name);
-        PrintFigures(growth[0][g]);
-        PrintFaults(growthFaults[0][size_t(g)]);
+        PrintFigures(shorter);
+        PrintFaults(growth[0].faults[row]);
         std::printf("  2e7 ");
-        PrintFigures(growth[1][g]);
-        PrintFaults(growthFaults[1][size_t(g)]);
-        if (g == 0) {
-            std::printf("  %5.2fx (baseline)\n", ratio);
-            continue;
-        }
-        bool met = ratio <= 2.5;
-        std::printf("  %5.2fx %s", ratio, ratio <= 2.5 ? "met" : "MISSED");
-        if (std::strcmp(grown.at(g - 1).name, "Derivative") == 0) {
+        PrintFigures(longer);
+        PrintFaults(growth[1].faults[row]);
+        bool met = step <= 2.5;
+        if (g == 0)
+            std::printf("  %5.2fx (baseline)", step);
+        else
+            std::printf("  %5.2fx %s", step, met ? "met" : "MISSED");
+        if (g > 0 && std::strcmp(grown.at(g - 1).name, "Derivative") == 0) {
             // The calls after the first at either length.
             long repeated = 0;
-            for (const auto& faults : growthFaults)
-                for (size_t call = 1; call < faults[size_t(g)].size(); ++call)
-                    repeated += faults[size_t(g)][call];
+            for (const GrowthLength& at : growth)
+                for (size_t call = 1; call < at.faults[row].size(); ++call)
+                    repeated += at.faults[row][call];
             met = met && repeated == 0;
             std::printf(", no page fault once repeated %s", repeated == 0 ? "met" : "MISSED");
         }
-        std::printf("\n");
-        growthGoals += met ? 1 : 0;
+        std::printf("\n%36s(the runs' steps after the first: ", "");
+        PrintRatios(steps);
+        std::printf("; the medians' ratio %.2fx)\n", longer.median / shorter.median);
+        if (g > 0)
+            growthGoals += met ? 1 : 0;
     }
     std::printf("  goals met by %d of %d functions\n", growthGoals, grown.size());
 
