@@ -65,8 +65,8 @@ constexpr int Samples = 1000000;
 constexpr int Pairs = 10000000;
 constexpr int Runs = 7;
 constexpr int SortRuns = 5;
-// The first run takes the functions' working memory and is the slowest; its
-// step is left out, and the median of the five after it is a timing's own.
+// The first run takes the functions' working memory and is the slowest, so
+// its step is left out; the median of the five steps after it is one run's.
 constexpr int GrowthRuns = 6;
 
 struct Plain;
