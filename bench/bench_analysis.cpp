@@ -199,6 +199,16 @@ double Milliseconds(const QElapsedTimer& timer)
 }
 
 // " 1234/0/0 faults": the page faults of calls in turn.
+// The steps at twice the length of the runs after the first, each run
+// timing both lengths: the first run's calls take their memory afresh.
+std::vector<double> StepsAfterFirst(const std::vector<double>& longer, const std::vector<double>& shorter)
+{
+    const auto afterFirst = [](const std::vector<double>& times) {
+        return std::vector<double>(times.begin() + std::min<size_t>(1, times.size()), times.end());
+    };
+    return PairRatios(afterFirst(longer), afterFirst(shorter));
+}
+
 void PrintFaults(const std::vector<long>& faults)
 {
     QByteArray text;
@@ -521,13 +531,10 @@ int main(int argc, char** argv)
     // Each run's two lengths are a pair: the step is the median of the
     // runs' steps. The first run's calls take their memory afresh (which
     // the slowest figures above show): its step is left out.
-    const auto afterFirst = [](const std::vector<double>& times) {
-        return std::vector<double>(times.begin() + std::min<size_t>(1, times.size()), times.end());
-    };
     const std::vector<double> steps[3] = {
-        PairRatios(afterFirst(sorted[1].stableTimes), afterFirst(sorted[0].stableTimes)),
-        PairRatios(afterFirst(sorted[1].keptTimes), afterFirst(sorted[0].keptTimes)),
-        PairRatios(afterFirst(sorted[1].freshTimes), afterFirst(sorted[0].freshTimes)),
+        StepsAfterFirst(sorted[1].stableTimes, sorted[0].stableTimes),
+        StepsAfterFirst(sorted[1].keptTimes, sorted[0].keptTimes),
+        StepsAfterFirst(sorted[1].freshTimes, sorted[0].freshTimes),
     };
     const double stableStep = FiguresOf(steps[0]).median;
     const double keptStep = FiguresOf(steps[1]).median;
@@ -746,11 +753,7 @@ int main(int argc, char** argv)
         const char* name = g == 0 ? "plain loop: two arrays added" : grown.at(g - 1).name;
         const RepeatFigures shorter = FiguresOf(growth[0].times[row]);
         const RepeatFigures longer = FiguresOf(growth[1].times[row]);
-        const auto afterFirst = [](const std::vector<double>& times) {
-            return std::vector<double>(times.begin() + std::min<size_t>(1, times.size()), times.end());
-        };
-        const std::vector<double> steps
-            = PairRatios(afterFirst(growth[1].times[row]), afterFirst(growth[0].times[row]));
+        const std::vector<double> steps = StepsAfterFirst(growth[1].times[row], growth[0].times[row]);
         const double step = FiguresOf(steps).median;
         std::printf("  %-30s 1e7 ", name);
         PrintFigures(shorter);

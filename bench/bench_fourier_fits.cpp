@@ -10,11 +10,10 @@
 // - The whole function on 10,000,000 and 20,000,000 samples (5 runs each,
 //   the two lengths in turn in each run, 3 of the fresh-buffer baseline, 7
 //   of the first transforms), with the page faults of a call. Done again,
-//   beside FFTW with kept
-//   buffers and plan (the plain work above) and beside FFTW with fresh
-//   buffers: its input and output arrays allocated, the plan made
-//   (estimated), the samples copied in, the execute and the magnitudes into
-//   a fresh output, all freed after. Goals: within 2x of each, and at most
+//   beside FFTW with kept buffers and plan (the plain work above) and beside
+//   FFTW with fresh buffers: its input and output arrays allocated, the plan
+//   made (estimated), the samples copied in, the execute and the magnitudes
+//   into a fresh output, all freed after. Goals: within 2x of each, and at most
 //   2.5x as long at twice the length (the median of the runs' steps). The
 //   first transform of a length, in a process of its own (the benchmark
 //   started again with --first), beside FFTW with fresh buffers that ask for
