@@ -1,7 +1,10 @@
 #include "windowbase/PromptService.h"
 
+#include "core/LeftToRightText.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,8 +16,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +53,75 @@ public:
 private:
     QList<QPointer<QProgressDialog>> m_Hidden;
 };
+
+// Qt draws the texts of a box in the program's direction, not the box's own:
+// laid out right to left, the "Look in" box of Qt's own file dialog (where the
+// desktop gives none) would show a folder's leading slash at its far end
+// ("home/mira/Documents/"), and its file-type box a type's patterns turned
+// about ("(pvw (*.pvw"). This style sets such texts apart as left-to-right
+// text, in the box and in its list, as the messages set apart the paths they
+// name; the boxes themselves stay mirrored with the dialog.
+class CIsolatedTextsStyle : public QProxyStyle
+{
+public:
+    // What of a text reads left to right: all of it (a path), or the
+    // patterns that end a file type ("Workspace files (*.pvw)").
+    enum class Part { Whole, Patterns };
+
+    explicit CIsolatedTextsStyle(Part part)
+        : m_Part(part)
+    { }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox isolated = *box;
+            isolated.currentText = Isolated(box->currentText);
+            QProxyStyle::drawControl(element, &isolated, painter, widget);
+        } else if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem isolated = *entry;
+            isolated.text = Isolated(entry->text);
+            QProxyStyle::drawControl(element, &isolated, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+private:
+    QString Isolated(const QString& text) const
+    {
+        if (m_Part == Part::Whole)
+            return LeftToRightIsolate(text);
+        // The patterns hold no bracket of their own.
+        const int patterns = text.lastIndexOf(QLatin1Char('('));
+        if (patterns < 0 || !text.endsWith(QLatin1Char(')')))
+            return text;
+        return text.left(patterns) + LeftToRightIsolate(text.mid(patterns));
+    }
+
+    Part m_Part;
+};
+
+QString RunFileDialog(
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter, QFileDialog::AcceptMode mode)
+{
+    // Made first, so that they outlast the boxes that draw with them.
+    CIsolatedTextsStyle paths(CIsolatedTextsStyle::Part::Whole);
+    CIsolatedTextsStyle types(CIsolatedTextsStyle::Part::Patterns);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.isRightToLeft()) {
+        for (const auto& [box, style] :
+            {std::pair {QStringLiteral("lookInCombo"), &paths}, std::pair {QStringLiteral("fileTypeCombo"), &types}})
+            if (auto* combo = dialog.findChild<QComboBox*>(box))
+                combo->setStyle(style);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 
 } // namespace
 
@@ -177,13 +253,13 @@ QMessageBox::StandardButton CPromptService::ShowMessage(QWidget* parent, QMessag
 QString CPromptService::ShowOpenFileDialog(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptOpen);
 }
 
 QString CPromptService::ShowSaveFileDialog(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptSave);
 }
 
 QColor CPromptService::ShowColourDialog(QWidget* parent, const QColor& initial, const QString& title)

@@ -10,12 +10,13 @@
 // right to left, their full stop at the left end. The table's header reads a
 // name with digits ("Light-600") and its unit in order, the unit last; the
 // messages that name a path or a command keep it as typed ("/dev/ttyACM0",
-// not "dev/ttyACM0/").
+// not "dev/ttyACM0/"), and so does the folder in Qt's file dialog.
 //
 // Each text is laid out as the widget that shows it lays it out (its font and
 // its direction; a message box's label takes the direction of its text), and
 // the order is read from where the layout puts each character.
 
+#include "Pictures.h"
 #include "RecordingDevice.h"
 #include "ScriptedPrompts.h"
 #include "graph/GraphPainter.h"
@@ -36,25 +37,34 @@
 #include "shell/SimulatedLogger.h"
 #include "views/TableWindow.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -185,6 +195,34 @@ QList<Shown> TextsOf(QWidget* window)
     return texts;
 }
 
+// The lines of text a widget draws, each read left to right as it stands on
+// the screen: the runs drawn on one baseline in the order of their places,
+// without the direction controls, which show nothing.
+QStringList DrawnLines(QWidget* widget)
+{
+    RecordingDevice device(widget->size());
+    {
+        // On the screen a widget's painter lays texts out in the program's
+        // direction, whatever the widget's; one made for this device would
+        // take each text's own.
+        QPainter painter(&device);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        widget->render(&painter);
+    }
+    QMap<int, QList<RecordedItem>> lines;
+    for (const RecordedItem& item : device.ItemsOf(RecordedItem::Text))
+        lines[qRound(item.at.y())] << item;
+    QStringList read;
+    for (QList<RecordedItem>& line : lines) {
+        std::sort(
+            line.begin(), line.end(), [](const RecordedItem& a, const RecordedItem& b) { return a.at.x() < b.at.x(); });
+        QString text;
+        for (const RecordedItem& item : line)
+            text += item.text;
+        read << VisibleText(text);
+    }
+    return read;
+}
 
 // The program in Hebrew, with its real windows.
 struct HebrewProgram {
@@ -517,6 +555,89 @@ private slots:
                     message.typed.size());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Qt's file dialog, opened through the program's prompts, names the
+    // folder it shows in its "Look in" box, and each folder above it in the
+    // box's list, as typed ("/tmp/.../Pradoval", not "tmp/.../Pradoval/"), and
+    // a file type's patterns too ("(*.mpg *.mp4)" left of the type's name, not
+    // "(mpg *.mp4.*"), while the dialog itself stays right to left.
+    void theFileDialogsShowTheirFoldersAndPatternsAsTyped_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void theFileDialogsShowTheirFoldersAndPatternsAsTyped()
+    {
+        QFETCH(bool, saving);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QString folder = QDir::toNativeSeparators(temporary.path() + QStringLiteral("/Pradoval"));
+        QVERIFY(QDir().mkpath(folder));
+        // A type whose name ends in a Hebrew word: a Latin one would take the
+        // patterns into its own left-to-right run.
+        const QString patterns = QStringLiteral("(*.mpg *.mp4 *.avi)");
+        const QString filter
+            = QCoreApplication::translate("CVideoAnlysisWindow", "Video Files") + QLatin1Char(' ') + patterns;
+
+        // The dialog is read once it is up, then closed.
+        bool seen = false;
+        bool mirrored = false;
+        QStringList box, list, types;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            look.stop();
+            auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+            auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (lookIn && type) {
+                seen = true;
+                mirrored = dialog->isRightToLeft() && lookIn->isRightToLeft() && type->isRightToLeft();
+                box = DrawnLines(lookIn);
+                types = DrawnLines(type);
+                SavePicture(*dialog, QStringLiteral("file-dialog-he.png"));
+                lookIn->showPopup();
+                list = DrawnLines(lookIn->view()->viewport());
+                SavePicture(*lookIn->view()->window(), QStringLiteral("file-dialog-list-he.png"));
+                lookIn->hidePopup();
+            }
+            dialog->reject();
+        });
+        look.start();
+        CPromptService prompts;
+        const QString chosen = saving
+            ? prompts.SaveFileName(
+                m_Program->shell.window, QStringLiteral("Save"), folder + QStringLiteral("/lab.pvw"), filter)
+            : prompts.OpenFileName(m_Program->shell.window, QStringLiteral("Open"), folder, filter);
+        QVERIFY(chosen.isEmpty());
+        QVERIFY2(seen, "Qt's file dialog with its Look in and file type boxes");
+        QVERIFY2(mirrored, "the dialog and its boxes laid out right to left");
+
+        // The box may shorten the path in its middle, never at its ends.
+        QCOMPARE(box.size(), 1);
+        QVERIFY2(box.first().startsWith(QLatin1Char('/')) && box.first().endsWith(QStringLiteral("Pradoval")),
+            qPrintable(box.first()));
+        // The list holds the folder and each one above it, down to "/".
+        QStringList faults;
+        int paths = 0;
+        for (const QString& line : list) {
+            if (!line.contains(QLatin1Char('/')))
+                continue;
+            ++paths;
+            if (!line.startsWith(QLatin1Char('/')))
+                faults << line;
+        }
+        QVERIFY2(paths >= folder.count(QLatin1Char('/')), qPrintable(list.join(QLatin1Char('|'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("not as typed: ") + faults.join(QLatin1Char('|'))));
+        // The type's Hebrew name reads first, at the right; its patterns last.
+        QCOMPARE(types.size(), 1);
+        static const QRegularExpression hebrew(QStringLiteral("[\\x{05D0}-\\x{05EA}]"));
+        const int at = types.first().indexOf(patterns);
+        QVERIFY2(at >= 0 && at < types.first().indexOf(hebrew), qPrintable(types.first()));
     }
 };
 
