@@ -242,14 +242,17 @@ private slots:
         QCOMPARE(names.quoted.size(), englishNames.quoted.size());
     }
 
-    // A browser may show a line break between two Chinese or Japanese
-    // characters as a space; these pages keep each paragraph on one line.
-    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence_data()
+    // The languages written without spaces between words.
+    static void WithoutSpaces()
     {
         QTest::addColumn<QString>("code");
         for (const char* code : {"ja", "zh_CN", "zh_TW"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
+
+    // A browser may show a line break between two Chinese or Japanese
+    // characters as a space; these pages keep each paragraph on one line.
+    void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence_data() { WithoutSpaces(); }
     void pagesWithoutSpacesBetweenWordsBreakNoLineInsideASentence()
     {
         QFETCH(QString, code);
@@ -259,6 +262,25 @@ private slots:
         for (int line : LinesBrokenInText(html))
             lines << QString::number(line);
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("lines ") + lines.join(QStringLiteral(", "))));
+    }
+
+    // A quoted message stands among the words as they do, without a space on
+    // either side: the browser gives it the language's own full-width marks
+    // (「」 in Japanese).
+    void pagesWithoutSpacesBetweenWordsSetTheirQuotesWithoutSpaces_data() { WithoutSpaces(); }
+    void pagesWithoutSpacesBetweenWordsSetTheirQuotesWithoutSpaces()
+    {
+        QFETCH(QString, code);
+        const QString html = Read(Kept(code) + QStringLiteral("/index.html"));
+        QVERIFY(html.contains(QStringLiteral("<q>")));
+        // The word beside the space too, for the message.
+        static const QRegularExpression spaced(QStringLiteral("[^\\s<>]{0,8}[^\\S\\n]<q>|</q>[^\\S\\n][^\\s<>]{0,8}"));
+        QStringList found;
+        auto it = spaced.globalMatch(html);
+        while (it.hasNext())
+            found << it.next().captured(0);
+        QVERIFY2(found.isEmpty(),
+            qPrintable(QStringLiteral("a space beside a quote: ") + found.join(QStringLiteral(" | "))));
     }
 
     void everyPageNamesTheProgramsTextsAsItsCatalogue_data() { Languages(); }
