@@ -4000,7 +4000,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Cut</source>

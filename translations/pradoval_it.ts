@@ -4000,7 +4000,7 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     </message>
     <message>
         <source>Redo</source>
-        <translation>Ripeti</translation>
+        <translation>Rifai</translation>
     </message>
     <message>
         <source>Cut</source>

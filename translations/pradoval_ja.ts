@@ -3990,7 +3990,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Redo</source>
-        <translation>やり直し</translation>
+        <translation>やり直す</translation>
     </message>
     <message>
         <source>Cut</source>

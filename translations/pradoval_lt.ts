@@ -4006,11 +4006,11 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     </message>
     <message>
         <source>Undo</source>
-        <translation>Atšaukti veiksmą</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Pakartoti</translation>
+        <translation>Atstatyti</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -4022,7 +4022,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     </message>
     <message>
         <source>Paste</source>
-        <translation>Įklijuoti</translation>
+        <translation>Įdėti</translation>
     </message>
     <message>
         <source>Download</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Averaging - %1</source>
@@ -3226,7 +3226,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3382,7 +3382,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3917,7 +3917,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please Wait...</source>
@@ -4006,11 +4006,11 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отменить</translation>
+        <translation>Отменить действие</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Повторить</translation>
+        <translation>Повторить действие</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -5318,7 +5318,7 @@ Keep the logger plugged in until the update has finished.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Firmware Version: </source>

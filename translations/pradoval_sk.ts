@@ -4010,7 +4010,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <source>Redo</source>
-        <translation>Znova</translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -4022,7 +4022,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     </message>
     <message>
         <source>Paste</source>
-        <translation>Prilepiť</translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Download</source>

@@ -4006,7 +4006,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Undo</source>
-        <translation>Скасувати</translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <source>Redo</source>

@@ -3986,7 +3986,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Undo</source>
-        <translation>撤销</translation>
+        <translation>撤消</translation>
     </message>
     <message>
         <source>Redo</source>

@@ -3990,7 +3990,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Redo</source>
-        <translation>取消復原</translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Cut</source>
