@@ -386,4 +386,18 @@ Vypnite jednu z nich.</translation>
         <translation>Prísne tajné</translation>
     </message>
 </context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Delete</source>
+        <translation>Zmazať</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,10 @@
 // placeholders and accelerator marks of its source texts, has a glyph for
 // every character in the fonts of the machine, and the program started in that
 // language shows its menus and Qt's standard buttons in it, with one
-// accelerator letter per entry of each menu; Hebrew lays the window out
+// accelerator letter per entry of each menu and one word for each command in
+// its own menus and buttons and in Qt's dialogs and right-click menus (Qt's
+// catalogues read where the program reads them: beside it, or the system's
+// in Qt's translations folder); Hebrew lays the window out
 // mirrored, and its texts that begin with a Latin word or a placeholder read
 // right to left.
 
@@ -18,8 +21,12 @@
 #include "windowbase/MultiLanguage.h"
 
 #include <QGlyphRun>
+#include <QList>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPair>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
@@ -40,7 +47,7 @@ QString CataloguePath(const QString& code, const QString& name = QStringLiteral(
 }
 
 // The supplements of Qt's own catalogues that the program brings.
-const char* const QtExtraCatalogues[] = {"lt", "sk"};
+const char* const QtExtraCatalogues[] = {"he", "lt", "pl", "sk"};
 
 int LanguageIndex(const QString& code)
 {
@@ -114,6 +121,79 @@ QString Translated(const TsFile& ts, const QString& context, const QString& sour
         if (m.context == context && m.source == source && m.type.isEmpty() && !m.translations.isEmpty())
             return m.translations.first();
     return QString();
+}
+
+// A command as a menu entry or button shows it: without its accelerator mark
+// (also in the bracketed form Japanese and Chinese give it), the ellipsis of
+// an entry that opens a dialog, and the marks that set the reading direction.
+QString CommandWord(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    static const QRegularExpression unseen(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]"));
+    text.remove(bracketed);
+    text.remove(unseen);
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    text.remove(QStringLiteral("...")).remove(QChar(0x2026));
+    return text.trimmed();
+}
+
+// The commands the program names in its own menus and buttons and Qt names in
+// what it shows of its own: the program's message and file dialogs' buttons
+// (in the desktop's plain and GNOME looks), the print dialog and the table's
+// print preview, and the right-click menus of text and number fields and of
+// the notes.
+struct Command {
+    const char* name;
+    QStringList own; // source texts in the program's catalogue, any context
+    QList<QPair<const char*, const char*>> qt; // Qt's context and source text
+};
+
+const QList<Command>& Commands()
+{
+    static const QList<Command> commands {
+        {"OK", {"OK"}, {{"QPlatformTheme", "OK"}, {"QGnomeTheme", "&OK"}}},
+        {"Cancel", {"Cancel"}, {{"QPlatformTheme", "Cancel"}, {"QGnomeTheme", "&Cancel"}}},
+        {"Close", {"Close"}, {{"QPlatformTheme", "Close"}, {"QGnomeTheme", "&Close"}}},
+        {"Open", {"Open", "&Open..."}, {{"QPlatformTheme", "Open"}, {"QFileDialog", "&Open"}}},
+        {"Save", {"Save", "&Save"}, {{"QPlatformTheme", "Save"}, {"QGnomeTheme", "&Save"}, {"QFileDialog", "&Save"}}},
+        {"Print", {"Print"}, {{"QPrintDialog", "&Print"}, {"QPrintPreviewDialog", "Print"}}},
+        {"Undo", {"Undo"}, {{"QLineEdit", "&Undo"}, {"QWidgetTextControl", "&Undo"}}},
+        {"Redo", {"Redo"}, {{"QLineEdit", "&Redo"}, {"QWidgetTextControl", "&Redo"}}},
+        {"Cut", {"Cut"}, {{"QLineEdit", "Cu&t"}, {"QWidgetTextControl", "Cu&t"}}},
+        {"Copy", {"Copy"}, {{"QLineEdit", "&Copy"}, {"QWidgetTextControl", "&Copy"}}},
+        {"Paste", {"Paste"}, {{"QLineEdit", "&Paste"}, {"QWidgetTextControl", "&Paste"}}},
+        {"Delete", {"Delete"}, {{"QLineEdit", "Delete"}, {"QWidgetTextControl", "Delete"}, {"QFileDialog", "&Delete"}}},
+        {"Select All", {"Select All"},
+            {{"QLineEdit", "Select All"}, {"QWidgetTextControl", "Select All"}, {"QAbstractSpinBox", "&Select All"}}},
+    };
+    return commands;
+}
+
+// The commands that show in more than one word in the language installed now,
+// one line each with every word and where it shows.
+QStringList CommandsOfSeveralWords(const TsFile& ts)
+{
+    QStringList faults;
+    for (const Command& command : Commands()) {
+        QMap<QString, QStringList> words;
+        for (const TsMessage& m : ts.messages)
+            if (m.Live() && command.own.contains(m.source))
+                words[CommandWord(QCoreApplication::translate(qPrintable(m.context), qPrintable(m.source),
+                    m.comment.isEmpty() ? nullptr : qPrintable(m.comment)))]
+                    << m.context;
+        for (const auto& [context, source] : command.qt)
+            words[CommandWord(QCoreApplication::translate(context, source))]
+                << QStringLiteral("Qt's ") + QLatin1String(context);
+        if (words.size() < 2)
+            continue;
+        QStringList shown;
+        for (auto it = words.cbegin(); it != words.cend(); ++it)
+            shown << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
+        faults << QLatin1String(command.name) + QStringLiteral(": ") + shown.join(QStringLiteral(", "));
+    }
+    return faults;
 }
 
 QStringList MenuTitles(MainWindow* window)
@@ -347,22 +427,17 @@ private slots:
             for (const char* button : {"&Yes", "Cancel", "Save", "Close"})
                 QVERIFY2(QCoreApplication::translate("QPlatformTheme", button) != QLatin1String(button), button);
         }
-        // ... the print dialog's printer properties where the program brings them.
+        // ... and, where the program supplements Qt's catalogues, the print
+        // dialog's printer properties (which it brings for Lithuanian and Slovak).
         if (std::any_of(std::begin(QtExtraCatalogues), std::end(QtExtraCatalogues),
                 [&code](const char* extra) { return code == QLatin1String(extra); })) {
             for (const char* text : {"Printer Properties", "Job Options"})
                 QVERIFY2(QCoreApplication::translate("QPrintPropertiesDialog", text) != QLatin1String(text), text);
         }
-        // The program's own Cancel buttons say what Qt's say: one word for one
-        // command in each language.
-        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        for (const TsMessage& m : ts.messages) {
-            if (!m.Live() || m.source != QLatin1String("Cancel"))
-                continue;
-            const QString own = QCoreApplication::translate(qPrintable(m.context), "Cancel",
-                m.comment.isEmpty() ? nullptr : qPrintable(m.comment));
-            QVERIFY2(own == cancel, qPrintable(QStringLiteral("[%1] %2, Qt's %3").arg(m.context, own, cancel)));
-        }
+        // One word for one command: the program's menus and buttons say what
+        // Qt's dialogs, buttons and right-click menus say.
+        const QStringList differ = CommandsOfSeveralWords(ts);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
     }
 
     void hebrewMirrorsTheMainWindow()
