@@ -6,7 +6,7 @@
 class CPromptService;
 class QActionGroup;
 
-// The user-interface language: 15 choices offered as checkable menu actions,
+// The user-interface language: its choices offered as checkable menu actions,
 // remembered in "PradovalLangSettings.ini" in the per-application configuration
 // folder. A new choice takes effect at the next start, when the start-up routine
 // installs that language's translations; nothing is retranslated while running.

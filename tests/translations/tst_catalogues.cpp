@@ -20,6 +20,9 @@
 #include "shell/ProgramStart.h"
 #include "windowbase/MultiLanguage.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
 #include <QGlyphRun>
 #include <QList>
 #include <QMap>
@@ -303,6 +306,41 @@ private slots:
         ChooseLanguage(MultiLanguage::EnglishIndex);
         QCoreApplication::setOrganizationName(QString());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The language menu offers the languages the build makes catalogues for,
+    // no more and no fewer: a language offered without its catalogue would
+    // show English and open the English help; one built but not offered could
+    // never be chosen.
+    void theLanguageMenuOffersEveryBuiltLanguageAndNoOther()
+    {
+        CScriptedPrompts quiet;
+        MultiLanguage language(quiet);
+        language.init();
+        const QList<QAction*> entries = language.LanguageGroup()->actions();
+        QCOMPARE(entries.size(), MultiLanguage::LanguageCount);
+        const QStringList built = Languages();
+        QStringList offered, unbuilt, unnamed;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString code = language.LanguageCode(i);
+            offered << code;
+            if (!built.contains(code) || !QFile::exists(QStringLiteral(VELMO_BINARY_DIR "/pradoval_%1.qm").arg(code)))
+                unbuilt << code;
+            if (entries.at(i)->text().isEmpty())
+                unnamed << code;
+        }
+        QStringList unoffered;
+        for (const QString& code : built)
+            if (!offered.contains(code))
+                unoffered << code;
+        QVERIFY2(unbuilt.isEmpty(),
+            qPrintable(QStringLiteral("offered without a catalogue beside the program (add to VELMO_LANGUAGES): ")
+                + unbuilt.join(QStringLiteral(", "))));
+        QVERIFY2(unoffered.isEmpty(),
+            qPrintable(QStringLiteral("built but not offered (add to the language menu): ")
+                + unoffered.join(QStringLiteral(", "))));
+        QVERIFY2(unnamed.isEmpty(),
+            qPrintable(QStringLiteral("offered without a name: ") + unnamed.join(QStringLiteral(", "))));
     }
 
     void eachCatalogueIsCompleteAndKeepsItsPlaceholders_data()
