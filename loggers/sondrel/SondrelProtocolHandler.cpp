@@ -32,6 +32,40 @@ bool IsAcknowledgement(unsigned char op)
     }
 }
 
+// Replies a logger sends: a sync pair followed by a length and one of these
+// codes may begin a frame.
+bool IsLoggerReply(unsigned char op)
+{
+    switch (op) {
+    case Sondrel::OpRun:
+    case Sondrel::OpStop:
+    case Sondrel::OpStatus:
+    case Sondrel::OpSetSensorRange:
+    case Sondrel::OpSnapshot:
+    case Sondrel::OpHello:
+    case Sondrel::OpDataPacket:
+    case Sondrel::OpGoodbye:
+    case Sondrel::OpTimingByTrigger:
+    case Sondrel::OpTimingEvent:
+    case Sondrel::OpDownload:
+    case Sondrel::OpShutdown:
+    case Sondrel::OpKeepAlive:
+    case Sondrel::OpExperimentEnded:
+    case Sondrel::OpSetCalibration:
+    case Sondrel::OpWriteSensorId:
+    case Sondrel::OpSetLeds:
+    case Sondrel::OpLedsReport:
+    case Sondrel::OpButton:
+    case Sondrel::OpEnterBootloader:
+    case Sondrel::OpBootloaderInfo:
+    case Sondrel::OpBootloaderData:
+    case Sondrel::OpLeaveBootloader:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerServices& services, ILoggerCommands& commands)
@@ -279,6 +313,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         // it, until the packet is known whole.
         m_packetHeader = header;
         m_packetBytes = samples * instant;
+        m_packetInstantBytes = instant;
         m_packetIsSnapshot = layout.snapshot;
         Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, PacketHeaderBytes + m_packetBytes);
         return 1;
@@ -459,34 +494,109 @@ int CSondrelProtocolHandler::PacketDataStep()
     unsigned char next[2] = {};
     const int seen = qMin(after, 2);
     PeekCycliceBuffer(frame, seen, next);
-    const bool followed
+    const bool syncFollows
         = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
-    if (!followed) {
-        // The logger gave this frame up part-way and went on with the next one,
-        // whose bytes now stand in its place: nothing of it is a sample. Its
-        // bytes, from its header on, are hunted over for that next frame.
-        Trace("data packet not followed by a frame - it was cut short, dropped, returning to 1 sync byte");
-        ResetReceiveState();
-        if (m_packetIsSnapshot && m_pReplyHandler)
-            m_pReplyHandler->SnapShotHandler(nullptr, 0);
+    if (syncFollows) {
+        if (seen < 2 && !m_lineQuiet) {
+            // Whole as far as anyone can tell yet: the next frame, or a quiet line, decides.
+            m_awaitingPacketEnd = true;
+            return 0;
+        }
+        HandOnPacket();
         return 1;
     }
-    if (seen < 2 && !m_lineQuiet) {
-        // Whole as far as anyone can tell yet: the next frame, or a quiet line, decides.
-        m_awaitingPacketEnd = true;
-        return 0;
+    // Other bytes follow: stray bytes the line added between two frames, or
+    // the rest of a frame that began inside this packet.
+    int resumeAt = 0;
+    PacketEnd end = JudgePacketEnd(frame, resumeAt);
+    if (end == PacketEnd::Unknown) {
+        if (!m_lineQuiet) {
+            m_awaitingPacketEnd = true;
+            return 0;
+        }
+        // The line fell quiet within a frame that began inside the packet.
+        end = PacketEnd::CutShort;
     }
+    if (end == PacketEnd::Whole) {
+        Trace("stray bytes after a data packet - the packet is whole");
+        HandOnPacket();
+        return 1;
+    }
+    // The logger gave this frame up part-way and went on with the next one,
+    // whose bytes now stand in its place: nothing of it is a sample. The
+    // machine goes on at that next frame.
+    Trace("data packet cut short by the next frame - dropped, returning to 1 sync byte");
+    ResetReceiveState();
+    MoveSerialBufferIndex(resumeAt);
+    if (m_packetIsSnapshot && m_pReplyHandler)
+        m_pReplyHandler->SnapShotHandler(nullptr, 0);
+    return 1;
+}
+
+CSondrelProtocolHandler::PacketEnd CSondrelProtocolHandler::JudgePacketEnd(int frameBytes, int& resumeAt)
+{
+    // The packet with the bytes after it that a frame beginning at its last
+    // byte needs to tell its length: sync 2, length and code 2, a data
+    // packet's header.
+    const int available = numAvailableBytes();
+    const int viewBytes = qMin(available, frameBytes + 4 + PacketHeaderBytes);
+    m_packetView.resize(size_t(viewBytes));
+    if (viewBytes <= frameBytes || !PeekCycliceBuffer(0, viewBytes, m_packetView.data()))
+        return PacketEnd::Unknown;
+    const unsigned char* b = m_packetView.data();
+    resumeAt = -1;
+    bool unknown = false;
+    // A frame that began inside the packet and reaches to its end or past it
+    // means the packet was given up; a sync pair among whole samples begins
+    // no such frame, except by a rare chance of the readings.
+    for (int j = 0; j < frameBytes; ++j) {
+        if (b[j] != Sondrel::LoggerSync1 || b[j + 1] != Sondrel::LoggerSync2)
+            continue;
+        if (j + 3 >= viewBytes) {
+            // Its length and code are still on their way.
+            unknown = true;
+            if (resumeAt < 0)
+                resumeAt = j;
+            continue;
+        }
+        const int length = b[j + 2];
+        const unsigned char op = b[j + 3];
+        if (length == 0 || !IsLoggerReply(op))
+            continue;
+        // The frame's bytes from its first sync byte on.
+        qint64 reach = 3 + length;
+        if (op == Sondrel::OpDataPacket) {
+            const int header = j + 4;
+            if (header + PacketHeaderBytes <= frameBytes) {
+                SondrelPacketHeader inner;
+                ParseDataPacketHeader(b + header, PacketHeaderBytes, inner);
+                if (inner.samplesPerPacket <= 0 || inner.samplesPerPacket > MaxSamplesPerPacket)
+                    continue;
+                reach = 4 + PacketHeaderBytes + qint64(inner.samplesPerPacket) * qMax(1, m_packetInstantBytes);
+            } else {
+                reach = frameBytes - j; // its header alone runs past the packet
+            }
+        }
+        if (resumeAt < 0)
+            resumeAt = j;
+        if (j + reach >= frameBytes)
+            return PacketEnd::CutShort;
+    }
+    return unknown ? PacketEnd::Unknown : PacketEnd::Whole;
+}
+
+void CSondrelProtocolHandler::HandOnPacket()
+{
     MoveSerialBufferIndex(PacketHeaderBytes);
     const unsigned char* p = Read(m_packetBytes);
     ResetReceiveState();
     if (!p || !m_pReplyHandler)
-        return 1;
+        return;
     m_pReplyHandler->DataPacketHeaderHandler(m_packetHeader);
     if (m_packetIsSnapshot)
         m_pReplyHandler->SnapShotHandler(p, m_packetBytes);
     else
         m_pReplyHandler->DataPacketHandler(p, m_packetBytes);
-    return 1;
 }
 
 void CSondrelProtocolHandler::FinishDownloadReply(const QByteArray& payload)

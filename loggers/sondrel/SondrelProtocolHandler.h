@@ -11,6 +11,7 @@
 #include <QSemaphore>
 
 #include <atomic>
+#include <vector>
 
 class CSondrelProtocolHandler : public CSondrelProtocol
 {
@@ -36,15 +37,19 @@ public:
     void ResetReceiveState();
     int ReceiveThreshold() const { return m_threshold; }
 
-    // A data packet has no end mark: it is whole only when the next frame
-    // begins right after it. A packet whose end has arrived waits for the next
-    // frame's sync bytes, or for the line to fall quiet (the last packet of a
-    // run). The receive thread says when bytes may still be on their way
-    // (LineBusy, before it reads) and when a read found the port empty
-    // (LineQuiet); without a receive thread, the line counts as quiet.
+    // A data packet has no end mark, and the logger may give one up part-way
+    // and go on with its next frame, which then stands where the packet's last
+    // bytes should be. A packet is handed on when the next frame's sync bytes
+    // follow it; when other bytes follow, it is dropped only if they are the
+    // rest of a frame that began inside it, and kept if they are stray bytes
+    // the line added between frames. What cannot be told yet waits for more
+    // bytes, or for the line to fall quiet (the last packet of a run). The
+    // receive thread says when bytes may still be on their way (LineBusy,
+    // before it reads) and when a read found the port empty (LineQuiet);
+    // without a receive thread, the line counts as quiet.
     void LineBusy() { m_lineQuiet = false; }
     void LineQuiet() { m_lineQuiet = true; }
-    // A whole packet waits for the line to fall quiet: a quiet line lets it go.
+    // A packet whose end cannot be told yet waits for more bytes: a quiet line decides it.
     bool AwaitingPacketEnd() const { return m_awaitingPacketEnd; }
 
     // Acknowledgement event. The transmit thread names the reply operation it
@@ -60,6 +65,12 @@ private:
     // The bytes of a data packet: handed on once the packet is known whole,
     // dropped when it was cut short.
     int PacketDataStep();
+    void HandOnPacket();
+    // What the bytes after a packet that no sync follows are.
+    enum class PacketEnd { Whole, CutShort, Unknown };
+    // Unknown until the bytes it needs have come; for CutShort, resumeAt is
+    // where the first frame inside the packet begins.
+    PacketEnd JudgePacketEnd(int frameBytes, int& resumeAt);
     // The acknowledgement of a run or timing request: the plan it leaves under way.
     SondrelRunAck TakeRunAck();
     const unsigned char* Read(int count);
@@ -70,6 +81,8 @@ private:
     SondrelPacketHeader m_packetHeader; // of the data packet being cut
     int m_packetBytes = 0; // bytes of the data packet being cut
     bool m_packetIsSnapshot = false; // the data packet being cut is a snapshot's
+    int m_packetInstantBytes = 0; // bytes of one sampling instant of the packets expected
+    std::vector<unsigned char> m_packetView; // the packet and what follows it, when judged
     std::atomic<bool> m_lineQuiet {true};
     std::atomic<bool> m_awaitingPacketEnd {false};
     QByteArray m_downloadHead; // a download reply read but for its last byte

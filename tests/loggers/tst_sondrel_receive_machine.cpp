@@ -94,8 +94,8 @@ private slots:
     void packetsAreCutByEachChannelsWidth_data();
     void packetsAreCutByEachChannelsWidth();
     void aPacketWithoutAChannelSetIsDropped();
-    void aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt_data();
-    void aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt();
+    void aPacketIsHandedOnUnlessTheNextFrameBeganInsideIt_data();
+    void aPacketIsHandedOnUnlessTheNextFrameBeganInsideIt();
     void aPacketAtTheEndOfTheStreamWaitsForTheLineToFallQuiet();
     void aRunRequestTakesEffectAtItsAcknowledgement();
     void downloadRepliesWithAndWithoutTheExtraByte_data();
@@ -258,7 +258,7 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
     QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
 }
 
-void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt_data()
+void TestSondrelReceiveMachine::aPacketIsHandedOnUnlessTheNextFrameBeganInsideIt_data()
 {
     // The run's instants: a two-byte temperature and a four-byte count.
     QTest::addColumn<int>("situation");
@@ -279,10 +279,28 @@ void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRight
     QTest::newRow("given up within its header, the next frame follows")
         << int(LiveRun) << Hex("3DB70709 00000000 3DB70709 00000001 0001 0304 1A1B1C1D 3DB70102")
         << QStringList {"Header:1/1", "Data:03041a1b1c1d", "StopAck"};
+    // Stray bytes the line added between two frames: the packet before them is whole.
     QTest::newRow("a stray byte after the packet")
-        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 55 3DB70102") << QStringList {"StopAck"};
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 55 3DB70102")
+        << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
     QTest::newRow("a first sync byte alone after the packet")
-        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3D55 3DB70102") << QStringList {"StopAck"};
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3D55 3DB70102")
+        << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
+    QTest::newRow("stray bytes after the last packet")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3D00FF")
+        << QStringList {"Header:0/1", "Data:01020a0b0c0d"};
+    // Sync bytes among the samples that begin no reply the logger sends.
+    QTest::newRow("sync bytes among the samples, stray bytes after the packet")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 3DB7 01FF0C0D 55 3DB70102")
+        << QStringList {"Header:0/1", "Data:3db701ff0c0d", "StopAck"};
+    // Given up, with stray bytes before the frame that follows: those bytes
+    // and that frame's head stand in the packet's place.
+    QTest::newRow("given up part-way, stray bytes before the next frame")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 55 3DB70709 00000001 0001 0304 1A1B1C1D 3DB70102")
+        << QStringList {"Header:1/1", "Data:03041a1b1c1d", "StopAck"};
+    QTest::newRow("given up part-way, the next reply inside it")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 01 3DB70101 3DB70709 00000001 0001 0304 1A1B1C1D")
+        << QStringList {"RunAck", "Header:1/1", "Data:03041a1b1c1d"};
     QTest::newRow("a download's packet given up part-way")
         << int(Download)
         << Hex("3DB70709 00000000 0001 0102 0A0B 3DB70709 00000001 0002 0304 1A1B1C1D 0506 2A2B2C2D 3DB70102")
@@ -293,7 +311,7 @@ void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRight
         << QStringList {"Snapshot:", "StopAck", "RunAck"};
 }
 
-void TestSondrelReceiveMachine::aPacketIsHandedOnOnlyWhenTheNextFrameBeginsRightAfterIt()
+void TestSondrelReceiveMachine::aPacketIsHandedOnUnlessTheNextFrameBeganInsideIt()
 {
     QFETCH(int, situation);
     QFETCH(QByteArray, bytes);

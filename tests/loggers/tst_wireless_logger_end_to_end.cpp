@@ -295,6 +295,58 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    void aRunOnANoisyLineKeepsEveryWholePacket_data()
+    {
+        // Stray bytes the line adds before every frame the logger sends.
+        QTest::addColumn<QByteArray>("noise");
+        // 0: every packet whole; else this packet is given up after cutBytes of
+        // its 14 bytes (sync, length and code 4, header 6, one instant of two sensors 4).
+        QTest::addColumn<int>("cutPacket");
+        QTest::addColumn<int>("cutBytes");
+        QTest::newRow("a stray byte") << QByteArray::fromHex("55") << 0 << 0;
+        QTest::newRow("a first sync byte that begins no frame") << QByteArray::fromHex("3D55") << 0 << 0;
+        QTest::newRow("a first sync byte right before the frame") << QByteArray::fromHex("00FF3D") << 0 << 0;
+        QTest::newRow("a packet given up within its samples") << QByteArray::fromHex("55") << 40 << 12;
+        QTest::newRow("a packet given up within its header") << QByteArray::fromHex("3D55") << 40 << 7;
+    }
+
+    void aRunOnANoisyLineKeepsEveryWholePacket()
+    {
+        QFETCH(QByteArray, noise);
+        QFETCH(int, cutPacket);
+        QFETCH(int, cutBytes);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 100)); // 10 per second: one instant a packet, 100 packets
+        QCOMPARE(CSondrelProtocolTables::CalcPacketSize(7, 2), 1);
+        f.sim.SetFastStreaming(true);
+        f.sim.SetGarbageBeforeReplies(noise);
+        if (cutPacket > 0)
+            f.sim.CutPacket(cutPacket, cutBytes);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+
+        f.hub.SignalUserStartedRun();
+        // No stop: the last sample ends the run.
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 0);
+        QCOMPARE(f.sim.SentPacketCount(), 100);
+
+        // Every sample of a whole packet is kept at its own number with the
+        // value the logger measured; none of the packet given up is.
+        const int kept = cutPacket > 0 ? 99 : 100;
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->GetSampleCount(), kept);
+        QCOMPARE(microphone->GetSampleCount(), kept);
+        for (int i = 0; i < kept; ++i) {
+            const int sample = cutPacket > 0 && i >= cutPacket - 1 ? i + 1 : i;
+            QCOMPARE(voltage->GetXSample(i), double(sample));
+            QVERIFY(std::fabs(voltage->GetYSample(i) - Voltage(RawValue(0, quint32(sample)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(i) - Microphone(RawValue(1, quint32(sample)))) < 1e-9);
+        }
+        QCOMPARE(ended.count(), 1);
+    }
+
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd_data()
     {
         QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1; 0 for none
