@@ -9,6 +9,11 @@ struct CordaxTimings {
     int statusTickMs = 250; // status ticks before a command
     int runAckWaitMs = 300; // acknowledgement wait of a run request
     int ackWaitMs = 250; // acknowledgement wait of every other request
+    // The logger's time to answer counts from when it has read the request:
+    // the request's way to it and the answer's way back, through the line and
+    // both sides' reading, come on top. A request is sent again only when its
+    // wait and this have passed with no answer read.
+    int answerTravelMs = 100;
     int afterCommandMs = 200; // pause after each command
     int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
     int exitDelayMs = 100; // Exit waits this long before closing a connected logger

@@ -47,7 +47,10 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
     m_host.SendCurrentCommand(0);
     Note("<< << CMD SENT >>  >>");
     const CordaxTimings timings = m_timings.Get();
-    const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
+    // A logger answering a run late in its own time would otherwise be asked
+    // again as its answer is on the way, and start its run again.
+    const int waitMs
+        = (record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs) + qMax(0, timings.answerTravelMs);
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
         bool acked = m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); });
         // The wait ends when the answer reaches the port, not when the receive

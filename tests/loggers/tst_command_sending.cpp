@@ -1,6 +1,7 @@
 // How each logger family sends a queued command: once when acknowledged, with
 // the family's resends when not, a stop of the sensor-link family only once,
-// a sensor-link command whose answer reached the port in time not again,
+// a sensor-link command whose answer reached the port in time, or is on its
+// way back within the line's allowance, not again,
 // and a wireless stop that stays unanswered through every resend reported as
 // a lost logger. The real transmit threads run, against a link that records
 // the sendings and acknowledges what the row says.
@@ -9,6 +10,7 @@
 #include "loggers/cordax/CordaxTransmitter.h"
 #include "loggers/sondrel/SondrelTransmitter.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QTest>
 #include <QThread>
@@ -27,27 +29,38 @@ class RecordingLink
 {
 public:
     // readLate: the answer reaches the port in time, but is read only after
-    // the wait (a busy machine).
-    explicit RecordingLink(bool acknowledge, bool readLate = false)
+    // the wait (a busy machine). answerMs: the answer is read this long after
+    // the first sending; -1 for never.
+    explicit RecordingLink(bool acknowledge, bool readLate = false, int answerMs = -1)
         : m_acknowledge(acknowledge)
         , m_readLate(readLate)
+        , m_answerMs(answerMs)
     { }
 
     void Sent(int command, int attempt)
     {
         QMutexLocker lock(&m_mutex);
+        if (m_sent.isEmpty())
+            m_sinceFirst.start();
         m_sent.append(qMakePair(command, attempt));
         m_current = command;
     }
     bool WaitAck(int ms)
     {
         int current = 0;
+        qint64 answerIn = -1;
         {
             QMutexLocker lock(&m_mutex);
             current = m_current;
+            if (m_answerMs >= 0)
+                answerIn = qMax<qint64>(0, m_answerMs - m_sinceFirst.elapsed());
         }
         if (current == Marker || m_acknowledge)
             return true;
+        if (answerIn >= 0 && answerIn <= ms) {
+            QThread::msleep(static_cast<unsigned long>(answerIn));
+            return true;
+        }
         QThread::msleep(static_cast<unsigned long>(ms));
         return false;
     }
@@ -84,7 +97,9 @@ public:
 private:
     const bool m_acknowledge;
     const bool m_readLate;
+    const int m_answerMs;
     mutable QMutex m_mutex;
+    QElapsedTimer m_sinceFirst;
     QList<QPair<int, int>> m_sent;
     int m_current = 0;
 };
@@ -218,15 +233,26 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("acknowledged");
         QTest::addColumn<bool>("readLate");
+        // The answer is read this long after the first sending; -1 for never.
+        QTest::addColumn<int>("answerMs");
+        // What the line may add to the logger's own time to answer.
+        QTest::addColumn<int>("travelMs");
         QTest::addColumn<QList<int>>("attempts");
-        QTest::newRow("status answered") << int(CMD_STATUS) << true << false << QList<int> {0};
+        QTest::newRow("status answered") << int(CMD_STATUS) << true << false << -1 << 0 << QList<int> {0};
         QTest::newRow("status unanswered is resent, numbered")
-            << int(CMD_STATUS) << false << false << QList<int> {0, 1, 2, 3};
-        QTest::newRow("stop unanswered is written once") << int(CMD_STOP) << false << false << QList<int> {0};
+            << int(CMD_STATUS) << false << false << -1 << 0 << QList<int> {0, 1, 2, 3};
+        QTest::newRow("stop unanswered is written once")
+            << int(CMD_STOP) << false << false << -1 << 0 << QList<int> {0};
         // Resent, a run would start the logger's run again.
-        QTest::newRow("run answered in time, read after its wait") << int(CMD_RUN) << false << true << QList<int> {0};
+        QTest::newRow("run answered in time, read after its wait")
+            << int(CMD_RUN) << false << true << -1 << 0 << QList<int> {0};
         QTest::newRow("status answered in time, read after its wait")
-            << int(CMD_STATUS) << false << true << QList<int> {0};
+            << int(CMD_STATUS) << false << true << -1 << 0 << QList<int> {0};
+        // The wait of 5 ms is long past when the answer comes, its way back is not.
+        QTest::newRow("run answered on its way back from the logger")
+            << int(CMD_RUN) << false << false << 300 << 5000 << QList<int> {0};
+        QTest::newRow("run unanswered past its way back is resent")
+            << int(CMD_RUN) << false << false << -1 << 20 << QList<int> {0, 1, 2, 3};
     }
 
     void sensorLinkCommands()
@@ -234,10 +260,14 @@ private slots:
         QFETCH(int, command);
         QFETCH(bool, acknowledged);
         QFETCH(bool, readLate);
+        QFETCH(int, answerMs);
+        QFETCH(int, travelMs);
         QFETCH(QList<int>, attempts);
-        const CSharedTimings<CordaxTimings> timings {Quick<CordaxTimings>()};
+        CordaxTimings quick = Quick<CordaxTimings>();
+        quick.answerTravelMs = travelMs;
+        const CSharedTimings<CordaxTimings> timings {quick};
         FamilyExit exit;
-        RecordingLink recorder(acknowledged, readLate);
+        RecordingLink recorder(acknowledged, readLate, answerMs);
         SensorLink host(recorder);
         CCordaxTransmitter transmitter(timings, exit.flag, exit.link, host);
         FamilyExit::Guard guard {exit};
