@@ -2,7 +2,8 @@
 // pseudo-terminal, listed through VELMO_SERIAL_PORTS, found by the logic
 // manager's enumeration and the family's detection, driven through the logic
 // manager's commands, with the family's real threads, ring and handler in
-// between and the real run data store behind them.
+// between and the real run data store behind them (its port can hold the
+// receive side back, as a busy machine does).
 
 #include "HubSpy.h"
 #include "LogicManagerFixture.h"
@@ -14,8 +15,10 @@
 #include "tools/loggersim/CordaxSimulator.h"
 
 #include <QLockFile>
+#include <QMutex>
 #include <QSettings>
 #include <QTest>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -30,10 +33,96 @@ constexpr int RunWaitMs = 15000;
 constexpr int Voltage25Slot = 1;
 constexpr int LightSlot = 5;
 
-class SensorLinkFixture : public LogicManagerHarness
+// The family's run data port, passed through to the program's, with the
+// receive side held back on request as on a busy machine whose process-data
+// thread gets no processor for a while: once armed, that thread stops where it
+// takes a run request's answer (the answer's reset of the conversion), inside
+// the receive step it is running, until released.
+class HeldBackRunData final : public ILoggerRunData
+{
+public:
+    void Wrap(ILoggerRunData& program) { m_program = &program; }
+    // The next answer to a run request is held back where it is taken.
+    void HoldNextRunAnswer()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_armed = true;
+        m_released = false;
+    }
+    void Release()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_armed = false;
+        m_released = true;
+        m_changed.wakeAll();
+    }
+    // The process-data thread stands still at the answer.
+    bool Holding() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_holding;
+    }
+
+    void InitBeforRun(ILogger* logger) override
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_armed) {
+                m_armed = false;
+                m_holding = true;
+                while (!m_released)
+                    m_changed.wait(&m_mutex);
+                m_holding = false;
+            }
+        }
+        m_program->InitBeforRun(logger);
+    }
+    void CreateDataEntries(ILogger* logger, unsigned char kind) override { m_program->CreateDataEntries(logger, kind); }
+    void ConvertAndStore(ILogger* logger, const double* values, int samples, int count, const unsigned char* positions,
+        bool download) override
+    {
+        m_program->ConvertAndStore(logger, values, samples, count, positions, download);
+    }
+    void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override
+    {
+        m_program->ConvertAndStoreLastOnlineSamples(logger, sensors);
+    }
+    void SetTables(ILogger* logger) override { m_program->SetTables(logger); }
+    double CalculateTimingValue(
+        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) override
+    {
+        return m_program->CalculateTimingValue(kind, a, b, c, d, e, logger);
+    }
+    double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid) override
+    {
+        return m_program->CalculateSondrelTimingValue(gate, time, edgeFlag, logger, valid);
+    }
+    bool AppendTimingValue(double x, double y) override { return m_program->AppendTimingValue(x, y); }
+    short PreviousCrossingValue() override { return m_program->PreviousCrossingValue(); }
+    void SetPreviousCrossingValue(short value) override { m_program->SetPreviousCrossingValue(value); }
+    void NotifyNewData() override { m_program->NotifyNewData(); }
+    void FlushNewDataNotice() override { m_program->FlushNewDataNotice(); }
+
+private:
+    ILoggerRunData* m_program = nullptr;
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    bool m_armed = false;
+    bool m_released = true;
+    bool m_holding = false;
+};
+
+// Made before the logic manager, which builds the family with them.
+struct SensorLinkFamilyParts {
+    HeldBackRunData runData;
+    CCordaxManager* family = nullptr;
+};
+
+class SensorLinkFixture : public SensorLinkFamilyParts, public LogicManagerHarness
 {
 public:
     SensorLinkFixture()
+        : LogicManagerHarness([this](const CLoggerPorts& ports) { return MakeFamily(ports); })
     {
         manager()->SetTimings(QuickCordaxTimings());
         // The wireless family, searched too and closed at exit, at its quick pace as well.
@@ -43,11 +132,12 @@ public:
     }
     ~SensorLinkFixture()
     {
+        runData.Release();
         Shutdown();
         sim.Close();
     }
 
-    CCordaxManager* manager() const { return logic->CordaxManager(); }
+    CCordaxManager* manager() const { return family; }
 
     // The simulator with a ±25 V sensor on port 0 and a light sensor on port 1.
     bool OpenLogger()
@@ -98,6 +188,19 @@ public:
     CCordaxCatalogue catalogue;
     CCordaxSimulator sim;
     QString portPath;
+
+private:
+    // The family as the program builds it, its run data passing through runData.
+    std::unique_ptr<ISensorLinkFamily> MakeFamily(const CLoggerPorts& ports)
+    {
+        runData.Wrap(ports.runData);
+        auto made = std::make_unique<CCordaxManager>(CLoggerPorts {runData, ports.commands, ports.services});
+        CCordaxCatalogue table;
+        FillCordaxCatalogue(table, logic->SensorInfo());
+        made->SetCatalogue(table);
+        family = made.get();
+        return made;
+    }
 };
 
 // The reference conversion hands its value back in single precision, so the
@@ -643,39 +746,70 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
 void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers_data()
 {
     QTest::addColumn<int>("answerMs"); // the logger takes each run request this long after it
-    QTest::newRow("at once") << 0;
-    // Inside the run's acknowledgement wait (the logger's 300 ms, which the
-    // quick pace keeps), by less than the time the receive side takes to read and handle the answer on a busy machine.
-    QTest::newRow("late in the wait") << 280;
-    // Past it: the request is resent, and the logger, having started on the
-    // first, starts again on the second.
-    QTest::newRow("after the wait") << 450;
+    // The process-data thread is held back as the answer comes, until the
+    // run's wait is long over.
+    QTest::addColumn<bool>("heldBack");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("samples"); // of each run, at 100 per second
+    // The run requests the logger gets for each press; 0 where a busy machine
+    // may make them more (the answer comes past the wait).
+    QTest::addColumn<int>("requestsPerPress");
+    QTest::newRow("at once") << 0 << false << 5 << 20 << 1;
+    // Inside the logger's 300 ms, which the quick pace keeps, counted from when
+    // the logger read the request: the answer's way back and its reading, which
+    // a busy machine makes longer than the 20 ms left, are allowed for.
+    QTest::newRow("late in the wait") << 280 << false << 5 << 20 << 1;
+    // The answer reaches the port in time, but the receive side handles it
+    // only long after the wait: what reached the port is read before the
+    // request would go again, and the logger runs once.
+    QTest::newRow("as the receive side is held back") << 0 << true << 3 << 20 << 1;
+    // Past the wait and the answer's way back: the request is resent, and the
+    // logger, having started on the first, starts again on the second while
+    // its first start still streams. The run is the second start's.
+    QTest::newRow("after the wait") << 450 << false << 5 << 100 << 0;
 }
 
 void TestSensorLinkEndToEnd::onePressMakesOneRunHoweverLateTheLoggerAnswers()
 {
     QFETCH(int, answerMs);
-    constexpr int Presses = 5;
+    QFETCH(bool, heldBack);
+    QFETCH(int, presses);
+    QFETCH(int, samples);
+    QFETCH(int, requestsPerPress);
     SensorLinkFixture f;
     f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
-    QVERIFY(f.Prepare(10, 20)); // 100 per second
+    QVERIFY(f.Prepare(10, samples)); // 100 per second
     f.sim.SetRunAckDelay(answerMs);
+    const CordaxTimings timings = QuickCordaxTimings();
+    const int runWaitMs = timings.runAckWaitMs + timings.answerTravelMs;
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
-    for (int press = 1; press <= Presses; ++press) {
+    for (int press = 1; press <= presses; ++press) {
+        const int requestsBefore = f.sim.CountFrames(0x01);
+        if (heldBack)
+            f.runData.HoldNextRunAnswer();
         f.logic->UserStartedRun();
+        if (heldBack) {
+            QVERIFY(WaitUntil([&] { return f.runData.Holding(); }, RunWaitMs));
+            // Held until the request went again, or until twice its wait has
+            // passed without that.
+            WaitUntil([&] { return f.sim.CountFrames(0x01) > requestsBefore + 1; }, 2 * runWaitMs);
+            f.runData.Release();
+        }
         QVERIFY(WaitUntil([&] { return ended.size() >= press && !f.manager()->IsRunning(); }, RunWaitMs));
         // Every run request sent has been taken and its samples sent.
         QVERIFY(WaitUntil([&] { return f.sim.TakenRunRequests() == f.sim.CountFrames(0x01) && !f.sim.IsStreaming(); }));
     }
     QTest::qWait(100); // settle: a run started by a late answer would show now
 
-    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), Presses);
-    for (int run = 0; run < Presses; ++run) {
+    if (requestsPerPress > 0)
+        QCOMPARE(f.sim.CountFrames(0x01), presses * requestsPerPress);
+    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), presses);
+    for (int run = 0; run < presses; ++run) {
         QCOMPARE(f.Run(run)->Name(), QStringLiteral("Run %1").arg(run + 1));
         // The logger's run from its first sample, whichever start it was.
-        QCOMPARE(f.StoredSamples(run, 0), 20);
-        QCOMPARE(f.StoredSamples(run, 1), 20);
-        for (int i = 0; i < 20; ++i)
+        QCOMPARE(f.StoredSamples(run, 0), samples);
+        QCOMPARE(f.StoredSamples(run, 1), samples);
+        for (int i = 0; i < samples; ++i)
             QVERIFY(SameValue(f.Series(f.Run(run), 0)->GetYSample(i), f.Converted(0, Voltage25Slot, 1000 + 10 * i)));
     }
 }
