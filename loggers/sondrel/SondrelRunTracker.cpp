@@ -227,6 +227,7 @@ void CSondrelRunTracker::LinkClosed()
     m_runWatch.Stop();
     m_overdueStopSent = false;
     m_downloadAwaited = false;
+    m_downloadReplyTaken = false;
     m_downloadMissing.clear();
 }
 
@@ -527,6 +528,19 @@ void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
 
 void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download)
 {
+    if (m_downloadReplyTaken.exchange(true)) {
+        // The request was sent again while the logger gathered its run, and
+        // the logger sends the whole run for each sending: the download taken
+        // stands, and this one's packets are passed over. A download still
+        // under way was started over by the logger: it ends with what came.
+        Note("DownloadAckHandler: the same download again - its packets are dropped");
+        if (m_downloading) {
+            DownloadFinshed();
+            m_downloading = false;
+        }
+        m_discardDownloadPackets = true;
+        return;
+    }
     // The download's packets are counted from its reply, against its own
     // channels: the sensors the logger recorded with, kept apart from the
     // report that the next status reply replaces.
@@ -562,6 +576,7 @@ void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download
 
 void CSondrelRunTracker::DownloadRequested()
 {
+    m_downloadReplyTaken = false;
     m_downloadAskedAtMs = SteadyMs();
     m_downloadAwaited = true;
     m_services.StopSetupTimers(true);
@@ -584,6 +599,8 @@ void CSondrelRunTracker::NoDownload()
 void CSondrelRunTracker::DownloadReplyUnreadable()
 {
     Note("DownloadReplyUnreadable");
+    // Another sending of the request may still bring a reply that can be read.
+    m_downloadReplyTaken = false;
     m_discardDownloadPackets = true;
     NoDownload();
     // A run the logger recorded by itself waited for this download to end.

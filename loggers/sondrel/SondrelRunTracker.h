@@ -104,7 +104,8 @@ public:
     bool EndOverdueDownload(int graceIntervals, int minGraceMs);
 
     // A download was asked for (the thread that asks): the set-up's status poll
-    // stops until the download has ended.
+    // stops until the download has ended, and the next reply read is its
+    // download, whichever sending of the request it answers.
     void DownloadRequested();
     // A download asked for that brought no reply within waitMs after it was
     // asked for (its resends included) will not come: the poll goes on. Any
@@ -214,6 +215,9 @@ private:
     std::atomic<bool> m_snapshotPending {false};
     std::atomic<bool> m_downloading {false};
     std::atomic<bool> m_downloadAwaited {false};
+    // A reply to the download asked for last has been read (its request's
+    // later sendings bring the same download again).
+    std::atomic<bool> m_downloadReplyTaken {false};
     std::atomic<qint64> m_downloadAskedAtMs {0}; // on the steady clock
 
     // What the logger's last status or download reply reported: written on the

@@ -2,6 +2,7 @@
 // records: what it keeps of the logger's report and of the run under way, and
 // how that lays out the packets it expects.
 
+#include "HubSpy.h"
 #include "core/AcquisitionDoubles.h"
 #include "loggers/SondrelTestCatalogue.h"
 #include "loggers/TestLoggerPorts.h"
@@ -104,6 +105,21 @@ struct Rig {
         catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog, firmware, trackerHost};
 };
 
+// The packets of the download under way, 100 samples each, as its layout cuts
+// them, until it has ended.
+void FeedDownload(Rig& rig)
+{
+    const int instantBytes = rig.tracker.PacketLayout().instantBytes;
+    std::vector<unsigned char> bytes(size_t(100 * instantBytes));
+    for (quint32 first = 0; rig.tracker.IsDownloading() && first < 1000; first += 100) {
+        SondrelPacketHeader header;
+        header.sampleCounter = first;
+        header.samplesPerPacket = qint16(qMin<quint32>(100, 250 - first));
+        rig.tracker.DataPacketHeaderHandler(header);
+        rig.tracker.DataPacketHandler(bytes.data(), header.samplesPerPacket * instantBytes);
+    }
+}
+
 } // namespace
 
 class TestSondrelRunTracker : public QObject
@@ -153,6 +169,49 @@ private slots:
         // Its download still goes into that run: no entry of its own (kind 2).
         rig.tracker.DownloadAckHandler(StoredRun());
         QCOMPARE(rig.runData.kinds, QVector<int> {1});
+    }
+
+    void aDownloadSentAgainForAResentRequestIsPassedOver_data()
+    {
+        QTest::addColumn<bool>("underWay"); // the first download had not ended when the second came
+        QTest::newRow("after the download ended") << false;
+        QTest::newRow("while the download was under way") << true;
+    }
+
+    void aDownloadSentAgainForAResentRequestIsPassedOver()
+    {
+        QFETCH(bool, underWay);
+        Rig rig;
+        HubSpy finished(&rig.services.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        rig.tracker.DownloadRequested();
+        rig.tracker.DownloadAckHandler(StoredRun());
+        QVERIFY(rig.tracker.IsDownloading());
+        if (underWay) {
+            // One packet of three came before the logger started over.
+            SondrelPacketHeader header;
+            header.samplesPerPacket = 100;
+            rig.tracker.DataPacketHeaderHandler(header);
+            const std::vector<unsigned char> bytes(100 * 4);
+            rig.tracker.DataPacketHandler(bytes.data(), int(bytes.size()));
+        } else {
+            FeedDownload(rig);
+        }
+        QCOMPARE(finished.count(), underWay ? 0 : 1);
+
+        // The reply to the request's second sending: the download taken
+        // stands (ended with what came), and no packet is cut for this one.
+        rig.tracker.DownloadAckHandler(StoredRun());
+        QVERIFY(!rig.tracker.IsDownloading());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(rig.runData.kinds, QVector<int> {2});
+        QCOMPARE(rig.tracker.PacketLayout().instantBytes, SondrelPacketLayout().instantBytes);
+
+        // A download asked for anew is taken.
+        rig.tracker.DownloadRequested();
+        rig.tracker.DownloadAckHandler(StoredRun());
+        QVERIFY(rig.tracker.IsDownloading());
+        QCOMPARE(rig.runData.kinds, (QVector<int> {2, 2}));
+        QCOMPARE(rig.tracker.PacketLayout().instantBytes, 2 + 2);
     }
 };
 

@@ -703,6 +703,44 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
     }
 
+    void aDownloadAnsweredLateIsStoredOnce()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 2000));
+        // The logger takes longer than the request's wait to answer: the
+        // request goes again, and the logger sends the whole run for each.
+        const SondrelTimings timings = QuickTimings();
+        f.sim.SetDownloadDelay(timings.ackWaitMs + timings.ackWaitMs / 2);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }, 5000));
+        const int requests = f.sim.CountFrames(Sondrel::OpDownload);
+        QVERIFY2(requests >= 2, qPrintable(QString::number(requests)));
+        // Every answer has been sent, and the host has had them all.
+        QVERIFY(f.sim.WaitForSentPackets(20 * requests, 5000));
+        QVERIFY(WaitUntil([&] { return !f.manager()->SomethingInCycliceBufferFunction(); }));
+        QTest::qWait(200); // settle: a second download would show now
+
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        for (int j = 0; j < 2; ++j) {
+            CDataBranch* series = f.Series(f.Run(0), j);
+            QCOMPARE(series->GetSampleCount(), 2000);
+            for (int i = 0; i < 2000; i += 7) {
+                QCOMPARE(series->GetXSample(i), double(i));
+                const double expected = j == 0 ? Voltage(RawValue(0, quint32(i))) : Microphone(RawValue(1, quint32(i)));
+                QVERIFY(std::fabs(series->GetYSample(i) - expected) < 1e-9);
+            }
+        }
+        QVERIFY(f.host.downloadOffers.isEmpty());
+        QVERIFY(messages.isEmpty());
+    }
+
     void yesToTheOfferDownloadsTheRunAgain()
     {
         LogicManagerFixture f;

@@ -143,6 +143,7 @@ struct SimConfig : SimLoggerSettings {
     int cutPacket = 0; // a data packet's number in its run or download, from 1; 0 for none
     int cutBytes = 0; // the bytes of it that are sent
     int statusInDownload = 0; // the download packet a status reply follows; 0 for none
+    int downloadDelayMs = 0; // each download request is answered this long after it arrived
 };
 
 class CSondrelSimulator::Model final : public ISimLoggerModel
@@ -188,6 +189,8 @@ public:
     } timing;
     quint32 manualSample = 0;
     quint32 snapshotSample = 0;
+    // When each download request waiting to be answered is due, in arrival order.
+    QVector<qint64> downloadsDue;
 
     // --- ISimLoggerModel
     int CutFrame(const QByteArray& input) override;
@@ -295,6 +298,12 @@ void CSondrelSimulator::SetDownloadReply(DownloadReply form)
 {
     QMutexLocker lock(&Mutex());
     m_model->config.downloadReply = form;
+}
+
+void CSondrelSimulator::SetDownloadDelay(int ms)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.downloadDelayMs = qMax(0, ms);
 }
 
 qint64 CSondrelSimulator::SentInstantCount() const
@@ -407,12 +416,17 @@ qint64 CSondrelSimulator::Model::TimingDueMs() const
 qint64 CSondrelSimulator::Model::NextDueMs()
 {
     TakeConfig(); // the pace and the timing pattern as they stand now
-    return SimEarliestDue(StreamDueMs(), TimingDueMs());
+    const qint64 download = downloadsDue.isEmpty() ? -1 : downloadsDue.first();
+    return SimEarliestDue(download, SimEarliestDue(StreamDueMs(), TimingDueMs()));
 }
 
 void CSondrelSimulator::Model::RunDue()
 {
     TakeConfig();
+    while (!downloadsDue.isEmpty() && downloadsDue.first() <= Now() && link->CanSend()) {
+        downloadsDue.removeFirst();
+        OnDownload();
+    }
     if (stream.active && StreamDueMs() <= Now())
         StreamStep();
     if (link->IsOpen() && timing.active && TimingDueMs() <= Now())
@@ -421,6 +435,7 @@ void CSondrelSimulator::Model::RunDue()
 
 void CSondrelSimulator::Model::Reset()
 {
+    downloadsDue.clear();
     stream = Stream();
     timing = Timing();
     link->SetStreaming(false);
@@ -452,7 +467,10 @@ void CSondrelSimulator::Model::OnFrame(const QByteArray& frame)
         link->Send(LoggerFrame(OpKeepAlive, QByteArray(1, char(cfg.battery))));
         break;
     case OpDownload:
-        OnDownload();
+        if (cfg.downloadDelayMs > 0)
+            downloadsDue.append(Now() + cfg.downloadDelayMs);
+        else
+            OnDownload();
         break;
     case OpTiming:
         OnTiming(payload);

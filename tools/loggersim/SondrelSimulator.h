@@ -103,6 +103,10 @@ public:
     // (Unpadded), or announcing more sensor records than a logger has (Unreadable).
     enum class DownloadReply { Padded, Unpadded, Unreadable };
     void SetDownloadReply(DownloadReply form);
+    // A logger slow to gather its stored run: each download request is
+    // answered (its reply and all its packets sent) ms after it arrived, one
+    // after the other; 0 (the default) at once.
+    void SetDownloadDelay(int ms);
 
     // --- Unsolicited reports (false, and nothing sent, before the host's first request)
     bool SendExperimentEnded();

@@ -56,11 +56,15 @@ int main(int argc, char* argv[])
         QStringLiteral("Give up data packet n of every run and download after its first k bytes, as a logger does "
                        "with a frame it cannot finish writing; the next frame follows."),
         QStringLiteral("n:k"));
+    const QCommandLineOption downloadDelay(QStringLiteral("download-delay"),
+        QStringLiteral("Answer each download request ms after it arrives, as a logger slow to gather its stored run "
+                       "does."),
+        QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption family(QStringLiteral("family"),
         QStringLiteral("Logger family: wireless, or sensorlink for the USB sensor-link family."),
         QStringLiteral("name"), QStringLiteral("wireless"));
     parser.addOptions({family, common.link, sensor, serial, battery, lowRate, common.bootLoader, common.fast, stored,
-        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, cut, common.disconnect,
+        downloadDelay, common.noAck, common.silent, common.garbage, common.drop, common.corrupt, cut, common.disconnect,
         common.silentAfter, common.quiet, common.readings, common.seed});
     parser.process(app);
     if (parser.value(family) != QLatin1String("wireless"))
@@ -105,6 +109,9 @@ int main(int argc, char* argv[])
             Fail(QStringLiteral("bad cut packet \"%1\": expected n:k, n from 1").arg(parser.value(cut)));
         sim.CutPacket(number, bytes);
     }
+    if (!ParseNumber(parser.value(downloadDelay), number) || number < 0)
+        Fail(QStringLiteral("bad download delay"));
+    sim.SetDownloadDelay(number);
     ApplyCommonOptions(parser, common, sim);
     ApplyReadings(ReadingsOf(parser, common), sim, SimCountingWireless);
 
