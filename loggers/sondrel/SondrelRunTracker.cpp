@@ -200,6 +200,9 @@ void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
     Q_UNUSED(unused);
     qCDebug(lcLoggers, "CreateDataEntry");
     m_experimentKind = kind;
+    // The run a logger records by itself is opened as it starts, and filled by
+    // its download; any other run opened goes before it.
+    m_recordedRunAwaitsDownload = kind == 1 && m_plan.offlineRun && !m_plan.timing;
     m_runData.CreateDataEntries(&m_logger, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
 }
@@ -264,7 +267,6 @@ void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
     if (!ack.plan.timing) {
         m_packetSamples = ack.plan.samplesPerPacket;
         m_expectedPackets = ack.plan.expectedPackets;
-        m_offlineRun = ack.plan.offlineRun;
     }
 }
 
@@ -491,7 +493,11 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     }
     if (snapshot)
         return true;
-    if (download) {
+    if (download && m_downloadIntoRecordedRun) {
+        // A recorded run's channels are those of the run request, in its
+        // order: stored as that run's, at the set-up positions it measured.
+        m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
+    } else if (download) {
         m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, nullptr, true);
     } else {
         m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
@@ -563,7 +569,16 @@ void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download
     }
     m_downloading = true;
     m_downloadAwaited = true;
-    ExperimentStartedHandler(m_offlineRun ? 4 : 2);
+    // The download of a run the logger recorded by itself goes into the run
+    // opened as it started, whose series are its channels; any other download
+    // is a run of its own, its series the logger's list.
+    m_downloadIntoRecordedRun = m_recordedRunAwaitsDownload && m_downloadChannelCount == m_activeChannelCount;
+    if (m_recordedRunAwaitsDownload && !m_downloadIntoRecordedRun) {
+        // Not the recorded run's channels: that run is over without them.
+        m_recordedRunAwaitsDownload = false;
+        m_running = false;
+    }
+    ExperimentStartedHandler(m_downloadIntoRecordedRun ? 4 : 2);
     m_sequenceActive = true;
     m_sequence.Start(m_downloadSampleCount);
     // The packets come as fast as the line carries them.
@@ -629,7 +644,11 @@ void CSondrelRunTracker::DownloadFinshed()
     ExperimentEndedHandler();
     m_downloadAwaited = false;
     // The end first: the progress goes before the user is told.
-    m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
+    // The recorded run has had its download: a later one is a run of its own.
+    const bool intoRecordedRun = std::exchange(m_downloadIntoRecordedRun, false);
+    if (intoRecordedRun)
+        m_recordedRunAwaitsDownload = false;
+    m_services.Hub().SignalLoggerDownloadFinshed(intoRecordedRun);
     if (!shortfall.missing.isEmpty())
         m_services.ReportDownloadIncomplete(shortfall);
 }

@@ -195,7 +195,10 @@ private:
     unsigned char m_activeListIndex[32] = {};
     int m_packetSamples = 0;
     qint32 m_expectedPackets = 0;
-    bool m_offlineRun = false;
+    // The last run opened is one the logger records by itself, whose download
+    // has not come yet; the download under way goes into it.
+    bool m_recordedRunAwaitsDownload = false;
+    bool m_downloadIntoRecordedRun = false;
     qint32 m_downloadSampleCount = 0;
     // The download's own description, from its reply, for its whole length: a
     // status reply meanwhile tells of the sensors plugged in now, not of those

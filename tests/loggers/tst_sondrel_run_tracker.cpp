@@ -73,6 +73,14 @@ SondrelDownloadReply StoredRun()
     return download;
 }
 
+// The same with a third channel, a temperature.
+SondrelDownloadReply StoredRunOfThree()
+{
+    SondrelDownloadReply download = StoredRun();
+    download.entries.append(Entry(0, 72));
+    return download;
+}
+
 struct Rig {
     TestLoggerServices services;
     TestLoggerCommands commands;
@@ -169,6 +177,50 @@ private slots:
         // Its download still goes into that run: no entry of its own (kind 2).
         rig.tracker.DownloadAckHandler(StoredRun());
         QCOMPARE(rig.runData.kinds, QVector<int> {1});
+    }
+
+    void onlyARecordedRunsOwnDownloadGoesIntoIt_data()
+    {
+        QTest::addColumn<bool>("runSince"); // a streamed run was opened after the recorded one
+        QTest::addColumn<bool>("threeChannels"); // the download's channels are not the run's two
+        QTest::addColumn<QVector<int>>("kinds"); // of the runs opened by the download
+        QTest::addColumn<bool>("intoRecordedRun");
+        QTest::newRow("its own download") << false << false << QVector<int> {} << true;
+        QTest::newRow("after a run opened since") << true << false << QVector<int> {1, 2} << false;
+        QTest::newRow("a download of other channels") << false << true << QVector<int> {2} << false;
+    }
+
+    void onlyARecordedRunsOwnDownloadGoesIntoIt()
+    {
+        QFETCH(bool, runSince);
+        QFETCH(bool, threeChannels);
+        QFETCH(QVector<int>, kinds);
+        QFETCH(bool, intoRecordedRun);
+        Rig rig;
+        HubSpy finished(&rig.services.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        rig.tracker.StatusHandler(ThreeSensors());
+        rig.tracker.RunAckHandler(RunOfTheFirstTwo(true));
+        QCOMPARE(rig.runData.kinds, QVector<int> {1});
+        if (runSince) {
+            rig.tracker.ExperimentEndedHandler();
+            rig.tracker.RunAckHandler(RunOfTheFirstTwo(false));
+            rig.tracker.ExperimentEndedHandler();
+        }
+
+        rig.tracker.DownloadRequested();
+        rig.tracker.DownloadAckHandler(threeChannels ? StoredRunOfThree() : StoredRun());
+        FeedDownload(rig);
+        QCOMPARE(rig.runData.kinds, QVector<int> {1} + kinds);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.last().at(0).toBool(), intoRecordedRun);
+
+        // The stored run downloaded again is a run of its own.
+        rig.tracker.DownloadRequested();
+        rig.tracker.DownloadAckHandler(StoredRun());
+        FeedDownload(rig);
+        QCOMPARE(rig.runData.kinds, QVector<int> {1} + kinds + QVector<int> {2});
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(finished.last().at(0).toBool(), false);
     }
 
     void aDownloadSentAgainForAResentRequestIsPassedOver_data()

@@ -703,6 +703,79 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
     }
 
+    void aRunTheLoggerRecordsByItselfIsDownloadedIntoItsSeries_data()
+    {
+        // Which of the three microphones (on ports 1, 2 and 3) the run measures.
+        QTest::addColumn<QVector<bool>>("measured");
+        QTest::newRow("every sensor") << QVector<bool> {true, true, true};
+        QTest::newRow("the second and third") << QVector<bool> {false, true, true};
+        QTest::newRow("the first and third") << QVector<bool> {true, false, true};
+    }
+
+    void aRunTheLoggerRecordsByItselfIsDownloadedIntoItsSeries()
+    {
+        QFETCH(QVector<bool>, measured);
+        // A paired logger's link: a run faster than it carries is recorded by
+        // the logger and downloaded when it ends. Microphones: their readings
+        // are taken unfiltered at any rate.
+        LogicManagerFixture f(QStringLiteral("Sondrel-link0"), QStringLiteral("0000:0000"));
+        QVERIFY(f.OpenLogger({f.Sensor(1, MicrophoneSlot), f.Sensor(2, MicrophoneSlot), f.Sensor(3, MicrophoneSlot)}));
+        f.sim.SetValueSource(&RawValue);
+        QVERIFY(f.Detect());
+        QVERIFY(f.manager()->IsConnectedViaBluetooth());
+        QVERIFY(f.PollStatus());
+        constexpr int Samples = 3000;
+        f.SelectReportedSensors(13, Samples); // 10,000 per second of each
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            for (int i = 0; i < measured.size(); ++i)
+                f.setup.SelectedSensorList().at(i)->GetMeasurement(0)->active = measured[i];
+        }
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSignalValues<bool> finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !finished.values.isEmpty(); }, 10000));
+        QCOMPARE(finished.values, QVector<bool> {true});
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(!f.manager()->IsRunning());
+
+        // The run opened as the logger started it holds the samples of each
+        // measured sensor in that sensor's series, each at its own number with
+        // the value the logger measured (the simulator numbers the run's
+        // channels in the order they are measured).
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataFolder* run = f.Run(0);
+        const int channels = int(std::count(measured.cbegin(), measured.cend(), true));
+        QCOMPARE(run->GetNumberBranches(), channels);
+        for (int channel = 0; channel < channels; ++channel) {
+            CDataBranch* series = f.Series(run, channel);
+            QCOMPARE(series->GetSampleCount(), Samples);
+            for (int k = 0; k < Samples; k += 7) {
+                QCOMPARE(series->GetXSample(k), double(k));
+                QVERIFY2(std::fabs(series->GetYSample(k) - Microphone(RawValue(channel, quint32(k)))) < 1e-9,
+                    qPrintable(
+                        QStringLiteral("series %1, sample %2: %3").arg(channel).arg(k).arg(series->GetYSample(k))));
+            }
+        }
+        QVERIFY(f.host.downloadOffers.isEmpty());
+
+        // Downloaded again, the stored run is a run of its own, and the
+        // recorded run keeps what it had.
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return finished.values.size() == 2; }, 10000));
+        QCOMPARE(finished.values.last(), false);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
+        for (int channel = 0; channel < channels; ++channel) {
+            QCOMPARE(f.Series(f.Run(0), channel)->GetSampleCount(), Samples);
+            CDataBranch* series = f.Series(f.Run(1), channel);
+            QCOMPARE(series->GetSampleCount(), Samples);
+            for (int k = 0; k < Samples; k += 7)
+                QVERIFY(std::fabs(series->GetYSample(k) - Microphone(RawValue(channel, quint32(k)))) < 1e-9);
+        }
+    }
+
     void aDownloadAnsweredLateIsStoredOnce()
     {
         LogicManagerFixture f;
