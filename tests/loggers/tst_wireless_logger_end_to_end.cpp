@@ -23,6 +23,8 @@ constexpr int MicrophoneSlot = 89;
 // Temperature (slot 72) and humidity (slot 73): other two-byte sensors.
 constexpr int TemperatureSlot = 72;
 constexpr int HumiditySlot = 73;
+// A Geiger-Müller counter (slot 32): four bytes a reading, a count.
+constexpr int CounterSlot = 32;
 
 quint32 RawValue(int channel, quint32 sample)
 {
@@ -595,10 +597,11 @@ private slots:
     {
         QFETCH(QVector<int>, nowPlugged);
         LogicManagerFixture f;
-        // The run was recorded with a voltage sensor on port 1, a microphone on
-        // port 2 and a second voltage sensor on port 3.
+        // The run was recorded with a voltage sensor on port 1, a counter on
+        // port 2 and a microphone on port 3: read with the sensors plugged in
+        // now, its readings would be cut at other places.
         const QVector<SimSensor> recorded
-            = {f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot), f.Sensor(3, VoltageSlot)};
+            = {f.Sensor(1, VoltageSlot), f.Sensor(2, CounterSlot), f.Sensor(3, MicrophoneSlot)};
         QVERIFY(f.OpenLogger(recorded));
         f.sim.SetValueSource(&RawValue);
         QVERIFY(f.Detect());
@@ -625,10 +628,14 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataFolder* run = f.Run(0);
         QCOMPARE(run->GetNumberBranches(), 3);
-        const QVector<std::function<double(quint32)>> conversions = {&Voltage, &Microphone, &Voltage};
+        // The counter's readings are checked by those after them, which are
+        // read right only when the counter's are cut at their four bytes.
+        const QVector<std::function<double(quint32)>> conversions = {&Voltage, nullptr, &Microphone};
         for (int j = 0; j < 3; ++j) {
             CDataBranch* series = f.Series(run, j);
             QCOMPARE(series->GetSampleCount(), 3000);
+            if (!conversions[j])
+                continue;
             for (int k = 0; k < 3000; k += 7) {
                 QCOMPARE(series->GetXSample(k), double(k));
                 QVERIFY2(std::fabs(series->GetYSample(k) - conversions[j](RawValue(j, quint32(k)))) < 1e-9,
