@@ -16,7 +16,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -65,12 +64,6 @@ constexpr double SpeedOfSound = 342.0;
 constexpr int DownloadPacketSamples = 100;
 constexpr double LineBytesPerSecond = 11520.0;
 constexpr int PacketFrameBytes = 10;
-
-qint64 SteadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 } // namespace
 
@@ -202,7 +195,7 @@ void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
     m_experimentKind = kind;
     // The run a logger records by itself is opened as it starts, and filled by
     // its download; any other run opened goes before it.
-    m_recordedRunAwaitsDownload = kind == 1 && m_plan.offlineRun && !m_plan.timing;
+    m_download.RunOpened(kind == 1 && m_plan.offlineRun && !m_plan.timing);
     m_runData.CreateDataEntries(&m_logger, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
 }
@@ -223,20 +216,16 @@ void CSondrelRunTracker::ExperimentEndedHandler()
 void CSondrelRunTracker::LinkClosed()
 {
     m_running = false;
-    m_downloading = false;
+    m_download.LinkClosed();
     m_snapshotPending = false;
     m_packetsReceived = 0;
-    m_discardDownloadPackets = false;
     m_runWatch.Stop();
     m_overdueStopSent = false;
-    m_downloadAwaited = false;
-    m_downloadReplyTaken = false;
-    m_downloadMissing.clear();
 }
 
 OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
 {
-    if (!m_running || m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+    if (!m_running || m_download.UnderWay() || !m_runWatch.Overdue(graceIntervals, minGraceMs))
         return OverdueRunEnd::NotOverdue;
     Note("the run's last packets never came - the run ends");
     const bool endedShort = m_runWatch.ShortByMoreThanAPacket(m_keptSamples);
@@ -247,11 +236,11 @@ OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGrace
 
 bool CSondrelRunTracker::EndOverdueDownload(int graceIntervals, int minGraceMs)
 {
-    if (!m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+    if (!m_download.UnderWay() || !m_runWatch.Overdue(graceIntervals, minGraceMs))
         return false;
     Note("the download's last packets never came - the download ends");
     DownloadFinshed();
-    m_downloading = false;
+    m_download.Stop();
     return true;
 }
 
@@ -260,7 +249,7 @@ void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
     m_plan = ack.plan;
     if (!ack.tookPlan)
         return;
-    m_discardDownloadPackets = false;
+    m_download.KeepPackets();
     m_activeChannelCount = ack.plan.activeChannelCount;
     std::copy(std::begin(ack.plan.activeListIndex), std::end(ack.plan.activeListIndex), std::begin(m_activeListIndex));
     // A timing request's plan brings only its channels.
@@ -315,8 +304,8 @@ SondrelPacketLayout CSondrelRunTracker::PacketLayout()
 {
     SondrelPacketLayout layout;
     // A download's channels: the entries of its reply.
-    if (m_downloading) {
-        layout.instantBytes = SondrelInstantBytes(m_catalogue, m_downloadEntries, nullptr, m_downloadChannelCount);
+    if (m_download.UnderWay()) {
+        layout.instantBytes = m_download.InstantBytes(m_catalogue);
         return layout;
     }
     const bool snapshot = m_snapshotPending;
@@ -327,7 +316,7 @@ SondrelPacketLayout CSondrelRunTracker::PacketLayout()
         layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, nullptr, m_sensorEntryCount);
         return layout;
     }
-    if (m_discardDownloadPackets)
+    if (m_download.DropsPackets())
         return layout;
     layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, m_activeListIndex, m_activeChannelCount);
     return layout;
@@ -342,7 +331,7 @@ void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& head
     if (m_packetsReceived != 0) {
         ++m_packetsReceived;
     } else {
-        if (!m_downloading) {
+        if (!m_download.UnderWay()) {
             const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
             // The first packet of a level-triggered run is the trigger.
             if (IsLevelTrigger(setup.triggerType))
@@ -359,8 +348,8 @@ void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& head
                      .arg(header.sampleCounter)
                      .toLatin1()
                      .constData());
-            if (m_downloading)
-                m_downloadMissing.append(SampleRange {expected, m_packetStep.lost});
+            if (m_download.UnderWay())
+                m_download.Missed(SampleRange {expected, m_packetStep.lost});
         }
     }
 }
@@ -371,33 +360,33 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     if (ConvertLoggerDataSample(bytes, length, false)) {
-        if (!m_downloading)
+        if (!m_download.UnderWay())
             m_keptSamples += qMax(0, m_packetSamples);
         m_runWatch.PacketCame();
     }
-    if (!m_downloading && m_host.LinkViaBluetooth() && m_runRateCode != 0)
+    if (!m_download.UnderWay() && m_host.LinkViaBluetooth() && m_runRateCode != 0)
         m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
     if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
-        if (m_downloading)
+        if (m_download.UnderWay())
             DownloadFinshed();
         else
             ExperimentEndedHandler();
-        m_downloading = false;
+        m_download.Stop();
     }
 }
 
 bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
 {
-    const bool download = m_downloading;
+    const bool download = m_download.UnderWay();
     // The channels' entries: the download's own, or the report's copied under its lock.
     SondrelSensorEntry entries[Sondrel::MaxSensorEntries];
     int channels;
     if (download) {
-        channels = m_downloadChannelCount;
+        channels = m_download.ChannelCount();
         if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
             return false;
-        std::copy(m_downloadEntries, m_downloadEntries + channels, entries);
+        std::copy(m_download.Entries(), m_download.Entries() + channels, entries);
     } else {
         QMutexLocker lock(&m_reportMutex);
         channels = snapshot ? m_sensorEntryCount : m_activeChannelCount;
@@ -493,7 +482,7 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     }
     if (snapshot)
         return true;
-    if (download && m_downloadIntoRecordedRun) {
+    if (download && m_download.IntoRecordedRun()) {
         // A recorded run's channels are those of the run request, in its
         // order: stored as that run's, at the set-up positions it measured.
         m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
@@ -534,72 +523,58 @@ void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
 
 void CSondrelRunTracker::DownloadAckHandler(const SondrelDownloadReply& download)
 {
-    if (m_downloadReplyTaken.exchange(true)) {
+    if (!m_download.TakeReply()) {
         // The request was sent again while the logger gathered its run, and
         // the logger sends the whole run for each sending: the download taken
         // stands, and this one's packets are passed over. A download still
         // under way was started over by the logger: it ends with what came.
         Note("DownloadAckHandler: the same download again - its packets are dropped");
-        if (m_downloading) {
+        if (m_download.UnderWay()) {
             DownloadFinshed();
-            m_downloading = false;
+            m_download.Stop();
         }
-        m_discardDownloadPackets = true;
+        m_download.DropPackets();
         return;
     }
     // The download's packets are counted from its reply, against its own
     // channels: the sensors the logger recorded with, kept apart from the
     // report that the next status reply replaces.
     m_packetsReceived = 0;
-    m_downloadSampleCount = download.downloadSampleCount;
+    m_download.Describe(download);
     m_expectedPackets = download.expectedPackets;
-    std::fill(std::begin(m_downloadEntries), std::end(m_downloadEntries), SondrelSensorEntry());
-    m_downloadChannelCount = std::min<int>(download.entries.size(), Sondrel::MaxSensorEntries);
-    std::copy(
-        download.entries.cbegin(), download.entries.cbegin() + m_downloadChannelCount, std::begin(m_downloadEntries));
-    m_downloadMissing.clear();
-    m_discardDownloadPackets = false;
     // The run the download opens is described by it (the run data store reads
     // the report as the download starts).
     Report(download.rateUnit, download.rateCount, download.numberOfSamples, download.entries);
     m_overdueStopSent = false;
-    if (m_downloadSampleCount <= 0) {
+    if (m_download.SampleCount() <= 0) {
         NoDownload();
         return;
     }
-    m_downloading = true;
-    m_downloadAwaited = true;
     // The download of a run the logger recorded by itself goes into the run
     // opened as it started, whose series are its channels; any other download
     // is a run of its own, its series the logger's list.
-    m_downloadIntoRecordedRun = m_recordedRunAwaitsDownload && m_downloadChannelCount == m_activeChannelCount;
-    if (m_recordedRunAwaitsDownload && !m_downloadIntoRecordedRun) {
-        // Not the recorded run's channels: that run is over without them.
-        m_recordedRunAwaitsDownload = false;
-        m_running = false;
-    }
-    ExperimentStartedHandler(m_downloadIntoRecordedRun ? 4 : 2);
+    const CSondrelDownload::Target target = m_download.Start(m_activeChannelCount);
+    if (target == CSondrelDownload::Target::OwnRunInsteadOfRecorded)
+        m_running = false; // the recorded run is over without its download
+    ExperimentStartedHandler(target == CSondrelDownload::Target::RecordedRun ? 4 : 2);
     m_sequenceActive = true;
-    m_sequence.Start(m_downloadSampleCount);
+    m_sequence.Start(m_download.SampleCount());
     // The packets come as fast as the line carries them.
-    const int instantBytes
-        = qMax(1, SondrelInstantBytes(m_catalogue, m_downloadEntries, nullptr, m_downloadChannelCount));
-    m_runWatch.StartTransfer(m_downloadSampleCount, DownloadPacketSamples,
+    const int instantBytes = qMax(1, m_download.InstantBytes(m_catalogue));
+    m_runWatch.StartTransfer(m_download.SampleCount(), DownloadPacketSamples,
         (PacketFrameBytes + DownloadPacketSamples * instantBytes) / LineBytesPerSecond);
     m_services.Hub().SignalLoggerDownloadStarted();
 }
 
 void CSondrelRunTracker::DownloadRequested()
 {
-    m_downloadReplyTaken = false;
-    m_downloadAskedAtMs = SteadyMs();
-    m_downloadAwaited = true;
+    m_download.Requested();
     m_services.StopSetupTimers(true);
 }
 
 void CSondrelRunTracker::EndUnansweredDownloadRequest(int waitMs)
 {
-    if (m_downloadAwaited && !m_downloading && SteadyMs() - m_downloadAskedAtMs > waitMs) {
+    if (m_download.UnansweredFor(waitMs)) {
         Note("the download request brought no reply - the status poll goes on");
         NoDownload();
     }
@@ -607,7 +582,7 @@ void CSondrelRunTracker::EndUnansweredDownloadRequest(int waitMs)
 
 void CSondrelRunTracker::NoDownload()
 {
-    if (m_downloadAwaited.exchange(false))
+    if (m_download.EndAwait())
         m_services.StopSetupTimers(false);
 }
 
@@ -615,8 +590,7 @@ void CSondrelRunTracker::DownloadReplyUnreadable()
 {
     Note("DownloadReplyUnreadable");
     // Another sending of the request may still bring a reply that can be read.
-    m_downloadReplyTaken = false;
-    m_discardDownloadPackets = true;
+    m_download.ReplyUnreadable();
     NoDownload();
     // A run the logger recorded by itself waited for this download to end.
     if (m_running)
@@ -633,21 +607,12 @@ void CSondrelRunTracker::DownloadFinshed()
     Note("DownloadFinshed");
     // What the reply announced and never came whole: the gaps the packets'
     // sample numbers showed, and what the last packet left out.
-    DownloadShortfall shortfall;
-    shortfall.announced = m_downloadSampleCount;
-    shortfall.missing = m_downloadMissing;
-    const qint64 next = m_sequence.NextSample();
-    if (next < m_downloadSampleCount)
-        shortfall.missing.append(SampleRange {next, m_downloadSampleCount - next});
-    m_downloadMissing.clear();
+    const DownloadShortfall shortfall = m_download.Shortfall(m_sequence.NextSample());
     m_runWatch.Stop();
     ExperimentEndedHandler();
-    m_downloadAwaited = false;
-    // The end first: the progress goes before the user is told.
-    // The recorded run has had its download: a later one is a run of its own.
-    const bool intoRecordedRun = std::exchange(m_downloadIntoRecordedRun, false);
-    if (intoRecordedRun)
-        m_recordedRunAwaitsDownload = false;
+    // The end first: the progress goes before the user is told. The recorded
+    // run has had its download: a later one is a run of its own.
+    const bool intoRecordedRun = m_download.Ended();
     m_services.Hub().SignalLoggerDownloadFinshed(intoRecordedRun);
     if (!shortfall.missing.isEmpty())
         m_services.ReportDownloadIncomplete(shortfall);
@@ -672,7 +637,7 @@ void CSondrelRunTracker::StatusHandler(const SondrelStatusReply& status)
     Report(status.rateUnit, status.rateCount, status.numberOfSamples, status.entries);
     m_commands.UpdateSetupInfoFromCore(&m_logger);
     m_services.Hub().SignalLoggerStatusArrived(1);
-    if (m_host.LinkViaBluetooth() && !m_downloading)
+    if (m_host.LinkViaBluetooth() && !m_download.UnderWay())
         m_watchdog.KeepAliveStatusRecStamp();
 }
 

@@ -6,7 +6,8 @@
 // logger's status, hello and shutdown, and the boot loader's replies handed to
 // the firmware transfer. Each reply comes as its record; the tracker keeps
 // what the replies told of the run and of the logger's sensors as its own
-// state, and tells the state machine how the packets it expects are laid out.
+// state, and tells the state machine how the packets it expects are laid out;
+// a download's own state is its part (CSondrelDownload).
 // All of it runs on the process-data thread, except the run preparation,
 // which the transmit thread calls before a request, and the questions about
 // the logger's report, which any thread may ask.
@@ -18,6 +19,7 @@
 #include "loggers/OverdueRun.h"
 #include "loggers/SharedTimings.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
+#include "loggers/sondrel/SondrelDownload.h"
 #include "loggers/sondrel/SondrelReplyHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
 #include "loggers/sondrel/SondrelTimings.h"
@@ -65,16 +67,18 @@ public:
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
 
     bool IsRunning() const { return m_running; }
-    bool IsDownloading() const { return m_downloading; }
-    // From the download request until the download ended, or its reply said
-    // there was nothing to send: the logger is asked for no status meanwhile,
-    // so that its replies never come between the download's (any thread).
-    bool DownloadAwaited() const { return m_downloadAwaited; }
     // Data packets of the run or download under way counted so far.
     int PacketsReceived() const { return m_packetsReceived; }
     LoggerTypeCode ReportedType() const { return m_reportedType; }
     int ExperimentKind() const { return m_experimentKind; }
     LoggerRunState& RunState() { return m_runState; }
+
+    // --- The download asked for or under way (any thread)
+    bool IsDownloading() const { return m_download.UnderWay(); }
+    // From the download request until the download ended, or its reply said
+    // there was nothing to send: the logger is asked for no status meanwhile,
+    // so that its replies never come between the download's.
+    bool DownloadAwaited() const { return m_download.Awaited(); }
 
     // What the logger's last status or download reply reported (any thread).
     int NumberOfSensors() const;
@@ -195,33 +199,15 @@ private:
     unsigned char m_activeListIndex[32] = {};
     int m_packetSamples = 0;
     qint32 m_expectedPackets = 0;
-    // The last run opened is one the logger records by itself, whose download
-    // has not come yet; the download under way goes into it.
-    bool m_recordedRunAwaitsDownload = false;
-    bool m_downloadIntoRecordedRun = false;
-    qint32 m_downloadSampleCount = 0;
-    // The download's own description, from its reply, for its whole length: a
-    // status reply meanwhile tells of the sensors plugged in now, not of those
-    // the run was recorded with.
-    SondrelSensorEntry m_downloadEntries[Sondrel::MaxSensorEntries];
-    qint32 m_downloadChannelCount = 0;
-    // The samples of the download that never came, or came damaged, in order.
-    QVector<SampleRange> m_downloadMissing;
-    // The last download reply could not be read: the packets of its download
-    // cannot be cut and are dropped until a run is acknowledged or a download
-    // reply is read.
-    bool m_discardDownloadPackets = false;
+    // The download asked for or under way, with its own description: a status
+    // reply meanwhile tells of the sensors plugged in now, not of those the
+    // run was recorded with.
+    CSondrelDownload m_download;
     qint32 m_snapshotValues[Sondrel::MaxSensorEntries] = {};
     // Read by other threads too; the transmit thread's run preparation ends a
     // pending snapshot.
     std::atomic<qint32> m_packetsReceived {0};
     std::atomic<bool> m_snapshotPending {false};
-    std::atomic<bool> m_downloading {false};
-    std::atomic<bool> m_downloadAwaited {false};
-    // A reply to the download asked for last has been read (its request's
-    // later sendings bring the same download again).
-    std::atomic<bool> m_downloadReplyTaken {false};
-    std::atomic<qint64> m_downloadAskedAtMs {0}; // on the steady clock
 
     // What the logger's last status or download reply reported: written on the
     // process-data thread, read by any (a leaf lock).
