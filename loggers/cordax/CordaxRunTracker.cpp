@@ -9,6 +9,8 @@
 #include "core/Trace.h"
 #include "loggers/cordax/CordaxSetupBridge.h"
 
+#include <QVector>
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,9 +22,6 @@ constexpr int MaxSamplesPerPacket = 255;
 constexpr double NoTimingValue = -1000.0;
 // Resets the data store's timing calculation.
 constexpr unsigned char ResetTimingKind = 255;
-// Packets held back at most while a further answer to a resent run request
-// may come (a few seconds of the fastest stream); more start the run.
-constexpr int MaxHeldPackets = 4096;
 
 } // namespace
 
@@ -81,10 +80,7 @@ void CCordaxRunTracker::HandshakeHandler(const CordaxHandshake& handshake)
     m_TriggerType = Cordax::TriggerNone;
     m_LoggerRateCode = 6; // 25 per second until a status says otherwise
     m_RunStartMarker = -1;
-    // A new link: no answer to an earlier request belongs to it.
-    m_RunSendings = 0;
-    m_RunAcks = 0;
-    DropHeldPackets();
+    m_answers.NewLink();
 }
 
 void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
@@ -104,25 +100,15 @@ void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
 void CCordaxRunTracker::RunRequested(bool firstSending)
 {
     m_RunCommandSent = true;
-    if (firstSending) {
+    if (firstSending)
         m_EndAnnounced = false;
-        m_RunSendings = 0;
-        m_RunAcks = 0;
-        DropHeldPackets();
-        m_HeldReleased = false;
-    }
-    ++m_RunSendings;
-    m_SinceRunSending.restart();
+    m_answers.RunSent(firstSending);
 }
 
 void CCordaxRunTracker::TimingRunRequested(bool firstSending)
 {
     m_RunCommandSent = true;
-    if (firstSending) {
-        m_RunSendings = 0;
-        m_RunAcks = 0;
-        DropHeldPackets();
-    }
+    m_answers.TimingRunSent(firstSending);
     // Every timing run gets its own data entry, made once, whatever the
     // previous run left behind; a resend makes none.
     if (firstSending)
@@ -137,20 +123,19 @@ void CCordaxRunTracker::SampleRequested()
 void CCordaxRunTracker::StopRequested()
 {
     // A run stopped before it began keeps nothing of what was held back.
-    DropHeldPackets();
-    m_HeldReleased = true;
+    m_answers.Stopped();
     EndExperiment();
 }
 
 void CCordaxRunTracker::RunAckHandler()
 {
     Trace("RunAckHandler");
-    if (++m_RunAcks > 1 && m_RunAcks <= m_RunSendings) {
+    if (m_answers.AnswerIsRepeat()) {
         // A resent request answered: the logger started this press's run again.
         Trace("RunAckHandler: the same run, started again");
         if (m_RunStartMarker < 0) {
             // What it sent since the first answer was the start it abandoned.
-            DropHeldPackets();
+            m_answers.Drop();
         } else {
             // The run began before this answer (it came as the request went
             // out again): what it stored stays, and the logger's samples from
@@ -163,7 +148,7 @@ void CCordaxRunTracker::RunAckHandler()
         return;
     }
     // Packets before the first answer are no part of the run.
-    DropHeldPackets();
+    m_answers.Drop();
     m_RunStartMarker = -1;
     m_StopRequestCount = 0;
     m_EndAnnounced = false;
@@ -222,8 +207,12 @@ void CCordaxRunTracker::DataPacketHandler(const CordaxDataPacket& packet)
         SnapShotDataPackHandler(packet);
         return;
     }
-    if (m_RunStartMarker < 0 && AwaitsRepeatedRunAck()) {
-        HoldPacket(packet);
+    if (m_RunStartMarker < 0 && m_answers.AwaitsRepeat()) {
+        if (!m_answers.Hold(packet)) {
+            // No answer is that late: the run is the one under way.
+            TakeHeldPackets();
+            DataPacketHandler(packet);
+        }
         return;
     }
     bool waitForTrigger = false;
@@ -353,26 +342,9 @@ void CCordaxRunTracker::StartRunWatch(const RateInfo& rate)
         CordaxSamplesPerPacket(rateCode, rate));
 }
 
-void CCordaxRunTracker::HoldPacket(const CordaxDataPacket& packet)
-{
-    if (m_HeldPackets.size() >= MaxHeldPackets) {
-        // No answer is that late: the run is the one under way.
-        TakeHeldPackets();
-        DataPacketHandler(packet);
-        return;
-    }
-    if (m_HeldPackets.isEmpty())
-        m_HeldPackets.reserve(64);
-    HeldPacket held;
-    std::memcpy(held.payload, packet.payload, sizeof held.payload);
-    held.rate = packet.rate;
-    m_HeldPackets.append(held);
-    m_Holding = true;
-}
-
 void CCordaxRunTracker::ReleaseHeldPackets(int waitMs)
 {
-    if (!m_Holding || (m_SinceRunSending.isValid() && m_SinceRunSending.elapsed() < waitMs))
+    if (!m_answers.ReleaseDue(waitMs))
         return;
     Trace("no further answer to the resent run request - the packets held are the run's");
     TakeHeldPackets();
@@ -380,22 +352,13 @@ void CCordaxRunTracker::ReleaseHeldPackets(int waitMs)
 
 void CCordaxRunTracker::TakeHeldPackets()
 {
-    m_HeldReleased = true;
-    m_Holding = false;
-    const QVector<HeldPacket> held = std::move(m_HeldPackets);
-    m_HeldPackets.clear();
-    for (const HeldPacket& p : held) {
+    const QVector<CCordaxRunAnswers::HeldPacket> held = m_answers.TakeHeld();
+    for (const CCordaxRunAnswers::HeldPacket& p : held) {
         CordaxDataPacket packet;
         packet.payload = p.payload;
         packet.rate = p.rate;
         DataPacketHandler(packet);
     }
-}
-
-void CCordaxRunTracker::DropHeldPackets()
-{
-    m_HeldPackets.clear();
-    m_Holding = false;
 }
 
 void CCordaxRunTracker::TriggerHandler(bool& waitForTrigger)

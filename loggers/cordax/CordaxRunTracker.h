@@ -5,7 +5,9 @@
 // the trigger condition, where the logger reports one), its samples are
 // converted and stored, the relay output is switched by level, photogate timing
 // values are computed, snapshots fill the readings, and a run ends when it has
-// all its samples, when it is stopped, or when its last packets never come.
+// all its samples, when it is stopped, or when its last packets never come;
+// one press makes one run however often the run request went (its part
+// CCordaxRunAnswers).
 // It keeps the logger's last status as its runs read it, and the run state
 // that ILogger::m_pRunState points to. Everything runs under the lock of the
 // receive steps (process-data thread, the transmit thread's requests and its
@@ -18,9 +20,9 @@
 #include "loggers/OverdueRun.h"
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxReplyHandler.h"
+#include "loggers/cordax/CordaxRunAnswers.h"
 
 #include <QElapsedTimer>
-#include <QVector>
 
 #include <atomic>
 
@@ -76,14 +78,11 @@ public:
         m_Running = false;
         m_RunCommandSent = false;
     }
-    // One press makes one run. A run request sent more than once (its answer
-    // came late) may be answered more than once, and the logger starts its
-    // run again at each answer: the answers after the first are the same
-    // run's. While such an answer may still come, the run's packets are held
-    // back; the next answer drops them (they were the start the logger
-    // abandoned), and once waitMs have passed since the last sending without
-    // it they are taken as the run's (ReleaseHeldPackets).
-    bool HoldsPackets() const { return m_Holding; }
+    // One press makes one run (CCordaxRunAnswers): while a further answer to
+    // a resent run request may come, the run's packets are held back, and once
+    // waitMs have passed since the last sending without it they are taken as
+    // the run's (ReleaseHeldPackets).
+    bool HoldsPackets() const { return m_answers.HoldsPackets(); }
     // The receive side has handled what reached the port: the packets held
     // back are taken when the wait for a further answer is over.
     void ReleaseHeldPackets(int waitMs);
@@ -130,12 +129,8 @@ private:
     bool SampleLimitReached() const;
     // Once the limit is reached: ends the run and asks the logger to stop.
     void StopWhenComplete();
-    // A further answer to this press's run request may come.
-    bool AwaitsRepeatedRunAck() const { return m_RunAcks < m_RunSendings && !m_HeldReleased; }
-    void HoldPacket(const CordaxDataPacket& packet);
     // The packets held back are handled as the run's, in order.
     void TakeHeldPackets();
-    void DropHeldPackets();
     void StartRunWatch(const RateInfo& rate);
 
     const CCordaxCatalogue& m_Catalogue;
@@ -176,18 +171,8 @@ private:
     // per-input positions itself, so counting in one of them would count twice.
     int m_ReceivedCount = 0;
     int m_SnapshotReading[Cordax::PortCount] = {};
-    // This press's run request: its sendings and the logger's answers to them.
-    int m_RunSendings = 0;
-    int m_RunAcks = 0;
-    QElapsedTimer m_SinceRunSending;
-    // Packets held back while a further answer may start the run again.
-    struct HeldPacket {
-        unsigned char payload[Cordax::DataPacketPayloadLength];
-        RateInfo rate;
-    };
-    QVector<HeldPacket> m_HeldPackets;
-    std::atomic<bool> m_Holding {false};
-    bool m_HeldReleased = false;
+    // This press's run request, its answers and the packets held back meanwhile.
+    CCordaxRunAnswers m_answers;
     // The rate entry of the run's first packet.
     RateInfo m_RunRate;
     // The run under way from its first packet, for EndOverdueRun.
