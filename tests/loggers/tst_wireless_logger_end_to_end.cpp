@@ -183,6 +183,9 @@ private slots:
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
         QCOMPARE(ended.first().first().toBool(), false);
+        // The simulator reads the last hellos from the line after the program
+        // has given up: on a busy machine some are still on their way.
+        QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 51; }));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 51);
         QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }));
         QCOMPARE(connected.first().first().toString(), QString());
