@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -70,25 +71,18 @@ constexpr double RadiansToDegrees = 57.29577951308232;
 // 170! is the largest factorial a double holds.
 constexpr int LargestFactorial = 170;
 
-// Every number put back into the text: fixed point, exactly 10 decimals.
+// A result as the calculator writes it: fixed point, exactly 10 decimals.
 QString WriteNumber(double value)
 {
     return QString::asprintf("%.10f", value);
 }
 
-// A negative value written as its magnitude and "_". Negative zero too: written
-// with its sign, it would put a "-" after the operator before it.
-QString WriteInternal(double value)
-{
-    return std::signbit(value) ? WriteNumber(-value) + QLatin1Char('_') : WriteNumber(value);
-}
-
 // The result test: an infinite value is an overflow, not a number NaN.
-int ResultError(const QString& written)
+int ResultError(double value)
 {
-    if (written.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+    if (std::isinf(value))
         return CFormulaParser::Overflow;
-    if (written.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+    if (std::isnan(value))
         return CFormulaParser::NotANumber;
     return CFormulaParser::NoError;
 }
@@ -110,10 +104,29 @@ bool IsSign(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
+// The index of an operator character in the operator table, or -1.
+int OperatorIndex(QChar c)
+{
+    for (int i = 0; i < int(std::size(OperatorTexts)); ++i)
+        if (c == QLatin1Char(OperatorTexts[i][0]))
+            return i;
+    return -1;
+}
+
 double Fail(int code, int* error)
 {
     *error = code;
     return 0.0;
+}
+
+// A result as it stands from then on: rounded to 10 decimals, as the
+// calculator has always written it back into its text; the result test first.
+int Rounded(double value, double* rounded)
+{
+    if (const int code = ResultError(value))
+        return code;
+    *rounded = WriteNumber(value).toDouble();
+    return CFormulaParser::NoError;
 }
 
 } // namespace
@@ -167,278 +180,172 @@ int CFormulaParser::findEndOfOperation(const QString& formula, int start)
     return end;
 }
 
-void CFormulaParser::shiftOperandsListItems(QList<Opperand>* numbers, int first, int delta)
+int CFormulaParser::parseFormulaObjectsIntoLists(const QString& formula, std::vector<Item>* items) const
 {
-    for (int i = qMax(first, 0); i < numbers->size(); ++i) {
-        (*numbers)[i].start += delta;
-        (*numbers)[i].end += delta;
-    }
-}
-
-void CFormulaParser::shiftFormulaOperationsListItems(QList<Operation>* operations, int first, int delta)
-{
-    for (int i = qMax(first, 0); i < operations->size(); ++i) {
-        (*operations)[i].start += delta;
-        (*operations)[i].end += delta;
-    }
-}
-
-int CFormulaParser::parseFormulaObjectsIntoLists(QString* formula, QList<int>* opening, QList<int>* closing,
-    QList<Opperand>* numbers, QList<Operation>* operations, OperatorTypeCounter* counter) const
-{
-    auto restart = [&] {
-        if (opening)
-            opening->clear();
-        if (closing)
-            closing->clear();
-        if (numbers)
-            numbers->clear();
-        if (operations)
-            operations->clear();
-        if (counter)
-            *counter = OperatorTypeCounter();
-    };
-    auto recount = [&](int from, int to) {
-        if (counter) {
-            --counter->counts[from];
-            ++counter->counts[to];
-        }
-    };
-    restart();
-
-    QString& text = *formula;
+    items->clear();
+    items->reserve(formula.size());
     int p = 0;
-    // The character examined last was "+" or "-": a sign here merges with it.
+    // The character read last was "+" or "-": a sign here merges with it.
     bool afterSign = false;
-    while (p < text.size()) {
-        const QChar c = text.at(p);
-        if (c == QLatin1Char('_')) {
-            if (numbers && !numbers->isEmpty())
-                numbers->last().internalNegative = true;
-            afterSign = false;
-            ++p;
-            continue;
-        }
+    while (p < formula.size()) {
+        const QChar c = formula.at(p);
         if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
-            QList<int>* brackets = c == QLatin1Char('(') ? opening : closing;
-            if (brackets)
-                brackets->append(p);
+            items->push_back({c == QLatin1Char('(') ? OpeningItem : ClosingItem, 0, 0.0});
             afterSign = false;
             ++p;
             continue;
         }
         if (c.isDigit()) {
-            const int end = findEndOfOpperand(text, p);
-            const QString run = text.mid(p, end - p);
+            const int end = findEndOfOpperand(formula, p);
             bool ok = false;
             // Always "." as decimal point, whatever the locale.
-            const double value = run.toDouble(&ok);
+            const double value = formula.midRef(p, end - p).toDouble(&ok);
             if (!ok)
                 return InvalidOpperand;
-            if (numbers)
-                numbers->append(Opperand {p, end - 1, run, false, value});
+            items->push_back({NumberItem, 0, value});
             afterSign = false;
             p = end;
             continue;
         }
         if (c.isLetter()) {
-            const int end = findEndOfOperation(text, p);
-            const QString name = text.mid(p, end - p);
-            if (isKnownFunction(name) < 0)
+            const int end = findEndOfOperation(formula, p);
+            const int function = isKnownFunction(formula.mid(p, end - p));
+            if (function < 0)
                 return UnknownFunction;
-            if (operations)
-                operations->append(Operation {p, end - 1, name, true});
+            items->push_back({FunctionItem, function, 0.0});
             afterSign = false;
             p = end;
             continue;
         }
 
-        if (!operations) {
-            ++p;
-            continue;
-        }
-        const int op = isKnownOperation(QString(c));
+        const int op = OperatorIndex(c);
         if (op < 0)
             return UnknownOperator;
-        Operation* last = operations->isEmpty() ? nullptr : &operations->last();
-        if (IsSign(c) && afterSign && last && !last->isFunction) {
-            // The earlier sign is the last operation, just before c.
-            if (c == QLatin1Char('+')) {
-                text.remove(p, 1);
+        ++p;
+        if (IsSign(c) && afterSign) {
+            // The earlier sign is the last item. A "+" leaves it as it is; a
+            // "-" turns it round, and two opening the formula cancel out.
+            Item& last = items->back();
+            if (op == Add)
                 continue;
+            if (last.index == Add)
+                last.index = Subtract;
+            else if (items->size() > 1)
+                last.index = Add;
+            else {
+                items->clear();
+                afterSign = false;
             }
-            if (last->text == QLatin1String("+")) {
-                last->text = QStringLiteral("-");
-                recount(Add, Subtract);
-                text[last->start] = QLatin1Char('-');
-                text.remove(p, 1);
-                continue;
-            }
-            if (last->start != 0) {
-                last->text = QStringLiteral("+");
-                recount(Subtract, Add);
-                text[last->start] = QLatin1Char('+');
-                text.remove(p, 1);
-                continue;
-            }
-            // "--" opening the text cancels out.
-            text.remove(p, 1);
-            text.remove(last->start, 1);
-            restart();
-            p = 0;
-            afterSign = false;
             continue;
         }
-        operations->append(Operation {p, p, QString(c), false});
-        if (counter)
-            ++counter->counts[op];
+        items->push_back({OperatorItem, op, 0.0});
         afterSign = IsSign(c);
-        ++p;
     }
     return NoError;
 }
 
-int CFormulaParser::checkForBracketError(const QList<int>& opening, const QList<int>& closing) const
+int CFormulaParser::checkForBracketError(const std::vector<Item>& items)
 {
-    if (opening.size() != closing.size())
+    int opened = 0;
+    int closed = 0;
+    bool early = false; // a ")" that no "(" before it opens
+    for (const Item& item : items) {
+        if (item.kind == OpeningItem)
+            ++opened;
+        else if (item.kind == ClosingItem && ++closed > opened)
+            early = true;
+    }
+    if (opened != closed)
         return MissingBracket;
-    for (int k = opening.size() - 1; k >= 0; --k)
-        if (opening[k] > closing[k])
-            return UnclosedBracket;
-    return NoError;
+    return early ? UnclosedBracket : NoError;
 }
 
-int CFormulaParser::getNextFormulaObjectIndex(int position, const QList<int>& opening, const QList<int>& closing,
-    const QList<Opperand>& numbers, const QList<Operation>& operations, int* kind) const
+int CFormulaParser::checkFormulaForErrors(const std::vector<Item>& items)
 {
-    const int at = position + 1;
-    for (int i = 0; i < numbers.size(); ++i)
-        if (numbers[i].start == at) {
-            *kind = NumberItem;
-            return i;
-        }
-    for (int i = 0; i < operations.size(); ++i)
-        if (operations[i].start == at) {
-            *kind = operations[i].isFunction ? FunctionItem : OperatorItem;
-            return i;
-        }
-    if (const int i = opening.indexOf(at); i >= 0) {
-        *kind = OpeningItem;
-        return i;
-    }
-    if (const int i = closing.indexOf(at); i >= 0) {
-        *kind = ClosingItem;
-        return i;
-    }
-    *kind = NoItem;
-    return -1;
-}
-
-int CFormulaParser::checkFormulaForErrors(QString* formula, QList<int>* opening, QList<int>* closing,
-    QList<Opperand>* numbers, QList<Operation>* operations) const
-{
-    if (const int error = parseFormulaObjectsIntoLists(formula, opening, closing, numbers, operations, nullptr))
-        return error;
-    if (!operations->isEmpty()) {
-        const Operation& first = operations->first();
-        if (first.start == 0 && !first.isFunction && first.text != QLatin1String("-"))
-            return MissingOpperand;
-    }
-    if (const int error = checkForBracketError(*opening, *closing))
+    if (!items.empty() && items.front().kind == OperatorItem && items.front().index != Subtract)
+        return MissingOpperand;
+    if (const int error = checkForBracketError(items))
         return error;
 
     // Each item against the item right after it.
-    int position = -1;
-    for (;;) {
-        int kind = NoItem;
-        const int index = getNextFormulaObjectIndex(position, *opening, *closing, *numbers, *operations, &kind);
-        int end = position + 1;
-        switch (kind) {
-        case NoItem:
-            return NoError;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item* next = i + 1 < items.size() ? &items[i + 1] : nullptr;
+        const ItemKind following = next ? next->kind : NoItem;
+        switch (items[i].kind) {
         case NumberItem:
-            end = (*numbers)[index].end;
-            break;
-        case OperatorItem:
-        case FunctionItem:
-            end = (*operations)[index].end;
-            break;
-        default:
-            break;
-        }
-        int next = NoItem;
-        const int nextIndex = getNextFormulaObjectIndex(end, *opening, *closing, *numbers, *operations, &next);
-        switch (kind) {
-        case NumberItem:
-            if (next == OpeningItem || next == FunctionItem)
+            if (following == OpeningItem || following == FunctionItem)
                 return MissingOperation;
             break;
         case OpeningItem:
-            if (next == ClosingItem)
+            if (following == ClosingItem)
                 return MissingOpperand;
-            if (next == OperatorItem && (*operations)[nextIndex].text != QLatin1String("-"))
+            if (following == OperatorItem && next->index != Subtract)
                 return MissingOpperand;
             break;
         case OperatorItem:
-            if (next == NoItem || next == OperatorItem)
+            if (following == NoItem || following == OperatorItem)
                 return MissingOpperand;
             break;
         case FunctionItem:
-            if (next != NoItem && next != OpeningItem)
+            if (following != NoItem && following != OpeningItem)
                 return FunctionMissingBracket;
             break;
         case ClosingItem:
-            if (next == NumberItem || next == FunctionItem)
+            if (following == NumberItem || following == FunctionItem)
                 return MissingOperation;
             break;
-        default:
+        case NoItem:
             break;
         }
-        position = end;
     }
+    return NoError;
 }
 
 double CFormulaParser::calc(const QString& formula, int* error)
 {
-    QString text = formula;
-    QList<int> opening;
-    QList<int> closing;
-    QList<Opperand> numbers;
-    QList<Operation> operations;
-    if (const int code = checkFormulaForErrors(&text, &opening, &closing, &numbers, &operations))
+    std::vector<Item> items;
+    if (const int code = parseFormulaObjectsIntoLists(formula, &items))
+        return Fail(code, error);
+    if (const int code = checkFormulaForErrors(items))
         return Fail(code, error);
 
-    // The innermost bracket first: the first ")" and the last "(" before it.
-    while (!opening.isEmpty() && !closing.isEmpty()) {
-        const int close = closing.first();
-        int open = -1;
-        for (int position : opening)
-            if (position < close)
-                open = position;
-        if (open < 0)
-            return Fail(UnclosedBracket, error);
+    // The formula so far is kept in place at the front of items, each closed
+    // bracket as its number; opens holds where each bracket still open
+    // begins in it.
+    int kept = 0;
+    std::vector<int> opens;
+    for (const Item item : items) {
+        if (item.kind == OpeningItem)
+            opens.push_back(kept);
+        if (item.kind != ClosingItem) {
+            items[kept++] = item;
+            continue;
+        }
+        const int open = opens.back();
+        opens.pop_back();
         int code = NoError;
-        double value = calcSimpleOperatorsExpression(text.mid(open + 1, close - open - 1), &code);
+        double value = calcSimpleOperatorsExpression(&items[open + 1], kept - open - 1, &code);
         if (code)
             return Fail(code, error);
-        int spanStart = open;
-        for (const Operation& operation : operations)
-            if (operation.isFunction && operation.end == open - 1) {
-                value = calcFunctionByType(isKnownFunction(operation.text), value, &code);
-                if (code)
-                    return Fail(code, error);
-                spanStart = operation.start;
-                break;
-            }
-        text.replace(spanStart, close - spanStart + 1, WriteInternal(value));
-        if (const int scan = parseFormulaObjectsIntoLists(&text, &opening, &closing, &numbers, &operations, nullptr))
-            return Fail(scan, error);
+        kept = open;
+        if (open > 0 && items[open - 1].kind == FunctionItem) {
+            value = calcFunctionByType(items[open - 1].index, value, &code);
+            if (code)
+                return Fail(code, error);
+            kept = open - 1;
+        }
+        // A bracket's value right after another's, as in (2)(3): two numbers
+        // that meet.
+        if (kept > 0 && items[kept - 1].kind == NumberItem)
+            return Fail(InvalidOpperand, error);
+        Item number {NumberItem, 0, 0.0};
+        if (const int rounding = Rounded(value, &number.value))
+            return Fail(rounding, error);
+        items[kept++] = number;
     }
-    if (!opening.isEmpty() || !closing.isEmpty())
-        return Fail(MissingBracket, error);
 
     int code = NoError;
-    const double value = calcSimpleOperatorsExpression(text, &code);
+    const double value = calcSimpleOperatorsExpression(items.data(), kept, &code);
     if (code)
         return Fail(code, error);
     *error = NoError;
@@ -446,113 +353,60 @@ double CFormulaParser::calc(const QString& formula, int* error)
     return value == 0.0 ? 0.0 : value;
 }
 
-double CFormulaParser::calcSimpleOperatorsExpression(const QString& formula, int* error) const
+double CFormulaParser::calcSimpleOperatorsExpression(Item* items, int count, int* error) const
 {
     *error = NoError;
-    QString text = formula;
-    QList<Opperand> numbers;
-    QList<Operation> operations;
-    OperatorTypeCounter counter;
-    if (const int code = parseFormulaObjectsIntoLists(&text, nullptr, nullptr, &numbers, &operations, &counter))
-        return Fail(code, error);
-    if (numbers.isEmpty())
+    int numbers = 0;
+    for (int i = 0; i < count; ++i)
+        numbers += items[i].kind == NumberItem ? 1 : 0;
+    const int operations = count - numbers;
+    if (numbers == 0)
         return Fail(MissingOperand, error);
-    const Opperand& first = numbers.first();
-    if (operations.isEmpty())
+    const bool leadingMinus = items[0].kind == OperatorItem && items[0].index == Subtract;
+    if (operations == 0)
         // A lone number keeps its full precision.
-        return first.internalNegative ? -first.value : first.value;
-    if (numbers.size() == 1) {
-        // "-" before a bracket's value; before a negative one it makes it positive.
-        if (operations.size() == 1 && text.startsWith(QLatin1Char('-')))
-            return first.internalNegative ? first.value : -first.value;
+        return items[0].value;
+    if (numbers == 1) {
+        // "-" before a number, or before a bracket's value.
+        if (operations == 1 && leadingMinus)
+            return -items[1].value;
         return Fail(MissingOpperand, error);
     }
 
+    if (leadingMinus) {
+        ++items;
+        --count;
+    }
     const int passes[3][2] = {{Power, Power}, {Multiply, Divide}, {Add, Subtract}};
-    for (const auto& pass : passes)
-        if (const int code = calcBinaryTypeOperation(pass[0], pass[1], &text, &numbers, &operations, &counter))
+    for (const auto& pass : passes) {
+        // A leading minus applies after the powers and products: -2^2 is -4.
+        if (pass[0] == Add && leadingMinus)
+            items[0].value = -items[0].value;
+        if (const int code = calcBinaryTypeOperation(pass[0], pass[1], items, &count))
             return Fail(code, error);
-    // Whatever is left beside one number has no operator to join it.
-    if (numbers.size() != 1)
-        return Fail(MissingOpperand, error);
-    // A power's negative result stays marked when nothing follows it.
-    const Opperand& result = numbers.first();
-    return result.internalNegative ? -result.value : result.value;
-}
-
-void CFormulaParser::takeLeadingMinus(
-    QString* formula, QList<Opperand>* numbers, QList<Operation>* operations, OperatorTypeCounter* counter) const
-{
-    if (!formula->startsWith(QLatin1Char('-')) || numbers->isEmpty())
-        return;
-    (*numbers)[0].value = -(*numbers)[0].value;
-    formula->remove(0, 1);
-    if (!operations->isEmpty() && operations->first().start == 0) {
-        operations->removeFirst();
-        --counter->counts[Subtract];
     }
-    shiftOperandsListItems(numbers, 0, -1);
-    shiftFormulaOperationsListItems(operations, 0, -1);
+    // Whatever is left beside one number has no operator to join it.
+    if (count != 1)
+        return Fail(MissingOpperand, error);
+    return items[0].value;
 }
 
-void CFormulaParser::doIfInternalNegative(QList<Opperand>* numbers, int index, QString* formula) const
+int CFormulaParser::calcBinaryTypeOperation(int first, int second, Item* items, int* count)
 {
-    Opperand& number = (*numbers)[index];
-    if (!number.internalNegative)
-        return;
-    if (number.end + 1 < formula->size() && formula->at(number.end + 1) == QLatin1Char('_'))
-        formula->remove(number.end + 1, 1);
-    number.value = -number.value;
-    number.internalNegative = false;
-    shiftOperandsListItems(numbers, index + 1, -1);
-}
-
-int CFormulaParser::calcBinaryTypeOperation(int first, int second, QString* formula, QList<Opperand>* numbers,
-    QList<Operation>* operations, OperatorTypeCounter* counter) const
-{
-    if (const int code = parseFormulaObjectsIntoLists(formula, nullptr, nullptr, numbers, operations, counter))
-        return code;
-    const bool additive = first == Add;
-    // A leading minus applies after the powers and products: -2^2 is -4.
-    if (additive)
-        takeLeadingMinus(formula, numbers, operations, counter);
-
-    for (;;) {
-        if (counter->counts[first] + (second != first ? counter->counts[second] : 0) == 0)
-            return NoError;
-        int op = -1;
-        int position = -1;
-        for (const Operation& operation : *operations) {
-            if (operation.isFunction)
-                continue;
-            const int kind = isKnownOperation(operation.text);
-            if (kind == first || kind == second) {
-                op = kind;
-                position = operation.start;
-                break;
-            }
+    int kept = 0;
+    for (int i = 0; i < *count; ++i) {
+        const Item item = items[i];
+        if (item.kind != OperatorItem || (item.index != first && item.index != second)) {
+            items[kept++] = item;
+            continue;
         }
-        if (op < 0)
-            return NoError;
-
-        int left = -1;
-        for (int i = 0; i < numbers->size(); ++i) {
-            const Opperand& n = (*numbers)[i];
-            if (n.end == position - 1 || (n.internalNegative && n.end == position - 2)) {
-                left = i;
-                break;
-            }
-        }
-        const int right = left + 1;
-        if (numbers->size() < 2 || left < 0 || right >= numbers->size() || (*numbers)[right].start != position + 1)
+        // The result takes the place of the number on its left.
+        if (kept == 0 || items[kept - 1].kind != NumberItem || i + 1 >= *count || items[i + 1].kind != NumberItem)
             return MissingOpperand;
-        doIfInternalNegative(numbers, left, formula);
-        doIfInternalNegative(numbers, right, formula);
-
-        const double a = (*numbers)[left].value;
-        const double b = (*numbers)[right].value;
+        const double a = items[kept - 1].value;
+        const double b = items[i + 1].value;
         double result = 0.0;
-        switch (op) {
+        switch (item.index) {
         case Add:
             result = a + b;
             break;
@@ -569,22 +423,12 @@ int CFormulaParser::calcBinaryTypeOperation(int first, int second, QString* form
             result = std::pow(a, b);
             break;
         }
-        // A negative power is written as an internal negative: with a plain "-"
-        // the next power would apply before that sign ((0-2)^3^2 would give
-        // -64) and a product before it would miss its operand (3*(0-2)^3).
-        // Products and sums write theirs with the "-", which the next scan or
-        // the leading minus takes over.
-        const QString written = op == Power ? WriteInternal(result) : WriteNumber(result);
-        if (const int code = ResultError(written))
+        if (const int code = Rounded(result, &items[kept - 1].value))
             return code;
-        const int start = (*numbers)[left].start;
-        formula->replace(start, (*numbers)[right].end - start + 1, written);
-
-        if (const int code = parseFormulaObjectsIntoLists(formula, nullptr, nullptr, numbers, operations, counter))
-            return code;
-        if (additive)
-            takeLeadingMinus(formula, numbers, operations, counter);
+        ++i; // the number on its right is taken
     }
+    *count = kept;
+    return NoError;
 }
 
 double CFormulaParser::calcFunctionByType(int index, double x, int* error) const
@@ -676,7 +520,7 @@ double CFormulaParser::calcFunctionByType(int index, double x, int* error) const
     default:
         return Fail(UnknownFunction, error);
     }
-    if (const int code = ResultError(WriteNumber(result)))
+    if (const int code = ResultError(result))
         return Fail(code, error);
     return result;
 }

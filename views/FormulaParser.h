@@ -1,31 +1,42 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // Evaluates the calculator's formulas: decimal numbers, + - * / ^, brackets and
 // 22 functions of one argument, trigonometry in degrees or radians.
 //
-// It works by rewriting the text. The innermost bracket is evaluated and put
-// back, with the function name in front of it, as a number; then the
-// bracket-free rest, one operation at a time, the leftmost first ("^", then "*"
-// and "/", then "+" and "-"), so every operator associates to the left. Every
-// number written back has exactly 10 decimals, so every intermediate result is
-// rounded to 10 decimals: users see 1/3*3 as 0.9999999999, and answers they
-// have noted depend on it. A negative bracket result is written as its
-// magnitude followed by "_" (an internal negative), so the text gains no minus
-// sign that the next operator would take for an operator of its own.
+// The formula is read once into a list of items (numbers, operators, function
+// names, brackets), a run of signs merged pairwise from the left as it is read
+// ("2--3" is "2+3"); each item is then checked against the one after it. The
+// evaluation walks the items once, keeping the open brackets on a stack of its
+// own (no recursion, so any depth of nesting the keys can make): at each ")"
+// the items since its "(" are computed and stand from then on as one number,
+// with the function named before the bracket applied to it. A bracket-free
+// stretch is computed in three passes, "^", then "*" and "/", then "+" and
+// "-", each operator the leftmost first, so every operator associates to the
+// left, and a leading "-" applies after the powers and products (-2^2 is -4).
+// Time and memory grow with the length of the formula, not its square.
 //
-// Failures are negative codes (ErrorCode), each with a translated text. GUI
-// thread only; one parser per calculator window, so each window computes in
-// the angle mode it shows.
+// Every result of an operator, a bracket or a function is rounded to 10
+// decimals, as the calculator has always written it back into its text: users
+// see 1/3*3 as 0.9999999999, and answers they have noted depend on it. A
+// number standing alone keeps its full precision.
+//
+// Failures are negative codes (ErrorCode), each with a translated text; the
+// first one met decides, in this order: reading (leftmost item first), an
+// operator at the start, the brackets, each item against the next, then the
+// evaluation bracket by bracket from the first ")" (inside each, the passes in
+// their order). GUI thread only; one parser per calculator window, so each
+// window computes in the angle mode it shows.
 class CFormulaParser
 {
 public:
     enum ErrorCode {
         NoError = 0,
-        InvalidOpperand = -1, // a number with two points; two numbers side by side
+        InvalidOpperand = -1, // a number with two points; two bracket values side by side, as in (2)(3)
         UnknownOperator = -2,
         UnknownFunction = -3,
         MissingBracket = -4, // the numbers of "(" and ")" differ
@@ -45,26 +56,6 @@ public:
     // Texts 0..18; code -n has text n (text 0, 9 and 10 belong to no code).
     static constexpr int ErrorTextCount = 19;
     static constexpr int FunctionCount = 22;
-
-    // A number of the text; positions are character indexes, ends inclusive.
-    struct Opperand {
-        int start = 0;
-        int end = 0;
-        QString text; // the digits as written
-        bool internalNegative = false; // a "_" follows it
-        double value = 0.0;
-    };
-    // An operator or a function name.
-    struct Operation {
-        int start = 0;
-        int end = 0;
-        QString text; // the operator, or the name as written
-        bool isFunction = false;
-    };
-    // How many of each operator the text holds, in operator-table order.
-    struct OperatorTypeCounter {
-        int counts[5] = {0, 0, 0, 0, 0};
-    };
 
     CFormulaParser();
 
@@ -91,35 +82,29 @@ public:
     int isKnownFunction(const QString& text) const;
 
 private:
-    // Collects the items of the text into whichever lists are given. Runs of
-    // signs merge pairwise from the left ("2--3" becomes "2+3"), which rewrites
-    // the text. 0, InvalidOpperand, UnknownOperator or UnknownFunction.
-    int parseFormulaObjectsIntoLists(QString* formula, QList<int>* opening, QList<int>* closing,
-        QList<Opperand>* numbers, QList<Operation>* operations, OperatorTypeCounter* counter) const;
-    // The scan, a leading operator, the brackets and each item's neighbour.
-    int checkFormulaForErrors(QString* formula, QList<int>* opening, QList<int>* closing, QList<Opperand>* numbers,
-        QList<Operation>* operations) const;
-    int checkForBracketError(const QList<int>& opening, const QList<int>& closing) const;
-    // The item that begins at position + 1: its index in its own list, with
-    // its kind (ItemKind); -1 and NoItem when none begins there.
-    int getNextFormulaObjectIndex(int position, const QList<int>& opening, const QList<int>& closing,
-        const QList<Opperand>& numbers, const QList<Operation>& operations, int* kind) const;
-    // A bracket-free formula.
-    double calcSimpleOperatorsExpression(const QString& formula, int* error) const;
-    // One pass over the operators first and second of the operator table.
-    int calcBinaryTypeOperation(int first, int second, QString* formula, QList<Opperand>* numbers,
-        QList<Operation>* operations, OperatorTypeCounter* counter) const;
-    // The leading "-" of the "+"/"-" pass negates the first number.
-    void takeLeadingMinus(
-        QString* formula, QList<Opperand>* numbers, QList<Operation>* operations, OperatorTypeCounter* counter) const;
-    // Resolves the "_" after a number: the number is negated, the "_" goes.
-    void doIfInternalNegative(QList<Opperand>* numbers, int index, QString* formula) const;
+    enum ItemKind { NoItem = -1, NumberItem = 0, OperatorItem = 1, FunctionItem = 2, OpeningItem = 3, ClosingItem = 4 };
+    // One item of the formula: a number with its value, an operator or a
+    // function with its index in its table, or a bracket.
+    struct Item {
+        ItemKind kind = NoItem;
+        int index = 0;
+        double value = 0.0;
+    };
+
+    // Reads the formula into items, merging each run of signs into one.
+    // 0, InvalidOpperand, UnknownOperator or UnknownFunction (the leftmost).
+    int parseFormulaObjectsIntoLists(const QString& formula, std::vector<Item>* items) const;
+    // An operator at the start, the brackets and each item against the next.
+    static int checkFormulaForErrors(const std::vector<Item>& items);
+    static int checkForBracketError(const std::vector<Item>& items);
+    // A bracket-free stretch of count items, computed in place (its items are
+    // used up); the value, or 0.0 with the code.
+    double calcSimpleOperatorsExpression(Item* items, int count, int* error) const;
+    // One pass over the operators first and second of the operator table:
+    // each, the leftmost first, joins the numbers beside it into one.
+    static int calcBinaryTypeOperation(int first, int second, Item* items, int* count);
     static int findEndOfOpperand(const QString& formula, int start);
     static int findEndOfOperation(const QString& formula, int start);
-    static void shiftOperandsListItems(QList<Opperand>* numbers, int first, int delta);
-    static void shiftFormulaOperationsListItems(QList<Operation>* operations, int first, int delta);
-
-    enum ItemKind { NoItem = -1, NumberItem = 0, OperatorItem = 1, FunctionItem = 2, OpeningItem = 3, ClosingItem = 4 };
 
     bool m_Radians = false;
     QString m_ErrorTexts[ErrorTextCount];

@@ -1,7 +1,8 @@
 // The calculator's formula parser over a table of expressions: operators and
 // their precedence and left association, each function in degrees and radians,
 // the 10-decimal rounding of every intermediate result, sign merging, overflow
-// and not-a-number results, and malformed input with the code that names it.
+// and not-a-number results, malformed input with the code that names it, and
+// formulas as long and as deeply nested as the keys can make them.
 
 #include "TestMetaType.h"
 #include "views/FormulaParser.h"
@@ -139,10 +140,14 @@ private slots:
         Row("", Error(-6));
         Row("SIN", Error(-6));
         Row("(2)(3)", Error(-1));
+        // Two bracket values side by side, whatever their signs.
+        Row("(0-2)(3)", Error(-1));
+        Row("SIN(30)(0-2)", Error(-1));
         Row("1.2.3", Error(-1));
         Row(".5", Error(-2));
         Row("2 +3", Error(-2));
         Row("2,5", Error(-2));
+        Row("2_+3", Error(-2)); // not a character of a formula
         Row("PI", Error(-3));
         Row("((1)", Error(-4));
         Row("(1))", Error(-4));
@@ -196,6 +201,32 @@ private slots:
         // Exact: the results are the 10-decimal texts the parser wrote.
         QVERIFY2(value == result.value,
             qPrintable(QStringLiteral("%1 instead of %2").arg(value, 0, 'g', 17).arg(result.value, 0, 'g', 17)));
+    }
+
+    // As long and as deep as the keys can make them: the right value, and no
+    // end of the stack however deep the brackets.
+    void longFormulasGiveTheirValue_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("value");
+        const int n = 100000;
+        auto times = [](const char* text, int count) { return QString::fromLatin1(text).repeated(count); };
+        QTest::newRow("a sum of 100,000 terms") << times("1+", n - 1) + QStringLiteral("0") << double(n - 1);
+        QTest::newRow("a product of 100,000 negative brackets") << times("(0-1)*", n) + QStringLiteral("1") << 1.0;
+        QTest::newRow("brackets 100,000 deep") << times("(", n) + QStringLiteral("1+1") + times(")", n) << 2.0;
+        QTest::newRow("a minus before each of 100,001 brackets")
+            << times("-(", n + 1) + QStringLiteral("2") + times(")", n + 1) << -2.0;
+        QTest::newRow("functions 100,000 deep") << times("ABS(", n) + QStringLiteral("0-2") + times(")", n) << 2.0;
+    }
+    void longFormulasGiveTheirValue()
+    {
+        QFETCH(QString, formula);
+        QFETCH(double, value);
+        CFormulaParser parser;
+        parser.init();
+        int code = 1;
+        QCOMPARE(parser.calc(formula, &code), value);
+        QCOMPARE(code, 0);
     }
 
     void largeResultsAreWrittenWithAllTheirDigits()
