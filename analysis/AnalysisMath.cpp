@@ -1,5 +1,6 @@
 #include "analysis/AnalysisMath.h"
 
+#include "core/FunctionTable.h"
 #include "core/FunctionValues.h"
 #include "core/GlobalConstants.h"
 #include "core/MemoryPages.h"
@@ -33,45 +34,20 @@ struct ElementwiseRule {
 
 ElementwiseRule RuleOf(short id)
 {
-    switch (FunctionId(id)) {
-    case FunctionIdArcCos:
-        return {Reaction::Abort, Failure::ArcCosRange};
-    case FunctionIdArcSin:
-        return {Reaction::Abort, Failure::ArcSinRange};
-    case FunctionIdLn:
-    case FunctionIdLog10:
-    case FunctionIdReciprocal:
-        return {Reaction::EdgesOnly, Failure::InvalidValues};
-    case FunctionIdSquareRoot:
-        return {Reaction::EdgesOnly, Failure::OutOfRange};
-    case FunctionIdTan:
-        return {Reaction::EdgesOnly, Failure::InvalidValuesTan};
-    case FunctionIdAbsolute:
-    case FunctionIdAdd:
-    case FunctionIdCos:
-    case FunctionIdDeltaY:
-    case FunctionIdDerivative:
-    case FunctionIdDivide:
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdExp:
-    case FunctionIdFourier:
-    case FunctionIdFrequency:
-    case FunctionIdIntegral:
-    case FunctionIdKineticEnergy:
-    case FunctionIdLinear:
-    case FunctionIdMultiply:
-    case FunctionIdQuadratic:
-    case FunctionIdSin:
-    case FunctionIdSquare:
-    case FunctionIdSubtract:
-    case FunctionIdBloodPressure:
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    switch (function ? function->domain : FunctionDomain::Everywhere) {
+    case FunctionDomain::Everywhere:
         break;
+    case FunctionDomain::ArcCosRange:
+        return {Reaction::Abort, Failure::ArcCosRange};
+    case FunctionDomain::ArcSinRange:
+        return {Reaction::Abort, Failure::ArcSinRange};
+    case FunctionDomain::InsideRun:
+        return {Reaction::EdgesOnly, Failure::InvalidValues};
+    case FunctionDomain::InsideRunTangent:
+        return {Reaction::EdgesOnly, Failure::InvalidValuesTan};
+    case FunctionDomain::InsideRunRoot:
+        return {Reaction::EdgesOnly, Failure::OutOfRange};
     }
     return {Reaction::Never, Failure::None};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FunctionIds.h"
+#include "core/FunctionTable.h"
 #include "core/FunctionValues.h"
 #include "core/GlobalConstants.h"
 #include "core/MemoryPages.h"

@@ -6,7 +6,6 @@
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
-#include "core/FunctionIds.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
@@ -121,54 +120,12 @@ CCurveFitter::CCurveFitter(CWorkingBuffers& buffers, CFunctionResults& results)
 
 CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
 {
-    if (!IsFunctionId(id))
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    if (!function || function->form != FunctionForm::Fit)
         return nullptr;
-    Family family = Family::Linear;
-    switch (FunctionId(id)) {
-    case FunctionIdLinearFit:
-        break;
-    case FunctionIdQuadraticFit:
-        family = Family::Polynomial;
-        count = 3;
-        break;
-    case FunctionIdPolynomialFit:
-        family = Family::Polynomial;
-        break;
-    case FunctionIdPowerFit:
-        family = Family::Power;
-        break;
-    case FunctionIdExponentialFit:
-        family = Family::Exponential;
-        break;
-    case FunctionIdAbsolute:
-    case FunctionIdAdd:
-    case FunctionIdArcCos:
-    case FunctionIdArcSin:
-    case FunctionIdCos:
-    case FunctionIdDeltaY:
-    case FunctionIdDerivative:
-    case FunctionIdDivide:
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdExp:
-    case FunctionIdFourier:
-    case FunctionIdFrequency:
-    case FunctionIdIntegral:
-    case FunctionIdKineticEnergy:
-    case FunctionIdLinear:
-    case FunctionIdLn:
-    case FunctionIdLog10:
-    case FunctionIdMultiply:
-    case FunctionIdQuadratic:
-    case FunctionIdReciprocal:
-    case FunctionIdSin:
-    case FunctionIdSquare:
-    case FunctionIdSquareRoot:
-    case FunctionIdSubtract:
-    case FunctionIdTan:
-    case FunctionIdBloodPressure:
-        return nullptr;
-    }
+    const Family family = function->fit;
+    if (function->fitCoefficients > 0)
+        count = function->fitCoefficients;
     if (!xSeries)
         return OverTime(family, source, start, end, count);
     if (!source)

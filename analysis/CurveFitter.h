@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CurveFits.h"
+#include "core/FunctionTable.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -22,10 +23,11 @@ class CCurveFitter
 public:
     CCurveFitter(CWorkingBuffers& buffers, CFunctionResults& results);
 
-    enum class Family { Linear, Polynomial, Power, Exponential };
-    // The fit of function id (27 to 31) over the source's time or, with an
-    // X-axis series, over its values; count is the polynomial's coefficient
-    // count. Null for another id or when no curve was made.
+    using Family = FitFamily;
+    // The fit of function id (27 to 31: its family in FunctionTable) over the
+    // source's time or, with an X-axis series, over its values; count is the
+    // polynomial's coefficient count, unless the id's row fixes it. Null for
+    // another id or when no curve was made.
     CDataBranch* Fit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count);
     // Over the samples' times in seconds.
     CDataBranch* OverTime(Family family, CDataBranch* source, long start, long end, short count);

@@ -6,6 +6,7 @@
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
+#include "core/FunctionTable.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
 #include "core/SeriesCalculus.h"
@@ -75,73 +76,39 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
     CDataBranch* g2 = key2 >= 0 ? m_Parts.store.GetDataBranch(key2) : nullptr;
     CDataBranch* xSeries = xKey >= 0 ? m_Parts.store.GetDataBranch(xKey) : nullptr;
 
-    switch (FunctionId(id)) {
-    case FunctionIdAbsolute:
-        return FunctionAbsoluteValue(g1, A, B, start, end, name);
-    case FunctionIdAdd:
-        return g2 ? FunctionAdd2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
-    case FunctionIdArcCos:
-        return FunctionArcCos(g1, A, B, start, end, name);
-    case FunctionIdArcSin:
-        return FunctionArcSin(g1, A, B, start, end, name);
-    case FunctionIdCos:
-        return FunctionCos(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdDeltaY:
-        return FunctionDeltaY(g1, start, end, name);
-    case FunctionIdDerivative:
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    if (!function)
+        return nullptr;
+    // The coefficients the function uses, the others 0, and the time option
+    // where it takes one, as its own entry point passes them.
+    auto used = [&](FunctionUse use, double value) { return function->Uses(use) ? value : 0.0; };
+    const bool ofTime = function->Uses(TakesTime) && g1IsTime;
+    switch (function->form) {
+    case FunctionForm::Elementwise:
+        return Elementwise(id, g1, ofTime, used(UsesA, A), used(UsesB, B), used(UsesC, C), start, end, name);
+    case FunctionForm::TwoSeries:
+        return g2 ? TwoSeries(id, g1, g1IsTime, g2, g2IsTime, A, B, start, end, name) : nullptr;
+    case FunctionForm::Derivative:
         return FunctionDerivative(g1, g1IsTime, start, end, name, xSeries);
-    case FunctionIdDivide:
-        return g2 ? FunctionDiv2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
-    case FunctionIdLowerEnvelope:
-        return FunctionEnvelope(g1, A, start, end, false, name);
-    case FunctionIdUpperEnvelope:
-        return FunctionEnvelope(g1, A, start, end, true, name);
-    case FunctionIdExp:
-        return FunctionExp(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdFrequency:
-        return FunctionFrequency(g1, A, start, end, name, unit);
-    case FunctionIdIntegral:
+    case FunctionForm::Integral:
         // Over an X-axis series the argument is the series' values.
         if (xSeries)
             return FunctionIntegral(g1, false, xSeries, start, end, A, B);
         return FunctionIntegral(g1, g1IsTime, start, end, A, B);
-    case FunctionIdKineticEnergy:
-        return FunctionKineticEnergy(g1, A, start, end, name);
-    case FunctionIdLinear:
-        return FunctionLinear(g1, g1IsTime, A, B, start, end, name);
-    case FunctionIdLn:
-        return FunctionLn(g1, g1IsTime, A, B, start, end, name);
-    case FunctionIdLog10:
-        return FunctionLog10(g1, g1IsTime, A, B, start, end, name);
-    case FunctionIdMultiply:
-        return g2 ? FunctionMul2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
-    case FunctionIdQuadratic:
-        return FunctionQuadratic(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdReciprocal:
-        return Function1DevideByX(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdSin:
-        return FunctionSin(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdSquare:
-        return FunctionSquareX(g1, g1IsTime, A, B, start, end, name);
-    case FunctionIdSquareRoot:
-        return FunctionSquareRoot(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdSubtract:
-        return g2 ? FunctionSub2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
-    case FunctionIdTan:
-        return FunctionTan(g1, g1IsTime, A, B, C, start, end, name);
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
+    case FunctionForm::LowerEnvelope:
+    case FunctionForm::UpperEnvelope:
+        return FunctionEnvelope(g1, A, start, end, function->form == FunctionForm::UpperEnvelope, name);
+    case FunctionForm::Frequency:
+        return FunctionFrequency(g1, A, start, end, name, unit);
+    case FunctionForm::Fit:
         return m_Fits.Fit(id, g1, xSeries, start, end, short(order));
     // The Fourier transform makes two series, which the functions dialog
     // takes from its own entry point; the blood-pressure analysis reports
     // through the hub and makes no series.
-    case FunctionIdBloodPressure:
+    case FunctionForm::BloodPressure:
         FunctionBloodPressure(g1);
         return nullptr;
-    case FunctionIdFourier:
+    case FunctionForm::Fourier:
         return nullptr;
     }
     return nullptr;

@@ -5,7 +5,7 @@
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
-#include "core/FunctionIds.h"
+#include "core/FunctionTable.h"
 #include "core/OnLineFunctions.h"
 #include "core/OnLineFunctionsInfo.h"
 #include "core/PradovalSignals.h"
@@ -24,6 +24,8 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -44,87 +46,6 @@ int WidthShowing(const QLineEdit& edit, const QString& text)
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, edit.height()), &edit).width();
-}
-
-// One row of the function list: its texts and which fields it uses.
-struct FunctionRow {
-    short id;
-    const char* name;
-    const char* description;
-    bool a;
-    bool b;
-    bool c;
-    bool g2;
-};
-
-// In the list's order: alphabetical in English, blood pressure last.
-const FunctionRow FunctionRows[] = {
-    {FunctionIdAbsolute, QT_TRANSLATE_NOOP("FunctionsDialog", "Absolute"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * abs(B * G1)"), true, true, false, false},
-    {FunctionIdAdd, QT_TRANSLATE_NOOP("FunctionsDialog", "Add"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "(A * G1) + (B * G2)"), true, true, false, true},
-    {FunctionIdArcCos, QT_TRANSLATE_NOOP("FunctionsDialog", "Arccosine"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * Arccosine(B * G1) argument in radians"), true, true, false, false},
-    {FunctionIdArcSin, QT_TRANSLATE_NOOP("FunctionsDialog", "Arcsine"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * Arcsine(B * G1) argument in radians"), true, true, false, false},
-    {FunctionIdCos, QT_TRANSLATE_NOOP("FunctionsDialog", "Cosine"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * cosine(B * G1 + C) argument in radians"), true, true, true, false},
-    {FunctionIdDeltaY, QT_TRANSLATE_NOOP("FunctionsDialog", "Delta Y"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "G1 minus first sampling point value"), false, false, false, false},
-    {FunctionIdDerivative, QT_TRANSLATE_NOOP("FunctionsDialog", "Derivative"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "d(G1)/dt"), false, false, false, false},
-    {FunctionIdDivide, QT_TRANSLATE_NOOP("FunctionsDialog", "Divide"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "(A * G1) / (B * G2)"), true, true, false, true},
-    {FunctionIdLowerEnvelope, QT_TRANSLATE_NOOP("FunctionsDialog", "Envelope (lower)"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "Lower Envelope with tolerance of A values of G1"), true, false, false,
-        false},
-    {FunctionIdUpperEnvelope, QT_TRANSLATE_NOOP("FunctionsDialog", "Envelope (upper)"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "Upper Envelope with tolerance of A values of G1"), true, false, false,
-        false},
-    {FunctionIdExp, QT_TRANSLATE_NOOP("FunctionsDialog", "Exp."),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * exp(B * G1) + C"), true, true, true, false},
-    {FunctionIdFourier, QT_TRANSLATE_NOOP("FunctionsDialog", "Fourier Transform"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "District Fourier Transform of G1"), false, false, false, false},
-    {FunctionIdFrequency, QT_TRANSLATE_NOOP("FunctionsDialog", "Frequency"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "Calculate the Frequency of G1 (minimum A in one cycle)"), true, false,
-        false, false},
-    {FunctionIdIntegral, QT_TRANSLATE_NOOP("FunctionsDialog", "Integral"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A + (B * Sum of G1 * dt)"), true, true, false, false},
-    {FunctionIdKineticEnergy, QT_TRANSLATE_NOOP("FunctionsDialog", "Kinetic Energy"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "0.5*A*G1²"), true, false, false, false},
-    {FunctionIdLinear, QT_TRANSLATE_NOOP("FunctionsDialog", "Linear"), QT_TRANSLATE_NOOP("FunctionsDialog", "A * G1 + B"),
-        true, true, false, false},
-    {FunctionIdLn, QT_TRANSLATE_NOOP("FunctionsDialog", "Ln"), QT_TRANSLATE_NOOP("FunctionsDialog", "A * ln(B * G1)"),
-        true, true, false, false},
-    {FunctionIdLog10, QT_TRANSLATE_NOOP("FunctionsDialog", "Log10"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * log10(B * G1)"), true, true, false, false},
-    {FunctionIdMultiply, QT_TRANSLATE_NOOP("FunctionsDialog", "Multiply"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "(A * G1) * (B * G2)"), true, true, false, true},
-    {FunctionIdQuadratic, QT_TRANSLATE_NOOP("FunctionsDialog", "Quadratic (y=Ax²+Bx+C)"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A*G1²+B*G1+C"), true, true, true, false},
-    {FunctionIdReciprocal, QT_TRANSLATE_NOOP("FunctionsDialog", "Reciprocal (1/X)"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A / (G1 + B) + C"), true, true, true, false},
-    {FunctionIdSin, QT_TRANSLATE_NOOP("FunctionsDialog", "Sine"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * sine(B * G1 + C) argument in radians"), true, true, true, false},
-    {FunctionIdSquare, QT_TRANSLATE_NOOP("FunctionsDialog", "Square (X²)"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * (B * G1)²"), true, true, false, false},
-    {FunctionIdSquareRoot, QT_TRANSLATE_NOOP("FunctionsDialog", "Square root"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * sqrt(B * G1 + C)"), true, true, true, false},
-    {FunctionIdSubtract, QT_TRANSLATE_NOOP("FunctionsDialog", "Subtract"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "(A * G1) - (B * G2)"), true, true, false, true},
-    {FunctionIdTan, QT_TRANSLATE_NOOP("FunctionsDialog", "Tan"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "A * tan(B * G1 + C) argument in radians"), true, true, true, false},
-    {FunctionIdBloodPressure, QT_TRANSLATE_NOOP("FunctionsDialog", "Blood Pressure"),
-        QT_TRANSLATE_NOOP("FunctionsDialog", "Calculate: Systolic, Diastolic, MAP and heart rate of G1"), false, false,
-        false, false},
-};
-
-const FunctionRow* RowOf(short id)
-{
-    for (const FunctionRow& row : FunctionRows)
-        if (row.id == id)
-            return &row;
-    return nullptr;
 }
 
 bool IsTimeRow(int type)
@@ -193,54 +114,22 @@ void FunctionsDialog::initFunctionList()
     m_ui->FunctionCombo->clear();
     m_functionIds.clear();
     m_functionDescriptions.clear();
-    for (const FunctionRow& row : FunctionRows) {
-        m_ui->FunctionCombo->addItem(QIcon(), tr(row.name));
-        m_functionIds.append(row.id);
-        m_functionDescriptions.append(tr(row.description));
+    // The table's order: alphabetical in English, blood pressure last (the
+    // curve fits have a dialog of their own).
+    for (const FunctionTraits& function : FunctionTable) {
+        if (!function.texts.listName)
+            continue;
+        m_ui->FunctionCombo->addItem(QIcon(), tr(function.texts.listName));
+        m_functionIds.append(function.id);
+        m_functionDescriptions.append(tr(function.texts.description));
     }
 }
 
 bool FunctionsDialog::IsFunctionAsTimeSupport(int id)
 {
-    if (!IsFunctionId(id))
-        return true;
-    switch (FunctionId(id)) {
-    case FunctionIdAbsolute:
-    case FunctionIdArcCos:
-    case FunctionIdArcSin:
-    case FunctionIdDeltaY:
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdFourier:
-    case FunctionIdFrequency:
-    case FunctionIdKineticEnergy:
-    case FunctionIdBloodPressure:
-        return false;
-    case FunctionIdAdd:
-    case FunctionIdCos:
-    case FunctionIdDerivative:
-    case FunctionIdDivide:
-    case FunctionIdExp:
-    case FunctionIdIntegral:
-    case FunctionIdLinear:
-    case FunctionIdLn:
-    case FunctionIdLog10:
-    case FunctionIdMultiply:
-    case FunctionIdQuadratic:
-    case FunctionIdReciprocal:
-    case FunctionIdSin:
-    case FunctionIdSquare:
-    case FunctionIdSquareRoot:
-    case FunctionIdSubtract:
-    case FunctionIdTan:
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
-        break;
-    }
-    return true;
+    // An id the list does not hold (a curve fit, a number that is no id) keeps every row.
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    return !function || !function->texts.listName || function->Uses(TakesTime);
 }
 
 int FunctionsDialog::getFolderKey(int key)
@@ -336,12 +225,11 @@ void FunctionsDialog::updateCoefficients(int row)
     m_ui->A_Edit->setText(QStringLiteral("1"));
     m_ui->B_Edit->setText(QStringLiteral("1"));
     m_ui->C_Edit->setText(QStringLiteral("0"));
-    const short id = m_functionIds.value(row, FunctionIdAbsolute);
-    const FunctionRow* function = RowOf(id);
-    const bool a = function && function->a;
-    const bool b = function && function->b;
-    const bool c = function && function->c;
-    const bool g2 = function && function->g2;
+    const FunctionTraits* function = FunctionTraitsOf(m_functionIds.value(row, FunctionIdAbsolute));
+    const bool a = function && function->Uses(UsesA);
+    const bool b = function && function->Uses(UsesB);
+    const bool c = function && function->Uses(UsesC);
+    const bool g2 = function && function->Uses(UsesG2);
     m_ui->G2_Label->setEnabled(g2);
     m_ui->G2_Combo->setEnabled(g2);
     m_ui->A_Label->setEnabled(a);
@@ -350,7 +238,7 @@ void FunctionsDialog::updateCoefficients(int row)
     m_ui->B_Edit->setEnabled(b);
     m_ui->C_Label->setEnabled(c);
     m_ui->C_Edit->setEnabled(c);
-    if (id == FunctionIdIntegral)
+    if (function && function->Uses(PresetsAToZero))
         m_ui->A_Edit->setText(QStringLiteral("0"));
     initG1AndG2();
 }
@@ -389,8 +277,8 @@ short FunctionsDialog::CurrentFunctionId() const
 
 bool FunctionsDialog::FunctionUsesG2(short id) const
 {
-    const FunctionRow* row = RowOf(id);
-    return row && row->g2;
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    return function && function->Uses(UsesG2);
 }
 
 // Names and units.
@@ -467,136 +355,49 @@ bool FunctionsDialog::Propose(int row, NameAndUnit* proposal)
         return false;
     SourceNameAndUnit(r2, &m_g2Name, &m_g2Unit);
 
+    const FunctionTraits* function = FunctionTraitsOf(m_functionIds.value(row, -1));
+    if (!function || !function->texts.listName)
+        return false;
     const double A = Coefficient(m_ui->A_Edit);
     const double B = Coefficient(m_ui->B_Edit);
     const double C = Coefficient(m_ui->C_Edit);
-    const QString Ax = GetString(A, Factor);
-    const QString Bx = GetString(B, Factor);
-    const QString A0 = GetString(A, Plain);
-    const QString Aplus = GetString(A, LeadingTerm);
-    const QString plusB = GetString(B, TrailingTerm);
-    const QString plusC = GetString(C, TrailingTerm);
-    const QString& G1 = m_g1Name;
-    const QString& G2 = m_g2Name;
-    const QString& U1 = m_g1Unit;
-    const QString& U2 = m_g2Unit;
     const QString squared = tr("²");
-    QString name;
-    QString unit;
-    const int id = m_functionIds.value(row, -1);
-    if (!IsFunctionId(id))
-        return false;
-    switch (FunctionId(id)) {
-    case FunctionIdAbsolute:
-        name = Ax + tr("abs") + "(" + Bx + G1 + ")";
-        unit = U1;
-        break;
-    case FunctionIdAdd:
-        name = tr("Add") + "(" + Ax + G1 + " + " + Bx + G2 + ")";
-        unit = U1;
-        break;
-    case FunctionIdArcCos:
-        name = Ax + tr("ArcCos") + "(" + Bx + G1 + ")";
-        unit = tr("rad");
-        break;
-    case FunctionIdArcSin:
-        name = Ax + tr("ArcSin") + "(" + Bx + G1 + ")";
-        unit = tr("rad");
-        break;
-    case FunctionIdCos:
-        name = Ax + tr("Cos") + "(" + Bx + G1 + plusC + ")";
-        break;
-    case FunctionIdDeltaY:
-        name = tr("DeltaY") + "(" + G1 + ")";
-        unit = U1;
-        break;
-    case FunctionIdDerivative: {
-        const bool xy = m_Parts.graph && m_Parts.graph->GetXAxisKey() >= 0;
-        name = QStringLiteral("%1(%2) / %3").arg(tr("d"), G1, xy ? tr("dx") : tr("dt"));
-        unit = U1 + "/" + tr("s");
-        break;
-    }
-    case FunctionIdDivide:
-        name = tr("Div") + "(" + Ax + G1 + " / " + Bx + G2 + ")";
-        unit = U1 + "/" + U2;
-        break;
-    case FunctionIdLowerEnvelope:
-        name = tr("LowerEnvelope") + "(" + G1 + " , " + A0 + ")";
-        unit = U1;
-        break;
-    case FunctionIdUpperEnvelope:
-        name = tr("UpperEnvelope") + "(" + G1 + " , " + A0 + ")";
-        unit = U1;
-        break;
-    case FunctionIdExp:
-        name = Ax + tr("e^") + "(" + Bx + G1 + ")" + plusC;
-        break;
-    case FunctionIdFourier:
-        name = tr("FFT") + " " + G1;
-        unit = U1;
-        break;
-    case FunctionIdFrequency:
-        name = tr("Frequency") + "(" + G1 + ")";
-        unit = tr("Hz");
-        break;
-    case FunctionIdIntegral:
-        name = Aplus + tr("Integral") + "(" + Bx + G1 + ")";
-        unit = U1 + "*" + tr("s");
-        break;
-    case FunctionIdKineticEnergy:
-        name = "0.5 * " + Ax + "(" + G1 + ")" + squared;
-        break;
-    case FunctionIdLinear:
-        name = Ax + G1 + plusB;
-        break;
-    case FunctionIdLn:
-        name = Ax + tr("Ln") + "(" + Bx + G1 + ")";
-        break;
-    case FunctionIdLog10:
-        name = Ax + tr("Log10") + "(" + Bx + G1 + ")";
-        break;
-    case FunctionIdMultiply:
-        name = tr("Mul") + "(" + Ax + G1 + " * " + Bx + G2 + ")";
-        unit = U1 == U2 ? U1 + squared : U1 + "*" + U2;
-        break;
-    case FunctionIdQuadratic:
-        name = Ax + G1 + squared + " + " + Bx + G1 + plusC;
-        break;
-    case FunctionIdReciprocal:
-        name = A0 + " / " + "(" + G1 + plusB + ")" + plusC;
-        unit = "1/" + U1;
-        break;
-    case FunctionIdSin:
-        name = Ax + tr("Sin") + "(" + Bx + G1 + plusC + ")";
-        break;
-    case FunctionIdSquare:
-        name = Ax + "(" + Bx + G1 + ")" + squared;
-        unit = "(" + U1 + ")" + squared;
-        break;
-    case FunctionIdSquareRoot:
-        name = Ax + tr("sqrt") + "(" + Bx + G1 + plusC + ")";
-        break;
-    case FunctionIdSubtract:
-        name = tr("Sub") + "(" + Ax + G1 + " - " + Bx + G2 + ")";
-        unit = U1;
-        break;
-    case FunctionIdTan:
-        name = Ax + tr("tan") + "(" + Bx + G1 + plusC + ")";
-        break;
-    case FunctionIdBloodPressure:
-        name = tr("Blood pressure") + " " + "(" + G1 + ")";
-        unit = U1;
-        break;
-    // The curve fits are not in the list; their dialog names its series.
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
-        return false;
-    }
-    proposal->name = name;
-    proposal->unit = unit;
+    const bool xy = m_Parts.graph && m_Parts.graph->GetXAxisKey() >= 0;
+    // Each piece's text, in ProposalPiece order.
+    const QString pieces[] = {
+        GetString(A, Factor),
+        GetString(B, Factor),
+        GetString(A, Plain),
+        GetString(A, LeadingTerm),
+        GetString(B, TrailingTerm),
+        GetString(C, TrailingTerm),
+        m_g1Name,
+        m_g2Name,
+        m_g1Unit,
+        m_g2Unit,
+        m_g1Unit == m_g2Unit ? m_g1Unit + squared : m_g1Unit + "*" + m_g2Unit,
+        function->texts.word ? tr(function->texts.word) : QString(),
+        squared,
+        tr("s"),
+        tr("rad"),
+        tr("Hz"),
+        xy ? tr("dx") : tr("dt"),
+    };
+    static_assert(std::size(pieces) == std::size(ProposalPieceNames), "a text for every piece");
+    auto fill = [&pieces](const char* proposal) {
+        QString text;
+        std::string_view rest(proposal);
+        for (;;) {
+            const ProposalStep step = NextProposalStep(rest);
+            text += QLatin1String(step.text.data(), int(step.text.size()));
+            if (step.piece < 0)
+                return text;
+            text += pieces[step.piece];
+            rest = step.rest;
+        }
+    };
+    proposal->name = fill(function->texts.proposedName);
+    proposal->unit = fill(function->texts.proposedUnit);
     return true;
 }
 
@@ -699,7 +500,8 @@ bool FunctionsDialog::RegisterOnline(bool g1IsTime, bool g2IsTime, double A, dou
             QMessageBox::Ok);
         return false;
     }
-    if (id == FunctionIdFourier || id == FunctionIdBloodPressure) {
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    if (function && !ComputedDuringRun(function->form)) {
         m_Parts.prompts.Message(this, QMessageBox::Critical, title,
             tr("This function cannot be computed during a run: apply it to the stored run."), QMessageBox::Ok);
         return false;
@@ -729,12 +531,13 @@ void FunctionsDialog::CalculateBranchFunction(bool g1IsTime, bool g2IsTime, doub
     const NameAndUnit result = ResultNameAndUnit();
     const int g2Key = FunctionUsesG2(id) ? m_g2Key : -1;
 
-    if (id == FunctionIdFourier) {
+    const FunctionTraits* function = FunctionTraitsOf(id);
+    if (function && function->form == FunctionForm::Fourier) {
         CDataBranch* source = m_Parts.store.GetDataBranch(m_g1Key);
         CDataBranch* frequency = nullptr;
-        CDataBranch* spectrum
-            = source ? m_Parts.functions.FunctionFourier(source, start, end, result.name, result.unit, &frequency)
-                     : nullptr;
+        CDataBranch* spectrum = source
+            ? m_Parts.functions.FunctionFourier(source, start, end, result.name, result.unit, &frequency)
+            : nullptr;
         if (!spectrum || !frequency)
             return;
         spectrum->SetUnit(result.unit);

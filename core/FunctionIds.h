@@ -3,7 +3,9 @@
 // The function ids of the analysis library. 0 to 26 are the rows of the
 // functions dialog's list in its order (alphabetical in English, blood pressure
 // last); 27 to 31 are the curve fits. Ids are 16-bit wherever they are passed
-// or stored (the online-function records keep them).
+// or stored (the online-function records keep them). What each function is
+// stands in its row of FunctionTable (core/FunctionTable.h), which the
+// compiler checks holds one row per id, in id order.
 enum FunctionId : short {
     FunctionIdAbsolute = 0,
     FunctionIdAdd = 1,
@@ -37,16 +39,12 @@ enum FunctionId : short {
     FunctionIdPolynomialFit = 29,
     FunctionIdPowerFit = 30,
     FunctionIdExponentialFit = 31,
+    // The number of ids (0 ... FunctionIdCount - 1), one past the last: it
+    // stays last, so an id added before it counts itself.
+    FunctionIdCount
 };
 
-// The number of ids (0 ... FunctionIdCount - 1): one past the last, which an
-// added id must stay ahead of. Any other number yields nothing.
-constexpr int FunctionIdCount = FunctionIdExponentialFit + 1;
-
-// Whether a number, as passed or read from a record, is a function id. Every
-// dispatch on an id switches on FunctionId without a default case, so the
-// compiler names each one an added id must reach; numbers that are no id fall
-// through all cases.
+// Whether a number, as passed or read from a record, is a function id.
 constexpr bool IsFunctionId(int id)
 {
     return id >= 0 && id < FunctionIdCount;

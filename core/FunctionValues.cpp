@@ -1,5 +1,7 @@
 #include "core/FunctionValues.h"
 
+#include "core/FunctionTable.h"
+
 bool ElementwiseValue(short id, double g, double A, double B, double C, double reference, double* value)
 {
     const ElementwiseCoefficients k {A, B, C, reference};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/FunctionIds.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,8 +23,9 @@ struct ElementwiseCoefficients {
 };
 
 // One kernel per element-wise function: Value(g, k, &value) is false where
-// the function is not defined (value untouched). Bulk loops pick the kernel
-// once (VisitElementwiseKernel) so the compiler sees a plain loop.
+// the function is not defined (value untouched). Each function's row of
+// FunctionTable names its kernel; bulk loops pick the kernel once
+// (VisitElementwiseKernel) so the compiler sees a plain loop.
 namespace FunctionKernels {
 
 struct Absolute {
@@ -192,135 +191,10 @@ struct Divide {
 
 } // namespace FunctionKernels
 
-// Calls visit(kernel) with the kernel of element-wise function id; false (and
-// no call) for an id that is not element-wise.
-template <typename Visit> bool VisitElementwiseKernel(short id, const Visit& visit)
-{
-    using namespace FunctionKernels;
-    switch (FunctionId(id)) {
-    case FunctionIdAbsolute:
-        visit(Absolute());
-        return true;
-    case FunctionIdArcCos:
-        visit(ArcCos());
-        return true;
-    case FunctionIdArcSin:
-        visit(ArcSin());
-        return true;
-    case FunctionIdCos:
-        visit(Cos());
-        return true;
-    case FunctionIdDeltaY:
-        visit(DeltaY());
-        return true;
-    case FunctionIdExp:
-        visit(Exp());
-        return true;
-    case FunctionIdKineticEnergy:
-        visit(KineticEnergy());
-        return true;
-    case FunctionIdLinear:
-        visit(Linear());
-        return true;
-    case FunctionIdLn:
-        visit(Ln());
-        return true;
-    case FunctionIdLog10:
-        visit(Log10());
-        return true;
-    case FunctionIdQuadratic:
-        visit(Quadratic());
-        return true;
-    case FunctionIdReciprocal:
-        visit(Reciprocal());
-        return true;
-    case FunctionIdSin:
-        visit(Sin());
-        return true;
-    case FunctionIdSquare:
-        visit(Square());
-        return true;
-    case FunctionIdSquareRoot:
-        visit(SquareRoot());
-        return true;
-    case FunctionIdTan:
-        visit(Tan());
-        return true;
-    case FunctionIdAdd:
-    case FunctionIdDerivative:
-    case FunctionIdDivide:
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdFourier:
-    case FunctionIdFrequency:
-    case FunctionIdIntegral:
-    case FunctionIdMultiply:
-    case FunctionIdSubtract:
-    case FunctionIdBloodPressure:
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
-        return false;
-    }
-    return false;
-}
-
-// The same for the two-series functions (add, subtract, multiply, divide).
-template <typename Visit> bool VisitCombinedKernel(short id, const Visit& visit)
-{
-    using namespace FunctionKernels;
-    switch (FunctionId(id)) {
-    case FunctionIdAdd:
-        visit(Add());
-        return true;
-    case FunctionIdSubtract:
-        visit(Subtract());
-        return true;
-    case FunctionIdMultiply:
-        visit(Multiply());
-        return true;
-    case FunctionIdDivide:
-        visit(Divide());
-        return true;
-    case FunctionIdAbsolute:
-    case FunctionIdArcCos:
-    case FunctionIdArcSin:
-    case FunctionIdCos:
-    case FunctionIdDeltaY:
-    case FunctionIdDerivative:
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdExp:
-    case FunctionIdFourier:
-    case FunctionIdFrequency:
-    case FunctionIdIntegral:
-    case FunctionIdKineticEnergy:
-    case FunctionIdLinear:
-    case FunctionIdLn:
-    case FunctionIdLog10:
-    case FunctionIdQuadratic:
-    case FunctionIdReciprocal:
-    case FunctionIdSin:
-    case FunctionIdSquare:
-    case FunctionIdSquareRoot:
-    case FunctionIdTan:
-    case FunctionIdBloodPressure:
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
-        return false;
-    }
-    return false;
-}
-
-// The value of element-wise function id (FunctionId: 0, 2 to 5, 10, 14 to 17,
-// 19 to 23, 25) at argument g, with the first value of the range as reference
-// (used by Delta Y only). False when the function is not defined there (or id
-// is not element-wise); value is then untouched.
+// The value of element-wise function id (FunctionTable) at argument g, with
+// the first value of the range as reference (used by Delta Y only). False when
+// the function is not defined there (or id is not element-wise); value is then
+// untouched.
 bool ElementwiseValue(short id, double g, double A, double B, double C, double reference, double* value);
 
 // The value of two-series function id (add, subtract, multiply, divide) of the

@@ -2,7 +2,7 @@
 
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
-#include "core/FunctionIds.h"
+#include "core/FunctionTable.h"
 #include "core/FunctionValues.h"
 #include "core/GlobalConstants.h"
 #include "core/OnLineFunctionsInfo.h"
@@ -179,10 +179,10 @@ void TwoSeriesStep(const CDataBranch& g1, const CDataBranch& g2, OnLineFunctions
 // judged as the stored walk judges it.
 enum ScanPhase { HeadingAway = 0, HeadingTo = 1, OnCandidate = 2 };
 
-void ExtremeStep(const CDataBranch& g1, OnLineFunctionsInfo& r, bool runEnded, NewPoints& out)
+void ExtremeStep(const CDataBranch& g1, OnLineFunctionsInfo& r, FunctionForm form, bool runEnded, NewPoints& out)
 {
-    const bool upper = r.FunctionId != FunctionIdLowerEnvelope;
-    const bool envelope = r.FunctionId != FunctionIdFrequency;
+    const bool upper = form != FunctionForm::LowerEnvelope;
+    const bool envelope = form != FunctionForm::Frequency;
     const int w0 = qMax(0, r.G1Index - 3);
     const Stretch w(g1, w0);
     if (w.Count() == 0)
@@ -318,41 +318,26 @@ void CCalculateOnLineFunctions::Extend(OnLineFunctionsInfo& record, bool runEnde
     CDataBranch* output = m_Store.GetDataBranch(record.OutputKey);
     if (!g1 || !output)
         return;
+    const FunctionTraits* function = FunctionTraitsOf(record.FunctionId);
+    if (!function)
+        return; // a number that is no function id
     NewPoints points;
-    switch (FunctionId(record.FunctionId)) {
-    case FunctionIdAbsolute:
-    case FunctionIdArcCos:
-    case FunctionIdArcSin:
-    case FunctionIdCos:
-    case FunctionIdDeltaY:
-    case FunctionIdExp:
-    case FunctionIdKineticEnergy:
-    case FunctionIdLinear:
-    case FunctionIdLn:
-    case FunctionIdLog10:
-    case FunctionIdQuadratic:
-    case FunctionIdReciprocal:
-    case FunctionIdSin:
-    case FunctionIdSquare:
-    case FunctionIdSquareRoot:
-    case FunctionIdTan:
+    switch (function->form) {
+    case FunctionForm::Elementwise:
         ElementwiseStep(*g1, record, points);
         break;
-    case FunctionIdDerivative:
+    case FunctionForm::Derivative:
         DerivativeStep(*g1, record, runEnded, points);
         break;
-    case FunctionIdIntegral:
+    case FunctionForm::Integral:
         IntegralStep(*g1, record, points);
         break;
-    case FunctionIdLowerEnvelope:
-    case FunctionIdUpperEnvelope:
-    case FunctionIdFrequency:
-        ExtremeStep(*g1, record, runEnded, points);
+    case FunctionForm::LowerEnvelope:
+    case FunctionForm::UpperEnvelope:
+    case FunctionForm::Frequency:
+        ExtremeStep(*g1, record, function->form, runEnded, points);
         break;
-    case FunctionIdAdd:
-    case FunctionIdSubtract:
-    case FunctionIdMultiply:
-    case FunctionIdDivide: {
+    case FunctionForm::TwoSeries: {
         // A second source that is not a live series of this run: nothing to pair with.
         const CDataBranch* g2 = record.G2Key >= 0 ? m_Store.GetDataBranch(record.G2Key) : nullptr;
         if (g2)
@@ -360,14 +345,10 @@ void CCalculateOnLineFunctions::Extend(OnLineFunctionsInfo& record, bool runEnde
         break;
     }
     // The Fourier transform, the blood-pressure analysis and the curve fits
-    // have no online form; nor has a number that is no function id.
-    case FunctionIdFourier:
-    case FunctionIdBloodPressure:
-    case FunctionIdLinearFit:
-    case FunctionIdQuadraticFit:
-    case FunctionIdPolynomialFit:
-    case FunctionIdPowerFit:
-    case FunctionIdExponentialFit:
+    // have no online form (ComputedDuringRun).
+    case FunctionForm::Fourier:
+    case FunctionForm::BloodPressure:
+    case FunctionForm::Fit:
         return;
     }
     if (!points.x.isEmpty())
