@@ -133,6 +133,7 @@ private slots:
     void eachFunctionEnablesItsFields();
     void proposedNameAndUnit_data();
     void proposedNameAndUnit();
+    void everyFunctionOfTheListProposesANameOfItsSource();
     void theProposedNameReadsWhole_data();
     void theProposedNameReadsWhole();
     void aResultTakesTheNameAndUnitOfTheDialog_data();
@@ -332,6 +333,23 @@ void FunctionsDialogTest::proposedNameAndUnit()
     QCOMPARE(FunctionsDialog::GetString(-2.5, LeadingTerm), QStringLiteral("(-2.5) + "));
     QCOMPARE(FunctionsDialog::GetString(0.0, Factor), QStringLiteral("0 * "));
     QCOMPARE(FunctionsDialog::GetString(3.0, 4), QString());
+}
+
+// Every row of the list, one added later included, shows its description and
+// proposes a name built on its source.
+void FunctionsDialogTest::everyFunctionOfTheListProposesANameOfItsSource()
+{
+    DialogFixture f;
+    f.Open();
+    for (short id : f.dialog->FunctionIds()) {
+        // Proposed anew, not left from the function before.
+        f.Edit("FunctionNameEdit")->clear();
+        f.ChooseFunction(id);
+        f.Choose("G1_Combo", QStringLiteral("Run 1: Voltage"));
+        const QString name = f.Edit("FunctionNameEdit")->text();
+        QVERIFY2(name.contains(QLatin1String("Voltage")), qPrintable(QStringLiteral("id %1: \"%2\"").arg(id).arg(name)));
+        QVERIFY2(!f.Find<QLabel>("functionDiscriptionLabel")->text().isEmpty(), qPrintable(QString::number(id)));
+    }
 }
 
 void FunctionsDialogTest::theProposedNameReadsWhole_data()
