@@ -2,6 +2,9 @@
 // and a set-up, the sources it starts on, the fields each function uses, the
 // name and unit it proposes, the result it makes with them, and the online
 // functions it registers (never during a run) and empties.
+//
+// Font-dependent: the name field and the source lists are as wide as their
+// texts measure.
 #include "AnalysisFixture.h"
 #include "AnalysisViews.h"
 #include "HubSpy.h"
@@ -129,6 +132,8 @@ private slots:
     void sourcesAreThePlotsThenTheInputs_data();
     void sourcesAreThePlotsThenTheInputs();
     void theCursorChoosesG1AndTheXAxisG2();
+    void theSourceListsShowEachRowWhole_data();
+    void theSourceListsShowEachRowWhole();
     void eachFunctionEnablesItsFields_data();
     void eachFunctionEnablesItsFields();
     void proposedNameAndUnit_data();
@@ -215,6 +220,52 @@ void FunctionsDialogTest::theCursorChoosesG1AndTheXAxisG2()
     empty.withGraph = false;
     empty.Open();
     QVERIFY(!empty.Find<QPushButton>("OkButton")->isEnabled());
+}
+
+// Each row of G1 and G2 reads whole when it is chosen, also the time rows a
+// function adds after the dialog is shown (first without them); a row wider
+// than the screen leaves room for is cut, the lists and the dialog staying
+// on the screen.
+void FunctionsDialogTest::theSourceListsShowEachRowWhole_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("values") << "Voltage" << int(FunctionIdAbsolute) << true;
+    QTest::newRow("time rows") << "Voltage" << int(FunctionIdAdd) << true;
+    QTest::newRow("time rows of a long name") << "Temperature of the water in the beaker" << int(FunctionIdAdd)
+                                              << true;
+    QTest::newRow("Russian") << QStringLiteral("Температура воды в стакане") << int(FunctionIdDerivative) << true;
+    QTest::newRow("wider than the screen") << QString(200, QLatin1Char('W')) << int(FunctionIdAdd) << false;
+}
+
+void FunctionsDialogTest::theSourceListsShowEachRowWhole()
+{
+    QFETCH(QString, series);
+    QFETCH(int, function);
+    QFETCH(bool, whole);
+    DialogFixture f;
+    f.voltage->Rename(series);
+    f.SetSensors({DialogFixture::Sensor(88, QStringLiteral("Surface Temperature"), QStringLiteral("°C"))});
+    FunctionsDialog& dialog = f.Open();
+    CPromptService::CentreOnWindow(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    f.ChooseFunction(function);
+    QStringList faults;
+    for (const char* name : {"G1_Combo", "G2_Combo"}) {
+        QComboBox* list = f.Combo(name);
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentIndex(row);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            TextFit::CheckCombo(list, QLatin1String(name), &faults);
+        }
+        QVERIFY2(list->geometry().right() < dialog.width(),
+            qPrintable(QStringLiteral("%1 reaches %2 of %3").arg(name).arg(list->geometry().right()).arg(dialog.width())));
+    }
+    if (whole)
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
 }
 
 void FunctionsDialogTest::eachFunctionEnablesItsFields_data()
