@@ -389,7 +389,7 @@ bool FunctionsDialog::Propose(int row, NameAndUnit* proposal)
         std::string_view rest(proposal);
         for (;;) {
             const ProposalStep step = NextProposalStep(rest);
-            text += QLatin1String(step.text.data(), int(step.text.size()));
+            text += QString::fromUtf8(step.text.data(), int(step.text.size()));
             if (step.piece < 0)
                 return text;
             text += pieces[step.piece];

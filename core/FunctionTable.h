@@ -64,8 +64,8 @@ enum FunctionUse : unsigned char {
     PresetsAToZero = 32, // the dialog presets A to 0 (the integral's starting value), else 1
 };
 
-// The pieces of a proposed name or unit. Text outside braces stands as it is
-// written; a piece in braces is filled in by the functions dialog.
+// The pieces of a proposed name or unit. Text outside braces (UTF-8) stands
+// as it is written; a piece in braces is filled in by the functions dialog.
 enum class ProposalPiece : unsigned char {
     FactorA, // {A*}: "2 * ", "(-2) * ", nothing for exactly 1
     FactorB, // {B*}
