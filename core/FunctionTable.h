@@ -375,14 +375,16 @@ template <typename Visit, std::size_t... Ids>
 bool VisitElementwiseRows(short id, const Visit& visit, std::index_sequence<Ids...>)
 {
     bool known = false;
-    ((id == short(Ids) && (known = VisitElementwiseRow<Ids>(visit), true)) || ...);
+    // The row of id, found by one comparison per row.
+    static_cast<void>(((id == short(Ids) && (known = VisitElementwiseRow<Ids>(visit), true)) || ...));
     return known;
 }
 template <typename Visit, std::size_t... Ids>
 bool VisitCombinedRows(short id, const Visit& visit, std::index_sequence<Ids...>)
 {
     bool known = false;
-    ((id == short(Ids) && (known = VisitCombinedRow<Ids>(visit), true)) || ...);
+    // The row of id, found by one comparison per row.
+    static_cast<void>(((id == short(Ids) && (known = VisitCombinedRow<Ids>(visit), true)) || ...));
     return known;
 }
 
