@@ -551,11 +551,16 @@ void CGraphWindow::LoggerDownloadNewData(bool)
         return;
     for (const CGraphPlot& plot : m_filling.PlainPlotsOfRun(store.GetLastDataFolder(), true))
         AddPlot(plot);
-    RepaintGraph(0);
+    // Fitted to the samples first, then painted: a paint before the ranges
+    // are found leaves the default axes on the screen until something else
+    // repaints the graph.
     AutoScaleAllAxis(false);
     BuildScaleCombos();
+    UpdateInternalrect();
     ResizeScaleCombos();
     notifyHasNewDataToSave();
+    m_paintMode = 0;
+    update();
 }
 
 void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
