@@ -326,8 +326,10 @@ void CTableWindow::LoggerDownloadNewData(bool)
         return;
     const int downloaded = m_Setup.DownloadSampleCount();
     setTableSizeAccordingToData(run->GetNumberBranches() + 2, downloaded);
-    clearTable(true);
+    clearTable(false);
     insertAllFolderBranches(run->Key());
+    // Each column as wide as its title needs, as a run's or a drop's are.
+    updateTable();
 }
 
 void CTableWindow::StartVideoAnalysisRun(int folderKey)

@@ -74,6 +74,8 @@ class TableWindowTest : public QObject
 {
     Q_OBJECT
 
+    enum ColumnsCome { Dropped, NewRun, Downloaded };
+
 private slots:
     void initTestCase()
     {
@@ -160,17 +162,20 @@ private slots:
 
     void headerTitlesReadWholeInColumnsWideEnough_data()
     {
-        QTest::addColumn<bool>("run"); // the columns come with a new run, else dropped in
+        QTest::addColumn<int>("how"); // how the columns come: Dropped, NewRun or Downloaded
         QTest::addColumn<QString>("runName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("dropped") << false << "Run 1" << "Temperature" << QStringLiteral("°C");
-        QTest::newRow("dropped, Russian") << false << QStringLiteral("Опыт 2") << QStringLiteral("Напряжение") << "V";
-        QTest::newRow("a new run") << true << "Run 1" << "Surface Temperature" << QStringLiteral("°C");
+        QTest::newRow("dropped") << int(Dropped) << "Run 1" << "Temperature" << QStringLiteral("°C");
+        QTest::newRow("dropped, Russian") << int(Dropped) << QStringLiteral("Опыт 2") << QStringLiteral("Напряжение")
+                                          << "V";
+        QTest::newRow("a new run") << int(NewRun) << "Run 1" << "Surface Temperature" << QStringLiteral("°C");
+        QTest::newRow("a download") << int(Downloaded) << "Run 2" << "Temperature" << QStringLiteral("°C");
     }
     void headerTitlesReadWholeInColumnsWideEnough()
     {
-        QFETCH(bool, run);
+        QFETCH(int, how);
+        const bool run = how == NewRun;
         QFETCH(QString, runName);
         QFETCH(QString, name);
         QFETCH(QString, unit);
@@ -183,8 +188,10 @@ private slots:
         wide->SetUnit(unit);
         CDataBranch* narrow = f.Series(folder, VoltageSlot, 0.1, {1, 2});
         narrow->Rename(QStringLiteral("pH"));
-        if (run)
+        if (how == NewRun)
             emit f.hub.LoggerStartedRun();
+        else if (how == Downloaded)
+            emit f.hub.LoggerDownloadFinshed(false);
         else
             Drop(w, QStringLiteral("%1,%2,%3").arg(runName).arg(wide->Key()).arg(narrow->Key()));
         QCOMPARE(Keys(w), QList<int>({wide->Key(), narrow->Key()}));
