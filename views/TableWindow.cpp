@@ -269,11 +269,15 @@ void CTableWindow::StartRunning()
 {
     if (!WindowsManager().IsCurrentTableWindow(this))
         return;
+    CDataFolder* run = m_Store.GetLastDataFolder();
+    // A run opened with no series has nothing to show: the table stays on
+    // the run it shows rather than go blank.
+    if (run && RunKeys(*run).isEmpty())
+        return;
     m_toolBar->SetEnabled(false);
     m_rows->BeginRun(true);
 
     CDataBranch* manualX = m_Store.GetXManualBranch();
-    CDataFolder* run = m_Store.GetLastDataFolder();
     if (run) {
         const QVector<int> keys = EmptyTableForRun(*run);
         for (int key : keys) {

@@ -49,8 +49,8 @@ struct CTableWindowParts {
 // with the font and print entries. Cells are made from the series at each
 // paint, and the data grid is given only the rows in view (its own scroll bar
 // says which), so a run of any length opens at once and costs nothing per row. The current table window (the
-// one the user activated last) takes the columns of each new run, download and
-// video run and follows it; every table window takes the end of a run. While a
+// one the user activated last) takes the columns of each new run that has
+// series, of each download and video run, and follows it; every table window takes the end of a run. While a
 // run streams in, the window repaints on a timer, never per sample. Columns are
 // dropped in from the history ("name,key,key..."), dragged out to remove them,
 // given fonts, printed, and kept in the workspace file (the table block).

@@ -1,9 +1,10 @@
 // Table windows around their grid: series dropped in from the history (by kind
 // and sample interval), a column dragged out of the header, the current table
-// that alone takes a new run, closing, header tool tips, the window's slots,
-// the bottom bar's toggle and the end of following, a live run of the
-// simulated wireless logger through the real stack, and a table of ten
-// million samples that opens and scrolls to its end.
+// that alone takes a new run (and keeps its columns on a run with no series),
+// closing, header tool tips, the window's slots, the bottom bar's toggle and
+// the end of following, a live run of the simulated wireless logger through
+// the real stack, and a table of ten million samples that opens and scrolls
+// to its end.
 
 #include "DeclaredSlots.h"
 #include "HubSpy.h"
@@ -248,6 +249,34 @@ private slots:
         // Closing the current table hands the role to the other one.
         QVERIFY(second->close());
         QVERIFY(f.area.IsCurrentTableWindow(first));
+    }
+
+    // A run opened with no series (a logger found again while it still sent
+    // its lost run, say) has nothing to show: the table goes on showing the
+    // run it showed, and takes the next run that has series.
+    void aRunWithNoSeriesLeavesTheTableOnTheRunItShows()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataBranch* kept = f.Series(f.Run(), VoltageSlot, 0.1, {1, 2, 3});
+        emit f.hub.LoggerStartedRun();
+        emit f.hub.LoggerExperimentEnd();
+        QCOMPARE(Keys(w), QList<int>({kept->Key()}));
+        const int rows = w->dataModel()->totalRows();
+
+        f.Run();
+        emit f.hub.LoggerStartedRun();
+        QCOMPARE(Keys(w), QList<int>({kept->Key()}));
+        QCOMPARE(w->dataModel()->totalRows(), rows);
+        emit f.hub.LoggerExperimentEnd();
+        QCOMPARE(Keys(w), QList<int>({kept->Key()}));
+        QVERIFY(w->toolBar()->isEnabled());
+
+        CDataBranch* next = f.Series(f.Run(), VoltageSlot, 0.1, {4, 5});
+        emit f.hub.LoggerStartedRun();
+        QVERIFY(w->isRunning());
+        QCOMPARE(Keys(w), QList<int>({next->Key()}));
+        emit f.hub.LoggerExperimentEnd();
     }
 
     void videoPlaybackMarksThePlayedRowAndHeaderTipsNameTheColumn()
