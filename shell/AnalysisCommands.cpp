@@ -122,7 +122,9 @@ void CAnalysisCommands::onPhotogateFunc()
 
 void CAnalysisCommands::onNewFourierFunctionData(int fourierKey, int frequencyKey)
 {
-    m_Prompts.Message(m_DialogParent.window(), QMessageBox::Information, QString(),
+    // Titled with the program's title, as the main window translates it.
+    m_Prompts.Message(m_DialogParent.window(), QMessageBox::Information,
+        QCoreApplication::translate("MainWindow", "Velmo"),
         QCoreApplication::translate("CWindowsManager",
             "Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the "
             "original Run to a new graph view."),

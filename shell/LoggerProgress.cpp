@@ -5,6 +5,7 @@
 #include "loggers/LogicManager.h"
 #include "shell/LoggerLayer.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +23,9 @@ QProgressDialog& CLoggerProgress::Dialog()
         return *m_pProgressDialog;
     m_pProgressDialog = new QProgressDialog(
         QCoreApplication::translate("CWindowsManager", "Downloading...", "Download"), QString(), 0, 0, &m_Parent);
+    // Titled with the program's title, as the main window translates it, not
+    // with the executable's name.
+    m_pProgressDialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Velmo"));
     m_pProgressDialog->setFixedHeight(100);
     m_pProgressDialog->setFixedWidth(600);
     m_pProgressDialog->setModal(false);

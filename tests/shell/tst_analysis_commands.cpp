@@ -143,6 +143,7 @@ private slots:
         emit f.hub().newFourierFunctionData(21, 22);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(f.prompts.titles(), QStringList {QStringLiteral("Velmo")});
         QVERIFY(f.prompts.texts()[0].startsWith(QLatin1String("Your data will now create a Fourier Transform graph.")));
         StandInGraph* fourier = CurrentGraph(f);
         QVERIFY(fourier && fourier != before);

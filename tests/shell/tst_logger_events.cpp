@@ -361,6 +361,7 @@ private slots:
         QVERIFY(started.wait(8000));
         QVERIFY(Progress(f)->isVisible());
         QCOMPARE(Progress(f)->labelText(), QStringLiteral("Downloading..."));
+        QCOMPARE(Progress(f)->windowTitle(), QStringLiteral("Velmo"));
         QVERIFY(!f.wm().Loggers().SetupController()->IsPolling());
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
