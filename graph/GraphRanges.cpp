@@ -140,8 +140,13 @@ void CGraphRanges::AutoScaleXAxis(bool live)
         const CDataBranch* xSeries = m_series.Store().GetDataBranch(m_model.XPlot().Key());
         if (!xSeries)
             return;
+        // Only as far as a plot has samples to pair with X: a Fourier graph's
+        // frequencies run on to the sampling rate, its spectrum to half of it.
+        int paired = xSeries->GetSampleCount();
+        if (const CDataBranch* longest = GetLongestVisibleSensorBranch())
+            paired = std::max(1, std::min(paired, longest->GetSampleCount()));
         const float factor = float(GetMultiplier(0, short(m_model.XPlot().DataUnitPrefix())));
-        if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
+        if (!FindMinMaxValues(*xSeries, false, 0, paired, min, max, factor))
             min = max = 0.0f;
     } else {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();

@@ -145,32 +145,40 @@ private slots:
     {
         QTest::addColumn<QVector<double>>("x");
         QTest::addColumn<bool>("xy");
+        QTest::addColumn<int>("ys"); // the plotted series' samples; -1 as many as X has
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
         QVector<double> hundred;
         for (int i = 0; i < 100; ++i)
             hundred << i;
-        QTest::newRow("time, X 0 to 99") << hundred << false << 0.0f << 99.0f;
-        QTest::newRow("time, one X value: 0.9 and 1.1 of it") << QVector<double> {5, 5} << false << 4.5f << 5.5f;
-        QTest::newRow("time, X all 0: widened by one") << QVector<double> {0, 0, 0} << false << -1.0f << 1.0f;
-        QTest::newRow("time, one sample") << QVector<double> {4} << false << 0.0f << 10.0f;
-        QTest::newRow("XY over X 3 to 8") << QVector<double> {3, 8, 5} << true << 3.0f << 8.0f;
-        QTest::newRow("XY over constant 0: widened by one") << QVector<double> {0, 0} << true << -1.0f << 1.0f;
+        QTest::newRow("time, X 0 to 99") << hundred << false << -1 << 0.0f << 99.0f;
+        QTest::newRow("time, one X value: 0.9 and 1.1 of it") << QVector<double> {5, 5} << false << -1 << 4.5f << 5.5f;
+        QTest::newRow("time, X all 0: widened by one") << QVector<double> {0, 0, 0} << false << -1 << -1.0f << 1.0f;
+        QTest::newRow("time, one sample") << QVector<double> {4} << false << -1 << 0.0f << 10.0f;
+        QTest::newRow("XY over X 3 to 8") << QVector<double> {3, 8, 5} << true << -1 << 3.0f << 8.0f;
+        QTest::newRow("XY over constant 0: widened by one") << QVector<double> {0, 0} << true << -1 << -1.0f << 1.0f;
         QTest::newRow("XY over all missing: as all zero")
-            << QVector<double> {NoSampleValue, NoSampleValue} << true << -1.0f << 1.0f;
+            << QVector<double> {NoSampleValue, NoSampleValue} << true << -1 << -1.0f << 1.0f;
+        // A spectrum of 8 samples at 1 ms: 4 amplitudes up to 375 Hz, over
+        // frequencies that run on to 875 Hz.
+        QTest::newRow("XY over the frequencies a spectrum has")
+            << QVector<double> {0, 125, 250, 375, 500, 625, 750, 875} << true << 4 << 0.0f << 375.0f;
     }
     void afterTheFactXSpansTheLongestVisibleSeriesExactly()
     {
         QFETCH(QVector<double>, x);
         QFETCH(bool, xy);
+        QFETCH(int, ys);
         QFETCH(float, min);
         QFETCH(float, max);
         GraphFixture f;
         CGraphWindow* graph = f.graph();
-        const QVector<double> y(x.size(), 1.0);
+        const QVector<double> y(ys < 0 ? x.size() : ys, 1.0);
         if (xy) {
             // The X series stands as the Fourier graph's frequencies.
             graph->setFourierGraph(f.AddSeries(y), f.AddSeries(x));
+            QCOMPARE(graph->Model().XMin(), min);
+            QCOMPARE(graph->Model().XMax(), max);
         } else {
             graph->AddPlot(GraphFixture::Plot(f.AddXYSeries(x, y), 0, 5));
         }

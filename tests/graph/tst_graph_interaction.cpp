@@ -127,7 +127,8 @@ private slots:
         graph->Choosers().Right()->activated(2);
         QCOMPARE(graph->Model().RightScalePlot(), 2);
 
-        // C as X axis: hidden, not on a Y scale, X range fitted to its values.
+        // C as X axis: hidden, not on a Y scale, X range fitted to the values
+        // that A's and B's four samples are drawn at (C has a fifth, 20).
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->Choosers().X()->activated(3);
         QCOMPARE(graph->Model().GraphType(), 2);
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(Entries(graph->Choosers().X()), QStringList {QStringLiteral("Time")} + three);
         QCOMPARE(graph->Choosers().X()->currentIndex(), 3);
         QCOMPARE(graph->Model().XMin(), 0.0f);
-        QCOMPARE(graph->Model().XMax(), 20.0f);
+        QCOMPARE(graph->Model().XMax(), 15.0f);
         QCOMPARE(graph->Cursors().CursorPlot(), -1);
 
         // Back to time: C is drawn again, the X range follows the longest series.
