@@ -18,14 +18,15 @@ using AnalysisMath::Failure;
 
 namespace {
 
-// Double2String(v, n, false, false) and with a sign before positive numbers.
+// A coefficient with n decimals, or as many more as a small one needs to
+// show three significant digits; and with a sign before positive numbers.
 QString D2S(double value, int decimals)
 {
-    return Double2String(value, decimals, false, false);
+    return Double2Significant(value, decimals, false);
 }
 QString D2SPlus(double value, int decimals)
 {
-    return Double2String(value, decimals, true, false);
+    return Double2Significant(value, decimals, true);
 }
 
 // A coefficient shows as absent only when it is exactly zero; NaN is shown.
@@ -369,5 +370,5 @@ QString CCurveFitter::Equation(const AnalysisMath::Fit& fit, Family family)
         break;
     }
     }
-    return QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("RI ="), D2S(fit.r2, 3));
+    return QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("R² ="), D2S(fit.r2, 3));
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -72,6 +73,19 @@ QString Double2String(double value, int decimals, bool plusSign, bool forceExpon
         }
     }
     return formatPrintf("f", plusSign, n, value);
+}
+
+QString Double2Significant(double value, int decimals, bool plusSign)
+{
+    constexpr int Digits = 3;
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude == 0.0)
+        return Double2String(value, decimals, plusSign, false);
+    if (magnitude < 0.001)
+        return Double2String(value, Digits - 1, plusSign, true);
+    // The decimals that put the third significant digit behind the point.
+    const int needed = Digits - 1 - int(std::floor(std::log10(magnitude)));
+    return Double2String(value, std::max(decimals, needed), plusSign, false);
 }
 
 double GetMultiplier(short fromCode, short toCode)

@@ -14,6 +14,13 @@ enum TimeUnitCode : short { TimeUnitMilliseconds = 0, TimeUnitSeconds = 1, TimeU
 // to show with N decimals (or when forced). Always a full stop as decimal point.
 QString Double2String(double value, int decimals, bool plusSign = false, bool forceExponent = false);
 
+// Number text for read-outs and fitted coefficients: as Double2String gives it
+// with N decimals, or with more where a small value needs them to show three
+// significant digits (0.0122, not 0.01); below a thousandth the exponent form
+// with three digits. A full stop as decimal point, no group separators, in
+// every language.
+QString Double2Significant(double value, int decimals, bool plusSign = false);
+
 // Factor from a quantity written with prefix fromCode to the same quantity written
 // with prefix toCode (2 with kilo is 2000 without prefix).
 double GetMultiplier(short fromCode, short toCode);

@@ -29,12 +29,13 @@ QFont AreaFont()
     return bold;
 }
 
-// A value as the read-outs write it; a missing sample has none.
+// A value as the read-outs write it: the decimals given, more where a small
+// value needs them for three significant digits; a missing sample has none.
 QString Value(double v, int decimals)
 {
     if (v == NoSampleValue)
         return QStringLiteral("---");
-    return Double2String(v, decimals, false, false);
+    return Double2Significant(v, decimals);
 }
 
 // The unit of a value per second (seconds: the second's symbol): "°C/s",

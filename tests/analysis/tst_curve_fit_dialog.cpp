@@ -142,7 +142,7 @@ void CurveFitDialogTest::graphWithAnXAxisSeriesFitsOverIt()
     QCOMPARE(f.announced.count(), 1);
     const int key = f.announced.first().first().toInt();
     QCOMPARE(f.announced.first(), (QList<QVariant> {key, source->Key(), axis->Key()}));
-    QCOMPARE(f.store.GetDataBranch(key)->Description(), QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
+    QCOMPARE(f.store.GetDataBranch(key)->Description(), QStringLiteral("f(x) = 2X+1 ,  R² = 1"));
 }
 
 void CurveFitDialogTest::withoutASelectedPlotTheDialogStaysOpen()

@@ -307,31 +307,40 @@ void CurveFitsTest::fittedCurveSeriesCarriesNameEquationAndSource_data()
 
     QTest::newRow("linear y = 2t + 1") << short(FunctionIdLinearFit) << 2 << V {1, 2, 3, 4, 5} << 0.5
                                        << "Linear(Position)"
-                                       << "f(x) = 2X+1 ,  RI = 1";
+                                       << "f(x) = 2X+1 ,  R² = 1";
     QTest::newRow("linear through the origin")
         << short(FunctionIdLinearFit) << 2 << V {0, 0.75, 1.5, 2.25} << 0.5 << "Linear(Position)"
-        << "f(x) = 1.5X ,  RI = 1";
+        << "f(x) = 1.5X ,  R² = 1";
     QTest::newRow("linear of a constant") << short(FunctionIdLinearFit) << 2 << V {3, 3, 3} << 1.0 << "Linear(Position)"
-                                          << "f(x) = 3 ,  RI = 1";
+                                          << "f(x) = 3 ,  R² = 1";
     QTest::newRow("linear of zeros") << short(FunctionIdLinearFit) << 2 << V {0, 0, 0} << 1.0 << "Linear(Position)"
-                                     << "f(x) = 0,  ,  RI = 1";
+                                     << "f(x) = 0,  ,  R² = 1";
     QTest::newRow("linear, falling, rounded")
         << short(FunctionIdLinearFit) << 2 << V {10, 6.667, 3.334, 0.001} << 1.0 << "Linear(Position)"
-        << "f(x) = -3.33X+10 ,  RI = 1";
+        << "f(x) = -3.33X+10 ,  R² = 1";
+    // y = 0.0122 t - 1.28: the slope with three significant digits, not 0.01.
+    QTest::newRow("linear, a small slope")
+        << short(FunctionIdLinearFit) << 2 << V {-1.28, -1.2678, -1.2556, -1.2434, -1.2312} << 1.0
+        << "Linear(Position)"
+        << "f(x) = 0.0122X-1.28 ,  R² = 1";
+    QTest::newRow("polynomial, a small coefficient")
+        << short(FunctionIdPolynomialFit) << 3 << V {1, 0.5025, 0.01, -0.4775, -0.96} << 1.0
+        << "Polynomial-Curve(Position)(3)"
+        << "f(x) = +0.0025X^2-0.5X+1 ,  R² = 1";
     QTest::newRow("polynomial, 3 coefficients")
         << short(FunctionIdPolynomialFit) << 3 << V {1, -0.5, 0, 2.5, 7} << 1.0 << "Polynomial-Curve(Position)(3)"
-        << "f(x) = +1X^2-2.5X+1 ,  RI = 1";
+        << "f(x) = +1X^2-2.5X+1 ,  R² = 1";
     QTest::newRow("power y = 2 t^3") << short(FunctionIdPowerFit) << 2 << V {0, 2, 16, 54, 128} << 1.0
                                      << "Power-Curve(Position)"
-                                     << "f(x) = 2X^(3) ,  RI = 1";
+                                     << "f(x) = 2X^(3) ,  R² = 1";
     QTest::newRow("exponential y = 3 e^(t / 2)")
         << short(FunctionIdExponentialFit) << 2
         << V {3, 3 * std::exp(0.5), 3 * std::exp(1.0), 3 * std::exp(1.5), 3 * std::exp(2.0)} << 1.0
         << "Exponential-Curve(Position)"
-        << "f(x) = 3e^(0.5X) ,  RI = 1";
+        << "f(x) = 3e^(0.5X) ,  R² = 1";
     QTest::newRow("exponential of a constant")
         << short(FunctionIdExponentialFit) << 2 << V {4, 4, 4} << 1.0 << "Exponential-Curve(Position)"
-        << "f(x) = 4 ,  RI = 1";
+        << "f(x) = 4 ,  R² = 1";
 }
 
 void CurveFitsTest::fittedCurveSeriesCarriesNameEquationAndSource()
@@ -449,7 +458,7 @@ void CurveFitsTest::powerFitOverTimeUsesTheTimeAndSkipsTimeZero()
     const CDataBranch* curve = f.functions.QuickFunctions(
         FunctionIdPowerFit, source->Key(), false, -1, -1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X^(1.5) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X^(1.5) ,  R² = 1"));
     // No point at the time 0, where the law has no logarithm.
     COMPARE_SAMPLES(curve, AnalysisFixture::Xs(source).mid(1), y.mid(1), 1e-12);
 
@@ -457,7 +466,7 @@ void CurveFitsTest::powerFitOverTimeUsesTheTimeAndSkipsTimeZero()
     const CDataBranch* one
         = f.functions.QuickFunctions(FunctionIdPowerFit, source->Key(), false, 0, 1, -1, false, -1, 1, 1, 0, "", "", 2);
     QVERIFY(one);
-    QVERIFY2(one->Description().startsWith(QStringLiteral("f(x) = 0.63X^(1) ,  RI =")), // 2 * 0.1^1.5 / 0.1
+    QVERIFY2(one->Description().startsWith(QStringLiteral("f(x) = 0.632X^(1) ,  R² =")), // 2 * 0.1^1.5 / 0.1 = 0.63246
         qPrintable(one->Description()));
 }
 
@@ -479,7 +488,7 @@ void CurveFitsTest::exponentialFitSkipsLeadingAndTrailingZeros()
         expected.append(a * std::exp(b * i)); // the curve covers the skipped samples too
     COMPARE_SAMPLES(curve, AnalysisFixture::Xs(source), expected, 1e-12);
     // R² over the fitted samples only: a perfect fit.
-    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2e^(0.3X) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2e^(0.3X) ,  R² = 1"));
 }
 
 void CurveFitsTest::fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors()
@@ -494,7 +503,7 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors()
     const CDataBranch* curve = f.functions.QuickFunctions(
         FunctionIdLinearFit, source->Key(), false, 3, 1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X+1 ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 2X+1 ,  R² = 1"));
     // One point per fitted sample, in sample order.
     COMPARE_SAMPLES(curve, (V {1, 2, 3}), (V {3, 9, 5}), 1e-12);
     QCOMPARE(none.count(), 0);
@@ -519,7 +528,7 @@ void CurveFitsTest::powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero()
     const CDataBranch* curve = f.functions.QuickFunctions(
         FunctionIdPowerFit, source->Key(), false, -1, -1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(curve);
-    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 3X^(2) ,  RI = 1"));
+    QCOMPARE(curve->Description(), QStringLiteral("f(x) = 3X^(2) ,  R² = 1"));
     COMPARE_SAMPLES(curve, (V {0, 1, 2, 3, 4}), (V {Gap, 3, 12, Gap, 27}), 1e-12);
 
     // A constant is the power law with B = 0. Differs: it was refused as "Invalid values".
@@ -528,7 +537,7 @@ void CurveFitsTest::powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero()
     const CDataBranch* constant = f.functions.QuickFunctions(
         FunctionIdPowerFit, flat->Key(), false, -1, -1, flatAxis->Key(), false, flatAxis->Key(), 1, 1, 0, "", "", 2);
     QVERIFY(constant);
-    QCOMPARE(constant->Description(), QStringLiteral("f(x) = 4 ,  RI = 1"));
+    QCOMPARE(constant->Description(), QStringLiteral("f(x) = 4 ,  R² = 1"));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -574,7 +583,7 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesOnlyWholePairs()
         id, source->Key(), false, -1, -1, axis->Key(), false, axis->Key(), 1, 1, 0, "", "", count);
     QVERIFY(curve);
     COMPARE_SAMPLES(curve, curveX, curveY, 1e-9);
-    QVERIFY(curve->Description().endsWith(QStringLiteral("RI = 1")));
+    QVERIFY(curve->Description().endsWith(QStringLiteral("R² = 1")));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
@@ -665,7 +674,7 @@ void CurveFitsTest::aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy()
     QCOMPARE(curveX, fit.x);
     QCOMPARE(curveY.size(), fit.y.size());
     QVERIFY(std::memcmp(curveY.constData(), fit.y.constData(), size_t(curveY.size()) * sizeof(double)) == 0);
-    QVERIFY2(curve->Description().endsWith(QStringLiteral("RI = ") + Double2String(fit.r2, 3, false, false)),
+    QVERIFY2(curve->Description().endsWith(QStringLiteral("R² = ") + Double2Significant(fit.r2, 3)),
         qPrintable(curve->Description()));
     QVERIFY(f.prompts.messages.isEmpty());
 }

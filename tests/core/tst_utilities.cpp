@@ -1,11 +1,13 @@
 // Number texts, prefix and time factors, scale rounding, the shared colour
 // sequence, series icons and the shared constants, against the values the
 // program's displays and files rely on.
+#include "PrivateConfig.h"
 #include "core/GlobalColors.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QMutex>
 #include <QTest>
 #include <QThread>
@@ -49,6 +51,42 @@ private slots:
         QFETCH(bool, forceExp);
         QFETCH(QString, text);
         QCOMPARE(Double2String(value, decimals, plus, forceExp), text);
+    }
+
+    // Read-outs and fitted coefficients: at least three significant digits
+    // (a slope of 0.0122 read as 0.01 is 18 % off), the decimals asked for
+    // where a larger value has them, in every language with a full stop.
+    void double2Significant_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a small slope") << 0.0122 << 2 << false << "0.0122";
+        QTest::newRow("a small negative coefficient") << -0.0122 << 2 << false << "-0.0122";
+        QTest::newRow("with its sign") << 0.0122 << 2 << true << "+0.0122";
+        QTest::newRow("three digits of a tenth") << 0.12345 << 2 << false << "0.123";
+        QTest::newRow("a thousandth") << 0.00123456 << 2 << false << "0.00123";
+        QTest::newRow("below a thousandth") << 0.000412 << 2 << false << "4.12E-04";
+        QTest::newRow("rounded up to a round value") << 0.0099996 << 2 << false << "0.01";
+        QTest::newRow("trailing zeros dropped") << 0.5 << 2 << false << "0.5";
+        QTest::newRow("one and more: the decimals asked for") << 12.3456 << 2 << false << "12.35";
+        QTest::newRow("fewer decimals asked for") << 1.2345 << 0 << false << "1.23";
+        QTest::newRow("more decimals asked for") << 0.0122 << 5 << false << "0.0122";
+        QTest::newRow("large, no group separator") << 1234567.891 << 2 << false << "1234567.89";
+        QTest::newRow("zero") << 0.0 << 2 << false << "0";
+    }
+    void double2Significant()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(bool, plus);
+        QFETCH(QString, text);
+        QCOMPARE(Double2Significant(value, decimals, plus), text);
+        // The same in a language whose numbers have a decimal comma and
+        // group separators.
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Double2Significant(value, decimals, plus), text);
     }
 
     void multiplier_data()
