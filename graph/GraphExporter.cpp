@@ -10,6 +10,7 @@
 #include "graph/GraphCsv.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
+#include "graph/SeriesTexts.h"
 #include "windowbase/PromptService.h"
 
 #include <QApplication>
@@ -73,15 +74,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         CGraphCsv::Column column;
         column.series = data.GetDataBranch(plot.Key());
         column.scientific = plot.Scientific();
-        // The cells hold the stored values: the unit names their prefix.
-        column.header = plot.Name();
-        if (!plot.Unit().isEmpty())
-            column.header += QLatin1Char('(') + plot.StoredUnit() + QLatin1Char(')');
-        if (column.series && !column.series->Description().isEmpty()) {
-            QString text = column.series->Description();
-            text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
-            column.header += QLatin1Char(' ') + text;
-        }
+        column.header = SeriesTexts::CsvHeader(plot, column.series);
         columns << column;
     }
     const CGraphCsv csv(columns, separator, point, tr("Samples"), tr("Time"));

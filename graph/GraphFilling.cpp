@@ -145,13 +145,18 @@ CGraphPlot CGraphFilling::ResultPlot(int key, const CDataBranch& series, const C
     plot.SetKey(key);
     plot.SetColor(series.Color());
     plot.SetName(series.Name());
-    // A fitted curve is drawn on the scale of the data it was fitted to.
+    // The result's values are in its series' unit (V/s of a derivative of
+    // volts), whose text carries its prefix, as a plain plot takes it.
+    plot.SetUnit(series.Unit());
+    // A fitted curve is drawn on the scale of the data it was fitted to, its
+    // values shown as that plot shows them: they are in the data's unit.
     if (series.Kind() == SpecialSensorFittedCurve) {
         for (const CGraphPlot& source : model.Plots()) {
             if (source.Key() != sourceKey)
                 continue;
             plot.SetAutoScale(false);
             plot.SetRange(source.Min(), source.Max());
+            plot.ShowValuesAs(source);
         }
     }
     return plot;

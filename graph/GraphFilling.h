@@ -48,8 +48,9 @@ public:
     };
     RunPlots PlotsOfRun() const;
 
-    // The plot of a new function result; a fitted curve is drawn on the range
-    // of the data it was fitted to (sourceKey), as the model shows it.
+    // The plot of a new function result, in its series' unit; a fitted curve
+    // is drawn on the range of the data it was fitted to (sourceKey), its
+    // values shown as the model shows that data's.
     static CGraphPlot ResultPlot(int key, const CDataBranch& series, const CGraphModel& model, int sourceKey);
 
     // The keys of a dragged text: every field after the first (the display

@@ -9,6 +9,7 @@
 #include "graph/CursorSamples.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
+#include "graph/SeriesTexts.h"
 #include "graph/ValueMapping.h"
 
 #include <QPainter>
@@ -187,7 +188,7 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
     }
     painter->restore();
 
-    m_firstText = PointText(cursor) + slopeText + QLatin1Char(' ') + series->Description();
+    m_firstText = PointText(cursor) + slopeText + QLatin1Char(' ') + SeriesTexts::Description(*series);
     return {true, cursor.at, plot.Color(), {}};
 }
 

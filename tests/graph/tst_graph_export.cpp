@@ -192,6 +192,13 @@ private slots:
         QTest::newRow("fit text") << "Fit"
                                   << "" << 0 << 0 << "y = 2x, R^2 = 0.9"
                                   << "\"Fit y = 2x, R\u00B2 = 0.9\"";
+        QTest::newRow("an earlier version's fit text") << "Fit"
+                                                       << "V" << 0 << 0 << "f(x) = 2X+1 ,  RI = 1"
+                                                       << "\"Fit(V) f(x) = 2X+1 ,  R\u00B2 = 1\"";
+        // A function result's description is its name: said once.
+        QTest::newRow("a description that repeats the name") << "d(Voltage) / dt"
+                                                             << "V/s" << 0 << 0 << "d(Voltage) / dt"
+                                                             << "d(Voltage) / dt(V/s)";
     }
     void headerCells()
     {
