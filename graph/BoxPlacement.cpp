@@ -1,5 +1,6 @@
 #include "graph/BoxPlacement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,11 +16,24 @@ constexpr int Below = 22;
 // Between two stacked boxes.
 constexpr int Gap = 3;
 
-QRect BoxAt(QPoint at, QSize size, int shift, bool right, bool above)
+// The box on one side of the cursor, as far from it as the first read-out has
+// it; where that reaches past the plot area's left or right edge, moved in
+// along the row until it starts at the edge it crossed.
+QRect BoxAt(const QRect& plotRect, QPoint at, QSize size, int shift, bool right, bool above)
 {
-    const int x1 = right ? at.x() + Right + shift : at.x() - Left - shift - size.width() + 1;
+    int x1 = right ? at.x() + Right + shift : at.x() - Left - shift - size.width() + 1;
     const int y1 = above ? at.y() - Above - shift - size.height() + 1 : at.y() + Below + shift;
+    x1 = std::max(plotRect.left(), std::min(x1, plotRect.right() - size.width() + 1));
     return QRect(QPoint(x1, y1), size);
+}
+
+// How far the box on that side would reach past the plot area's left or
+// right edge, before it is moved in.
+int Overhang(const QRect& plotRect, QPoint at, QSize size, int shift, bool right)
+{
+    if (right)
+        return std::max(0, at.x() + Right + shift + size.width() - 1 - plotRect.right());
+    return std::max(0, plotRect.left() - (at.x() - Left - shift - size.width() + 1));
 }
 
 bool Inside(const QRect& box, const QRect& bounds)
@@ -39,18 +53,20 @@ bool Covers(const QRect& box, const QVector<QRect>& taken)
 
 ReadoutPlacement PlaceReadout(const QRect& plotRect, QPoint at, QSize size, int shift, const QVector<QRect>& taken)
 {
-    // The spot of old: right unless the box would stick out on the right,
-    // above unless it would stick out at the top.
-    const bool right = BoxAt(at, size, shift, true, true).right() <= plotRect.right();
-    const bool above = BoxAt(at, size, shift, true, true).top() >= plotRect.top();
-    QRect chosen = BoxAt(at, size, shift, right, above);
+    // The spot of old: right unless the box would stick out on the right
+    // (then left, or, where it sticks out on both sides, the side it sticks
+    // out less on), above unless it would stick out at the top.
+    const int rightOverhang = Overhang(plotRect, at, size, shift, true);
+    const bool right = rightOverhang == 0 || rightOverhang < Overhang(plotRect, at, size, shift, false);
+    const bool above = BoxAt(plotRect, at, size, shift, true, true).top() >= plotRect.top();
+    QRect chosen = BoxAt(plotRect, at, size, shift, right, above);
     const QRect first = chosen;
     bool free = !Covers(chosen, taken);
     if (!free) {
         // The other sides of the cursor, nearest first.
         const bool sides[3][2] = {{!right, above}, {right, !above}, {!right, !above}};
         for (const auto& side : sides) {
-            const QRect box = BoxAt(at, size, shift, side[0], side[1]);
+            const QRect box = BoxAt(plotRect, at, size, shift, side[0], side[1]);
             if (Inside(box, plotRect) && !Covers(box, taken)) {
                 chosen = box;
                 free = true;
@@ -62,8 +78,15 @@ ReadoutPlacement PlaceReadout(const QRect& plotRect, QPoint at, QSize size, int 
         const QRect moved = MoveClearOf(first, plotRect, taken);
         chosen = Covers(moved, taken) ? first : moved;
     }
-    const bool onRight = chosen.left() > at.x();
-    return ReadoutPlacement {chosen, QPoint(onRight ? chosen.left() : chosen.right() + 1, chosen.center().y())};
+    // The line from the cursor meets the box at the middle of the side that
+    // faces it; a box moved in over the cursor's column, at the cursor's
+    // column on its top or bottom edge.
+    if (chosen.left() > at.x())
+        return ReadoutPlacement {chosen, QPoint(chosen.left(), chosen.center().y())};
+    if (chosen.right() < at.x())
+        return ReadoutPlacement {chosen, QPoint(chosen.right() + 1, chosen.center().y())};
+    const bool over = chosen.bottom() < at.y();
+    return ReadoutPlacement {chosen, QPoint(at.x(), over ? chosen.bottom() + 1 : chosen.top())};
 }
 
 QRect MoveClearOf(const QRect& box, const QRect& bounds, const QVector<QRect>& taken)

@@ -22,9 +22,12 @@ struct ReadoutPlacement {
 // padding) up and right of the cursor, `shift` pixels further out (the second
 // cursor's read-out sits 25 pixels beyond the first's); left of it where the
 // box would leave the plot area on the right, under it where it would leave
-// it at the top. When that spot covers one of `taken`, the other sides, then
-// stacked rows above and below, until a spot inside the plot area covers
-// none. Only when no spot is free the first one is kept.
+// it at the top. A box that would leave the plot area on the left or right
+// on either side is moved in along its row to the edge it crosses, even over
+// the cursor's column: a read-out is never cut by the window's edge. When
+// that spot covers one of `taken`, the other sides, then stacked rows above
+// and below, until a spot inside the plot area covers none. Only when no
+// spot is free the first one is kept.
 ReadoutPlacement PlaceReadout(const QRect& plotRect, QPoint at, QSize size, int shift, const QVector<QRect>& taken);
 
 // The box moved the least distance up or down (then left or right) so that it

@@ -12,6 +12,7 @@
 #include "graph/SeriesTexts.h"
 #include "graph/ValueMapping.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -64,12 +65,26 @@ bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
     return true;
 }
 
+// A read-out's text as it is broken into lines: between its values, never
+// inside "Slope = 0.0122V/s" or "R² = 1".
+QString Breakable(QString text)
+{
+    return text.replace(QLatin1String(" = "), QStringLiteral("\u00A0=\u00A0"));
+}
+
 // The read-out box of a text: 10 pixels wider than the text, one pixel for
 // the outline; 18 pixels high as it always was, or the font's line and its
-// outline where that is taller.
-QSize BoxSize(QPainter* painter, const QString& text)
+// outline where that is taller. A text too long for a box as wide as `room`
+// is broken into lines between its values, and the box is as high as they.
+QSize BoxSize(QPainter* painter, const QString& text, int room)
 {
-    return QSize(StringWidth(painter, text) + 11, qMax(18, painter->fontMetrics().height() + 4));
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int width = StringWidth(painter, text) + 11;
+    if (width <= room)
+        return QSize(width, qMax(18, metrics.height() + 4));
+    const QRect lines = metrics.boundingRect(
+        QRect(0, 0, qMax(1, room - 11), 0), Qt::AlignCenter | Qt::TextWordWrap, Breakable(text));
+    return QSize(lines.width() + 11, qMax(18, lines.height() + 4));
 }
 
 // The line from a cursor to where it meets its read-out's box.
@@ -88,7 +103,11 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
     painter->drawRect(box);
     painter->setPen(QPen(Qt::black, 2));
     painter->setLayoutDirection(Qt::LeftToRight);
-    painter->drawText(box, Qt::AlignCenter, text);
+    // In lines where the box was made narrower than the text.
+    if (StringWidth(painter, text) + 11 > box.width())
+        painter->drawText(box, Qt::AlignCenter | Qt::TextWordWrap, Breakable(text));
+    else
+        painter->drawText(box, Qt::AlignCenter, text);
 }
 
 } // namespace
@@ -199,7 +218,8 @@ void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
     painter->save();
     painter->setFont(ReadoutFont());
     // Clear of the titles and the annotations' labels.
-    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_firstText), 0, TakenBoxes());
+    cursor->place = PlaceReadout(
+        m_graph.plotArea, cursor->at, BoxSize(painter, m_firstText, m_graph.plotArea.width()), 0, TakenBoxes());
     m_boxes.first = cursor->place.box;
     painter->restore();
 }
@@ -280,7 +300,8 @@ void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
     painter->setFont(ReadoutFont());
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_secondText), 25, TakenBoxes());
+    cursor->place = PlaceReadout(
+        m_graph.plotArea, cursor->at, BoxSize(painter, m_secondText, m_graph.plotArea.width()), 25, TakenBoxes());
     m_boxes.second = cursor->place.box;
     painter->restore();
 }

@@ -50,6 +50,35 @@ private slots:
         QCOMPARE(place.anchor, anchor);
     }
 
+    // A box too wide for either side of its cursor (a fit's read-out with its
+    // slope and equation) goes to the side it reaches less far past, moved in
+    // along its row to the plot area's edge, over the cursor's column: the
+    // line from the cursor then meets it there.
+    void aReadoutTooWideForEitherSideMovesIntoThePlot_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QPoint>("anchor");
+        const QSize wide(450, 18);
+        // 196 past the right edge, 184 past the left one: to the left edge.
+        QTest::newRow("cursor in the middle") << QPoint(350, 300) << QRect(QPoint(50, 242), wide) << QPoint(350, 260);
+        // 46 past the right edge: to the right edge.
+        QTest::newRow("cursor left of the middle") << QPoint(200, 300) << QRect(QPoint(200, 242), wide)
+                                                  << QPoint(200, 260);
+        // Under the cursor near the top, met on its top edge.
+        QTest::newRow("near the top") << QPoint(350, 60) << QRect(QPoint(50, 82), wide) << QPoint(350, 82);
+    }
+    void aReadoutTooWideForEitherSideMovesIntoThePlot()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QRect, box);
+        QFETCH(QPoint, anchor);
+        const ReadoutPlacement place = PlaceReadout(Plot, at, box.size(), 0, {});
+        QCOMPARE(place.box, box);
+        QCOMPARE(place.anchor, anchor);
+        QVERIFY(Plot.contains(place.box));
+    }
+
     void aReadoutKeepsClearOfTheBoxesBeforeIt_data()
     {
         QTest::addColumn<QPoint>("first");

@@ -1,14 +1,19 @@
 // A fit and a derivative of a voltage series, made by the function library as
 // the Curve Fit and Math Function commands make them and shown on the graph:
 // their plots read in the series' units, their numbers with enough digits,
-// and their CSV columns headed by name and unit.
+// their CSV columns headed by name and unit, and the fit's read-out inside
+// the plot on the screen and on paper.
+//
+// Font-dependent: the read-out box is as wide as its text.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "analysis/Functions.h"
 #include "core/FunctionIds.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +67,25 @@ QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<no file>");
 }
 
+// Whether the box's outline runs along its left and right edges in the
+// colour; of a printed picture, which may be compressed, whether each pixel
+// there is nearer the colour than the white of the box and the plot.
+bool Outlined(const QImage& image, const QRect& box, const QColor& colour, bool printed = false)
+{
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int y = box.top() + 3; y <= box.bottom() - 3; ++y)
+        for (int x : {box.left(), box.right()}) {
+            if (!image.rect().contains(x, y))
+                return false;
+            const QColor pixel = image.pixelColor(x, y);
+            if (printed ? distance(pixel, colour) >= distance(pixel, Qt::white) : pixel != colour)
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 class GraphResultsTest : public QObject
@@ -108,6 +132,72 @@ private slots:
         QCOMPARE(header,
             QStringLiteral(
                 "Time,Voltage(V),\"Linear(Voltage)(V) f(x) = 0.0122X-1.28 ,  R\u00B2 = 1\",d(Voltage) / dt(V/s)"));
+    }
+
+    // The fit's read-out, with its slope and equation, starts inside the plot
+    // area wherever the cursor is and however narrow the graph, and so on
+    // the printed page.
+    void theFitsReadoutStaysInsideThePlot_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("sample"); // the cursor's
+        // A graph beside the set-up column on a 1024 pixels wide screen.
+        QTest::newRow("beside the column, cursor in the middle") << 640 << Samples / 2;
+        QTest::newRow("beside the column, cursor near the end") << 640 << Samples - 10;
+        QTest::newRow("beside the column, cursor near the start") << 640 << 10;
+        QTest::newRow("the narrowest graph") << 500 << Samples / 2;
+    }
+    void theFitsReadoutStaysInsideThePlot()
+    {
+        QFETCH(int, width);
+        QFETCH(int, sample);
+        GraphFixture f;
+        CGraphWindow* graph = f.ShownGraph(QSize(width, 500));
+        const int voltage = PlotVoltage(f, graph);
+        QVERIFY(Compute(f, FunctionIdLinearFit, voltage) != -1);
+        graph->EnableSlopeMode(true);
+        graph->PlaceCursors(1, sample, -1, -1);
+        graph->RepaintGraph(0);
+        const QString text = graph->Readouts().FirstText();
+        QVERIFY2(text.contains(QStringLiteral("f(x) = ")), qPrintable(text));
+        const QRect area = graph->Axes().PlotRect();
+        const QRect box = graph->Readouts().DrawnBoxes().first;
+        SavePicture(GraphFixture::Render(graph), QStringLiteral("fit-readout-%1-%2.png").arg(width).arg(sample));
+        QVERIFY2(area.contains(box),
+            qPrintable(QStringLiteral("the box %1,%2 %3x%4 in the plot %5,%6 %7x%8")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height())));
+        // Every line of the text has room in the box.
+        const QFontMetrics metrics(GraphFixture::TextFont());
+        const QRect needed = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+        QVERIFY2(box.contains(needed), qPrintable(text));
+        const QColor colour = graph->GetPlot(1).Color();
+        QVERIFY(Outlined(GraphFixture::Render(graph), box, colour));
+
+        // On paper: the picture of the graph, the box whole in it.
+        const QImage picture = graph->GraphPicture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inPicture = box.translated(-graph->contentsMargins().left(), -graph->GetTitleBarHeight());
+        QVERIFY(Outlined(picture, inPicture, colour));
+        const QString pdf = folder.filePath(QStringLiteral("fit.pdf"));
+        QFile::remove(pdf);
+        f.graphPrompts.pdfFile = pdf;
+        graph->OnPrint();
+        QVERIFY(QFile::exists(pdf));
+        QTemporaryDir images;
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, images.filePath(QStringLiteral("p"))});
+        QVERIFY(extract.waitForFinished(30000));
+        QCOMPARE(extract.exitCode(), 0);
+        const QImage printed
+            = QImage(images.filePath(QStringLiteral("p-000.png"))).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(printed.size(), picture.size());
+        QVERIFY(Outlined(printed, inPicture, colour, true));
     }
 };
 
