@@ -810,10 +810,6 @@
         <translation>f(x) =</translation>
     </message>
     <message>
-        <source>RI =</source>
-        <translation>RI =</translation>
-    </message>
-    <message>
         <source>Frequency</source>
         <translation>Frequenz</translation>
     </message>
@@ -845,6 +841,10 @@
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>R² =</source>
+        <translation>R² =</translation>
     </message>
 </context>
 <context>

@@ -819,10 +819,6 @@
         <translation>f(x) =</translation>
     </message>
     <message>
-        <source>RI =</source>
-        <translation>RI =</translation>
-    </message>
-    <message>
         <source>Frequency</source>
         <translation>Частота</translation>
     </message>
@@ -854,6 +850,10 @@
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>R² =</source>
+        <translation>R² =</translation>
     </message>
 </context>
 <context>
