@@ -114,8 +114,14 @@ bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
         const CDataBranch* shown = read.plotsWhole.at(i) ? series.Store().GetDataBranch(plot.Key()) : nullptr;
-        if (shown)
+        if (shown) {
             plot.SetRateCode(shown->RateCode());
+            // A function's or a fit's plot saved before such plots took their
+            // series' unit has none: it reads in its series' unit again.
+            const bool result = shown->Kind() == SpecialSensorFunction || shown->Kind() == SpecialSensorFittedCurve;
+            if (result && plot.Unit().isEmpty())
+                plot.SetUnit(shown->Unit());
+        }
         model.AddPlot(plot);
         if (shown && shown->Kind() == SpecialSensorTimer) {
             model.SetGraphType(3);

@@ -43,8 +43,9 @@ Read ReadBlock(
     QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot);
 
 // Appends the plots of a block read back, each whole one with its series'
-// rate code (a plot's record keeps none); a timer series among them makes
-// this a bar graph (then true).
+// rate code (a plot's record keeps none), a function's or a fit's plot saved
+// without a unit with its series' unit; a timer series among them makes this
+// a bar graph (then true).
 bool AppendRead(const Read& read, CGraphModel& model, const CGraphSeries& series);
 
 } // namespace GraphWorkspace

@@ -246,6 +246,31 @@ private slots:
         QCOMPARE(Graphs(f).value(0)->Model().GraphType(), 3);
     }
 
+    // Files of earlier versions kept a function's or a fit's plot without a
+    // unit: opened, it reads in its series' unit, as a new one does; a plot
+    // of another kind keeps the unit it was saved with, none included.
+    void aResultsPlotSavedWithoutAUnitOpensInItsSeriesUnit()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        CGraphWindow* graph = f.graph();
+        const int kinds[] = {SpecialSensorFunction, SpecialSensorFittedCurve, SpecialSensorManualX};
+        for (int kind : kinds) {
+            const int key = f.AddSeries({1, 2, 3}, 0.0, kind);
+            f.store().GetDataBranch(key)->SetUnit(QStringLiteral("V/s"));
+            graph->AddPlot(GraphFixture::Plot(key, 0.0f, 5.0f));
+        }
+        const QString path = folder.filePath(QStringLiteral("results.pvw"));
+        QCOMPARE(Save(f, path), 0);
+        QCOMPARE(Open(f, path), 0);
+        CGraphWindow* opened = Graphs(f).value(0);
+        QVERIFY(opened);
+        QCOMPARE(opened->GetNumPlots(), 3);
+        QCOMPARE(opened->GetPlot(0).ShownUnit(), QStringLiteral("V/s"));
+        QCOMPARE(opened->GetPlot(1).ShownUnit(), QStringLiteral("V/s"));
+        QCOMPARE(opened->GetPlot(2).ShownUnit(), QString());
+    }
+
     // Tags a reader does not know, and the 0 halves of the wide tags, are passed over.
     void unknownTagsBetweenRecordsAreLeftAside()
     {
