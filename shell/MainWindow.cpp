@@ -38,8 +38,7 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     , m_pRunButton(new CustomRunButton(this))
     , m_WindowsManager(*this,
           CWindowsManagerParts {parts.prompts, parts.windows, parts.desktop, parts.language, parts.saver, parts.loader,
-              parts.hub, parts.setup, parts.loggers, *m_pRunButton, *m_pTopBar, m_titleText, parts.runTimings,
-              parts.firstArrangementMs})
+              parts.hub, parts.setup, parts.loggers, *m_pRunButton, *m_pTopBar, m_titleText, parts.runTimings})
     , m_MenuBar(this)
     , m_Message(*this, m_titleText, [this] { OnModalMessageBoxRejected(); })
 {

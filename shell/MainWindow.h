@@ -42,7 +42,6 @@ struct CShellParts {
     CLoggerLayer& loggers; // the logic manager, the upload client, the set-up controller
     CBluetoothHelper_linux& bluetooth; // the connection centre's paired loggers
     CRunTimings runTimings = {};
-    int firstArrangementMs = 500; // the first arrangement of the windows, after init
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,

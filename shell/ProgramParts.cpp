@@ -11,8 +11,7 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     : m_Timings(services.timings)
 {
     m_pWindow = std::make_unique<MainWindow>(CShellParts {services.prompts, services.language, services.windows,
-        services.desktop, services.saver, services.loader, m_Hub, m_Setup, m_Loggers, m_Bluetooth, m_Timings.run,
-        m_Timings.firstArrangementMs});
+        services.desktop, services.saver, services.loader, m_Hub, m_Setup, m_Loggers, m_Bluetooth, m_Timings.run});
     CWindowsManager& manager = m_pWindow->WindowsManager();
     CRunController& runs = manager.Runs();
 

@@ -32,7 +32,6 @@ class MultiLanguage;
 // as defaults.
 struct CProgramTimings {
     CRunTimings run;
-    int firstArrangementMs = 500; // after init, once the main window has its size
     int openArgumentMs = 1000; // the command line's file opens this long after the window shows
     // The set-up controller's status poll while a logger is connected.
     int setupPollMs = CSetupWindowParts::DefaultPollIntervalMs;

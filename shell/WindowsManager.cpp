@@ -16,7 +16,6 @@
 #include "windowbase/WindowViews.h"
 
 #include <QLayout>
-#include <QTimer>
 
 CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
@@ -28,7 +27,6 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_Loggers(parts.loggers)
     , m_TopBar(parts.topBar)
     , m_TitleText(parts.titleText)
-    , m_FirstArrangementMs(parts.firstArrangementMs)
     , m_Runs(CRunControllerParts {parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows,
           *this, parts.runTimings})
     , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.titleText})
@@ -95,8 +93,36 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::LoggerStartDetection, &m_Logger, &CLoggerPresence::loggerDetectionStarted);
     connect(hub, &CPradovalSignals::ConnectLogger, &m_Logger, &CLoggerPresence::onConnectLogger);
 
-    QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
     connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
+
+    m_FirstArrangement = FirstArrangement::WaitingForShow;
+    if (isVisible())
+        ArrangeFirst();
+}
+
+void CWindowsManager::showEvent(QShowEvent* event)
+{
+    QMdiArea::showEvent(event);
+    if (m_FirstArrangement == FirstArrangement::WaitingForShow)
+        ArrangeFirst();
+}
+
+void CWindowsManager::resizeEvent(QResizeEvent* event)
+{
+    QMdiArea::resizeEvent(event);
+    if (m_FirstArrangement != FirstArrangement::WaitingForGrowth || !isVisible())
+        return;
+    if (width() > m_FirstArrangedSize.width() || height() > m_FirstArrangedSize.height()) {
+        m_FirstArrangement = FirstArrangement::Done;
+        InitWindowsArrangement();
+    }
+}
+
+void CWindowsManager::ArrangeFirst()
+{
+    m_FirstArrangement = FirstArrangement::WaitingForGrowth;
+    m_FirstArrangedSize = size();
+    InitWindowsArrangement();
 }
 
 QRect CWindowsManager::internalRect() const

@@ -53,7 +53,6 @@ struct CWindowsManagerParts {
     QWidget& topBar; // the main window's top bar, which child windows keep clear of
     QString titleText; // the program's title
     CRunTimings runTimings = {};
-    int firstArrangementMs = 500; // after init, once the main window has its size
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -81,8 +80,8 @@ public:
     ~CWindowsManager() override;
 
     // After the sensor catalogue is loaded: the first graph window,
-    // background, the hub connections, the run button disabled until a logger
-    // is found, and the first arrangement 500 ms later.
+    // background, the hub connections and the run button disabled until a
+    // logger is found. The first arrangement follows when the area is shown.
     void init();
 
     CRunController& Runs() { return m_Runs; }
@@ -289,7 +288,17 @@ public slots:
     void ShowHelp() { m_Help.ShowHelp(); }
     void onAbout() { m_Help.onAbout(); }
 
+protected:
+    // The first arrangement is made on the area's real size: when the area is
+    // first shown, and once more when it first grows after that (a window
+    // manager that maximises the main window late, on a busy machine). No
+    // timer can tell when the window manager is done.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The first arrangement, and the area's size it was made on.
+    void ArrangeFirst();
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
@@ -309,7 +318,11 @@ private:
     CLoggerLayer& m_Loggers;
     QWidget& m_TopBar;
     const QString m_TitleText;
-    const int m_FirstArrangementMs;
+    // Where the first arrangement stands: before init there is nothing to
+    // arrange; then it waits for the area to be shown, then for it to grow.
+    enum class FirstArrangement { BeforeInit, WaitingForShow, WaitingForGrowth, Done };
+    FirstArrangement m_FirstArrangement = FirstArrangement::BeforeInit;
+    QSize m_FirstArrangedSize;
     // Windows (guarded: a window the user closed and deleted reads null).
     QPointer<CPradovalWindow> m_pHistoryWindow;
     QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow

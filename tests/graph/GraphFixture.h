@@ -44,7 +44,7 @@ class GraphFixture
 public:
     GraphFixture()
         : windows(graphPrompts)
-        , shell(&windows, ArrangedAtOnce())
+        , shell(&windows)
     {
         // No grid: a graph takes exactly the size a test gives it.
         shell.wm().onAlign2Grid(false);

@@ -25,10 +25,11 @@ public:
     explicit HistoryFixture(CScriptedPrompts* windowPrompts = nullptr)
         : prompts(windowPrompts ? *windowPrompts : ownPrompts)
         , windows(prompts)
-        , shell(&windows, ArrangedAtOnce())
+        , shell(&windows)
     {
-        // The windows' first arrangement sizes the history window: done now,
-        // not halfway through a test that a loaded machine has slowed.
+        // What the platform does with the shown window (and the arrangement
+        // that may follow) done now, not halfway through a test that a loaded
+        // machine has slowed.
         QCoreApplication::processEvents();
     }
 

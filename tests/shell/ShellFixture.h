@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -55,15 +56,6 @@ inline CProgramTimings QuickLoggers()
     return timings;
 }
 
-// ... with the first arrangement of the windows at once, for tests that wait
-// for it before anything else.
-inline CProgramTimings ArrangedAtOnce()
-{
-    CProgramTimings timings = QuickLoggers();
-    timings.firstArrangementMs = 0;
-    return timings;
-}
-
 // ... with a short pause after a run, for tests that wait for a run to be
 // over and check nothing of the pause itself.
 inline CProgramTimings ShortEndPause()
@@ -85,9 +77,12 @@ inline CProgramTimings QuickSetupPoll()
 class ShellFixture
 {
 public:
+    enum Showing { Shown, Unshown };
     // windows: the windows and dialogs of the other subsystems; none by
-    // default. timings: the program's delays.
-    explicit ShellFixture(IWindowFactory* windows = nullptr, const CProgramTimings& timings = QuickLoggers())
+    // default. timings: the program's delays. Unshown: the test shows the
+    // main window itself, once it has given it a place.
+    explicit ShellFixture(
+        IWindowFactory* windows = nullptr, const CProgramTimings& timings = QuickLoggers(), Showing showing = Shown)
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
@@ -98,7 +93,12 @@ public:
         window = &program->Window();
         window->setWindowTitle(window->TitleText());
         program->Start();
-        window->show();
+        if (showing == Shown) {
+            window->show();
+            // Painted as the user first sees it, not only arranged.
+            if (!QTest::qWaitForWindowExposed(window))
+                qWarning("the main window was not shown");
+        }
     }
     ~ShellFixture()
     {

@@ -91,28 +91,22 @@ constexpr int Spirometer = 108;
 // 768), with its real windows, as the user first sees it: its windows arranged.
 struct Walk {
     explicit Walk(QSize screen)
-        : shell(&windows, Timings())
+        : shell(&windows, Timings(), ShellFixture::Unshown)
     {
-        // The offscreen platform's one screen is 800 by 600, which a maximised
-        // window would take: the window is the screen instead.
+        // The offscreen platform's one screen is 800 by 600, which the window
+        // would take: the window is the screen instead.
         shell.window->setWindowState(Qt::WindowNoState);
         shell.window->resize(screen);
         shell.window->show();
         if (!QTest::qWaitForWindowExposed(shell.window))
             qWarning("the main window was not shown");
-        // The first arrangement shows the minimal set-up window: done before
-        // a row opens its window, not while the row is looked at (where it
-        // would hide a full set-up, however late a loaded machine runs it).
-        if (!QTest::qWaitFor([this] { return MinimalSetup() && MinimalSetup()->isVisible(); }, 5000))
+        // Shown, the program arranges its windows: the minimal set-up window
+        // shows before a row opens its window.
+        if (!MinimalSetup() || !MinimalSetup()->isVisible())
             qWarning("the program did not arrange its windows");
     }
-    // The set-up's status poll five times a second; the first arrangement at once.
-    static CProgramTimings Timings()
-    {
-        CProgramTimings timings = QuickSetupPoll();
-        timings.firstArrangementMs = 0;
-        return timings;
-    }
+    // The set-up's status poll five times a second.
+    static CProgramTimings Timings() { return QuickSetupPoll(); }
     QWidget* MinimalSetup()
     {
         CSetupWindow* controller = shell.wm().Loggers().SetupController();

@@ -21,7 +21,6 @@ private slots:
         // ms unless named as a count.
         QTest::newRow("start guard of a run") << t.run.startGuardMs << 7000;
         QTest::newRow("end pause after a run") << t.run.endPauseMs << 500;
-        QTest::newRow("first arrangement of the windows") << t.firstArrangementMs << 500;
         QTest::newRow("open of the command line's file") << t.openArgumentMs << 1000;
         QTest::newRow("status poll of the set-up") << t.setupPollMs << 1000;
 

@@ -385,8 +385,7 @@ private slots:
         CScriptedPrompts prompts;
         // The start-up's delays short: the window is closed once they have
         // all passed and the logger detection is over, as a user would.
-        CProgramTimings timings = QuickOpen();
-        timings.firstArrangementMs = 100;
+        const CProgramTimings timings = QuickOpen();
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("run"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
@@ -394,7 +393,7 @@ private slots:
         bool logicGoneBeforeTheEnd = false;
         QElapsedTimer sinceStart;
         sinceStart.start();
-        const int pastTheDelaysMs = qMax(timings.openArgumentMs, timings.firstArrangementMs) + 300;
+        const int pastTheDelaysMs = timings.openArgumentMs + 300;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, window, [&] {
             if (sinceStart.elapsed() < pastTheDelaysMs || window->WindowsManager().Logger().Detecting())

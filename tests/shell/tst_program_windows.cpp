@@ -111,9 +111,8 @@ private slots:
         QFETCH(QSize, mainWindow);
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
-        // The first arrangement (which makes the graph) at once: it is made
-        // again below, for the size given.
-        ShellFixture f(&windows, ArrangedAtOnce());
+        // The first arrangement is made again below, for the size given.
+        ShellFixture f(&windows);
         f.window->showNormal(); // the program opens maximised
         f.window->resize(mainWindow);
         QTRY_VERIFY(f.wm().CurrentGraphWindow() && f.wm().CurrentGraphWindow()->isVisible());

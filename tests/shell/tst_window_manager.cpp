@@ -1,6 +1,7 @@
 // The window manager's windows, made by the application's window factory (here
-// stand-ins of the windows still to come): the first arrangement and its
-// updates, the current graph window, tables following a run, the edit commands
+// stand-ins of the windows still to come): the first arrangement on the area's
+// real size however late the main window gets it, and its updates, the
+// current graph window, tables following a run, the edit commands
 // on the notes window, the main window's commands following what exists, and
 // the manager's wait.
 
@@ -13,18 +14,42 @@
 
 namespace {
 
+// The set-up summary over the history in the left-hand column, from the
+// area's top to its bottom, and the graph beside them to the area's right
+// edge, every one inside the area; the 20-pixel grid moves an edge by less
+// than 20 pixels. The faults, one line each.
+QStringList SideBySide(CWindowsManager& wm, const QWidget* setup, const QWidget* history, const QWidget* graph)
+{
+    const QRect area = wm.viewport()->rect();
+    const int column = CWindowsManager::ColumnWidth;
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList faults;
+    for (const QWidget* window : {setup, history, graph}) {
+        if (!window->isVisible())
+            faults << QStringLiteral("%1 is not shown").arg(window->metaObject()->className());
+        if (!area.contains(window->geometry()))
+            faults << QStringLiteral("%1 at %2 reaches past the area of %3")
+                          .arg(window->metaObject()->className(), text(window->geometry()), text(area));
+    }
+    const QRect s = setup->geometry();
+    const QRect h = history->geometry();
+    const QRect g = graph->geometry();
+    if (s.topLeft() != QPoint(0, 0) || s.width() != column || h.x() != 0 || h.width() != column)
+        faults << QStringLiteral("the column holds the set-up at %1 and the history at %2").arg(text(s), text(h));
+    if (qAbs(h.top() - (s.bottom() + 1)) >= 20 || h.bottom() <= area.bottom() - 20)
+        faults << QStringLiteral("the history at %1 is not under the set-up at %2 down to the area's bottom in %3")
+                      .arg(text(h), text(s), text(area));
+    if (g.left() < column || g.top() != 0 || g.right() <= area.right() - 20 || g.bottom() <= area.bottom() - 20)
+        faults << QStringLiteral("the graph at %1 does not fill the area of %2 beside the column")
+                      .arg(text(g), text(area));
+    return faults;
+}
+
 StandInGraph* Graph(CPradovalWindow* window)
 {
     return dynamic_cast<StandInGraph*>(window);
-}
-
-// The first arrangement sooner than the program's half second, still after
-// the start: a test that waits for it waits no longer than it must.
-CProgramTimings SoonArranged()
-{
-    CProgramTimings timings = QuickLoggers();
-    timings.firstArrangementMs = 100;
-    return timings;
 }
 
 } // namespace
@@ -61,12 +86,14 @@ private slots:
         QFETCH(QRect, history);
         QFETCH(QRect, graph);
         StandInWindows windows;
-        ShellFixture f(&windows, SoonArranged());
-        // The first arrangement comes a while after the start; until then nothing shows.
+        ShellFixture f(&windows, QuickLoggers(), ShellFixture::Unshown);
+        // Nothing shows before the main window does; shown, its windows are arranged.
         QVERIFY(f.wm().CurrentGraphWindow());
-        QVERIFY(!f.wm().CurrentGraphWindow()->isVisible());
-        QVERIFY(!windows.history->isVisible());
-        QTRY_VERIFY(f.wm().CurrentGraphWindow()->isVisible());
+        QVERIFY(f.wm().CurrentGraphWindow()->isHidden());
+        QVERIFY(windows.history->isHidden());
+        f.window->show();
+        QVERIFY(f.wm().CurrentGraphWindow()->isVisible());
+        QVERIFY(windows.history->isVisible());
 
         if (least.isValid())
             f.wm().CurrentGraphWindow()->setMinimumSize(least);
@@ -80,11 +107,56 @@ private slots:
         QCOMPARE(f.wm().CurrentGraphWindow()->geometry(), graph);
     }
 
+    // The first arrangement is made on the area's real size. A window manager
+    // that maximises the main window late (a busy school computer) gives the
+    // area its size after the window first showed, which the windows are laid
+    // out on again. The window made smaller and as large again later leaves
+    // the windows where the user put them.
+    void theWindowsAreLaidOutOnTheAreasRealSize_data()
+    {
+        QTest::addColumn<bool>("lateMaximise");
+        QTest::newRow("maximised late by the window manager") << true;
+    }
+    void theWindowsAreLaidOutOnTheAreasRealSize()
+    {
+        QFETCH(bool, lateMaximise);
+        StandInWindows windows;
+        ShellFixture f(&windows, QuickLoggers(), ShellFixture::Unshown);
+        QWidget* setup = windows.setup->minimal;
+        QWidget* history = windows.history;
+        QWidget* graph = f.wm().CurrentGraphWindow();
+        QVERIFY(setup && history && graph);
+        if (lateMaximise) {
+            // Shown at the size it was made with, to be maximised once the
+            // window manager gets round to it: after the windows were laid out.
+            f.window->setWindowState(Qt::WindowNoState);
+            f.window->resize(f.window->minimumSize());
+            f.window->show();
+            QTRY_VERIFY(setup->isVisible());
+            QCOMPARE(f.window->size(), f.window->minimumSize());
+            f.window->resize(1024, 768);
+        }
+        QTRY_VERIFY2(SideBySide(f.wm(), setup, history, graph).isEmpty(),
+            qPrintable(SideBySide(f.wm(), setup, history, graph).join(QLatin1Char('\n'))));
+
+        // The user's own place for the graph; the window made smaller and as
+        // large again.
+        graph->setGeometry(400, 60, 300, 200);
+        const QRect placed = graph->geometry();
+        const QSize arranged = f.wm().size();
+        const QSize full = f.window->size();
+        f.window->resize(full - QSize(100, 50));
+        QTRY_COMPARE(f.wm().size(), arranged - QSize(100, 50));
+        f.window->resize(full);
+        QTRY_COMPARE(f.wm().size(), arranged);
+        QCOMPARE(graph->geometry(), placed);
+    }
+
     void theColumnFollowsTheSetupAndHistoryToggles()
     {
         StandInWindows windows;
-        ShellFixture f(&windows, SoonArranged());
-        QTRY_VERIFY(windows.history->isVisible());
+        ShellFixture f(&windows);
+        QVERIFY(windows.history->isVisible());
         // The area as the main window lays it out; no grid, so that the thirds
         // are exact.
         f.wm().onAlign2Grid(false);
@@ -187,7 +259,7 @@ private slots:
     void theEditCommandsActOnTheActiveNotesWindowOnly()
     {
         StandInWindows windows;
-        ShellFixture f(&windows, SoonArranged());
+        ShellFixture f(&windows);
         QVERIFY(!f.wm().ShowNotesWindowWithText(QString()));
         auto* notes = static_cast<StandInNotes*>(f.wm().ShowNotesWindowWithText(QStringLiteral("pH of tap water")));
         QVERIFY(notes);

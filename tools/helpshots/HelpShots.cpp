@@ -296,7 +296,6 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     // What the user waits for the program shows no different: the logger is
     // looked for, polled and let go of quicker.
     CProgramTimings& timings = startOptions.timings;
-    timings.firstArrangementMs = 50;
     timings.setupPollMs = 200;
     timings.run.endPauseMs = 100;
     timings.sondrel.detectionPeriodMs = 20;
