@@ -10,6 +10,7 @@ velmo_packages=(
   qtbase5-dev qtbase5-dev-tools
   qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libudev-dev libbluetooth-dev
+  libxcb1-dev # asks the X11 desktop whether a window manager maximises windows
   libfftw3-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev
   qtmultimedia5-dev libqt5multimedia5-plugins
@@ -19,6 +20,7 @@ velmo_packages=(
   poppler-utils
   lld
   stress-ng # loads the machine for the tests' runs under load
+  xvfb # an X server of its own for the test of that question
   fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
   fonts-noto-cjk # Japanese and Chinese texts
 )

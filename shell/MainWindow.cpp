@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -32,6 +34,7 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     , m_Language(parts.language)
     , m_Loggers(parts.loggers)
     , m_Bluetooth(parts.bluetooth)
+    , m_WindowManagerMaximises(parts.windowManagerMaximises)
     , m_titleText(tr("Velmo"))
     , m_pCentralWidget(new QWidget(this))
     , m_pTopBar(new QWidget(m_pCentralWidget))
@@ -97,6 +100,20 @@ void MainWindow::init()
     initMenus();
     initTabs();
     FollowUploadClient();
+    TakeTheScreen();
+}
+
+void MainWindow::TakeTheScreen()
+{
+    if (m_WindowManagerMaximises)
+        return;
+    // No window manager will maximise it: it would keep the size it was made
+    // with, at the top left. Its frame, where the platform draws one all the
+    // same (off screen), is known once the platform's window is made.
+    setWindowState(Qt::WindowNoState);
+    winId();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(screen()->availableGeometry().marginsRemoved(frame));
 }
 
 void MainWindow::CreateActions()

@@ -42,6 +42,9 @@ struct CShellParts {
     CLoggerLayer& loggers; // the logic manager, the upload client, the set-up controller
     CBluetoothHelper_linux& bluetooth; // the connection centre's paired loggers
     CRunTimings runTimings = {};
+    // False where no window manager will maximise the window: it then takes
+    // the screen's work area itself.
+    bool windowManagerMaximises = true;
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,
@@ -133,11 +136,15 @@ private:
     void initTabs();
     // The log-in check and the status of the upload client.
     void FollowUploadClient();
+    // Before the window is first shown: where no window manager will maximise
+    // it, it takes the screen's work area itself.
+    void TakeTheScreen();
 
     CPromptService& m_Prompts;
     MultiLanguage& m_Language;
     CLoggerLayer& m_Loggers;
     CBluetoothHelper_linux& m_Bluetooth;
+    const bool m_WindowManagerMaximises;
     QString m_titleText;
     // Made before the window manager, which keeps the run state in the run
     // button and keeps its windows clear of the top bar.

@@ -11,7 +11,8 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     : m_Timings(services.timings)
 {
     m_pWindow = std::make_unique<MainWindow>(CShellParts {services.prompts, services.language, services.windows,
-        services.desktop, services.saver, services.loader, m_Hub, m_Setup, m_Loggers, m_Bluetooth, m_Timings.run});
+        services.desktop, services.saver, services.loader, m_Hub, m_Setup, m_Loggers, m_Bluetooth, m_Timings.run,
+        services.windowManagerMaximises});
     CWindowsManager& manager = m_pWindow->WindowsManager();
     CRunController& runs = manager.Runs();
 

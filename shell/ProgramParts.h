@@ -49,6 +49,9 @@ struct CProgramServices {
     CWorkspaceSaver& saver; // the workspace files
     CWorkspaceLoader& loader;
     CProgramTimings timings = {};
+    // False where no window manager will maximise the main window (see
+    // WindowManagerPresence.h): the window then takes the screen's work area itself.
+    bool windowManagerMaximises = true;
 };
 
 // The program's parts, built by the constructor in this order: the signal hub

@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
 #include "shell/VelmoVersion.h"
+#include "shell/WindowManagerPresence.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 
@@ -159,7 +160,8 @@ bool CProgramStart::Start()
     // Before any window: setting it later tells every widget made so far.
     m_App.setWindowIcon(ApplicationIcon());
     m_pParts = std::make_unique<CProgramParts>(
-        CProgramServices {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader, m_Options.timings});
+        CProgramServices {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader, m_Options.timings,
+            WindowManagerMaximises()});
     MainWindow& window = m_pParts->Window();
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());

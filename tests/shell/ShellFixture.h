@@ -15,6 +15,7 @@
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramParts.h"
+#include "shell/WindowManagerPresence.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 #include "shell/workspace/WorkspaceLoader.h"
@@ -80,16 +81,18 @@ public:
     enum Showing { Shown, Unshown };
     // windows: the windows and dialogs of the other subsystems; none by
     // default. timings: the program's delays. Unshown: the test shows the
-    // main window itself, once it has given it a place.
-    explicit ShellFixture(
-        IWindowFactory* windows = nullptr, const CProgramTimings& timings = QuickLoggers(), Showing showing = Shown)
+    // main window itself, once it has given it a place. windowManager: a
+    // window manager will maximise the main window; by default as the
+    // platform answers the program.
+    explicit ShellFixture(IWindowFactory* windows = nullptr, const CProgramTimings& timings = QuickLoggers(),
+        Showing showing = Shown, bool windowManager = WindowManagerMaximises())
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
-        program = std::make_unique<CProgramParts>(
-            CProgramServices {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings});
+        program = std::make_unique<CProgramParts>(CProgramServices {
+            prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings, windowManager});
         window = &program->Window();
         window->setWindowTitle(window->TitleText());
         program->Start();

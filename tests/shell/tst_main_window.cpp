@@ -76,10 +76,27 @@ private slots:
     }
     void cleanup() { qunsetenv("VELMO_SERIAL_PORTS"); }
 
-    void theWindowOpensMaximisedAndIsNeverSmallerThan500()
+    // Maximised by the window manager; where none will maximise it, the
+    // window takes the screen's work area itself as it first shows.
+    void theWindowOpensOnTheWorkAreaAndIsNeverSmallerThan500_data()
     {
-        ShellFixture f;
-        QVERIFY(f.window->windowState().testFlag(Qt::WindowMaximized));
+        QTest::addColumn<bool>("windowManager");
+        QTest::newRow("a window manager") << true;
+        QTest::newRow("none") << false;
+    }
+    void theWindowOpensOnTheWorkAreaAndIsNeverSmallerThan500()
+    {
+        QFETCH(bool, windowManager);
+        ShellFixture f(nullptr, QuickLoggers(), ShellFixture::Unshown, windowManager);
+        const QRect screen = f.window->screen()->availableGeometry();
+        if (windowManager) {
+            QVERIFY(f.window->windowState().testFlag(Qt::WindowMaximized));
+        } else {
+            QVERIFY(!f.window->windowState().testFlag(Qt::WindowMaximized));
+        }
+        f.window->show();
+        if (!windowManager)
+            QCOMPARE(f.window->frameGeometry(), screen);
         QCOMPARE(f.window->minimumSize(), QSize(500, 500));
         f.window->showNormal();
         f.window->resize(300, 200);

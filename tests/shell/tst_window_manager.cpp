@@ -9,6 +9,7 @@
 #include "StandInWindows.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -110,22 +111,27 @@ private slots:
     // The first arrangement is made on the area's real size. A window manager
     // that maximises the main window late (a busy school computer) gives the
     // area its size after the window first showed, which the windows are laid
-    // out on again. The window made smaller and as large again later leaves
-    // the windows where the user put them.
+    // out on again; with none at all, the program takes the screen's work area
+    // itself. The window made smaller and as large again later leaves the
+    // windows where the user put them.
     void theWindowsAreLaidOutOnTheAreasRealSize_data()
     {
         QTest::addColumn<bool>("lateMaximise");
         QTest::newRow("maximised late by the window manager") << true;
+        QTest::newRow("no window manager") << false;
     }
     void theWindowsAreLaidOutOnTheAreasRealSize()
     {
         QFETCH(bool, lateMaximise);
+        // Off screen there is no window manager: the program sees to the size.
+        QVERIFY(!WindowManagerMaximises());
         StandInWindows windows;
         ShellFixture f(&windows, QuickLoggers(), ShellFixture::Unshown);
         QWidget* setup = windows.setup->minimal;
         QWidget* history = windows.history;
         QWidget* graph = f.wm().CurrentGraphWindow();
         QVERIFY(setup && history && graph);
+        const QRect screen = f.window->screen()->availableGeometry();
         if (lateMaximise) {
             // Shown at the size it was made with, to be maximised once the
             // window manager gets round to it: after the windows were laid out.
@@ -135,6 +141,11 @@ private slots:
             QTRY_VERIFY(setup->isVisible());
             QCOMPARE(f.window->size(), f.window->minimumSize());
             f.window->resize(1024, 768);
+        } else {
+            f.window->show();
+            // The screen's work area, with the frame the offscreen platform
+            // draws all the same, from the first show on.
+            QCOMPARE(f.window->frameGeometry(), screen);
         }
         QTRY_VERIFY2(SideBySide(f.wm(), setup, history, graph).isEmpty(),
             qPrintable(SideBySide(f.wm(), setup, history, graph).join(QLatin1Char('\n'))));
