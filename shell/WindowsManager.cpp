@@ -154,20 +154,44 @@ void CWindowsManager::KeepInside(QMdiSubWindow& window)
     // one can then reach past the area's edge, out of the user's reach. Where
     // the area gave it room, it stays; otherwise it moves in, and a window
     // larger than the area is cut to the area's size (a window that cannot be
-    // that small starts at the area's origin).
+    // that small starts at the area's origin). A window that stands right of
+    // the set-up and history column is kept beside it, as the first
+    // arrangement keeps the graph: cut to the room there, and over the column
+    // only as far as its least width makes it. The set-up and history windows
+    // are the column's own.
     const QRect area = viewport()->rect();
     if (!isVisible() || area.isEmpty() || window.isMaximized() || window.isMinimized())
         return;
     const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
-    const QSize size = window.size().boundedTo(area.size()).expandedTo(smallest);
+    QRect room = area;
+    if (ColumnShown() && !ColumnWindow(window) && window.x() >= area.left() + ColumnWidth)
+        room.setLeft(qMax(area.left(), qMin(area.left() + ColumnWidth, area.right() + 1 - smallest.width())));
+    const QSize size = window.size().boundedTo(room.size()).expandedTo(smallest);
     if (size != window.size())
         window.resize(size);
     // The size the window took (the grid may have cut it further).
     const QSize taken = window.size();
-    const QPoint inside(qBound(area.left(), window.x(), area.right() + 1 - taken.width()),
+    const QPoint inside(qMax(area.left(), qMin(qMax(room.left(), window.x()), area.right() + 1 - taken.width())),
         qBound(area.top(), window.y(), area.bottom() + 1 - taken.height()));
     if (inside != window.pos())
         window.move(inside);
+}
+
+bool CWindowsManager::ColumnWindow(const QMdiSubWindow& window) const
+{
+    if (&window == m_pHistoryWindow || &window == MinimalSetupWindow())
+        return true;
+    const auto* block = dynamic_cast<const IWorkspaceBlock*>(&window);
+    if (!block)
+        return false;
+    const WorkspaceBlockTag tag = block->WorkspaceTag();
+    return tag == FullSetupBlockTag || tag == MinimalSetupBlockTag;
+}
+
+bool CWindowsManager::ColumnShown() const
+{
+    const QWidget* minimal = MinimalSetupWindow();
+    return (minimal && minimal->isVisible()) || (m_pHistoryWindow && m_pHistoryWindow->isVisible());
 }
 
 CPradovalWindow* CWindowsManager::ShowInside(CPradovalWindow* window)
@@ -516,15 +540,9 @@ void CWindowsManager::VideoTrackingOff()
 void CWindowsManager::clearWorkSpace()
 {
     // The history and set-up windows live as long as the area.
-    const QWidget* minimal = MinimalSetupWindow();
     for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
-        if (sub == m_pHistoryWindow || sub == minimal)
+        if (ColumnWindow(*sub))
             continue;
-        if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub)) {
-            const WorkspaceBlockTag tag = block->WorkspaceTag();
-            if (tag == FullSetupBlockTag || tag == MinimalSetupBlockTag)
-                continue;
-        }
         removeSubWindow(sub);
         delete sub;
     }

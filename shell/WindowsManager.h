@@ -299,6 +299,10 @@ protected:
 private:
     // The first arrangement, and the area's size it was made on.
     void ArrangeFirst();
+    // The left-hand column shows the minimal set-up or the history window.
+    bool ColumnShown() const;
+    // The history window or a set-up window, which live as long as the area.
+    bool ColumnWindow(const QMdiSubWindow& window) const;
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.

@@ -11,7 +11,8 @@
 // Every row runs on a desk's screen of 1600 by 1000 and on a classroom
 // projector's 1024 by 768, and every window of the multiple-document area
 // must lie wholly inside the area: also a video-analysis window fitted to a
-// wide movie and the windows of a workspace saved on the desk. When a run
+// wide movie and the windows of a workspace saved on the desk, which keep
+// clear of the set-up and history column besides. When a run
 // starts, the history window must not come in front of the windows the user
 // watches.
 //
@@ -461,29 +462,60 @@ QStringList HistoryStayedBehind(Walk& w, QWidget&)
 }
 
 // A notes, a table, a Fourier graph and a video-analysis window where a desk's
-// screen of 1600 by 1000 has room for them, written to a workspace file and
-// the file opened: the windows it restores.
+// screen of 1600 by 1000 has room for them, written to a workspace file by
+// the program on the desk and the file opened by this one: the windows it
+// restores.
 QWidget* WorkspaceFromALargerScreen(Walk& w)
 {
-    QWidget* fourier = w.FourierGraph();
-    QWidget* notes = w.shell.wm().ShowNotesWindowWithText(QStringLiteral("The ice melts at 0 °C."));
-    w.shell.Action(KeyTableWindow)->trigger();
-    QWidget* table = w.shell.wm().TableWindow();
-    QWidget* video = w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag);
-    if (!fourier || !notes || !table || !video)
-        return nullptr;
-    Walk::DropLastRun(table, *w.shell.logic()->DataManager().GetDataFolder(w.lastRun));
-    // Towards the right and bottom of the desk's work area of 1598 by 902.
-    fourier->setGeometry(640, 380, 900, 500);
-    table->setGeometry(900, 100, 680, 760);
-    video->setGeometry(980, 360, 600, 500);
-    notes->setGeometry(1180, 520, 400, 360);
     const QString file = w.folder.filePath(QStringLiteral("desk.pvw"));
-    if (w.shell.saver.saveWorkspaceToFile(w.shell.wm(), file) != 0 || w.shell.wm().openFile(file) != 0) {
-        qWarning("the workspace was not saved and opened");
+    {
+        Walk desk(QSize(1600, 1000));
+        QWidget* fourier = desk.FourierGraph();
+        QWidget* notes = desk.shell.wm().ShowNotesWindowWithText(QStringLiteral("The ice melts at 0 °C."));
+        desk.shell.Action(KeyTableWindow)->trigger();
+        QWidget* table = desk.shell.wm().TableWindow();
+        QWidget* video = desk.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag);
+        if (!fourier || !notes || !table || !video)
+            return nullptr;
+        Walk::DropLastRun(table, *desk.shell.logic()->DataManager().GetDataFolder(desk.lastRun));
+        // Towards the right and bottom of the desk's work area of 1598 by 902.
+        fourier->setGeometry(640, 380, 900, 500);
+        table->setGeometry(900, 100, 680, 760);
+        video->setGeometry(980, 360, 600, 500);
+        notes->setGeometry(1180, 520, 400, 360);
+        if (desk.shell.saver.saveWorkspaceToFile(desk.shell.wm(), file) != 0) {
+            qWarning("the workspace was not saved");
+            return nullptr;
+        }
+    }
+    if (w.shell.wm().openFile(file) != 0) {
+        qWarning("the workspace was not opened");
         return nullptr;
     }
     return w.shell.window;
+}
+
+// No window lies over the set-up and history column that the first
+// arrangement gives the area's left side, which shows them both.
+QStringList NoneOverTheColumn(Walk& w, QWidget&)
+{
+    const QRect column(0, 0, CWindowsManager::ColumnWidth, w.shell.wm().viewport()->height());
+    const QWidget* setup = w.MinimalSetup();
+    const QWidget* history = w.shell.wm().HistoryWindow();
+    QStringList faults;
+    if (!setup || !setup->isVisible() || !history || !history->isVisible())
+        faults << QStringLiteral("the column does not show the set-up summary and the history");
+    for (const QMdiSubWindow* window : w.shell.wm().subWindowList()) {
+        const QRect at = window->geometry();
+        if (window->isVisible() && window != setup && window != history && at.intersects(column))
+            faults << QStringLiteral("window \"%1\" at %2,%3 %4x%5 lies over the set-up column")
+                          .arg(window->windowTitle())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height());
+    }
+    return faults;
 }
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
@@ -589,7 +621,7 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
-        {"workspace saved on a larger screen", false, WorkspaceFromALargerScreen},
+        {"workspace saved on a larger screen", false, WorkspaceFromALargerScreen, NoneOverTheColumn},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().OnExperimentModeButton();

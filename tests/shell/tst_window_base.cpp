@@ -1,9 +1,11 @@
 // The base of every window of the area, in the real window manager: the
 // geometry record written and read back byte for byte, the reader's placing
-// of the window inside the area and its refusal of what it cannot read, the 20-pixel
-// grid on moves and resizes, and the unsaved-data notice.
+// of the window inside the area and beside the set-up and history column, its
+// refusal of what it cannot read, the 20-pixel grid on moves and resizes, and
+// the unsaved-data notice.
 
 #include "ShellFixture.h"
+#include "StandInWindows.h"
 
 #include "windowbase/PradovalWindow.h"
 
@@ -158,6 +160,54 @@ private slots:
         f.wm().onAlign2Grid(false);
         QCOMPARE(Load(window, bytes), CPradovalWindow::LoadOk);
         QCOMPARE(window->windowTitle(), QStringLiteral("Table"));
+        QCOMPARE(window->geometry(), expected);
+    }
+
+    // A window right of the set-up and history column that must move in (a
+    // file saved on a larger screen) is kept beside the column as the first
+    // arrangement keeps the graph: cut to the room there, and over the column
+    // only as far as its least width makes it. One the user put over the
+    // column moves in at its size, as before.
+    void aWindowRightOfTheColumnIsKeptBesideIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wider than the room beside the column: as wide as the room") << "wide";
+        QTest::newRow("past the right edge, narrower than the room: moved in at its size") << "right";
+        QTest::newRow("too wide for the room at its least width: as far over the column as it must") << "least";
+        QTest::newRow("over the column already: moved in at its size") << "over";
+    }
+    void aWindowRightOfTheColumnIsKeptBesideIt()
+    {
+        QFETCH(QString, kind);
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QVERIFY(windows.history->isVisible());
+        f.wm().onAlign2Grid(false);
+        CPradovalWindow* window = AddWindow(f.wm());
+        const QRect area = f.wm().viewport()->rect();
+        const int column = CWindowsManager::ColumnWidth;
+        const int room = area.width() - column;
+        QVERIFY(room > 300);
+
+        qint32 x = column + 260, width = area.width();
+        QRect expected(column, 40, room, 200);
+        if (kind == QLatin1String("right")) {
+            x = area.width() - 100;
+            width = room - 40;
+            expected = QRect(area.width() - width, 40, width, 200);
+        } else if (kind == QLatin1String("least")) {
+            window->setMinimumWidth(room + 60);
+            expected = QRect(column - 60, 40, room + 60, 200);
+        } else if (kind == QLatin1String("over")) {
+            x = column - 100;
+            width = area.width() - 50;
+            expected = QRect(area.width() - width, 40, width, 200);
+        }
+        const QByteArray bytes = Record([&](QDataStream& out) {
+            out << qint16(1101) << x << qint16(1102) << qint32(40) << qint16(1103) << width << qint16(1104)
+                << qint32(200) << qint16(1114);
+        });
+        QCOMPARE(Load(window, bytes), CPradovalWindow::LoadOk);
         QCOMPARE(window->geometry(), expected);
     }
 
