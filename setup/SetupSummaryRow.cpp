@@ -290,8 +290,18 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
     m_ui->triggerIconLabel->setVisible(m_triggerMark);
     m_ui->zeroIconLabel->setToolTip(tr("Zero Set"));
     m_ui->zeroIconLabel->setVisible(m_zeroMark);
-    ShowElided(m_ui->measurementLabel, m_fullText);
+    // The marks shown decide the name's room.
+    if (MultiLanguage::isRTL())
+        resizeEventRTL(size());
+    else
+        resizeEventLTR(size());
     update();
+}
+
+int CSetupSummaryMeasurement::MarksWidth() const
+{
+    // The zero mark stands beside the trigger's place, the trigger's beside the circle.
+    return m_zeroMark ? 60 : m_triggerMark ? 30 : 0;
 }
 
 int CSetupSummaryMeasurement::CircleLeft() const
@@ -342,8 +352,10 @@ void CSetupSummaryMeasurement::resizeEvent(QResizeEvent* event)
 
 void CSetupSummaryMeasurement::resizeEventLTR(const QSize& size)
 {
+    // The name ends where the marks shown begin, its text elided there.
     const int w = size.width();
-    m_ui->measurementLabel->setGeometry(80, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel, m_fullText));
+    m_ui->measurementLabel->setGeometry(
+        80, NameTop, qMax(0, w - 110 - MarksWidth()), NameHeightOf(m_ui->measurementLabel, m_fullText));
     m_ui->zeroIconLabel->move(w - 90, 5);
     m_ui->triggerIconLabel->move(w - 60, 5);
     ShowElided(m_ui->measurementLabel, m_fullText);
@@ -351,9 +363,12 @@ void CSetupSummaryMeasurement::resizeEventLTR(const QSize& size)
 
 void CSetupSummaryMeasurement::resizeEventRTL(const QSize& size)
 {
-    // The left-to-right places mirrored: the name never runs over the close circle.
+    // The left-to-right places mirrored: the name never runs over the close
+    // circle or the marks.
     const int w = size.width();
-    m_ui->measurementLabel->setGeometry(30, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel, m_fullText));
+    const int marks = MarksWidth();
+    m_ui->measurementLabel->setGeometry(
+        30 + marks, NameTop, qMax(0, w - 110 - marks), NameHeightOf(m_ui->measurementLabel, m_fullText));
     m_ui->zeroIconLabel->move(60, 5);
     m_ui->triggerIconLabel->move(30, 5);
     ShowElided(m_ui->measurementLabel, m_fullText);

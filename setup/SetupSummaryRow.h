@@ -128,6 +128,8 @@ private:
     void resizeEventRTL(const QSize& size);
     // Left edge of the close circle.
     int CircleLeft() const;
+    // The room the marks shown take beside the close circle.
+    int MarksWidth() const;
 
     std::unique_ptr<Ui::CSetupSummaryMeasurement> m_ui;
     const CSetupInfo* m_setupInfo = nullptr;

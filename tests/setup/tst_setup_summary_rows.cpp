@@ -9,6 +9,7 @@
 //
 // Font-dependent: names are placed and elided by their width.
 
+#include "Pictures.h"
 #include "ScriptedPrompts.h"
 #include "SetupWindowsFixture.h"
 
@@ -38,6 +39,7 @@ constexpr int Temperature = 72; // °C, °F, °K; no prefix
 constexpr int Pressure = 71; // kPa, mbar, atm
 constexpr int Light150k = 74; // klx
 constexpr int Voltage = 88;
+constexpr int SurfaceTemperature = 101; // "Surface Temperature (°C)"
 constexpr int IonAmplifier = 130;
 
 // Shown off screen, as a cell of the table shows it: it gets its resizes at once.
@@ -322,6 +324,69 @@ private slots:
         SavePicture(image, QStringLiteral("summary-line.png"));
     }
 
+    // A line that shows the trigger mark, the zero mark or both ends a long
+    // name before the first of them, cut off with an ellipsis, in either
+    // direction; without marks the name reaches the close circle. The text is
+    // measured as the label draws it, in the desktop's font.
+    void noMarkLiesOverTheName_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<bool>("zero");
+        for (bool rightToLeft : {false, true}) {
+            const char* direction = rightToLeft ? "right to left" : "left to right";
+            QTest::addRow("trigger and zero, %s", direction) << rightToLeft << true << true;
+            QTest::addRow("trigger, %s", direction) << rightToLeft << true << false;
+            QTest::addRow("zero, %s", direction) << rightToLeft << false << true;
+            QTest::addRow("no mark, %s", direction) << rightToLeft << false << false;
+        }
+    }
+    void noMarkLiesOverTheName()
+    {
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, trigger);
+        QFETCH(bool, zero);
+        Language language(rightToLeft ? MultiLanguage::HebrewIndex : MultiLanguage::EnglishIndex);
+        Listed l;
+        const int index = l.Add(SurfaceTemperature, 6);
+        // As wide as the minimal window's column gives a line, too narrow
+        // for the whole name beside a mark.
+        auto line = l.Line(index, 0, 300, trigger, zero);
+        QLabel* name = Label(line.get(), "measurementLabel");
+        const QString shown = name->text();
+        const int advance = name->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(advance <= name->width(), qPrintable(shown));
+        // Drawn from the label's left edge, or its right one mirrored.
+        const QRect text = rightToLeft ? QRect(name->geometry().right() + 1 - advance, name->y(), advance, name->height())
+                                       : QRect(name->pos(), QSize(advance, name->height()));
+        QList<QRect> marks;
+        for (const char* mark : {"triggerIconLabel", "zeroIconLabel"})
+            if (!Label(line.get(), mark)->isHidden())
+                marks << Label(line.get(), mark)->geometry();
+        QCOMPARE(marks.size(), int(trigger) + int(zero));
+        for (const QRect& other : marks)
+            QVERIFY2(!text.intersects(other),
+                qPrintable(QStringLiteral("\"%1\" drawn at %2..%3 meets %4..%5")
+                               .arg(shown)
+                               .arg(text.left())
+                               .arg(text.right())
+                               .arg(other.left())
+                               .arg(other.right())));
+        // (A right-to-left language keeps the unit's invisible direction controls.)
+        if (trigger || zero)
+            QVERIFY2(VisibleText(shown).endsWith(QChar(0x2026)), qPrintable(shown));
+        SavePicture(*line,
+            QStringLiteral("summary-line-marks-%1%2-%3.png")
+                .arg(trigger ? "t" : "")
+                .arg(zero ? "z" : "")
+                .arg(rightToLeft ? "rtl" : "ltr"));
+        // The room up to the first mark, or the circle, taken: the name is
+        // not cut sooner than it must be.
+        const int room = rightToLeft ? name->x() - (zero ? 90 : trigger ? 60 : 30)
+                                     : (zero ? 210 : trigger ? 240 : 270) - (name->geometry().right() + 1);
+        QCOMPARE(room, 0);
+    }
+
     void pressesCloseAndOpenOnlyInsideTheirAreas_data()
     {
         QTest::addColumn<bool>("rightToLeft");
@@ -389,7 +454,7 @@ private slots:
         auto line = l.Line(index, 0, w, true, true);
         // Mirrored: the name keeps clear of the close circle and the marks at the left.
         QLabel* name = Label(line.get(), "measurementLabel");
-        QCOMPARE(name->geometry(), QRect(30, 12, w - 110, NameHeight(name)));
+        QCOMPARE(name->geometry(), QRect(90, 12, w - 170, NameHeight(name)));
         QCOMPARE(Label(line.get(), "triggerIconLabel")->pos(), QPoint(30, 5));
         QCOMPARE(Label(line.get(), "zeroIconLabel")->pos(), QPoint(60, 5));
         QCOMPARE(line->CircleSquare(), QRect(QPoint(10, 10), QPoint(30, 30)));
