@@ -78,8 +78,8 @@ void CFullSetupWindow::initWindow()
     m_centralWidget->setAutoFillBackground(true);
     setWidget(m_centralWidget);
 
-    m_firstShow = true;
-    setGeometry(0, 0, m_centralWidget->width() + 40, WindowsManager().internalRect().height());
+    m_shownWidth = m_centralWidget->width() + 40;
+    setGeometry(0, 0, m_shownWidth, WindowsManager().internalRect().height());
 
     m_ui->RateComboBox->setEnabled(false);
     m_ui->RateComboBox->insertItem(0, QString());
@@ -136,15 +136,16 @@ void CFullSetupWindow::initWindow()
 void CFullSetupWindow::show()
 {
     m_ui->SensorsTable->resizeColumnsToContents();
-    const bool first = m_firstShow;
-    if (first) {
-        resize(m_centralWidget->width() + 40, WindowsManager().internalRect().height());
-        m_firstShow = false;
-    }
+    // Fitted at every show, not only the first: the area may have another
+    // size since (grown when the window manager maximised the main window
+    // late, or a smaller one), which the window would otherwise reach past.
+    const bool showing = isHidden();
+    if (showing)
+        resize(m_shownWidth, WindowsManager().internalRect().height());
     CPradovalWindow::show();
     // The size its contents ask for, where the area has room for it; on a
     // small screen the area's, the sensor table scrolling its columns.
-    if (first)
+    if (showing)
         WindowsManager().KeepInside(*this);
 }
 

@@ -42,8 +42,8 @@ public:
 
     // --- Window
     void initWindow() override;
-    // Through the window's own type only: fits the columns, and on the first
-    // call the window, to the area.
+    // Through the window's own type only: fits the columns, and whenever it
+    // shows the window anew, the window, to the area.
     void show();
     void hide();
     int saveToFile(QDataStream* stream) override;
@@ -110,7 +110,8 @@ private:
     CSetupWindow& m_setupWindow;
     CLogicManager& m_logic;
     CPromptService& m_prompts;
-    bool m_firstShow = false;
+    // The width its contents ask, the form's and a margin: the window's at each show.
+    int m_shownWidth = 0;
     // Only the first rate and duration choice after start takes what the logger
     // reports; later ones keep the user's set-up.
     bool m_rateTakenFromLogger = false;

@@ -1,5 +1,6 @@
 // The set-up in the program: the minimal set-up window heading the left-hand
-// column above the history, and the set-up's dialogs as the program opens
+// column above the history, the full set-up fitted to the work area at every
+// show, and the set-up's dialogs as the program opens
 // them through its window factory: the sampling-mode dialog from the Experiment Mode command, whose Done gives
 // the run mode to the main window and the timing choices to the set-up and
 // whose Cancel changes neither, and the manual X value question.
@@ -8,7 +9,10 @@
 #include "Pictures.h"
 
 #include "core/SetupInfo.h"
+#include "setup/FullSetupWindow.h"
 #include "setup/MinimalSetupWindow.h"
+#include "setup/SetupAreaWindows.h"
+#include "setup/SetupWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QComboBox>
@@ -80,6 +84,48 @@ private slots:
         minimal->close();
         QTRY_COMPARE(f.history().pos(), QPoint(0, 0));
         QTRY_VERIFY(near(f.history().height(), h));
+    }
+
+    // Shown, put away, and shown again once the main window has another size
+    // (maximised late by the window manager, or made smaller by the user):
+    // the full set-up lies inside the work area and takes its height, as at
+    // its first show.
+    void theFullSetupFitsTheWorkAreaAtEveryShow_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("a larger window") << QSize(900, 600) << QSize(1400, 900);
+        QTest::newRow("a smaller window") << QSize(1400, 900) << QSize(900, 600);
+    }
+    void theFullSetupFitsTheWorkAreaAtEveryShow()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, then);
+        HistoryFixture f;
+        CSetupWindow* controller = f.wm().Loggers().SetupController();
+        auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
+        QVERIFY(windows);
+        CFullSetupWindow* full = windows->FullWindow();
+        f.shell.window->setWindowState(Qt::WindowNoState);
+        for (const QSize size : {first, then}) {
+            f.shell.window->resize(size);
+            QTRY_COMPARE(f.shell.window->size(), size);
+            controller->displaySetupWindow(CSetupWindow::FullWindow);
+            QVERIFY(full->isVisible());
+            const QRect area = f.wm().viewport()->rect();
+            const QString where = QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                      .arg(full->x())
+                                      .arg(full->y())
+                                      .arg(full->width())
+                                      .arg(full->height())
+                                      .arg(area.width())
+                                      .arg(area.height());
+            QVERIFY2(area.contains(full->geometry()), qPrintable(where));
+            // The 20-pixel grid cuts less than 20 pixels.
+            QVERIFY2(full->height() > area.height() - 20, qPrintable(where));
+            controller->displaySetupWindow(CSetupWindow::MinimalWindow);
+            QVERIFY(full->isHidden());
+        }
     }
 
     void doneGivesTheRunModeAndTheTimingAndCancelNothing_data()
