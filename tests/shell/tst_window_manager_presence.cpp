@@ -86,14 +86,16 @@ class WindowManagerPresenceTest : public QObject
 
 private slots:
     // An X server without a window manager, on a display it picks free, kept
-    // as it is when its last client leaves.
+    // as it is when its last client leaves. It writes nothing: no lock file,
+    // and clients reach it through the abstract socket alone.
     void initTestCase()
     {
         const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         QVERIFY2(!server.isEmpty(), "no Xvfb: the scripts install it (package xvfb)");
         m_Server.setProgram(server);
         m_Server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"), QStringLiteral("-nolock"),
+            QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
         m_Server.setProcessChannelMode(QProcess::SeparateChannels);
         m_Server.start();
         QVERIFY(m_Server.waitForStarted());
