@@ -6,11 +6,13 @@
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 #include "core/Utilities.h"
 #include "graph/GraphCsv.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
 #include "graph/SeriesTexts.h"
+#include "sensors/CheckedSave.h"
 #include "windowbase/PromptService.h"
 
 #include <QApplication>
@@ -21,7 +23,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -79,10 +80,14 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     }
     const CGraphCsv csv(columns, separator, point, tr("Samples"), tr("Time"));
 
-    auto failed = [this] { m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed.")); };
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        failed();
+    // Nothing written, nothing opened: the user hears which file and why.
+    auto failed = [this, &name](const CSaveFailure& failure) {
+        m_prompts.Message(&m_window, QMessageBox::Warning, tr("Velmo"),
+            tr("Saving file failed.") + QStringLiteral("\n\n") + failure.Text(PathText(name)));
+    };
+    CCheckedSave file(name);
+    if (!file.Open()) {
+        failed(file.Failure());
         return;
     }
     // Long exports show their progress and can be cancelled; the window stays
@@ -102,19 +107,20 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         // rows on; shorter ones only when they last beyond half a second.
         progress.setMinimumDuration(csv.RowCount() * (columns.size() + 1) >= LongExportCells ? 0 : 500);
         progress.setValue(0);
-        written = csv.Write(file, [&progress](qint64 rows) {
+        written = csv.Write(file.Device(), [&progress](qint64 rows) {
             progress.setValue(int(qMin<qint64>(rows, INT_MAX)));
             return !progress.wasCanceled();
         });
         cancelled = progress.wasCanceled();
     }
     if (cancelled) {
-        file.cancelWriting();
+        file.Cancel();
         return;
     }
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        failed();
+    // The spreadsheet opens only on a file that is on the disk whole.
+    if (!written || !file.Commit()) {
+        file.Cancel();
+        failed(file.Failure());
         return;
     }
     if (!m_model.HasPlots())

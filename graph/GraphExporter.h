@@ -28,7 +28,8 @@ public:
 
     // Asks for a file, writes every plot's series into it as CSV behind a
     // progress dialog that can cancel, and opens it with the desktop's
-    // program for it.
+    // program for it once it is written whole; a file that could not be
+    // written is left as it was, and the user is told which and why.
     void ExportCsv(const CDataManager& data);
     static void Copy(const QPixmap& picture);
     // Asks for a printer and prints picture across the page's width.

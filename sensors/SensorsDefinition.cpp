@@ -1,11 +1,12 @@
 #include "sensors/SensorsDefinition.h"
 
+#include "sensors/CheckedSave.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <climits>
@@ -237,21 +238,19 @@ void CSensorsDefinition::Serialize(QDataStream& stream)
     }
 }
 
-void CSensorsDefinition::Save()
+bool CSensorsDefinition::Save()
 {
     QMutexLocker lock(&m_FileLock);
     QDir().mkpath(QFileInfo(m_FileName).absolutePath());
-    QSaveFile file(m_FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream stream(&file);
-    m_Storing = true;
-    Serialize(stream);
-    if (stream.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return;
+    CCheckedSave file(m_FileName);
+    if (file.Open()) {
+        QDataStream stream(&file.Device());
+        m_Storing = true;
+        Serialize(stream);
+        file.Commit();
     }
-    file.commit();
+    m_SaveFailure = file.Failure();
+    return !m_SaveFailure.Failed();
 }
 
 void CSensorsDefinition::Load()

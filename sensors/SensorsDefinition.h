@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sensors/CheckedSave.h"
+
 #include <QMutex>
 #include <QString>
 
@@ -34,7 +36,11 @@ public:
 
     void Initialize();
     void Load();
-    void Save();
+    // Writes the file whole; false, with the file that was there as it was,
+    // when it could not be written (SaveFailure says why).
+    bool Save();
+    // Why the last save failed; empty after one that succeeded.
+    const CSaveFailure& SaveFailure() const { return m_SaveFailure; }
     void Serialize(QDataStream& stream);
     void RestoreDefaults();
 
@@ -66,4 +72,5 @@ private:
     DefinedSensorsInfoStruct m_Sensors[MaxSensors];
     bool m_Storing = false;
     QMutex m_FileLock;
+    CSaveFailure m_SaveFailure;
 };

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/LeftToRightText.h"
+#include "sensors/CheckedSave.h"
 #include "shell/workspace/FileProgress.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceFile.h"
@@ -13,7 +14,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,30 +85,19 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
         m_fileName.clear();
         return result;
     };
-    const QFileInfo target(name);
-    if (!target.absoluteDir().exists())
-        return fail(tr("The folder %1 does not exist.").arg(PathText(target.absolutePath())), NotWritten);
-
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("%1 could not be written: %2").arg(PathText(name), file.errorString()), NotWritten);
-    const int written = Write(workspace, file);
-    if (written != Saved && written != NotWritten) {
-        file.cancelWriting();
-        return fail(tr("Part of the workspace could not be stored."), written);
-    }
-    // The stream stops writing at the first failure (a full disk, a failing
-    // device); the file keeps the error, and a failed commit leaves the file
-    // that was there in place.
-    // (A write cut short by the device reports no reason of its own.)
-    if (written == NotWritten || file.error() != QFileDevice::NoError || !file.commit()) {
-        file.cancelWriting();
-        return fail(tr("%1 could not be written completely: the disk may be full or failing. "
-                       "The file that was there is as it was.")
-                        .arg(PathText(name)),
-            NotWritten);
-    }
-    return Saved;
+    CCheckedSave file(name);
+    if (!file.Open())
+        return fail(file.Failure().Text(PathText(name)), NotWritten);
+    const int written = Write(workspace, file.Device());
+    if (written == Saved && file.Commit())
+        return Saved;
+    // Whatever stopped it, the file that was there stays as it was; a write
+    // that failed on the way (a full disk, a failing device) is the reason.
+    file.Cancel();
+    if (file.Failure().Failed())
+        return fail(file.Failure().Text(PathText(name)), NotWritten);
+    // The disk took everything: the store or a window could not give its part.
+    return fail(tr("Part of the workspace could not be stored."), written);
 }
 
 int CWorkspaceSaver::Write(IWorkspaceArea& workspace, QIODevice& device)

@@ -238,10 +238,13 @@ private slots:
         f.graphPrompts.desktopAnswers.enqueue(false);
         QCOMPARE(Export(f, graph), QStringLiteral("Time,A\r\n0,1\r\n0.1,2\r\n"));
         QCOMPARE(f.graphPrompts.texts(), QStringList {QStringLiteral("Cannot launch spreadsheet.")});
-        // A file that cannot be written.
+        // A file that cannot be written: which, and why.
         f.graphPrompts.fileNames.enqueue(folder.filePath(QStringLiteral("no/such/folder/x.csv")));
         graph->OnExportGraph();
-        QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Saving file failed."));
+        QCOMPARE(f.graphPrompts.texts().last(),
+            "Saving file failed.\n\n" + folder.filePath(QStringLiteral("no/such/folder/x.csv"))
+                + " could not be written: The folder does not exist.");
+        QCOMPARE(f.graphPrompts.messages.last().icon, QMessageBox::Warning);
     }
 
     // A name that does not end in ".csv" (any letter case) is written with it,

@@ -605,7 +605,7 @@ private slots:
             << int(QMessageBox::Yes) << QString() << false << QStringList {question};
         QTest::newRow("yes, the save fails: stays open with the data")
             << int(QMessageBox::Yes) << missing + "/lab.pvw" << false
-            << QStringList {question, "Save failed\n\nThe folder " + missing + " does not exist."};
+            << QStringList {question, "Save failed\n\n" + missing + "/lab.pvw could not be written: The folder does not exist."};
     }
     void unsavedDataIsAskedAboutOnExit()
     {

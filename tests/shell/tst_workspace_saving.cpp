@@ -376,10 +376,13 @@ private slots:
         QCOMPARE(f.ask().messages.size(), 1);
         const QString text = f.ask().messages.first().text;
         QVERIFY2(text.startsWith("Save failed\n\n"), qPrintable(text));
-        const char* why = how == "missing folder" ? "does not exist"
-            : how == "read-only"                    ? "could not be written"
-                                                    : "could not be written completely";
-        QVERIFY2(text.contains(why), qPrintable(text));
+        // The file, and why in the system's words.
+        const QString why = how == "missing folder" ? "The folder does not exist."
+            : how == "read-only"                    ? (scratch.Mounted() ? "Read-only file system" : "Permission denied")
+            : how == "full"                         ? "No space left on device"
+                                                    : "File too large";
+        QVERIFY2(text.startsWith("Save failed\n\n" + path + " could not be written: " + why), qPrintable(text));
+        QCOMPARE(text.endsWith("The file that was there is as it was."), how != "missing folder");
         QCOMPARE(f.ask().messages.first().icon, QMessageBox::Warning);
         QVERIFY(f.wm().hasDataToSave());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
