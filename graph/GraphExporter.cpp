@@ -13,6 +13,7 @@
 #include "graph/GraphModel.h"
 #include "graph/SeriesTexts.h"
 #include "sensors/CheckedSave.h"
+#include "windowbase/CheckedPrint.h"
 #include "windowbase/PromptService.h"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ void CGraphExporter::Print(const QPixmap& picture)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (m_prompts.Print(&m_window, &printer, tr("Print")))
-        PrintPicture(&printer, picture);
+        CheckedPrint(printer, m_prompts, &m_window, [&picture](QPrinter* to) { PrintPicture(to, picture); });
 }
 
 void CGraphExporter::PrintPicture(QPrinter* printer, const QPixmap& picture)

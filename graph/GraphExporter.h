@@ -32,7 +32,8 @@ public:
     // written is left as it was, and the user is told which and why.
     void ExportCsv(const CDataManager& data);
     static void Copy(const QPixmap& picture);
-    // Asks for a printer and prints picture across the page's width.
+    // Asks for a printer and prints picture across the page's width (into a
+    // PDF file written whole, or not at all and said why).
     void Print(const QPixmap& picture);
     static void PrintPicture(QPrinter* printer, const QPixmap& picture);
     // Cuts the first cursor's plot's series to the samples between the

@@ -1,6 +1,7 @@
 #include "shell/NotesWindow.h"
 
 #include "core/RecordStream.h"
+#include "windowbase/CheckedPrint.h"
 #include "windowbase/PromptService.h"
 
 #include "ui_cnoteswindow.h"
@@ -290,7 +291,7 @@ void cnoteswindow::onNotesPrintPreview()
 
 void cnoteswindow::on_print(QPrinter* printer)
 {
-    m_ui->textEdit->print(printer);
+    CheckedPrint(*printer, m_Prompts, this, [this](QPrinter* to) { m_ui->textEdit->print(to); });
 }
 
 // ---------------------------------------------------------------- workspace block

@@ -14,6 +14,7 @@
 #include "views/TablePrintDialog.h"
 #include "views/TablePrinter.h"
 #include "windowbase/MultiAction.h"
+#include "windowbase/CheckedPrint.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
 
@@ -562,7 +563,8 @@ void CTableWindow::onFilePrinterSetupDialog()
 
 void CTableWindow::on_print(QPrinter* printer)
 {
-    m_pPrinter->Print(printer);
+    // Also the preview dialog's own Print, which may print into a file.
+    CheckedPrint(*printer, m_Prompts, this, [this](QPrinter* to) { m_pPrinter->Print(to); });
 }
 
 int CTableWindow::getMaxFontPointSize() const
