@@ -1,13 +1,14 @@
 #include "core/Settings.h"
 
+#include "core/SettingsFile.h"
 #include "core/Trace.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QMetaObject>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <thread>
@@ -19,10 +20,10 @@
 namespace {
 
 // Serialises every load and write of the settings file, whichever object and
-// thread they come from: QSettings objects on one file share pending changes, so
-// two writes running at once could otherwise mix their values.
+// thread they come from, so that two writes never run at once.
 QMutex g_fileMutex;
 
+const QString TopGroup = QStringLiteral("General");
 const QString VersionKey = QStringLiteral("Version");
 const QString LastPortKey = QStringLiteral("LastPort");
 const QString SlotKey = QStringLiteral("SensorInfoIndex");
@@ -59,9 +60,18 @@ public:
         bool active[CSettings::ChannelCount][CSettings::MeasurementCount] = {};
     };
 
-    Writer()
-        : m_thread([this] { Loop(); })
+    // owner hears of the first of a run of failed writes (writeFailed), on
+    // its own thread, until the exit begins.
+    explicit Writer(CSettings* owner)
+        : m_owner(owner)
+        , m_thread([this] { Loop(); })
     { }
+
+    CSaveFailure Failure() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_failure;
+    }
 
     // The image of save number `asked`, the newest so far.
     void Ask(const Image& image)
@@ -78,6 +88,9 @@ public:
         waited.start();
         QMutexLocker lock(&m_mutex);
         while (m_written < m_asked) {
+            // The newest save was tried and failed: no use waiting.
+            if (m_finished >= m_asked)
+                return false;
             const qint64 left = ms - waited.elapsed();
             if (left <= 0)
                 return false;
@@ -118,24 +131,20 @@ public:
     }
 
 private:
-    // Writes one image, all 296 values; false when the file could not be written.
-    static bool Write(const Image& image)
+    // Writes one image, all 296 values; the failure, empty when written.
+    static CSaveFailure Write(const Image& image)
     {
         QMutexLocker fileLock(&g_fileMutex);
-        if (!QDir().mkpath(QFileInfo(image.path).absolutePath()))
-            return false;
-        QSettings file(image.path, QSettings::IniFormat);
-        file.setValue(VersionKey, FileVersion);
+        QVector<SettingsFile::Entry> entries;
+        entries.reserve(2 + CSettings::ChannelCount * (1 + CSettings::MeasurementCount));
+        entries.append({TopGroup, VersionKey, SettingsFile::Number(FileVersion)});
         for (int c = 0; c < CSettings::ChannelCount; ++c) {
-            file.beginGroup(channelGroup(c));
-            file.setValue(SlotKey, image.channelSlots[c]);
+            entries.append({channelGroup(c), SlotKey, SettingsFile::Number(image.channelSlots[c])});
             for (int m = 0; m < CSettings::MeasurementCount; ++m)
-                file.setValue(measurementKey(m), image.active[c][m]);
-            file.endGroup();
+                entries.append({channelGroup(c), measurementKey(m), SettingsFile::Bool(image.active[c][m])});
         }
-        file.setValue(LastPortKey, image.lastPort);
-        file.sync();
-        return file.status() == QSettings::NoError;
+        entries.append({TopGroup, LastPortKey, SettingsFile::Text(image.lastPort)});
+        return SettingsFile::Write(image.path, entries);
     }
 
     void Loop()
@@ -157,13 +166,26 @@ private:
             const quint64 number = m_asked;
             m_tried = number;
             lock.unlock();
-            const bool written = Write(image);
+            const CSaveFailure failure = Write(image);
+            const bool written = !failure.Failed();
             if (!written)
                 MyOutputDebugString(
                     "CSettings: the settings file could not be written; kept for the next save", TraceLogic);
             lock.relock();
-            if (written)
+            m_finished = number;
+            if (written) {
                 m_written = number;
+                m_failure = CSaveFailure();
+            } else {
+                // Told once, not at every save that fails after it; the owner
+                // goes only after the exit has begun, which the lock orders.
+                if (!m_failure.Failed() && !m_exit) {
+                    CSettings* owner = m_owner;
+                    QMetaObject::invokeMethod(
+                        owner, [owner] { emit owner->writeFailed(); }, Qt::QueuedConnection);
+                }
+                m_failure = failure;
+            }
             m_changed.wakeAll();
             if (m_exit && !written)
                 break;
@@ -176,11 +198,14 @@ private:
         self.reset();
     }
 
+    CSettings* const m_owner; // not used once the exit has begun
     mutable QMutex m_mutex;
     mutable QWaitCondition m_changed;
+    CSaveFailure m_failure; // of the newest write, when it failed
     Image m_image;
     quint64 m_asked = 0; // saves asked for
     quint64 m_tried = 0; // the newest save a write was tried for
+    quint64 m_finished = 0; // the newest save whose write was tried to its end
     quint64 m_written = 0; // the newest save whose write succeeded
     bool m_exit = false;
     bool m_ended = false;
@@ -188,8 +213,9 @@ private:
     std::thread m_thread; // last: it starts when everything it uses is there
 };
 
-CSettings::CSettings()
-    : m_Writer(std::make_shared<Writer>())
+CSettings::CSettings(QObject* parent)
+    : QObject(parent)
+    , m_Writer(std::make_shared<Writer>(this))
 {
     Initialize();
 }
@@ -204,8 +230,7 @@ void CSettings::Initialize()
     RestoreDefaults();
     {
         QMutexLocker lock(&m_Lock);
-        m_FilePath
-            = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini");
+        m_FilePath = DefaultFilePath();
     }
     LoadSettings();
 }
@@ -257,6 +282,16 @@ void CSettings::SaveSettings()
 bool CSettings::WaitForSaved(int ms) const
 {
     return m_Writer->WaitForWritten(ms);
+}
+
+CSaveFailure CSettings::WriteFailure() const
+{
+    return m_Writer->Failure();
+}
+
+QString CSettings::DefaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini");
 }
 
 void CSettings::RestoreDefaults()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sensors/CheckedSave.h"
+
 #include <QMutex>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -21,10 +24,13 @@ struct MeasurementSettings {
 // the writer writes the newest copy, once for any number of saves asked while it
 // was busy. A slow or stalled home folder therefore never holds a logger's
 // receive path or the window, and concurrent saves never interleave in the file.
-// A write that fails keeps the fields in memory; the next save, and the exit,
-// write them again.
-class CSettings
+// A write that fails keeps the fields in memory and the file as it was; the
+// next save, and the exit, write them again. The first of a run of failed
+// writes is told (writeFailed), so that the user hears of it once.
+class CSettings : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int ChannelCount = 14;
     static constexpr int MeasurementCount = 20;
@@ -32,8 +38,8 @@ public:
     // a folder that stalls longer keeps the writer to itself past the exit.
     static constexpr int ExitWriteWaitMs = 3000;
 
-    CSettings();
-    virtual ~CSettings();
+    explicit CSettings(QObject* parent = nullptr);
+    ~CSettings() override;
     CSettings(const CSettings&) = delete;
     CSettings& operator=(const CSettings&) = delete;
 
@@ -44,8 +50,10 @@ public:
     // Asks for all 296 values to be written as they are now; returns at once.
     void SaveSettings();
     // Waits up to ms for every save asked so far to reach the file; true when
-    // it has (false while a write stalls, or after one failed).
+    // it has, false while a write stalls or as soon as the newest one failed.
     bool WaitForSaved(int ms) const;
+    // Why the newest write failed; empty when it succeeded (or none was made).
+    CSaveFailure WriteFailure() const;
 
     // Every channel: measurement 0 recorded, 1 to 19 not, slot 0; no last port.
     void RestoreDefaults();
@@ -68,6 +76,13 @@ public:
     void SetCurrentPortName(const QString& name);
 
     QString FilePath() const;
+    // "PV4Settings.ini" in the user's configuration folder.
+    static QString DefaultFilePath();
+
+signals:
+    // A write failed after the last one succeeded (or as the first); emitted
+    // on this object's thread, never once the destruction has begun.
+    void writeFailed();
 
 private:
     class Writer;

@@ -1,5 +1,7 @@
 #include "windowbase/MultiLanguage.h"
 
+#include "core/LeftToRightText.h"
+#include "core/SettingsFile.h"
 #include "windowbase/PromptService.h"
 
 #include <QAction>
@@ -66,17 +68,18 @@ void MultiLanguage::LoadSelectedLanguage()
     rtl = (m_SelectedLanguage == HebrewIndex);
 }
 
-void MultiLanguage::SaveSelectedLanguage()
+CSaveFailure MultiLanguage::SaveSelectedLanguage()
 {
-    QSettings file(m_LanguageFilePath, QSettings::IniFormat);
-    file.beginGroup(LanguageGroupName);
-    // The menu marks the loaded choice at every start, which selects it again:
-    // a file that already holds it is not written (and synced to disk) anew.
-    if (file.value(SelectedKey).toString() == QString::number(m_SelectedLanguage))
-        return;
-    file.setValue(SelectedKey, m_SelectedLanguage);
-    file.endGroup();
-    file.sync();
+    {
+        const QSettings file(m_LanguageFilePath, QSettings::IniFormat);
+        // The menu marks the loaded choice at every start, which selects it again:
+        // a file that already holds it is not written (and synced to disk) anew.
+        if (file.value(LanguageGroupName + QLatin1Char('/') + SelectedKey).toString()
+            == QString::number(m_SelectedLanguage))
+            return CSaveFailure();
+    }
+    return SettingsFile::Write(m_LanguageFilePath,
+        {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
 }
 
 bool MultiLanguage::isRTL()
@@ -118,11 +121,30 @@ void MultiLanguage::SelectLanguage(int index)
 {
     if (!validIndex(index))
         return;
-    if (index != m_SelectedLanguage)
-        m_Prompts.Information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
+    if (index == m_SelectedLanguage) {
+        // The start marks the loaded choice: a missing or damaged file is
+        // mended where it can be, and nothing is said.
+        rtl = (index == HebrewIndex);
+        SaveSelectedLanguage();
+        return;
+    }
+    const int previous = m_SelectedLanguage;
     m_SelectedLanguage = index;
+    const CSaveFailure failure = SaveSelectedLanguage();
+    if (failure.Failed()) {
+        // The next start would not take the choice: the language stays as it
+        // was, marked so in the menu, where it can be chosen again.
+        m_SelectedLanguage = previous;
+        m_Prompts.Warning(nullptr, tr("Velmo"),
+            tr("The language could not be saved.") + QStringLiteral("\n\n")
+                + failure.Text(PathText(m_LanguageFilePath)));
+        const QList<QAction*> actions = m_LanguageGroup->actions();
+        if (actions.size() == LanguageCount && actions.at(index)->isChecked())
+            actions.at(previous)->setChecked(true);
+        return;
+    }
     rtl = (index == HebrewIndex);
-    SaveSelectedLanguage();
+    m_Prompts.Information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
 }
 
 bool MultiLanguage::validIndex(int index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sensors/CheckedSave.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,7 +30,9 @@ public:
     void init();
     // The stored choice; a missing file or an index outside the table gives English.
     void LoadSelectedLanguage();
-    void SaveSelectedLanguage();
+    // Writes the choice unless the file holds it already; the failure, with
+    // the file as it was, when it could not be written.
+    CSaveFailure SaveSelectedLanguage();
 
     // True while the chosen language is written right to left (Hebrew).
     static bool isRTL();
@@ -43,7 +47,8 @@ public:
 
 public slots:
     // Stores and saves the choice; tells the user that it takes effect after a
-    // restart when it differs from the current one. Indexes outside the table are
+    // restart when it differs from the current one, or, when it could not be
+    // saved, why, and keeps the current one. Indexes outside the table are
     // ignored.
     void SelectLanguage(int index);
 

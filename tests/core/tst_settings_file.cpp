@@ -2,19 +2,29 @@
 // from several threads at once, and a file whose writes stall or fail.
 #include "FileWrites.h"
 #include "StallingSettingsFile.h"
+#include "StaleLock.h"
 #include "core/Settings.h"
+#include "core/SettingsFile.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRect>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +73,38 @@ bool hasPatternChannel(const CSettings& settings, int channel)
 // A save's write reaches the file within this on an idle folder; only a
 // failing wait takes it.
 constexpr int SavedMs = 10000;
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file-size limit for the process: a write past it fails with EFBIG, as
+// one onto a full disk fails, instead of ending the program.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_before = {};
+    void (*m_handler)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -382,6 +424,179 @@ private slots:
         stalling.Stop();
         QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat).value("LastPort").toString(),
             QStringLiteral("ttyACM4"), SavedMs);
+    }
+
+    // The file may hold more than the settings' own values: the sharing
+    // service's address, values of another version. A save keeps them.
+    void aSaveKeepsWhatElseTheFileHolds()
+    {
+        {
+            QSettings file(settingsPath(), QSettings::IniFormat);
+            file.setValue("Kelvora/ServiceAddress", "lab-server:8080");
+            file.setValue("Window/Geometry", QRect(10, 20, 300, 400));
+            file.setValue("Theme", "dark, large");
+            file.setValue("channel2/Calibrations", QStringList {"a", "b c"});
+            file.setValue("channel2/SensorInfoIndex", 3);
+        }
+        CSettings settings;
+        QCOMPARE(settings.ChannelSlot(2), 3);
+        applyPattern(settings);
+        settings.SetLastPort(QStringLiteral("ttyACM9"));
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("Kelvora/ServiceAddress").toString(), QStringLiteral("lab-server:8080"));
+        QCOMPARE(file.value("Window/Geometry").toRect(), QRect(10, 20, 300, 400));
+        QCOMPARE(file.value("Theme").toString(), QStringLiteral("dark, large"));
+        QCOMPARE(file.value("channel2/Calibrations").toStringList(), (QStringList {"a", "b c"}));
+        QCOMPARE(file.value("channel2/SensorInfoIndex").toInt(), patternSlot(2));
+        QCOMPARE(file.value("LastPort").toString(), QStringLiteral("ttyACM9"));
+        QCOMPARE(file.allKeys().size(), 296 + 4);
+    }
+
+    // Readers of the file (QSettings) take a file whose size and time are
+    // unchanged for an unchanged file: a write leaves a later time than the
+    // one before, even where that was later than the clock (or in the same
+    // millisecond).
+    void aWriteLeavesTheFileALaterTime()
+    {
+        CSettings settings;
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+        const QDateTime ahead = QDateTime::currentDateTime().addDays(1);
+        {
+            QFile file(settingsPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+        }
+        settings.SetLastPort(QStringLiteral("ttyACM7"));
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+        QVERIFY2(QFileInfo(settingsPath()).lastModified() > ahead,
+            qPrintable(QFileInfo(settingsPath()).lastModified().toString(Qt::ISODateWithMs)));
+    }
+
+    // A port's name is written as QSettings writes a text, and reads back the same.
+    void aTextReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("a device") << "/dev/ttyACM0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks inside") << "Sondrel Logger 3";
+        QTest::newRow("blanks around") << "  port  ";
+        QTest::newRow("a comma") << "usb-1,2";
+        QTest::newRow("a semicolon") << "a;b";
+        QTest::newRow("an equals sign") << "id=3";
+        QTest::newRow("quotes") << "the \"lab\" logger";
+        QTest::newRow("backslashes") << "C:\\ports\\com3";
+        QTest::newRow("a leading at sign") << "@Variant(0)";
+        QTest::newRow("letters past ASCII") << QString::fromUtf8("Ürün 日本 🧪");
+        QTest::newRow("hex digits after an escape") << QString::fromUtf8("é1fA");
+        QTest::newRow("control characters") << "tab\there\nline\r\x01" "end";
+        QTest::newRow("a NUL before a digit") << QString::fromLatin1("a\0" "7", 3);
+    }
+    void aTextReadsBackAsWritten()
+    {
+        QFETCH(QString, port);
+        {
+            CSettings settings;
+            settings.SetLastPort(port);
+            settings.SaveSettings();
+            QVERIFY(settings.WaitForSaved(SavedMs));
+        }
+        QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("LastPort").toString(), port);
+        QCOMPARE(CSettings().LastPort(), port);
+    }
+
+    // A write the disk does not take (a file-size limit fails it as a full
+    // disk does) leaves the file as it was; the first of a run of such writes
+    // is told, and the wait for the save ends as the write fails.
+    void aFailedWriteLeavesTheFileAndIsToldOnce()
+    {
+        CSettings settings;
+        settings.SetLastPort(QStringLiteral("kept"));
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+        const QByteArray old = readFile(settingsPath());
+        QSignalSpy told(&settings, &CSettings::writeFailed);
+
+        auto failingSaves = [&](int saves) {
+            FileSizeLimit limit(1024);
+            for (int i = 0; i < saves; ++i) {
+                settings.SetChannelSlot(1, 100 + i);
+                settings.SaveSettings();
+                QElapsedTimer waited;
+                waited.start();
+                QVERIFY(!settings.WaitForSaved(60000));
+                QVERIFY2(waited.elapsed() < 30000, qPrintable(QString::number(waited.elapsed())));
+            }
+        };
+        failingSaves(3);
+        QCOMPARE(readFile(settingsPath()), old);
+        QCOMPARE(settings.WriteFailure().reason, QStringLiteral("File too large"));
+        QVERIFY(settings.WriteFailure().keptOldFile);
+        // Told as the first write failed: the notice was on its way before the
+        // wait ended.
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(settings.ChannelSlot(1), 102);
+
+        // With room again the next save writes what was kept.
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+        QVERIFY(!settings.WriteFailure().Failed());
+        QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("channel1/SensorInfoIndex").toInt(), 102);
+        // A later run of failures is told again, once.
+        failingSaves(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 2);
+    }
+
+    // A write killed midway leaves its lock, naming a process that is gone,
+    // and, on a file system without unnamed files, its new file: both go at
+    // the next start, but only while no write is under way.
+    void leftoversOfAKilledWriteGoWhenNoWriteIsUnderWay()
+    {
+        {
+            CSettings settings;
+            settings.SaveSettings();
+            QVERIFY(settings.WaitForSaved(SavedMs));
+        }
+        const QByteArray settingsText = readFile(settingsPath());
+        const QString lockPath = settingsPath() + ".lock";
+        const QStringList leftovers {"PV4Settings.ini.lock", "PV4Settings.ini.a1B2c3", "PV4Settings.ini.ZZZZZZ"};
+        const QStringList others {"PV4Settings.ini", "PV4Settings.ini.bak", "PV4Settings.ini.a1B2c", "Other.ini.a1B2c3"};
+        for (const QString& name : leftovers.mid(1) + others.mid(1)) {
+            QFile file(m_ConfigDir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nLastPort=half");
+        }
+        auto present = [this] {
+            QStringList names = QDir(m_ConfigDir.path()).entryList({"PV4Settings.ini*", "Other.ini*"}, QDir::Files | QDir::Hidden);
+            names.sort();
+            return names;
+        };
+        auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+
+        // A writer at work: its files stay.
+        {
+            QLockFile held(lockPath);
+            QVERIFY(held.tryLock(0));
+            SettingsFile::RemoveLeftovers(settingsPath());
+            QCOMPARE(present(), sorted(leftovers + others));
+        }
+
+        // The lock of a process that is gone.
+        QVERIFY(WriteStaleLock(lockPath));
+        SettingsFile::RemoveLeftovers(settingsPath());
+        QCOMPARE(present(), sorted(others));
+        QCOMPARE(readFile(settingsPath()), settingsText);
+        for (const QString& name : others.mid(1))
+            QFile::remove(m_ConfigDir.filePath(name));
     }
 };
 
