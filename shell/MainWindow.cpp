@@ -10,6 +10,7 @@
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
+#include "shell/SettingsSaves.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 
@@ -327,6 +328,11 @@ void MainWindow::onExit(QCloseEvent* event)
     }
     if (!logic)
         return;
+    // Settings that could not be saved are told before the program closes.
+    if (!CSettingsSaves::ExitMayGoOn(logic->Settings(), m_Prompts, this)) {
+        refuse();
+        return;
+    }
     CSondrelManager* wireless = logic->SondrelManager();
     if (wireless && wireless->detectionInProgress()) {
         // The logic manager shuts the logger layer down and ends the event loop

@@ -1,9 +1,11 @@
 #include "shell/ProgramParts.h"
 
+#include "core/Settings.h"
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
 #include "sharing/SharingService.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsSaves.h"
 #include "shell/ShellLogicHost.h"
 #include "shell/WindowFactory.h"
 
@@ -22,6 +24,11 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     m_Loggers.m_pLogic = std::make_unique<CLogicManager>(
         CLogicManagerParts {m_Hub, m_Setup, *m_pLogicHost, m_Bluetooth});
     CLogicManager& logic = *m_Loggers.m_pLogic;
+    // A settings file that cannot be written is told as its writes start failing.
+    QObject::connect(&logic.Settings(), &CSettings::writeFailed, m_pWindow.get(),
+        [&settings = logic.Settings(), &prompts = services.prompts, window = m_pWindow.get()] {
+            CSettingsSaves::Tell(settings, prompts, window);
+        });
 
     // The sharing service's upload client over the logic manager's store. The
     // service's address is a setting; without one the log-in says that

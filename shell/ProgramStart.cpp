@@ -1,5 +1,7 @@
 #include "shell/ProgramStart.h"
 
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
 #include "drawing/DeferredIcon.h"
 #include "images/VelmoImages.h"
 #include "shell/MainWindow.h"
@@ -156,6 +158,9 @@ bool CProgramStart::Start()
     if (m_Instance == Instance::Unchecked)
         qWarning("Velmo: the single-instance check could not be made (lock file \"%s\"); starting anyway",
             qPrintable(m_Options.instanceLock));
+    // What writes of the settings files killed midway left beside them.
+    SettingsFile::RemoveLeftovers(CSettings::DefaultFilePath());
+    SettingsFile::RemoveLeftovers(m_pLanguage->LanguageFilePath());
 
     // Before any window: setting it later tells every widget made so far.
     m_App.setWindowIcon(ApplicationIcon());

@@ -6,6 +6,7 @@
 #include "PrivateConfig.h"
 #include "QmFile.h"
 #include "ScriptedPrompts.h"
+#include "StaleLock.h"
 #include "loggers/LogicManager.h"
 #include "loggers/QuickTimings.h"
 #include "shell/CustomRunButton.h"
@@ -16,11 +17,13 @@
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -87,6 +90,12 @@ QStringList g_printed;
 void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 {
     g_printed << text;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The language choice as the language menu stores it.
@@ -378,6 +387,42 @@ private slots:
         QVERIFY(start.Start());
         QCOMPARE(start.InstanceState(), CProgramStart::Instance::Unchecked);
         QVERIFY(start.Window()->isVisible());
+    }
+
+    // Writes of the settings files killed midway left their locks and new
+    // files beside them: the next start clears them, and the files stay whole.
+    void theStartClearsWhatKilledWritesOfTheSettingsLeft()
+    {
+        ChooseLanguage(3);
+        const QString language = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/PradovalLangSettings.ini");
+        const QString settings = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
+            + QStringLiteral("/PV4Settings.ini");
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nLastPort=/dev/ttyACM2\n");
+        }
+        const QByteArray languageText = Read(language);
+        QVERIFY(languageText.contains("Selected=3"));
+        for (const QString& file : {language, settings}) {
+            QVERIFY(WriteStaleLock(file + QStringLiteral(".lock")));
+            QFile half(file + QStringLiteral(".Qw12Er"));
+            QVERIFY(half.open(QIODevice::WriteOnly));
+            half.write("[Gen");
+        }
+
+        CScriptedPrompts prompts;
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("leftovers"), {}, {"velmo"}, QuickLoggers()});
+        QVERIFY(start.Start());
+        for (const QString& file : {language, settings}) {
+            const QFileInfo info(file);
+            QCOMPARE(info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+                QStringList());
+        }
+        QCOMPARE(Read(language), languageText);
+        QCOMPARE(start.Window()->Loggers().Logic()->Settings().LastPort(), QStringLiteral("/dev/ttyACM2"));
     }
 
     void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()
