@@ -28,6 +28,10 @@ public:
 
     QQueue<QMessageBox::StandardButton> buttons; // answers of message boxes, in order
     QQueue<QString> fileNames; // answers of open and save dialogs ("" cancels)
+    // Runs as a save or print dialog is answered, before the program goes on
+    // with the answer: a test changes the disk there, as the user's world may
+    // while a dialog is open.
+    std::function<void()> whileAnswering;
     QQueue<QColor> colours;
     QQueue<QFont> fonts;
     QQueue<bool> prints;
@@ -87,7 +91,9 @@ protected:
         fileCaptions << caption;
         fileStarts << start;
         fileFilters << filter;
-        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+        const QString answer = fileNames.isEmpty() ? QString() : fileNames.dequeue();
+        Answering();
+        return answer;
     }
     QColor ShowColourDialog(QWidget*, const QColor&, const QString&) override
     {
@@ -104,7 +110,9 @@ protected:
     {
         NoteProgress(title);
         ++printDialogs;
-        return !prints.isEmpty() && prints.dequeue();
+        const bool answer = !prints.isEmpty() && prints.dequeue();
+        Answering();
+        return answer;
     }
     bool LaunchWithDesktop(QWidget*, const QUrl& url) override
     {
@@ -119,6 +127,12 @@ protected:
         if (dialogHandler)
             return dialogHandler(dialog);
         return dialogResults.isEmpty() ? int(QDialog::Rejected) : dialogResults.dequeue();
+    }
+
+    void Answering()
+    {
+        if (whileAnswering)
+            whileAnswering();
     }
 
 private:
