@@ -407,18 +407,24 @@ private slots:
     }
 
     // The exit waits a while for a stalled write, never for good: the program
-    // ends while the folder still holds the write.
+    // ends, within a few seconds, while the folder still holds the write.
     void theExitDoesNotWaitForAStalledFolder()
     {
         QDir().mkpath(m_ConfigDir.path());
         StallingSettingsFile stalling(settingsPath(), 60 * 60 * 1000);
         QVERIFY(stalling.IsReady());
+        QElapsedTimer exit;
         {
             CSettings settings;
             settings.SetLastPort(QStringLiteral("ttyACM4"));
             settings.SaveSettings();
             QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, SavedMs);
+            exit.start();
         }
+        // What a user waiting for the window to go would bear; the write
+        // itself is held for an hour.
+        const qint64 exitMs = exit.elapsed();
+        QVERIFY2(exitMs < 8000, qPrintable(QStringLiteral("the exit took %1 ms").arg(exitMs)));
         QCOMPARE(stalling.Stalls(), 1);
         // Let go, the write that outlived its settings object still lands.
         stalling.Stop();
