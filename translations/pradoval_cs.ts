@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 se nepodařilo zapsat: %2. Původní soubor zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 se nepodařilo zapsat: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Složka neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nastavení se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo je uchová, dokud běží, a zkusí to znovu při další změně.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Přesto Velmo zavřít?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Složka %1 neexistuje.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 se nepodařilo zapsat: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Část pracovního prostoru se nepodařilo uložit.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 se nepodařilo zapsat celý: disk je možná plný nebo vadný. Původní soubor zůstal beze změny.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Aby bylo možné kalibrovat jinou veličinu, kalibrace senzoru bude odstraněna. Pokračovat?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Tisk se nezdařil.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Nechte záznamník připojený, dokud aktualizace neskončí.</translation>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Změny se projeví po restartu Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Jazyk se nepodařilo uložit.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo behält sie, solange es läuft, und versucht es bei der nächsten Änderung erneut.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Velmo trotzdem schließen?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Der Ordner %1 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Ein Teil des Arbeitsbereichs konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 konnte nicht vollständig geschrieben werden: Der Datenträger ist vielleicht voll oder defekt. Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Um eine andere Messgröße zu kalibrieren, wird die Kalibrierung des Sensors entfernt. Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drucken fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Die Änderung wird nach einem Neustart von Velmo wirksam.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 could not be written: %2. The file that was there is as it was.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>The folder does not exist</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo keeps them while it runs and tries again with the next change.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Close Velmo anyway?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>The folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 could not be written: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Part of the workspace could not be stored.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Printing failed.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Changes will take effect after restarting Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>The language could not be saved.</translation>
     </message>
 </context>
 <context>

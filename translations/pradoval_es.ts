@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>No se pudo escribir %1: %2. El archivo que había sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se pudo guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo la conserva mientras funciona y lo intentará de nuevo con el próximo cambio.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>¿Cerrar Velmo de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>La carpeta %1 no existe.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>No se pudo escribir %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>No se pudo guardar una parte del espacio de trabajo.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>No se pudo escribir %1 completo: puede que el disco esté lleno o dañado. El archivo que había sigue como estaba.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Para calibrar otra magnitud se eliminará la calibración del sensor. ¿Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Error al imprimir.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>El cambio se aplicará al reiniciar Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>No se pudo guardar el idioma.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2. Le fichier existant est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo les garde tant qu&apos;il fonctionne et réessaiera à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Fermer Velmo quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Le dossier %1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Une partie de l&apos;espace de travail n&apos;a pas pu être enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 n&apos;a pas pu être écrit entièrement : le disque est peut-être plein ou défectueux. Le fichier existant est resté inchangé.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Pour étalonner une autre grandeur, l&apos;étalonnage du capteur sera supprimé. Continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>L&apos;impression a échoué.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>La modification prendra effet au prochain démarrage de Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>La langue n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>

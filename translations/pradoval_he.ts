@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>לא ניתן היה לכתוב את %1: %2. הקובץ שהיה שם נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>לא ניתן היה לכתוב את %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>התיקייה אינה קיימת</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>לא ניתן היה לשמור את ההגדרות.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>ההגדרות נשמרות בזיכרון כל עוד Velmo פועלת, וייעשה ניסיון נוסף בשינוי הבא.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>לסגור את Velmo בכל זאת?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>התיקייה %1 אינה קיימת.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>לא ניתן היה לכתוב את %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>לא ניתן היה לשמור חלק מסביבת העבודה.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>לא ניתן היה לכתוב את %1 במלואו: ייתכן שהדיסק מלא או תקול. הקובץ שהיה שם נשאר כפי שהיה.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>כדי לכייל מדידה אחרת, הכיול של החיישן יוסר. להמשיך?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>ההדפסה נכשלה.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>השינויים ייכנסו לתוקף לאחר הפעלה מחדש של Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>לא ניתן היה לשמור את השפה.</translation>
     </message>
 </context>
 <context>

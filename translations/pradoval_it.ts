@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>Impossibile scrivere %1: %2. Il file che c&apos;era è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La cartella non esiste</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2523,6 +2538,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo le conserva finché è in funzione e riproverà alla prossima modifica.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Chiudere comunque Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3081,20 +3115,8 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>La cartella %1 non esiste.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Non è stato possibile salvare una parte dell&apos;area di lavoro.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>Impossibile scrivere completamente %1: il disco potrebbe essere pieno o guasto. Il file che c&apos;era è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3206,6 +3228,17 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Per calibrare un&apos;altra grandezza verrà eliminata la calibrazione del sensore. Continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Stampa non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -4265,6 +4298,10 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Le modifiche avranno effetto al riavvio di Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Impossibile salvare la lingua.</translation>
     </message>
 </context>
 <context>

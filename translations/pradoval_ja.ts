@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 に書き込めませんでした: %2。元のファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 に書き込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2514,6 +2529,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo は動作中は設定を保持し、次に変更したときにもう一度保存を試みます。</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>それでも Velmo を閉じますか?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3071,20 +3105,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>フォルダー %1 がありません。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 に書き込めませんでした: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>ワークスペースの一部を保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 を最後まで書き込めませんでした。ディスクがいっぱいか故障している可能性があります。元のファイルはそのままです。</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3196,6 +3218,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>別の測定量を校正するため、センサーの校正を解除します。続けますか?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>印刷に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -4255,6 +4288,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>変更は Velmo の再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>言語の選択を保存できませんでした。</translation>
     </message>
 </context>
 <context>

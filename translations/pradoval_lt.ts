@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 įrašyti nepavyko: %2. Ankstesnis failas liko nepakeistas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 įrašyti nepavyko: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Aplanko nėra</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nustatymų įrašyti nepavyko.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo juos saugo, kol veikia, ir bandys dar kartą kito pakeitimo metu.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Vis tiek uždaryti Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Aplanko %1 nėra.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 įrašyti nepavyko: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Dalies darbo srities įrašyti nepavyko.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 nepavyko įrašyti iki galo: galbūt diskas pilnas arba sugedęs. Ankstesnis failas liko nepakeistas.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Norint kalibruoti kitą dydį, jutiklio kalibravimas bus pašalintas. Tęsti?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Spausdinti</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Spausdinti nepavyko.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Pakeitimas įsigalios iš naujo paleidus Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Kalbos pasirinkimo įrašyti nepavyko.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>Nie udało się zapisać %1: %2. Dotychczasowy plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Folder nie istnieje</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nie udało się zapisać ustawień.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo przechowuje je, dopóki działa, i spróbuje ponownie przy następnej zmianie.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Mimo to zamknąć Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Folder %1 nie istnieje.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>Nie udało się zapisać %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Nie udało się zapisać części obszaru roboczego.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>Nie udało się w całości zapisać %1: dysk może być pełny lub uszkodzony. Dotychczasowy plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Aby skalibrować inną wielkość, kalibracja czujnika zostanie usunięta. Kontynuować?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drukowanie nie powiodło się.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Zmiany zaczną działać po ponownym uruchomieniu Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Nie udało się zapisać wyboru języka.</translation>
     </message>
 </context>
 <context>

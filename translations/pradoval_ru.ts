@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>Не удалось записать %1: %2. Прежний файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Папка не существует</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo хранит их, пока работает, и попробует снова при следующем изменении.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Всё равно закрыть Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Папка %1 не существует.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>Не удалось записать %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Часть рабочей области не удалось сохранить.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 не удалось записать полностью: возможно, диск заполнен или неисправен. Прежний файл остался без изменений.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Чтобы откалибровать другую величину, калибровка датчика будет удалена. Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не удалось напечатать.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Изменения вступят в силу после перезапуска Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Не удалось сохранить выбор языка.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>%1 sa nepodarilo zapísať: %2. Pôvodný súbor zostal nezmenený.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 sa nepodarilo zapísať: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Priečinok neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nastavenie sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo ho uchová, kým beží, a skúsi to znova pri ďalšej zmene.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Napriek tomu zavrieť Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Priečinok %1 neexistuje.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 sa nepodarilo zapísať: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Časť pracovného priestoru sa nepodarilo uložiť.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 sa nepodarilo zapísať celý: disk je možno plný alebo chybný. Pôvodný súbor zostal nezmenený.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Aby sa dala kalibrovať iná veličina, kalibrácia senzora sa odstráni. Pokračovať?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Tlač zlyhala.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Zmena sa prejaví po reštartovaní Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Jazyk sa nepodarilo uložiť.</translation>
     </message>
 </context>
 <context>

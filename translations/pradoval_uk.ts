@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>Не вдалося записати %1: %2. Попередній файл залишився без змін.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Не вдалося записати %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Теки не існує</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2532,6 +2547,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Не вдалося зберегти налаштування.</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo зберігає їх, поки працює, і спробує знову під час наступної зміни.</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>Усе одно закрити Velmo?</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3091,20 +3125,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Теки %1 не існує.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>Не вдалося записати %1: %2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>Частину робочої області не вдалося зберегти.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>%1 не вдалося записати повністю: можливо, диск заповнений або несправний. Попередній файл залишився без змін.</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3216,6 +3238,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Щоб відкалібрувати іншу величину, калібрування датчика буде видалено. Продовжити?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не вдалося надрукувати.</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4308,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Зміни наберуть чинності після перезапуску Velmo.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>Не вдалося зберегти вибір мови.</translation>
     </message>
 </context>
 <context>

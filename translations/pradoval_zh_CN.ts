@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>无法写入 %1：%2。原有的文件保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>文件夹不存在</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2514,6 +2529,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo 在运行期间会保留这些设置，并在下次更改时再次尝试保存。</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>仍要关闭 Velmo 吗？</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3071,20 +3105,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>文件夹 %1 不存在。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>工作区的一部分未能保存。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>无法完整写入 %1：磁盘可能已满或出现故障。原有的文件保持不变。</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3196,6 +3218,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>要校准另一个测量量，将清除该传感器的校准。是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>打印失败。</translation>
     </message>
 </context>
 <context>
@@ -4255,6 +4288,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>更改将在重新启动 Velmo 后生效。</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>无法保存语言选择。</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,21 @@
     </message>
 </context>
 <context>
+    <name>CCheckedSave</name>
+    <message>
+        <source>%1 could not be written: %2. The file that was there is as it was.</source>
+        <translation>無法寫入 %1：%2。原有的檔案保持不變。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>無法寫入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>資料夾不存在</translation>
+    </message>
+</context>
+<context>
     <name>CConnectionButton</name>
     <message>
         <source>Connection Center</source>
@@ -2514,6 +2529,25 @@
     </message>
 </context>
 <context>
+    <name>CSettingsSaves</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>無法儲存設定。</translation>
+    </message>
+    <message>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <source>Velmo keeps them while it runs and tries again with the next change.</source>
+        <translation>Velmo 在執行期間會保留這些設定，並在下次變更時再次嘗試儲存。</translation>
+    </message>
+    <message>
+        <source>Close Velmo anyway?</source>
+        <translation>仍要關閉 Velmo 嗎？</translation>
+    </message>
+</context>
+<context>
     <name>CSetupSummaryMeasurement</name>
     <message>
         <source>Form</source>
@@ -3071,20 +3105,8 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>CWorkspaceSaver</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>資料夾 %1 不存在。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>無法寫入 %1：%2</translation>
-    </message>
-    <message>
         <source>Part of the workspace could not be stored.</source>
         <translation>工作區的一部分未能儲存。</translation>
-    </message>
-    <message>
-        <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation>無法完整寫入 %1：磁碟可能已滿或發生故障。原有的檔案保持不變。</translation>
     </message>
     <message>
         <source>Saving %1 ...</source>
@@ -3196,6 +3218,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>要校正另一個測量量，將清除此感測器的校正。是否繼續？</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>列印失敗。</translation>
     </message>
 </context>
 <context>
@@ -4255,6 +4288,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>變更將在重新啟動 Velmo 後生效。</translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation>無法儲存語言選擇。</translation>
     </message>
 </context>
 <context>
