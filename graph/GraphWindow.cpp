@@ -474,11 +474,15 @@ void CGraphWindow::StartRunning()
 {
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
+    const CGraphFilling::RunPlots run = m_filling.PlotsOfRun();
+    // A run opened with no series has nothing to show: the graph stays on
+    // the run it shows rather than go blank.
+    if (run.plots.isEmpty() && m_series.Store().GetLastDataFolder())
+        return;
     m_following.SetRunning(true);
     StartAfresh();
     m_following.SetTimerGraph(false);
 
-    const CGraphFilling::RunPlots run = m_filling.PlotsOfRun();
     for (const CGraphPlot& plot : run.plots)
         AddPlot(plot);
     // Their summaries' first memory is made before the first samples come.

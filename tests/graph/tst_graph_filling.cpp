@@ -161,6 +161,34 @@ private slots:
         other->EndRunning();
     }
 
+    // A run opened with no series (a logger found again while it still sent
+    // its lost run, say) has nothing to show: the graph goes on showing the
+    // run it showed, and takes the next run that has series.
+    void aRunWithNoSeriesLeavesTheGraphOnTheRunItShows()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const QList<RunSeries> list {{VoltageSlot, 0}};
+        SetUpSensors(f, list);
+        const QList<int> keys = MakeRun(f, list);
+        graph->StartRunning();
+        graph->EndRunning();
+        QCOMPARE(graph->GetPlotKeys(), keys);
+
+        MakeRun(f, {});
+        graph->StartRunning();
+        QVERIFY(!graph->LoggerIsRunning());
+        QCOMPARE(graph->GetPlotKeys(), keys);
+        graph->EndRunning();
+        QCOMPARE(graph->GetPlotKeys(), keys);
+
+        const QList<int> next = MakeRun(f, list);
+        graph->StartRunning();
+        QVERIFY(graph->LoggerIsRunning());
+        QCOMPARE(graph->GetPlotKeys(), next);
+        graph->EndRunning();
+    }
+
     void aTimerSeriesMakesABarGraph()
     {
         GraphFixture f;
