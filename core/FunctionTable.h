@@ -155,9 +155,15 @@ constexpr FunctionTraits TwoSeries(FunctionId id, CombinedKernel kernel, Functio
     return {id, FunctionForm::TwoSeries, nullptr, kernel, FunctionDomain::Everywhere, FitFamily::Linear, 0,
         (unsigned char)(UsesA | UsesB | UsesG2 | TakesTime), texts};
 }
-// A function of a form that takes no kernel.
+// A row of those forms always has its kernel: no row names none.
+FunctionTraits Elementwise(FunctionId, std::nullptr_t, FunctionDomain, unsigned, FunctionTexts) = delete;
+FunctionTraits TwoSeries(FunctionId, std::nullptr_t, FunctionTexts) = delete;
+// A function of a form that takes no kernel; a kernel's form here stops the
+// table's compilation.
 constexpr FunctionTraits Of(FunctionId id, FunctionForm form, unsigned uses, FunctionTexts texts)
 {
+    if (form == FunctionForm::Elementwise || form == FunctionForm::TwoSeries)
+        throw "a row of this form is made with its kernel";
     return {id, form, nullptr, nullptr, FunctionDomain::Everywhere, FitFamily::Linear, 0, (unsigned char)(uses), texts};
 }
 // A curve fit: not in the functions dialog's list; its own dialog names its curve.
@@ -312,17 +318,17 @@ constexpr bool WholeProposal(const char* proposal, bool hasWord)
     }
 }
 
-// A row whose form has what it needs, and no more: the kernel of its form,
-// a domain only for a kernel of one source, the second source only for two,
-// and in the dialog's list (all but the fits) its texts and whole proposals.
+// A row whose form has what it needs, and no more (its kernel its builder
+// sees to: a function's address compared with null is no constant where the
+// compiler may not assume it non-null, as under the sanitizers): a domain only
+// for a kernel of one source, the second source only for two, and in the
+// dialog's list (all but the fits) its texts and whole proposals.
 constexpr bool WholeRow(const FunctionTraits& row)
 {
     const bool elementwise = row.form == FunctionForm::Elementwise;
     const bool twoSeries = row.form == FunctionForm::TwoSeries;
     const bool fit = row.form == FunctionForm::Fit;
     const FunctionTexts& t = row.texts;
-    if ((row.elementwise != nullptr) != elementwise || (row.combined != nullptr) != twoSeries)
-        return false;
     if ((row.domain != FunctionDomain::Everywhere && !elementwise) || row.Uses(UsesG2) != twoSeries)
         return false;
     if (fit)
@@ -355,7 +361,7 @@ template <CombinedKernel Kernel> struct CombinedKernelType {
 
 template <std::size_t Id, typename Visit> bool VisitElementwiseRow(const Visit& visit)
 {
-    if constexpr (FunctionTable[Id].elementwise != nullptr) {
+    if constexpr (FunctionTable[Id].form == FunctionForm::Elementwise) {
         visit(ElementwiseKernelType<FunctionTable[Id].elementwise>());
         return true;
     } else {
@@ -364,7 +370,7 @@ template <std::size_t Id, typename Visit> bool VisitElementwiseRow(const Visit& 
 }
 template <std::size_t Id, typename Visit> bool VisitCombinedRow(const Visit& visit)
 {
-    if constexpr (FunctionTable[Id].combined != nullptr) {
+    if constexpr (FunctionTable[Id].form == FunctionForm::TwoSeries) {
         visit(CombinedKernelType<FunctionTable[Id].combined>());
         return true;
     } else {
