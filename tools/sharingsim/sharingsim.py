@@ -33,7 +33,8 @@ each with "ok" and the command, or "error" and a reason:
 
   mode normal               answer as the service does
   mode delay SECONDS [METHOD]   answer after SECONDS (the call is logged at once)
-  release                   answer at once every call a delay holds back now
+  release                   answer at once every call a delay holds back that
+                            is in the log by now
   mode noanswer [METHOD]    read the call, never answer, keep the connection
   mode http500 [METHOD]     answer HTTP 500 with a fault document (code 8)
   mode emptybody [METHOD]   answer HTTP 200 with an empty body
@@ -215,12 +216,18 @@ class Switches:
             self.releases += 1
             self.held.notify_all()
 
-    def hold(self, seconds):
-        """Holds an answer back for seconds, or until a release; False when
-        the stand-in stops meanwhile."""
+    def ticket(self):
+        """The releases so far: a call to be held takes its ticket before it
+        is logged, so a release sent once the call is seen lets it go, even
+        when it comes before the hold begins."""
         with self.held:
-            seen = self.releases
-            self.held.wait_for(lambda: self.stopping.is_set() or self.releases != seen, seconds)
+            return self.releases
+
+    def hold(self, seconds, ticket):
+        """Holds an answer back for seconds, or until a release after the
+        ticket; False when the stand-in stops meanwhile."""
+        with self.held:
+            self.held.wait_for(lambda: self.stopping.is_set() or self.releases != ticket, seconds)
         return not self.stopping.is_set()
 
     def set(self, words):
@@ -466,10 +473,11 @@ class Handler(SimpleXMLRPCRequestHandler):
                 entry["answer"] = {"fault": result.faultCode, "text": result.faultString}
             else:
                 entry["answer"] = plain(result[0])
+            ticket = self.server.switches.ticket()
             self.server.log.write(entry)
             if mode[0] == "delay":
                 # Logged first: a test sees the call while its answer is held back.
-                if not self.server.switches.hold(mode[1]):
+                if not self.server.switches.hold(mode[1], ticket):
                     self.close_connection = True
                     return  # stopped meanwhile: no answer
             self._send(200, xmlrpc.client.dumps(result, methodresponse=True, allow_none=False).encode("utf-8"))
