@@ -30,6 +30,11 @@ public:
     // packages at every start (a tenth of a second here), and stay out.
     static QStringList PythonArguments(const QString& script) { return {QStringLiteral("-S"), script}; }
 
+    // The longest the stand-in may take to start, or to answer a command,
+    // before it is taken for stuck, in ms. Starting takes half a second of
+    // the interpreter's own work, which a loaded machine stretches many times.
+    static constexpr int StuckMs = 60000;
+
     SharingSim() = default;
     ~SharingSim() { Stop(); }
     SharingSim(const SharingSim&) = delete;
@@ -46,7 +51,7 @@ public:
         args << options;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(Python(), args);
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(StuckMs))
             return false;
         const QByteArray line = ReadLine();
         if (!line.startsWith("port "))
@@ -122,7 +127,7 @@ private:
     QByteArray ReadLine()
     {
         while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
+            if (!m_process.waitForReadyRead(StuckMs))
                 return QByteArray();
         }
         return m_process.readLine().trimmed();
