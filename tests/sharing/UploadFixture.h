@@ -5,6 +5,7 @@
 // user collected, and readers of the stand-in's request log.
 
 #include "SharingSim.h"
+#include "UntilPosted.h"
 #include "core/TestStore.h"
 #include "sharing/XMLRPC.h"
 
@@ -132,12 +133,13 @@ inline QStringList Expected(const CDataManager& store, int key)
 }
 
 // The engine's waits shortened for tests: a live chunk waits a tenth of the
-// usual second for samples.
+// usual second for samples. The time-outs of calls and of the picture stay
+// as long as the program's: they end only what never comes, and a loaded
+// machine must not reach them with what comes.
 inline CUploadTimings QuickUploadTimings()
 {
     CUploadTimings t;
     t.chunkWaitMs = 100;
-    t.avatarTimeoutMs = 3000;
     return t;
 }
 
@@ -151,6 +153,12 @@ public:
         , errors(&engine, &XMLRPC::ValidationError)
     { }
 
+    // The fixture's waits, holding this thread's timers back when asked.
+    bool Wait(const std::function<bool()>& condition, int timeoutMs = 15000)
+    {
+        return holdTimers ? UntilPosted(condition, timeoutMs) : Until(condition, timeoutMs);
+    }
+
     // A log-in, waited for; true when accepted.
     bool LogIn(const QString& login = Login, const QString& password = Password)
     {
@@ -158,7 +166,7 @@ public:
         engine.SetLoginName(login);
         engine.SetPassword(password);
         engine.Process(new XMLPacket(XMLPacketLogin));
-        if (!Until([&] { return replies.count() + errors.count() > before; }))
+        if (!Wait([&] { return replies.count() + errors.count() > before; }))
             return false;
         return replies.count() > 0 && replies.last().at(0).toBool() && engine.IsLoggedIn();
     }
@@ -204,13 +212,16 @@ public:
     // thread, so it is read, not spied).
     bool WaitStatus(const QString& text, int timeoutMs = 30000)
     {
-        return Until([&] { return engine.Status() == text; }, timeoutMs);
+        return Wait([&] { return engine.Status() == text; }, timeoutMs);
     }
     bool WaitCompleted(int timeoutMs = 30000)
     {
         return WaitStatus(XMLRPC::StatusText(XMLRPC::StatusCompleted, 101), timeoutMs);
     }
 
+    // Whether the fixture's waits hold this thread's timers back
+    // (UntilPosted), so that no call's time-out goes off while they wait.
+    bool holdTimers = false;
     TestStore data;
     XMLRPC engine;
     QSignalSpy messages;

@@ -19,11 +19,11 @@
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "UploadFixture.h"
+#include "UntilPosted.h"
 #include "sharing/KelvoraDialog.h"
 #include "sharing/SecretMemory.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -36,7 +36,6 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -185,22 +184,6 @@ int Dumpable()
 
 const QByteArray Accepted = Masked("Kv-acc3pted-9Qz");
 const QByteArray Refused = Masked("Kv-r3fused-4Wm");
-
-// Waits for a condition delivering only the events posted between threads
-// (the network layer's answers, calls queued), no timer's: as on a loaded
-// machine, where whole calls may come and go before a timer has its turn.
-bool UntilPosted(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::sendPostedEvents();
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
 
 template <typename T> T* Child(QDialog& dialog, const char* name)
 {

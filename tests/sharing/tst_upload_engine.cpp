@@ -721,11 +721,17 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
 {
     QFETCH(QString, mode);
     QFETCH(bool, atStart);
-    // A service that never answers is waited out; every other failure comes
-    // at once and keeps a limit that a loaded machine does not reach.
+    // Every failure but a service that never answers comes at once, within
+    // the usual time-out. One that never answers is waited out, a short
+    // time-out that only the failing call may reach: every other wait of the
+    // test holds the timers back (which end a call), and they have their turn
+    // only once the service has read the failing call, however slowly.
+    const bool noAnswer = mode == QLatin1String("noanswer");
     CUploadTimings timings = QuickUploadTimings();
-    timings.callTimeoutMs = mode == QLatin1String("noanswer") ? 250 : 1000;
+    if (noAnswer)
+        timings.callTimeoutMs = 250;
     Fixture f(m_sim.Url(), timings);
+    f.holdTimers = noAnswer;
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(12000, 0, 1))};
     const int mark = m_sim.Log().size();
@@ -734,8 +740,14 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
     const QString failing = atStart ? QStringLiteral("StartExperiment") : QStringLiteral("SendReading");
     QVERIFY(m_sim.SetMode(mode + QLatin1Char(' ') + failing));
     f.engine.StartUploadOffLineExp(&keys);
-    QVERIFY(Until([&] { return !f.Messages().isEmpty(); }, 15000));
-    QVERIFY(Until([&] { return !f.engine.IsUploading(); }, 15000));
+    if (noAnswer) {
+        QVERIFY(UntilPosted([&] { return !Calls(LogSince(mark), failing).isEmpty(); }));
+        // Until the failure's message, and no longer: the calls after it
+        // are answered with the timers held again.
+        QVERIFY(!f.messages.isEmpty() || f.messages.wait(15000));
+    }
+    QVERIFY(f.Wait([&] { return !f.Messages().isEmpty(); }, 15000));
+    QVERIFY(f.Wait([&] { return !f.engine.IsUploading(); }, 15000));
     QCOMPARE(f.Messages().size(), 1);
     QVERIFY2(f.Messages().first().startsWith("The upload was stopped: "), qPrintable(f.Messages().first()));
     QCOMPARE(f.engine.Status(), f.Messages().first());
