@@ -649,14 +649,23 @@ void TestUploadEngine::stopInTheMiddleEndsTheExperiment()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1)), f.AddSeries(89, Ramp(60000, 0, 2))};
-    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
+    // Each chunk's answer is held back until it is let go, however late
+    // this test looks.
+    QVERIFY(m_sim.SetMode("delay 60 SendReading"));
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(Until([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+    for (int answered = 0; answered < readingsBeforeStop; ++answered) {
+        QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() > answered; }));
+        QVERIFY(m_sim.Release());
+    }
     if (readingsBeforeStop > 0)
-        QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= readingsBeforeStop; }));
+        QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() > readingsBeforeStop; }));
     f.engine.StopUploading();
+    // The chunk in flight, if any, is answered.
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.Release());
     QVERIFY(f.WaitStatus(XMLRPC::StatusText(XMLRPC::StatusStopped, 101)));
     QVERIFY(Until([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
     QVERIFY(Until([&] { return !f.engine.IsUploading(); }));
@@ -664,7 +673,6 @@ void TestUploadEngine::stopInTheMiddleEndsTheExperiment()
 
     // Nothing of the stopped upload follows its end: the next upload's calls
     // come right after it.
-    QVERIFY(m_sim.SetMode("normal"));
     QList<int> next {f.AddSeries(90, Ramp(3, 0, 1))};
     f.engine.StartUploadOffLineExp(&next);
     QVERIFY(f.WaitCompleted());
@@ -889,12 +897,15 @@ void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
+    // The first chunk's answer is held back until the log-out is made.
+    QVERIFY(m_sim.SetMode("delay 60 SendReading"));
     const int mark = m_sim.Log().size();
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
 
     f.engine.DisableKelvora();
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.Release());
     QVERIFY(!f.engine.IsLoggedIn());
     QVERIFY(!f.engine.HoldsPassword());
     QVERIFY(f.engine.DisplayName().isEmpty());
@@ -907,7 +918,6 @@ void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()
     // upload's calls follow the log-in at once.
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(!f.engine.IsUploading());
-    QVERIFY(m_sim.SetMode("normal"));
     QVERIFY(f.LogIn());
     QList<int> small {f.AddSeries(89, Ramp(3, 0, 1))};
     f.engine.StartUploadOffLineExp(&small);
@@ -924,7 +934,8 @@ void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
+    // The first chunk's answer is held back until the exit is made.
+    QVERIFY(m_sim.SetMode("delay 60 SendReading"));
     const int mark = m_sim.Log().size();
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
@@ -935,6 +946,8 @@ void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
     // Joined at once, not after a time limit.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     f.engine.Exit(); // once is enough; again does nothing
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.Release());
 
     // Nothing more goes out, whatever is asked: no upload starts, and the
     // answer to the chunk in flight releases nothing.

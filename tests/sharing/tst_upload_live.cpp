@@ -318,7 +318,9 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
     QVERIFY(f.LogIn());
     f.engine.SetOnlineUpload(true);
     QList<int> stored {f.AddSeries(88, Values(60000, 0), 10)};
-    QVERIFY(m_sim.SetMode("delay 0.1 SendReading"));
+    // The stored upload's first chunk is answered only once the stop is
+    // made, however late this test looks.
+    QVERIFY(m_sim.SetMode("delay 60 SendReading"));
     f.engine.StartUploadOffLineExp(&stored);
     QVERIFY(Until([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
 
@@ -327,6 +329,8 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
     f.engine.StartUploadOnLineExp(live);
     Store(f, live, 40);
     f.engine.StopUploading();
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.Release());
     Store(f, live, 40); // after the stop
     f.engine.FinishUploadOnLineExp();
     QVERIFY(Until([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));

@@ -304,7 +304,9 @@ void TestXmlRpcClient::slowAnswerWithinTheTimeLimitArrives()
 
 void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
 {
-    QVERIFY(m_sim.SetMode("delay 0.6 ValidateUser"));
+    // The first call's answer is held back until the second's has come,
+    // however long that takes.
+    QVERIFY(m_sim.SetMode("delay 60 ValidateUser"));
     MaiaXmlRpcClient client(m_sim.Url());
     Receiver slow;
     Receiver fast;
@@ -312,7 +314,10 @@ void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
         SLOT(onResponse(QVariant&, QNetworkReply*)), &slow, SLOT(onFault(int, const QString&, QNetworkReply*)));
     QNetworkReply* fastReply = client.call("StopExperiment", {QStringLiteral("E1")}, &fast,
         SLOT(onResponse(QVariant&, QNetworkReply*)), &fast, SLOT(onFault(int, const QString&, QNetworkReply*)));
-    QVERIFY(WaitUntil([&] { return slow.answers() == 1 && fast.answers() == 1; }, 15000));
+    QVERIFY(WaitUntil([&] { return fast.answers() == 1; }, 15000));
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.Release());
+    QVERIFY(WaitUntil([&] { return slow.answers() == 1; }, 15000));
 
     QVERIFY(fast.order < slow.order);
     QCOMPARE(fast.reply, fastReply);
