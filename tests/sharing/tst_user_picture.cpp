@@ -104,8 +104,12 @@ void TestUserPicture::noPictureAndNoMessageWhenItCannotBeHad()
     QFETCH(QString, login);
     QFETCH(QString, answer);
     QVERIFY(m_sim.SetAvatar(answer));
+    // Only a picture that never comes waits out a time-out, a short one;
+    // every other fetch ends by itself, before the usual one.
+    const bool noAnswer = answer == QLatin1String("noanswer");
     CUploadTimings timings = QuickUploadTimings();
-    timings.avatarTimeoutMs = 300;
+    if (noAnswer)
+        timings.avatarTimeoutMs = 300;
     Fixture f(m_sim.Url(), timings);
     QSignalSpy changed(&f.engine, &XMLRPC::AvatarChanged);
 
@@ -114,7 +118,7 @@ void TestUserPicture::noPictureAndNoMessageWhenItCannotBeHad()
     QVERIFY(f.LogIn(login, login == Login ? Password : QStringLiteral("pw")));
     QVERIFY(Until([&] { return !f.engine.AvatarPending(); }));
     // Ended by the time-out (a coarse timer may fire up to 5 % early).
-    if (answer == QLatin1String("noanswer"))
+    if (noAnswer)
         QVERIFY2(fetch.elapsed() >= 285, qPrintable(QString::number(fetch.elapsed())));
 
     QVERIFY(f.engine.AvatarPicture().isNull());

@@ -3,6 +3,7 @@
 // size limit, refused calls, and TLS.
 
 #include "SharingSim.h"
+#include "UntilPosted.h"
 #include "bench/EventLoopWait.h"
 #include "sharing/MaiaXmlRpcClient.h"
 
@@ -376,7 +377,9 @@ void TestXmlRpcClient::anAbortedCallAnswersNobody()
     Receiver aborted;
     QNetworkReply* reply = client.call("ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, &aborted,
         SLOT(onResponse(QVariant&, QNetworkReply*)), &aborted, SLOT(onFault(int, const QString&, QNetworkReply*)));
-    QVERIFY(WaitUntil([&] { return m_sim.Log().size() > calls; }, 10000));
+    // Its time-out cannot go off before it is aborted, however long the
+    // stand-in takes to read it.
+    QVERIFY(UntilPosted([&] { return m_sim.Log().size() > calls; }, 10000));
     client.abort(reply);
     QCOMPARE(client.pendingCalls(), 0);
     client.abort(reply); // once is enough
