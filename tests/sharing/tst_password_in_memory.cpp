@@ -24,6 +24,8 @@
 #include "sharing/SecretMemory.h"
 
 #include <QCoreApplication>
+#include <QPair>
+#include <QVector>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -39,6 +41,17 @@
 
 #include <functional>
 #include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VELMO_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -94,46 +107,100 @@ bool StartsWith(const QByteArray& bytes, const QByteArray& masked)
     return utf8 || utf16;
 }
 
+// The addresses the address sanitizer keeps its shadow at: its record of
+// every byte of the program's memory, a few terabytes of address space that
+// is mostly never written and holds no byte of the program's own. Empty
+// without the sanitizer. top is the end of the program's address space.
+QPair<quintptr, quintptr> SanitizerShadow(quintptr top)
+{
+#ifdef VELMO_ADDRESS_SANITIZER
+    size_t scale = 0;
+    size_t offset = 0;
+    __asan_get_shadow_mapping(&scale, &offset);
+    return {quintptr(offset), quintptr(offset) + (top >> scale)};
+#else
+    Q_UNUSED(top)
+    return {0, 0};
+#endif
+}
+
 // Where the process's memory holds a masked password, in UTF-8 or UTF-16:
 // every readable mapping that is no file's (the heap, the threads' stacks,
-// anonymous memory). A sanitizer's shadow, terabytes of mostly unused
-// address space, is left out. With addresses, the addresses too.
+// anonymous memory), and in it every page the process has, in memory or
+// swapped out. A page never written holds nothing, and reading it would have
+// the kernel make it, so the search takes as long as the memory the program
+// uses, however much address space it holds (a sanitizer's shadow, which is
+// left out, and its threads' spare stacks). With addresses, the addresses
+// too.
 QStringList Sightings(const QByteArray& masked, QList<quintptr>* addresses = nullptr)
 {
-    QStringList found;
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {QStringLiteral("/proc/self/maps cannot be read")};
-    const QList<QByteArray> lines = maps.readAll().split('\n');
+    struct Mapping {
+        quintptr start;
+        quintptr end;
+        QByteArray name;
+    };
+    QVector<Mapping> mappings;
+    quintptr top = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QList<QByteArray> range = fields.at(0).split('-');
+        const Mapping mapping {quintptr(range.value(0).toULongLong(nullptr, 16)),
+            quintptr(range.value(1).toULongLong(nullptr, 16)), fields.value(5)};
+        if (mapping.name == "[vsyscall]")
+            continue; // the kernel's, above the program's address space
+        top = qMax(top, mapping.end);
+        if (!fields.at(1).startsWith('r') || fields.at(4) != "0" || mapping.name == "[vvar]" || mapping.name == "[vdso]")
+            continue;
+        mappings << mapping;
+    }
+    // The program's address space ends at a power of two.
+    quintptr end = 1;
+    while (end != 0 && end < top)
+        end <<= 1;
+    const QPair<quintptr, quintptr> shadow = SanitizerShadow(end);
+
     const int mem = ::open("/proc/self/mem", O_RDONLY);
-    if (mem < 0)
-        return {QStringLiteral("/proc/self/mem cannot be read")};
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY);
+    if (mem < 0 || pagemap < 0) {
+        if (mem >= 0)
+            ::close(mem);
+        if (pagemap >= 0)
+            ::close(pagemap);
+        return {QStringLiteral("/proc/self/mem or /proc/self/pagemap cannot be read")};
+    }
+    const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
     constexpr qint64 Piece = 1 << 20;
     static QByteArray buffer(Piece + 64, '\0');
     const quintptr own = quintptr(buffer.constData());
     const int length = masked.size();
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 5 || !fields.at(1).startsWith('r') || fields.at(4) != "0")
-            continue;
-        const QByteArray name = fields.value(5);
-        if (name == "[vvar]" || name == "[vsyscall]" || name == "[vdso]")
-            continue;
-        const QList<QByteArray> range = fields.at(0).split('-');
-        const quintptr start = range.value(0).toULongLong(nullptr, 16);
-        const quintptr end = range.value(1).toULongLong(nullptr, 16);
-        if (end - start > (quintptr(1) << 30))
-            continue;
-        for (quintptr at = start; at < end; at += Piece) {
-            const qint64 want = qMin<qint64>(Piece + 2 * length, qint64(end - at));
+    Q_ASSERT(2 * length <= 64);
+    const char first = char(masked.at(0) ^ Mask);
+    QStringList found;
+
+    // Reads from..to a piece at a time, each with what a sighting that
+    // starts in it may take of the bytes after it, up to the mapping's end.
+    const auto search = [&](quintptr from, quintptr to, const Mapping& mapping) {
+        for (quintptr at = from; at < to; at += Piece) {
+            const qint64 want = qMin<qint64>(Piece + 2 * length, qint64(mapping.end - at));
             const ssize_t got = ::pread(mem, buffer.data(), size_t(want), off_t(at));
-            for (ssize_t i = 0; i + length <= got && i < Piece; ++i) {
+            const char* bytes = buffer.constData();
+            const ssize_t starts = qMin<ssize_t>(got - length + 1, qMin<qint64>(Piece, qint64(to - at)));
+            for (ssize_t i = 0; i < starts; ++i) {
+                const void* next = memchr(bytes + i, first, size_t(starts - i));
+                if (!next)
+                    break;
+                i = static_cast<const char*>(next) - bytes;
                 bool utf8 = true;
                 bool utf16 = i + 2 * length <= got;
                 for (int j = 0; j < length && (utf8 || utf16); ++j) {
                     const char c = char(masked.at(j) ^ Mask);
-                    utf8 = utf8 && buffer.at(i + j) == c;
-                    utf16 = utf16 && buffer.at(i + 2 * j) == c && buffer.at(i + 2 * j + 1) == '\0';
+                    utf8 = utf8 && bytes[i + j] == c;
+                    utf16 = utf16 && bytes[i + 2 * j] == c && bytes[i + 2 * j + 1] == '\0';
                 }
                 // What this search read into its own buffer is no sighting.
                 const quintptr address = at + quintptr(i);
@@ -141,14 +208,49 @@ QStringList Sightings(const QByteArray& masked, QList<quintptr>* addresses = nul
                     found << QStringLiteral("%1 at 0x%2 in %3")
                                  .arg(utf8 ? "UTF-8" : "UTF-16")
                                  .arg(address, 0, 16)
-                                 .arg(name.isEmpty() ? QStringLiteral("anonymous memory") : QString::fromLatin1(name));
+                                 .arg(mapping.name.isEmpty() ? QStringLiteral("anonymous memory")
+                                                             : QString::fromLatin1(mapping.name));
                     if (addresses)
                         *addresses << address;
                 }
             }
-            buffer.fill('\0');
+            if (got > 0)
+                memset(buffer.data(), 0, size_t(got));
         }
+    };
+
+    // The runs of pages from..to that the process has: present (bit 63) or
+    // swapped out (bit 62), as the kernel's page map says of each.
+    const auto searchPresent = [&](quintptr from, quintptr to, const Mapping& mapping) {
+        constexpr int Entries = 512;
+        quint64 entries[Entries];
+        quintptr run = 0;
+        for (quintptr at = from; at < to;) {
+            const int count = int(qMin<quintptr>(Entries, (to - at) / page));
+            if (count <= 0)
+                break;
+            const ssize_t got
+                = ::pread(pagemap, entries, size_t(count) * sizeof(quint64), off_t(at / page * sizeof(quint64)));
+            const int read = got > 0 ? int(got / qint64(sizeof(quint64))) : 0;
+            for (int k = 0; k < count; ++k, at += page) {
+                const bool had = k < read && (entries[k] & (quint64(3) << 62)) != 0;
+                if (had && run == 0)
+                    run = at;
+                if (!had && run != 0) {
+                    search(run, at, mapping);
+                    run = 0;
+                }
+            }
+        }
+        if (run != 0)
+            search(run, to, mapping);
+    };
+    for (const Mapping& mapping : qAsConst(mappings)) {
+        // What lies below the shadow, and what above.
+        searchPresent(mapping.start, qMin(mapping.end, qMax(mapping.start, shadow.first)), mapping);
+        searchPresent(qMax(mapping.start, qMin(mapping.end, shadow.second)), mapping.end, mapping);
     }
+    ::close(pagemap);
     ::close(mem);
     return found;
 }
@@ -429,7 +531,7 @@ void TestPasswordInMemory::memoryFreedWhileASecretIsHandledIsOverwritten()
 {
     QFETCH(QString, held);
     QFETCH(bool, overwritten);
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef VELMO_ADDRESS_SANITIZER
     if (!overwritten)
         QSKIP("the sanitizer's allocator overwrites all memory freed here");
 #endif
