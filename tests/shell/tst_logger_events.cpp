@@ -352,8 +352,12 @@ private slots:
         QVERIFY(!Progress(f)->isVisible());
 
         // The logger recorded a run by itself and reports its end: after its
-        // pause the stored samples are downloaded.
+        // pause the stored samples are downloaded. They are sent as fast as
+        // the program takes them; a loaded machine may leave them unread for
+        // seconds, which must cost no sample (a logger drops what stays
+        // unread for its second, and the download would be offered again).
         const int samples = 2000000;
+        logger.wireless.SetWriteStall(120000);
         logger.wireless.AddStoredRun(SimStoredRunOf(logger.wireless.Sensors(), samples));
         HubSpy started(&f.hub(), &CPradovalSignals::LoggerDownloadStarted);
         HubSpy finished(&f.hub(), &CPradovalSignals::LoggerDownloadFinshed);
@@ -370,7 +374,8 @@ private slots:
         QList<int> seen;
         QElapsedTimer watch;
         watch.start();
-        while (finished.isEmpty() && watch.elapsed() < 30000) {
+        // Some seconds, many more on a loaded machine.
+        while (finished.isEmpty() && watch.elapsed() < 120000) {
             if (Progress(f)->isVisible() && !seen.contains(Progress(f)->value()))
                 seen << Progress(f)->value();
             QTest::qWait(20);
