@@ -515,20 +515,30 @@ private slots:
     void initOnTheGuiThreadKeepsItsEventsGoing()
     {
         Rig r;
-        // A device busy four times: four pauses that handle no events.
+        // A device busy once, and a pause after it far longer than any
+        // machine takes to turn to its events. Only an event this thread
+        // handles during the pause ends it early (it shuts the set-up down),
+        // so init returns without its second attempt only when the pause is
+        // taken off this thread.
         CBluetoothTimings t = QuickBluetoothTimings();
-        t.busyPauseMs = 100;
+        t.busyPauseMs = 60000;
         r.helper.SetTimings(t);
-        r.kernel.connectScript = {EBUSY, EBUSY, EBUSY, EBUSY, 0};
-        int ticks = 0;
+        r.kernel.connectScript = {EBUSY, 0};
+        bool handledDuringThePause = false;
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            // The first attempt made and the second not: the set-up pauses.
+            if (!handledDuringThePause && r.kernel.CountOf(QStringLiteral("connect")) == 1) {
+                handledDuringThePause = true;
+                r.helper.Shutdown();
+            }
+        });
         timer.start(10);
 
-        // About 400 ms of pauses, taken off this thread.
-        QVERIFY(r.helper.init());
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
-        QVERIFY(r.helper.IsConnected2Serial());
+        QVERIFY(!r.helper.init());
+        QVERIFY(handledDuringThePause);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), 1);
+        QVERIFY(!r.helper.IsConnected2Serial());
     }
 
     void shutdownEndsASetUpUnderWayAtOnce_data()
@@ -546,8 +556,11 @@ private slots:
         QFETCH(bool, hangs);
         QFETCH(int, error);
         Rig r;
-        // The program's own pace: 30 attempts take half a minute or more.
-        r.helper.SetTimings(CBluetoothTimings());
+        // Waits of a minute, far longer than a shutdown takes on any machine.
+        CBluetoothTimings t;
+        t.connectRetryMs = 60000;
+        t.busyPauseMs = 60000;
+        r.helper.SetTimings(t);
         r.kernel.connectHangs = hangs;
         r.kernel.connectDefault = error;
         QFuture<bool> setUp = QtConcurrent::run([&] { return r.helper.init(); });
@@ -557,7 +570,7 @@ private slots:
         exit.start();
         r.helper.Shutdown();
         setUp.waitForFinished();
-        QVERIFY2(exit.elapsed() < 2000, qPrintable(QString::number(exit.elapsed())));
+        QVERIFY2(exit.elapsed() < 30000, qPrintable(QString::number(exit.elapsed())));
         QVERIFY(!setUp.result());
         QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), 1);
         QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 0);
@@ -570,8 +583,9 @@ private slots:
     void shutdownEndsTheTerminalOpenRetries()
     {
         Rig r;
+        // A retry a minute away, far longer than a shutdown takes.
         CBluetoothTimings t = QuickBluetoothTimings();
-        t.terminalOpenRetryMs = 10000;
+        t.terminalOpenRetryMs = 60000;
         r.helper.SetTimings(t);
         r.kernel.openScript = QList<int>() << ENOENT << ENOENT << ENOENT;
         QVERIFY(r.helper.init());
@@ -581,7 +595,7 @@ private slots:
         exit.start();
         r.helper.Shutdown();
         QCOMPARE(open.result(), -1);
-        QVERIFY2(exit.elapsed() < 2000, qPrintable(QString::number(exit.elapsed())));
+        QVERIFY2(exit.elapsed() < 30000, qPrintable(QString::number(exit.elapsed())));
         QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), 1);
     }
 
