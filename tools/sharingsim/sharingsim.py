@@ -34,7 +34,7 @@ each with "ok" and the command, or "error" and a reason:
   mode normal               answer as the service does
   mode delay SECONDS [METHOD]   answer after SECONDS (the call is logged at once)
   release                   answer at once every call a delay holds back that
-                            is in the log by now
+                            came in by now (every one in the log among them)
   mode noanswer [METHOD]    read the call, never answer, keep the connection
   mode http500 [METHOD]     answer HTTP 500 with a fault document (code 8)
   mode emptybody [METHOD]   answer HTTP 200 with an empty body
@@ -217,9 +217,10 @@ class Switches:
             self.held.notify_all()
 
     def ticket(self):
-        """The releases so far: a call to be held takes its ticket before it
-        is logged, so a release sent once the call is seen lets it go, even
-        when it comes before the hold begins."""
+        """The releases so far: a call takes its ticket before its mode is
+        read (and so before it is logged). A release sent once the call is
+        seen in the log, or once the mode it was read in has been changed,
+        lets it go, even when it comes before the hold begins."""
         with self.held:
             return self.releases
 
@@ -443,6 +444,7 @@ class Handler(SimpleXMLRPCRequestHandler):
         except Exception:
             params, method = (), None
 
+        ticket = self.server.switches.ticket()
         mode = self.server.switches.get(method)
         entry = {
             "path": self.path,
@@ -473,7 +475,6 @@ class Handler(SimpleXMLRPCRequestHandler):
                 entry["answer"] = {"fault": result.faultCode, "text": result.faultString}
             else:
                 entry["answer"] = plain(result[0])
-            ticket = self.server.switches.ticket()
             self.server.log.write(entry)
             if mode[0] == "delay":
                 # Logged first: a test sees the call while its answer is held back.
