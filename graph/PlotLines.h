@@ -124,18 +124,9 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
 PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary, int count,
     const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars);
 
-// What an XY plot's drawing found, kept for the next drawing of the same
-// samples: the strokes along the pixel grid and the slanted segments between
-// them. A graph repaints for many reasons that leave a plot as it was (a
-// cursor, a tool, the window uncovered), and an XY plot of a million samples
-// reads many of them to find its strokes: a drawing that finds the same frame,
-// line style, series and counts draws the kept strokes instead, the same
-// picture. The strokes are shapes, filled in the colour of the drawing that
-// takes them, so a new colour keeps them. Anything else draws afresh (and
-// keeps what it finds), as does a followed run, a dashed, dotted or
-// translucent plot, or a painter that scales.
-struct PlotPathMemo {
-    bool valid = false;
+// What an XY plot's drawing is drawn from: two drawings with equal keys
+// draw the same strokes (the colour aside).
+struct PlotPathKey {
     QRect rect;
     float xMin = 0.0f;
     float xMax = 0.0f;
@@ -146,6 +137,28 @@ struct PlotPathMemo {
     quint64 xVersion = 0; // of the X series
     int count = 0; // samples drawn
     int xCount = 0; // of the X series
+
+    bool operator==(const PlotPathKey& other) const
+    {
+        return rect == other.rect && xMin == other.xMin && xMax == other.xMax && yMin == other.yMin
+            && yMax == other.yMax && lineStyle == other.lineStyle && version == other.version
+            && xVersion == other.xVersion && count == other.count && xCount == other.xCount;
+    }
+    bool operator!=(const PlotPathKey& other) const { return !(*this == other); }
+};
+
+// What an XY plot's drawing found, kept for the next drawing of the same
+// samples: the strokes along the pixel grid and the slanted segments between
+// them. A graph repaints for many reasons that leave a plot as it was (a
+// cursor, a tool, the window uncovered), and an XY plot of a million samples
+// reads many of them to find its strokes: a drawing of the same key draws
+// the kept strokes instead, the same picture. The strokes are shapes, filled
+// in the colour of the drawing that takes them, so a new colour keeps them.
+// Anything else draws afresh (and keeps what it finds), as does a followed
+// run, a dashed, dotted or translucent plot, or a painter that scales.
+struct PlotPathMemo {
+    bool valid = false;
+    PlotPathKey key;
     QVector<QRect> runs;
     QVector<QLine> slanted;
     PlotLineRequests requests;
