@@ -1,9 +1,9 @@
 #pragma once
 
-// What the benchmarks print beside their times: the page faults a call or a
-// thread took (the fresh memory it touched, each page costing microseconds on
-// a virtual machine) and the machine's load, which decides what a fault and a
-// processor cost while they ran.
+// What the benchmarks print beside their times: the process's resident
+// memory, the page faults a call or a thread took (the fresh memory it
+// touched) and the machine's load, which decides what a fault and a processor
+// cost while they ran.
 
 #include <QFile>
 #include <QtGlobal>
@@ -12,7 +12,26 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
+
+// The memory the process holds of the machine's (its resident set, as top
+// shows it), in MB; -1 where the system does not tell.
+inline double ResidentMB()
+{
+#ifdef Q_OS_LINUX
+    long size = 0;
+    long resident = -1;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &size, &resident) != 2)
+            resident = -1;
+        std::fclose(file);
+    }
+    return resident < 0 ? -1.0 : double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+#else
+    return -1.0;
+#endif
+}
 
 #ifdef Q_OS_LINUX
 inline long MinorFaultsOf(int who)
@@ -24,8 +43,8 @@ inline long MinorFaultsOf(int who)
 #endif
 
 // The minor page faults of the whole process so far (the transform runs on
-// the thread pool): the difference around a call is what the call took. Pages
-// put in at once (MemoryPages::Prefault) count one each, a huge page one.
+// the thread pool): the difference around a call is what the call took. A
+// huge page counts one.
 inline long MinorFaults()
 {
 #ifdef Q_OS_LINUX

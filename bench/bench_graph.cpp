@@ -59,6 +59,7 @@
 //                    [live runs, default 3] [parts: repaint, redraw (the XY plot's redraws after
 //                    changes alone, which repaint includes), live, export or all]
 
+#include "bench/BenchArea.h"
 #include "bench/BenchMemory.h"
 #include "bench/SimulatedLogger.h"
 #include "core/DataManager.h"
@@ -76,7 +77,6 @@
 #include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 #include "windowbase/PromptService.h"
-#include "windowbase/WindowsManagerInterface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,9 +84,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
-#include <QMdiArea>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -102,35 +100,6 @@
 #include <vector>
 
 namespace {
-
-// The area the graph lives in: what a window needs of the window manager, and
-// nothing more. The graph in it is the current one, so it follows runs.
-class BenchArea : public QMdiArea, public IWindowsManager
-{
-public:
-    explicit BenchArea(CPradovalSignals& hub)
-        : m_Hub(hub)
-    { }
-    QWidget* AreaWidget() override { return this; }
-    CPradovalSignals& Hub() override { return m_Hub; }
-    bool AlignToGrid() const override { return false; }
-    QRect internalRect() const override { return rect(); }
-    void KeepInside(QMdiSubWindow&) override { } // places nothing
-    void SetLastGraphActive(CPradovalWindow*) override { m_Current = nullptr; }
-    void SetLastTableActive(CPradovalWindow*) override { }
-    bool IsCurrentTableWindow(const CPradovalWindow*) const override { return false; }
-    void SetCurrentTableWindow(CPradovalWindow*) override { }
-    void SeriesValuesEdited(int) override { }
-    void SetLastVideoWindowActive(CPradovalWindow*) override { }
-    bool IsCurrentGraphWindow(const CPradovalWindow* window) const override { return window && window == m_Current; }
-    void SetCurrentGraphWindow(CPradovalWindow* window) override { m_Current = window; }
-    void UpdateWindowsArrangement() override { }
-    void OpenVideoWindow(const QString&, int) override { }
-
-private:
-    CPradovalSignals& m_Hub;
-    QPointer<CPradovalWindow> m_Current;
-};
 
 // A slow wave with noise on it: every column of a long series spans a band.
 double Signal(qint64 i, qint64 n)
