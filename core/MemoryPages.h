@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReleaseWhenIdle.h"
+
 #include <QtGlobal>
 
 #include <chrono>
@@ -8,8 +10,6 @@
 #include <functional>
 #include <mutex>
 #include <vector>
-
-class QObject;
 
 // Memory for large blocks that are written whole soon after they are taken
 // (a copy of a series, a function's result, a picture): its pages put in
@@ -67,33 +67,6 @@ void Unmap(void* start, size_t bytes);
 void LetGo(void* start, size_t bytes);
 
 } // namespace MemoryPages
-
-// Gives back what its owner keeps once the owner has gone unused for a time:
-// Used() after each use (from any thread) makes sure a timer runs on the
-// application's thread, and release is called there, under no lock of this
-// class, once idle has passed since the last use. Without an application
-// object there is no thread to time it on, and Used() releases at once.
-class CReleaseWhenIdle
-{
-public:
-    CReleaseWhenIdle(std::chrono::milliseconds idle, std::function<void()> release);
-    ~CReleaseWhenIdle();
-    CReleaseWhenIdle(const CReleaseWhenIdle&) = delete;
-    CReleaseWhenIdle& operator=(const CReleaseWhenIdle&) = delete;
-
-    void Used();
-
-private:
-    void Arm(std::chrono::milliseconds after);
-    void Expire();
-
-    const std::chrono::milliseconds m_Idle;
-    const std::function<void()> m_Release;
-    std::mutex m_Lock;
-    std::chrono::steady_clock::time_point m_LastUse;
-    bool m_Armed = false;
-    QObject* m_Context = nullptr; // the timer's, on the application's thread
-};
 
 // Chunks of memory for a thread that must not stall (the window's) and fills
 // them bit by bit: taken from the allocator, and their pages put in, on the
