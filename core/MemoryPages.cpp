@@ -1,14 +1,11 @@
 #include "core/MemoryPages.h"
 
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -29,81 +26,9 @@ quintptr PageSize()
 }
 #endif
 
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-// The thread that puts pages in ahead of their writer, with the work still to
-// do, in the order it was handed over. Started at its first use and never
-// stopped: it sleeps while there is nothing to do.
-class PagesAhead
-{
-public:
-    bool Add(std::function<void()> job)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_Lock);
-            if (!m_Started) {
-                try {
-                    std::thread([this] { Work(); }).detach();
-                } catch (const std::system_error&) {
-                    return false;
-                }
-                m_Started = true;
-            }
-            m_Jobs.push_back(std::move(job));
-        }
-        m_Waiting.notify_one();
-        return true;
-    }
-
-private:
-    void Work()
-    {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock<std::mutex> lock(m_Lock);
-                m_Waiting.wait(lock, [this] { return !m_Jobs.empty(); });
-                job = std::move(m_Jobs.front());
-                m_Jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex m_Lock;
-    std::condition_variable m_Waiting;
-    std::deque<std::function<void()>> m_Jobs;
-    bool m_Started = false;
-};
-
-PagesAhead& Ahead()
-{
-    // Never destroyed: its thread may still wait on it at exit.
-    static PagesAhead* ahead = new PagesAhead;
-    return *ahead;
-}
-#endif
-
-// Puts in the pages of a chunk from the allocator, those it only shares with
-// its neighbours included, and writes each page once. A page the kernel has
-// put in can still cost its first writer: a host that enters a guest's pages
-// in tables of its own only at the program's first touch of each (shadow
-// paging) takes some 5 microseconds a page then, which the taker would pay
-// in the middle of its work. The chunk is nobody else's yet, and its values
-// are the taker's to write.
-void PutIn(void* chunk, size_t bytes)
-{
-    Prefault(chunk, bytes);
-    // Every 4 KiB: no page is smaller.
-    constexpr size_t Stride = 4096;
-    volatile char* bytesOf = static_cast<char*>(chunk);
-    for (size_t at = 0; at < bytes; at += Stride)
-        bytesOf[at] = 0;
-    bytesOf[bytes - 1] = 0;
-}
-
 } // namespace
 
-void PrefaultAhead(void* start, size_t bytes)
+void PutInAhead(void* start, size_t bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
     const quintptr page = PageSize();
@@ -111,10 +36,9 @@ void PrefaultAhead(void* start, size_t bytes)
     const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
     if (first >= end)
         return;
-    // Without a thread to run on, the pages come in as they are written.
-    RunAhead([first, end] {
+    QThreadPool::globalInstance()->start([first, end] {
         // In short slices: each holds the memory-map lock that the writer's
-        // next mapping waits for.
+        // next allocation may wait for.
         constexpr quintptr Slice = quintptr(256) << 10;
         for (quintptr slice = first; slice < end; slice += Slice)
             madvise(reinterpret_cast<void*>(slice), qMin(Slice, end - slice), MADV_POPULATE_WRITE);
@@ -122,16 +46,6 @@ void PrefaultAhead(void* start, size_t bytes)
 #else
     Q_UNUSED(start);
     Q_UNUSED(bytes);
-#endif
-}
-
-bool RunAhead(std::function<void()> job)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    return Ahead().Add(std::move(job));
-#else
-    Q_UNUSED(job);
-    return false;
 #endif
 }
 
@@ -224,93 +138,6 @@ void LetGo(void* start, size_t bytes)
 }
 
 } // namespace MemoryPages
-
-CChunksAhead::CChunksAhead(std::chrono::milliseconds idle)
-    : m_Idle(idle, [this] { Release(); })
-{ }
-
-CChunksAhead::~CChunksAhead()
-{
-    {
-        std::unique_lock<std::mutex> lock(m_Lock);
-        m_Made.wait(lock, [this] { return m_Coming == 0; });
-    }
-    Release();
-}
-
-void* CChunksAhead::Take(size_t bytes)
-{
-    void* chunk = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        for (auto it = m_Ready.rbegin(); it != m_Ready.rend(); ++it) {
-            if (it->bytes == bytes) {
-                chunk = it->start;
-                *it = m_Ready.back();
-                m_Ready.pop_back();
-                break;
-            }
-        }
-    }
-    if (chunk)
-        m_Idle.Used();
-    return chunk;
-}
-
-void CChunksAhead::Make(size_t bytes, int count)
-{
-    if (bytes == 0 || count <= 0)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        m_Coming += count;
-    }
-    const bool queued = MemoryPages::RunAhead([this, bytes, count] {
-        for (int i = 0; i < count; ++i) {
-            void* chunk = std::malloc(bytes);
-            if (chunk) {
-                MemoryPages::PutIn(chunk, bytes);
-                std::lock_guard<std::mutex> lock(m_Lock);
-                m_Ready.push_back({chunk, bytes});
-            }
-            // Idle from the last chunk made: one made late on a busy machine
-            // still goes back.
-            m_Idle.Used();
-            // Told under the lock: the destructor may end this object as
-            // soon as it can take the lock again.
-            std::lock_guard<std::mutex> lock(m_Lock);
-            --m_Coming;
-            m_Made.notify_all();
-        }
-    });
-    if (!queued) {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        m_Coming -= count;
-    }
-}
-
-int CChunksAhead::Ready() const
-{
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return int(m_Ready.size());
-}
-
-int CChunksAhead::Coming() const
-{
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return m_Coming;
-}
-
-void CChunksAhead::Release()
-{
-    std::vector<Chunk> ready;
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        ready.swap(m_Ready);
-    }
-    for (const Chunk& chunk : ready)
-        std::free(chunk.start);
-}
 
 CKeptBlock::CKeptBlock(CKeptBlock&& other) noexcept
     : m_Keeper(other.m_Keeper)

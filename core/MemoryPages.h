@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -24,17 +23,12 @@ namespace MemoryPages {
 // be written.
 void Prefault(void* start, size_t bytes);
 
-// Puts in the pages that lie wholly inside start ... start + bytes on a
-// thread of its own while the caller goes on: for memory that a thread which
-// must not stall (the window's) fills bit by bit, so that its writes find
-// their pages in place. A page the caller reaches first comes in as usual.
-// The memory may be given back meanwhile: putting pages in changes no value,
-// and pages no longer mapped are left alone.
-void PrefaultAhead(void* start, size_t bytes);
-
-// Runs job on the thread that PrefaultAhead puts pages in on, after what was
-// handed to it before; false, the job dropped, where there is no such thread.
-bool RunAhead(std::function<void()> job);
+// Puts in the pages that lie wholly inside start ... start + bytes on the
+// thread pool while the caller goes on: for memory that a thread which must
+// not stall (the window's) fills bit by bit, so that its writes find their
+// pages in place; a page it reaches first comes in as usual. The memory may
+// be freed meanwhile: putting pages in changes no value.
+void PutInAhead(void* start, size_t bytes);
 
 // Asks for transparent huge pages (2 MiB) where they fit inside start ...
 // start + bytes: one fault, or one step of a prefault, per 2 MiB instead of
@@ -67,46 +61,6 @@ void Unmap(void* start, size_t bytes);
 void LetGo(void* start, size_t bytes);
 
 } // namespace MemoryPages
-
-// Chunks of memory for a thread that must not stall (the window's) and fills
-// them bit by bit: taken from the allocator, and their pages put in, on the
-// thread of MemoryPages::RunAhead before they are asked for. Taking one then
-// costs neither a system call (a fresh mapping or a grown heap, each waiting
-// for the process's memory-map lock) nor a page fault. A chunk taken is the
-// taker's, given back with std::free. Chunks made and not taken go back once
-// idle has passed since the last use (see CReleaseWhenIdle). Any thread.
-class CChunksAhead
-{
-public:
-    explicit CChunksAhead(std::chrono::milliseconds idle);
-    // Waits for the chunks still being made.
-    ~CChunksAhead();
-    CChunksAhead(const CChunksAhead&) = delete;
-    CChunksAhead& operator=(const CChunksAhead&) = delete;
-
-    // A chunk of bytes made ahead; null when none is ready, and the caller
-    // takes one itself.
-    void* Take(size_t bytes);
-    // Has count chunks of bytes made; none where RunAhead has no thread.
-    void Make(size_t bytes, int count = 1);
-    // The chunks ready, and those still being made.
-    int Ready() const;
-    int Coming() const;
-    // Gives every ready chunk back now.
-    void Release();
-
-private:
-    struct Chunk {
-        void* start;
-        size_t bytes;
-    };
-
-    mutable std::mutex m_Lock;
-    std::condition_variable m_Made;
-    std::vector<Chunk> m_Ready;
-    int m_Coming = 0;
-    CReleaseWhenIdle m_Idle;
-};
 
 class CKeptMemory;
 

@@ -11,7 +11,6 @@
 #include "core/PradovalSignals.h"
 #include "graph/GraphProperties.h"
 #include "graph/GraphWorkspace.h"
-#include "graph/SeriesSummary.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
@@ -485,8 +484,6 @@ void CGraphWindow::StartRunning()
 
     for (const CGraphPlot& plot : run.plots)
         AddPlot(plot);
-    // Their summaries' first memory is made before the first samples come.
-    CSeriesSummary::Expect(GetNumPlots());
     if (run.timer) {
         SetGraphType(3);
         m_following.SetTimerGraph(true);

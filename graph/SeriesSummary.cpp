@@ -5,7 +5,6 @@
 #include "core/MemoryPages.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,22 +19,6 @@ bool Missing(double y)
 }
 
 } // namespace
-
-CChunksAhead& CSeriesSummary::MadeAhead()
-{
-    // Never destroyed: summaries freed by other statics' destructors may still take from it.
-    static CChunksAhead* ahead = new CChunksAhead(std::chrono::minutes(1));
-    return *ahead;
-}
-
-void CSeriesSummary::Expect(int series)
-{
-    if (series <= 0)
-        return;
-    CLevel<Range>::MakeAhead((ExpectedSamples + PieceSize - 1) >> PieceShift, series);
-    for (int level = 0; level < Levels; ++level)
-        CLevel<Block>::MakeAhead(std::max(1, ExpectedSamples >> (Shift * (level + 1))), series);
-}
 
 bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
 {
@@ -86,10 +69,8 @@ CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(CLevel&&
         m_Chunks = std::move(other.m_Chunks);
         m_Size = other.m_Size;
         m_Capacity = other.m_Capacity;
-        m_FedAhead = other.m_FedAhead;
         other.m_Chunks.clear();
         other.m_Size = other.m_Capacity = 0;
-        other.m_FedAhead = false;
     }
     return *this;
 }
@@ -97,49 +78,30 @@ CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(CLevel&&
 template <typename Entry> bool CSeriesSummary::CLevel<Entry>::RoomShort(int chunks, int capacity, int size)
 {
     // Large chunks are taken one ahead of the entries, once they reach into
-    // the last chunk, and their pages put in meanwhile on another thread:
-    // faulted in one by one on the window's thread they took some 16,000
-    // faults in a fast run of 4 series of 10 million samples, and a chunk
-    // taken only when its first entry is made would still fault at its first
-    // pages.
+    // the last chunk: faulted in one by one on the window's thread, their
+    // pages took some 16,000 page faults in a followed run of 4 series of 10
+    // million samples, and a chunk taken only when its first entry is made
+    // would still fault at its first pages.
     return capacity < size || (chunks > 0 && ChunkBytes(chunks) >= PagesAheadBytes && size > ChunkStart(chunks - 1));
 }
 
 template <typename Entry> void CSeriesSummary::CLevel<Entry>::Grow(int size)
 {
-    const int before = int(m_Chunks.size());
     while (RoomShort(int(m_Chunks.size()), m_Capacity, size)) {
         const int chunk = int(m_Chunks.size());
         // Not written here: its entries are made as the series reaches them.
         const size_t bytes = ChunkBytes(chunk);
-        auto* entries = static_cast<Entry*>(MadeAhead().Take(bytes));
-        if (entries) {
-            m_FedAhead = true;
-        } else {
-            entries = static_cast<Entry*>(std::malloc(bytes));
-            if (!entries)
-                throw std::bad_alloc();
-            if (bytes >= PagesAheadBytes)
-                MemoryPages::PrefaultAhead(entries, bytes);
-        }
+        auto* entries = static_cast<Entry*>(std::malloc(bytes));
+        if (!entries)
+            throw std::bad_alloc();
+        if (bytes >= PagesAheadBytes)
+            MemoryPages::PutInAhead(entries, bytes);
         m_Chunks.push_back(entries);
         m_Capacity += ChunkSize(chunk);
     }
-    // A level fed ahead (see Expect) is one that grows fast: its next chunk is made meanwhile.
-    if (m_FedAhead && int(m_Chunks.size()) > before)
-        MadeAhead().Make(ChunkBytes(int(m_Chunks.size())));
     for (int i = m_Size; i < size; ++i)
         new (&(*this)[i]) Entry();
     m_Size = std::max(m_Size, size);
-}
-
-template <typename Entry> void CSeriesSummary::CLevel<Entry>::MakeAhead(int size, int count)
-{
-    int chunks = 0;
-    for (int capacity = 0; RoomShort(chunks, capacity, size); ++chunks) {
-        MadeAhead().Make(ChunkBytes(chunks), count);
-        capacity += ChunkSize(chunks);
-    }
 }
 
 template <typename Entry> void CSeriesSummary::CLevel<Entry>::Clear()
@@ -149,7 +111,6 @@ template <typename Entry> void CSeriesSummary::CLevel<Entry>::Clear()
     m_Chunks.clear();
     m_Size = 0;
     m_Capacity = 0;
-    m_FedAhead = false;
 }
 
 template class CSeriesSummary::CLevel<CSeriesSummary::Block>;

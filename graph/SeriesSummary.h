@@ -10,8 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-class CChunksAhead;
-
 // What a graph keeps of one series so that neither a redraw nor a rescale has to
 // read the whole series again: the smallest and largest Y value of every block
 // of 32 samples, of every block of 32 blocks and so on, kept up to date by
@@ -25,9 +23,7 @@ class CChunksAhead;
 //
 // Memory per sample summarised: 1 byte for the pieces (two floats per 8
 // samples), 0.65 for the blocks (20 bytes per 32, and a 32nd of that again
-// for the blocks above them); a sample itself takes 8 or 16. A series past
-// some 30,000 samples adds the chunk each level takes ahead: 2 MiB at 10
-// million samples, 3 MiB at most.
+// for the blocks above them); a sample itself takes 8 or 16.
 //
 // Values are taken in single precision, as the graph maps them to pixels and
 // auto-scales them. A sample whose Y is NoSampleValue is missing and counts
@@ -104,18 +100,6 @@ public:
     // Reads what arrived since the last update (everything after an edit).
     void Update(const CDataBranch& series);
 
-    // The summaries of as many series are about to be filled by a run
-    // followed from its start: the chunks their first ExpectedSamples samples
-    // take are made ahead, off the window's thread. The first update, which
-    // may read a great many samples at once, then takes no fresh memory, and
-    // each level that took a chunk made ahead has its next one made as it
-    // grows. Chunks not taken go back a minute after the last use.
-    static void Expect(int series);
-    // The samples a series may bring in the 50 ms before the first update of
-    // a logger streaming 2.6 million a second; their chunks take some 850 KiB.
-    static constexpr int ExpectedSamples = 1 << 17;
-    // The chunks made ahead, shared by every summary.
-    static CChunksAhead& MadeAhead();
     // Samples summarised.
     int Count() const { return m_Count; }
     // The version of the series summarised (GetVersion): another series or
@@ -168,7 +152,6 @@ public:
     const Range& Piece(int p) const { return m_Pieces[p]; }
 
 private:
-
     struct Block {
         YFigures figures;
     };
@@ -183,8 +166,8 @@ private:
     // samples takes a dozen allocations, not one every 8,192 samples, and a
     // chunk's entries are made only when the series reaches them. Chunks of
     // 64 KiB or more are taken a chunk ahead of the entries, and their pages
-    // put in meanwhile on another thread, so the window's thread writes them
-    // without a fault.
+    // put in meanwhile on the thread pool, so the window's thread writes them
+    // without a page fault.
     template <typename Entry> class CLevel
     {
     public:
@@ -211,12 +194,8 @@ private:
         // Makes entries up to size - 1 exist, new ones empty.
         void Grow(int size);
         void Clear();
-        // Has made ahead, count times over, the chunks that Grow(size) takes in an empty level.
-        static void MakeAhead(int size, int count);
 
     private:
-        // Chunks from this size on are taken, and their pages put in, ahead of the entries.
-        static constexpr size_t PagesAheadBytes = size_t(64) << 10;
         static constexpr int FirstShift = 8; // 256 blocks
         static constexpr int GrowingChunks = 9; // 256 ... 65,536 blocks
         static constexpr int GrowingBlocks = ((1 << GrowingChunks) - 1) << FirstShift;
@@ -226,6 +205,8 @@ private:
         static size_t ChunkBytes(int chunk);
         // Whether a level of chunks chunks, holding capacity entries, takes another for size entries.
         static bool RoomShort(int chunks, int capacity, int size);
+        // Chunks from this size on are taken, and their pages put in, ahead of the entries.
+        static constexpr size_t PagesAheadBytes = size_t(64) << 10;
         // The chunk of block i, and its offset there.
         static int Locate(int i, int* chunk)
         {
@@ -242,7 +223,6 @@ private:
         std::vector<Entry*> m_Chunks; // raw memory, entries below m_Size constructed
         int m_Size = 0;
         int m_Capacity = 0; // entries the chunks hold
-        bool m_FedAhead = false; // a chunk taken from those made ahead
     };
 
     void Reset();

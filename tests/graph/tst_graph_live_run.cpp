@@ -9,8 +9,6 @@
 #include "shell/LoggerSession.h"
 #include "shell/SimulatedLogger.h"
 
-#include "core/MemoryPages.h"
-#include "graph/SeriesSummary.h"
 #include "sensors/SensorInfo.h"
 
 #include <QPointer>
@@ -86,11 +84,6 @@ private slots:
         const int slot = f.wm().SetupInfo().SelectedSensorList()[0]->SensorSlot();
         const QString measurement = f.shell.logic()->SensorInfo().Slot(slot)->m_Measurements[0].m_Name;
 
-        // Nothing made ahead before the run: what is made next is the run's.
-        CChunksAhead& ahead = CSeriesSummary::MadeAhead();
-        QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
-        ahead.Release();
-
         PaintCounter counter;
         graph->installEventFilter(&counter);
         HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -102,9 +95,6 @@ private slots:
         QVERIFY(run);
         const QList<int> keys = run->BranchKeys().GetRange(0).toList();
         QCOMPARE(graph->GetPlotKeys(), keys);
-        // The first memory of the plots' summaries is made as the run
-        // starts, for the samples that may come before the first update.
-        QVERIFY(ahead.Ready() + ahead.Coming() >= keys.size());
         const CGraphPlot first = graph->GetPlot(0);
         QCOMPARE(first.Name(), run->Name() + QStringLiteral("-") + measurement);
         QVERIFY(first.Name().startsWith(QStringLiteral("Run 1-")));

@@ -3,8 +3,6 @@
 // styles and the rescale requests a drawing raises.
 
 #include "RecordingDevice.h"
-#include "ThreadFaults.h"
-#include "core/MemoryPages.h"
 #include "core/TestStore.h"
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
@@ -972,27 +970,16 @@ private slots:
     // The figures of any range, its first and last sample that is there, and
     // X's range and order, are those of the samples themselves, while the
     // series grows by appends of every size (across the storage's pieces and
-    // the summary's blocks and chunks) with missing, odd and huge values; also
-    // when its chunks were made ahead for a followed run, each level then
-    // taking the next one made as it grows.
+    // the summary's blocks and chunks) with missing, odd and huge values.
     void aSummaryAgreesWithItsSamplesAsTheSeriesGrows_data()
     {
         QTest::addColumn<bool>("explicitX");
-        QTest::addColumn<bool>("madeAhead");
-        QTest::newRow("X a progression") << false << false;
-        QTest::newRow("X stored") << true << false;
-        QTest::newRow("X a progression, chunks made ahead") << false << true;
-        QTest::newRow("X stored, chunks made ahead") << true << true;
+        QTest::newRow("X a progression") << false;
+        QTest::newRow("X stored") << true;
     }
     void aSummaryAgreesWithItsSamplesAsTheSeriesGrows()
     {
         QFETCH(bool, explicitX);
-        QFETCH(bool, madeAhead);
-        CChunksAhead& ahead = CSeriesSummary::MadeAhead();
-        if (madeAhead) {
-            CSeriesSummary::Expect(1);
-            QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
-        }
         const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
         CDataBranch& series = *m_Store.store.GetDataBranch(key);
         QRandomGenerator random(21);
@@ -1034,8 +1021,6 @@ private slots:
             all += y;
             summary.Update(series);
             QCOMPARE(summary.Count(), all.size());
-            if (madeAhead)
-                QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
         }
         QCOMPARE(series.HasImplicitX(), !explicitX);
         // One X below the one before it (sample 8) when X is stored.
@@ -1109,42 +1094,6 @@ private slots:
                                .arg(double(expected.min))
                                .arg(double(expected.max))));
         }
-    }
-
-    // A followed run's first update may read a great many samples at once:
-    // with the chunks made ahead as the run starts, it takes no fresh page on
-    // the window's thread (a fault costs it microseconds on a virtual
-    // machine, and the first run of a program would otherwise take hundreds).
-    void aFollowedRunsFirstUpdateTakesNoFreshPage()
-    {
-#if !defined(Q_OS_LINUX) || !defined(MADV_POPULATE_WRITE) || defined(VELMO_SANITIZED)
-        QSKIP("chunks are made ahead on Linux only, and a sanitizer's records of memory fault in");
-#else
-        constexpr int SeriesCount = 4;
-        const int n = CSeriesSummary::ExpectedSamples;
-        std::vector<const CDataBranch*> series;
-        for (int s = 0; s < SeriesCount; ++s)
-            series.push_back(&Series(Wave(n, quint32(s + 1))));
-        CChunksAhead& ahead = CSeriesSummary::MadeAhead();
-        QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
-        ahead.Release();
-        CSeriesSummary::Expect(SeriesCount);
-        QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
-        QVERIFY(ahead.Ready() > SeriesCount * (CSeriesSummary::Levels + 1));
-        std::vector<CSeriesSummary> summaries(SeriesCount);
-        const long before = ThreadFaults();
-        for (int s = 0; s < SeriesCount; ++s)
-            summaries[size_t(s)].Update(*series[size_t(s)]);
-        const long faults = ThreadFaults() - before;
-        // A level's list of its chunks may still take a page of the heap.
-        QVERIFY2(faults <= SeriesCount, qPrintable(QStringLiteral("%1 page faults").arg(faults)));
-        for (int s = 0; s < SeriesCount; ++s)
-            QCOMPARE(summaries[size_t(s)].Count(), n);
-        // Every chunk made for the run was taken, and each level of each
-        // summary (its pieces and its blocks) has its next one made.
-        QTRY_COMPARE_WITH_TIMEOUT(ahead.Coming(), 0, 30000);
-        QCOMPARE(ahead.Ready(), SeriesCount * (CSeriesSummary::Levels + 1));
-#endif
     }
 
     // A long series' blocks and pieces lie in chunks that grow up to a size
