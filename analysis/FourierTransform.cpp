@@ -4,19 +4,13 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThreadPool>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fftw3.h>
-#include <future>
 #include <list>
-#include <system_error>
-#include <thread>
 #include <utility>
-
-#ifdef Q_OS_LINUX
-#include <pthread.h>
-#endif
 
 namespace AnalysisMath {
 
@@ -61,13 +55,13 @@ public:
         return true;
     }
 
-    // Makes the plan for n values on a thread of its own, and returns once
-    // that thread holds the lock: a transform of n asked for meanwhile waits
-    // for the plan instead of making it again.
+    // Has the plan for n values made on the thread pool, unless it is kept:
+    // a transform of n that comes while it is being made waits for it
+    // instead of making it again.
     void PlanAhead(int n)
     {
-        // A kept plan needs no thread. While a transform holds the lock, the
-        // thread is started anyway: the caller need not wait to find out.
+        // While a transform holds the lock, the plan is asked for anyway:
+        // the caller need not wait to find out.
         if (m_Lock.tryLock()) {
             const bool kept = Find(n) != nullptr;
             m_Lock.unlock();
@@ -76,23 +70,11 @@ public:
                 return;
             }
         }
-        std::promise<void> holding;
-        std::future<void> held = holding.get_future();
-        try {
-            std::thread([this, n, holding = std::move(holding)]() mutable {
-#ifdef Q_OS_LINUX
-                pthread_setname_np(pthread_self(), "Fourier plan");
-#endif
-                QMutexLocker lock(&m_Lock);
-                holding.set_value();
-                if (!Find(n))
-                    PlanOnModel(n);
-            }).detach();
-        } catch (const std::system_error&) {
-            // No thread to be had: the transform makes its plan itself.
-            return;
-        }
-        held.wait();
+        QThreadPool::globalInstance()->start([this, n] {
+            QMutexLocker lock(&m_Lock);
+            if (!Find(n))
+                PlanOnModel(n);
+        });
         // A use: a plan no transform comes for goes with the others.
         m_Idle.Used();
     }

@@ -26,11 +26,12 @@ bool AmplitudeSpectrum(const double* y, int n, double* amplitudes);
 // own. False (fill and put not called) when the memory cannot be had.
 bool AmplitudeSpectrum(int n, const std::function<void(double* input)>& fill,
     const std::function<void(const double* amplitudes, int count)>& put);
-// Starts making FFTW's plan for transforms of n values on a thread of its
-// own, and returns: a first transform of a length spends most of its time
-// on the plan (its tables, in fresh memory), which the caller's own work
-// meanwhile (taking the memory for the results) no longer adds to. A
-// transform of n waits for the plan; one of another length, for the lock.
+// Starts making FFTW's plan for transforms of n values on the thread pool,
+// and returns: a first transform of a length spends most of its time on the
+// plan (its tables, in fresh memory), which the caller's own work meanwhile
+// (taking the memory for the results) no longer adds to. A transform of n
+// that comes while the plan is being made waits for it; one of another
+// length, for the lock.
 void PlanSpectrum(int n);
 
 } // namespace AnalysisMath

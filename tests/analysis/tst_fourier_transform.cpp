@@ -314,7 +314,7 @@ void FourierTransformTest::transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
     }
 }
 
-// A plan made ahead, on a thread of its own and on a model of the room,
+// A plan made ahead, on the thread pool and on a model of the room,
 // transforms the room as a plan made on the room itself does, bit for bit.
 // The lengths are this test's own, so their first plans are made ahead.
 void FourierTransformTest::plansMadeAheadGiveWhatPlansMadeOnTheRoomGive()
