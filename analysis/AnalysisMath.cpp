@@ -10,13 +10,11 @@
 #include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <new>
 
 #ifdef __SSE2__
@@ -454,127 +452,11 @@ void MidPointScan::Restart()
     m_Seen = 0;
 }
 
-namespace {
-
-// Long arrays handed to callers that drop them again soon (a derivative's
-// marks, which go with its result; the pairs of a fit over an X-axis
-// series): the last few handed out are shared here, and once their callers
-// have dropped them, the next array is written into their room instead of
-// fresh pages (a page faulted in costs far more than one written again). Let
-// go a minute after the last use.
-template <typename T, int Slots> class RecycledArrays
-{
-public:
-    RecycledArrays()
-        : m_Idle(std::chrono::minutes(1), [this] { Forget(); })
-    { }
-
-    // Sizes values to count values, to be written whole and then handed to
-    // Keep: in its own room when nothing else holds that, else in the room of
-    // the smallest array kept here that no caller holds any longer, else in
-    // fresh room whose pages are put in at once.
-    void Size(QVector<T>* values, int count)
-    {
-        QVector<T> room;
-        {
-            std::lock_guard<std::mutex> lock(m_Lock);
-            // The share kept here of values' own room goes, so that the room
-            // counts as the caller's alone when it is.
-            for (QVector<T>& slot : m_Slots)
-                if (slot.capacity() > 0 && slot.constData() == values->constData())
-                    room.swap(slot);
-        }
-        room = QVector<T>();
-        if (values->capacity() >= count && values->isDetached()) {
-            values->resize(count);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_Lock);
-            QVector<T>* best = nullptr;
-            // Not shared: no caller reads it any longer, and nothing can
-            // take a share of it meanwhile.
-            for (QVector<T>& slot : m_Slots)
-                if (slot.capacity() >= count && slot.isDetached() && (!best || slot.capacity() < best->capacity()))
-                    best = &slot;
-            if (best)
-                room.swap(*best);
-        }
-        if (room.capacity() < count) {
-            room.reserve(count);
-            const size_t bytes = size_t(room.capacity()) * sizeof(T);
-            if (bytes >= MemoryPages::HugePageBytes)
-                MemoryPages::PrefaultHuge(room.data(), bytes);
-        }
-        *values = std::move(room);
-        values->resize(count);
-    }
-    // Keeps a share of values, written whole: its room is used again once
-    // its callers have dropped it.
-    void Keep(const QVector<T>& values)
-    {
-        QVector<T> dropped;
-        {
-            std::lock_guard<std::mutex> lock(m_Lock);
-            for (const QVector<T>& slot : m_Slots)
-                if (slot.capacity() > 0 && slot.constData() == values.constData())
-                    return;
-            dropped.swap(m_Slots[m_Next]);
-            m_Slots[m_Next] = values;
-            m_Next = (m_Next + 1) % Slots;
-        }
-        m_Idle.Used();
-    }
-
-private:
-    void Forget()
-    {
-        QVector<T> dropped[Slots];
-        std::lock_guard<std::mutex> lock(m_Lock);
-        for (int i = 0; i < Slots; ++i)
-            dropped[i].swap(m_Slots[i]);
-    }
-
-    std::mutex m_Lock;
-    QVector<T> m_Slots[Slots];
-    int m_Next = 0; // the slot the next array replaces
-    CReleaseWhenIdle m_Idle;
-};
-
-// The marks of the last derivative.
-RecycledArrays<int, 1>& RecycledMarks()
-{
-    // Never destroyed: its timer lives on the application's thread.
-    static auto* marks = new RecycledArrays<int, 1>;
-    return *marks;
-}
-
-// The three arrays of the last two pairings: a caller that keeps its arrays
-// from call to call holds one set, and a set it made fresh and dropped is
-// the other.
-RecycledArrays<double, 6>& RecycledPairs()
-{
-    static auto* pairs = new RecycledArrays<double, 6>;
-    return *pairs;
-}
-
-} // namespace
-
 QVector<int> MidPointScan::Marks() const
 {
-    QVector<int> marks;
-    if (m_Count == 0)
-        return marks;
-    // Only long lists are worth keeping; short ones come warm from the heap.
-    const bool kept = size_t(m_Count) * sizeof(int) >= MemoryPages::HugePageBytes;
-    if (kept)
-        RecycledMarks().Size(&marks, m_Count);
-    else
-        marks.resize(m_Count);
-    std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
-    // Shared from here on: written before.
-    if (kept)
-        RecycledMarks().Keep(marks);
+    QVector<int> marks(m_Count);
+    if (m_Count > 0)
+        std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
     return marks;
 }
 
@@ -760,20 +642,16 @@ private:
 };
 
 // Sizes an output array to n values that are written whole next: its own
-// room where it has enough (and shares it with no other array), else fresh
-// room. A long one goes through RecycledPairs, which puts the pages of fresh
-// room in at once, huge where the system has them, instead of one fault per
-// page as the values are written, and keeps it once written.
+// room where it has enough (and shares it with no other array, which would
+// have it copied first), else fresh room, on huge pages (see MemoryPages).
 void SizeForWriting(QVector<double>* values, int n)
 {
-    if (size_t(n) * sizeof(double) >= MemoryPages::HugePageBytes) {
-        RecycledPairs().Size(values, n);
-        return;
-    }
     if (values->capacity() < n || !values->isDetached()) {
         QVector<double> room;
-        if (n > 0)
+        if (n > 0) {
             room.reserve(n);
+            MemoryPages::PreferHugePages(room.data(), size_t(room.capacity()) * sizeof(double));
+        }
         *values = std::move(room);
     }
     values->resize(n);
@@ -852,10 +730,6 @@ int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const doubl
         pa[i] = entries[i].axis;
         py[i] = entries[i].y;
     }
-    // Shared from here on: written before.
-    if (size_t(count) * sizeof(double) >= MemoryPages::HugePageBytes)
-        for (const QVector<double>* values : {pairedX, pairedAxis, pairedY})
-            RecycledPairs().Keep(*values);
     return count;
 }
 

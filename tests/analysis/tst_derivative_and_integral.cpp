@@ -6,7 +6,6 @@
 // say what the original rule gave.
 #include "AnalysisFixture.h"
 #include "analysis/AnalysisMath.h"
-#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 
 #include <QRandomGenerator>
@@ -26,7 +25,6 @@ private slots:
     void areaBetweenCursorsIsTheIntegralsRule();
     void midPointsFollowTheirDefinitionPieceByPiece_data();
     void midPointsFollowTheirDefinitionPieceByPiece();
-    void longMarksReuseTheirRoomOnlyOnceNoResultHoldsThem();
 };
 
 namespace {
@@ -351,49 +349,6 @@ void DerivativeAndIntegralTest::midPointsFollowTheirDefinitionPieceByPiece()
         scan.Feed(y.constData() + done, qMin(piece, count - done));
     QCOMPARE(scan.Marks(), expected);
     QCOMPARE(AnalysisMath::MidPoints(y.constData(), count), expected);
-}
-
-// A long list of marks is written into the room of the last one handed out
-// once nothing holds that any more (a derivative redone after its result was
-// deleted), never while a result still reads it.
-void DerivativeAndIntegralTest::longMarksReuseTheirRoomOnlyOnceNoResultHoldsThem()
-{
-    // A turn at every second sample: more marks than fill a huge page.
-    const int count = 2400001;
-    QVector<double> zigzag(count);
-    QVector<double> wider(count);
-    for (int i = 0; i < count; ++i) {
-        zigzag[i] = i % 2;
-        wider[i] = i % 4 == 1 ? 1.0 : 0.0; // a turn at every fourth sample
-    }
-    auto marksOf = [](const QVector<double>& y) {
-        QVector<int> marks;
-        bool rising = false;
-        for (int i = 1; i < y.size(); ++i) {
-            const bool up = y.at(i) >= y.at(i - 1);
-            if (rising && !up)
-                marks.append(i - 1);
-            rising = up;
-        }
-        return marks;
-    };
-    const QVector<int> expectedZigzag = marksOf(zigzag);
-    const QVector<int> expectedWider = marksOf(wider);
-    QVERIFY(size_t(expectedWider.size()) * sizeof(int) > MemoryPages::HugePageBytes);
-
-    QVector<int> held = AnalysisMath::MidPoints(wider.constData(), count);
-    QVector<int> next = AnalysisMath::MidPoints(zigzag.constData(), count);
-    QVERIFY(next.constData() != held.constData());
-    QCOMPARE(held, expectedWider);
-    QCOMPARE(next, expectedZigzag);
-
-    // Fewer marks than the last list had room for go into its room.
-    const int* room = next.constData();
-    next = QVector<int>();
-    held = QVector<int>();
-    const QVector<int> again = AnalysisMath::MidPoints(wider.constData(), count);
-    QCOMPARE(again.constData(), room);
-    QCOMPARE(again, expectedWider);
 }
 
 QTEST_GUILESS_MAIN(DerivativeAndIntegralTest)
