@@ -152,10 +152,10 @@ CStatisticsInfo Statistics(const CStatisticsSource& source)
     const int capacity = source.Count();
     if (capacity <= 0)
         return CStatisticsInfo();
-    // The values for the median's selection: the computation's own, with
-    // their pages put in at once.
+    // The values for the median's selection: the computation's own, written
+    // whole at once (see MemoryPages).
     const size_t bytes = size_t(capacity) * sizeof(double);
-    auto* values = static_cast<double*>(MemoryPages::MapPrefaulted(bytes, true));
+    auto* values = static_cast<double*>(MemoryPages::MapHuge(bytes, true));
     if (!values)
         return CStatisticsInfo();
     CFirstPass pass;

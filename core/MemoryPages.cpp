@@ -49,22 +49,6 @@ void PutInAhead(void* start, size_t bytes)
 #endif
 }
 
-void Prefault(void* start, size_t bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    const quintptr page = PageSize();
-    const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
-    // In slices: the call holds the process's memory-map lock, which another
-    // thread taking memory (an appender's new chunk) needs meanwhile.
-    for (quintptr slice = first; slice < end; slice += HugePage)
-        madvise(reinterpret_cast<void*>(slice), qMin<quintptr>(HugePage, end - slice), MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(start);
-    Q_UNUSED(bytes);
-#endif
-}
-
 void PreferHugePages(void* start, size_t bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
@@ -78,21 +62,12 @@ void PreferHugePages(void* start, size_t bytes)
 #endif
 }
 
-void PrefaultHuge(void* start, size_t bytes)
-{
-    PreferHugePages(start, bytes);
-    Prefault(start, bytes);
-}
-
-void* MapPrefaulted(size_t bytes, bool hugePages)
+void* MapHuge(size_t bytes, bool hugePages)
 {
 #ifdef Q_OS_LINUX
     if (!hugePages || bytes < HugePage) {
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (block == MAP_FAILED)
-            return nullptr;
-        Prefault(block, bytes);
-        return block;
+        return block == MAP_FAILED ? nullptr : block;
     }
     // Huge pages only fill 2 MiB-aligned stretches: a mapping a huge page
     // longer is cut down to one that starts on a boundary.
@@ -107,7 +82,7 @@ void* MapPrefaulted(size_t bytes, bool hugePages)
     if (quintptr(raw) + span > end)
         munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
     void* block = reinterpret_cast<void*>(start);
-    PrefaultHuge(block, bytes);
+    PreferHugePages(block, bytes);
     return block;
 #else
     Q_UNUSED(hugePages);
@@ -210,7 +185,7 @@ CKeptBlock CKeptMemory::Take(size_t bytes)
     }
     for (const Kept& kept : smaller)
         MemoryPages::Unmap(kept.start, kept.bytes);
-    void* start = MemoryPages::MapPrefaulted(bytes, true);
+    void* start = MemoryPages::MapHuge(bytes, true);
     return start ? CKeptBlock(this, start, bytes) : CKeptBlock();
 }
 

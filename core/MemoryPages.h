@@ -11,17 +11,9 @@
 #include <vector>
 
 // Memory for large blocks that are written whole soon after they are taken
-// (a copy of a series, a function's result, a picture): its pages put in
-// place in one call instead of one fault at each page's first touch. On a
-// virtualised host a fault costs tens of microseconds, so a block of
-// megabytes faulted in page by page stalls its thread for milliseconds; put
-// in at once it takes a fraction of that. Kernels without the calls leave
-// the pages to come in as they are touched, as before.
+// (a copy of a series, a function's result, a sort's room): on huge pages
+// where the system has them, one page fault per 2 MiB instead of per 4 KiB.
 namespace MemoryPages {
-
-// Puts in the pages that lie wholly inside start ... start + bytes, ready to
-// be written.
-void Prefault(void* start, size_t bytes);
 
 // Puts in the pages that lie wholly inside start ... start + bytes on the
 // thread pool while the caller goes on: for memory that a thread which must
@@ -31,15 +23,10 @@ void Prefault(void* start, size_t bytes);
 void PutInAhead(void* start, size_t bytes);
 
 // Asks for transparent huge pages (2 MiB) where they fit inside start ...
-// start + bytes: one fault, or one step of a prefault, per 2 MiB instead of
-// per 4 KiB. For blocks the GUI thread or a function fills at once, not for
-// the acquisition's appends: the first touch of a huge page can wait for the
-// kernel to make one free.
+// start + bytes: one fault per 2 MiB instead of per 4 KiB. For blocks the
+// GUI thread or a function fills at once, not for the acquisition's appends:
+// the first touch of a huge page can wait for the kernel to make one free.
 void PreferHugePages(void* start, size_t bytes);
-
-// Both: the pages of a block written whole at once put in now, huge where
-// they fit (see PreferHugePages for who may ask).
-void PrefaultHuge(void* start, size_t bytes);
 
 // The size of a transparent huge page, and bytes rounded up to a whole
 // number of them: a mapping of that size can be all huge pages.
@@ -49,13 +36,13 @@ constexpr size_t WholeHugePages(size_t bytes)
     return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
 }
 
-// A mapping of its own of at least bytes, prefaulted (with huge pages where
-// they fit, when asked); null when the memory cannot be had. Given back with
-// Unmap and the same size.
-void* MapPrefaulted(size_t bytes, bool hugePages = false);
+// A mapping of its own of at least bytes (with huge pages where they fit,
+// when asked); null when the memory cannot be had. Given back with Unmap and
+// the same size.
+void* MapHuge(size_t bytes, bool hugePages = false);
 void Unmap(void* start, size_t bytes);
 
-// Lets the system take the pages of a mapping of MapPrefaulted back when it
+// Lets the system take the pages of a mapping of MapHuge back when it
 // runs short of memory: until it does, they stay in place; a page it took
 // comes back zeroed at its next touch.
 void LetGo(void* start, size_t bytes);
@@ -109,8 +96,8 @@ public:
     CKeptMemory& operator=(const CKeptMemory&) = delete;
 
     // Room for at least bytes, to be written whole: the smallest kept block
-    // that holds them, else a fresh one with its pages in place (huge where
-    // the system has them); empty when the memory cannot be had.
+    // that holds them, else a fresh one on huge pages where the system has
+    // them; empty when the memory cannot be had.
     CKeptBlock Take(size_t bytes);
     // Gives every kept block back to the system now.
     void Release();

@@ -42,11 +42,9 @@ inline double progressionAt(double first, double step, int i)
     return i == 0 ? first : first + double(i) * step;
 }
 
-// Sizes a copy's buffer to n values. Most of the time a copy of millions of
-// samples takes is spent faulting in the fresh buffer one page at a time, so a
-// large buffer is allocated afresh and the kernel puts its pages in at once,
-// as huge pages where it has them (a copy is made on the GUI thread or a
-// function's, never the appender's, which a huge page's making could stall).
+// Sizes a copy's buffer to n values. A copy is written whole at once, on the
+// GUI thread or a function's, never the appender's: a large buffer is taken
+// afresh on huge pages (see MemoryPages).
 void sizeCopy(QVector<double>* values, int n)
 {
     if (values->capacity() < n && size_t(n) * sizeof(double) >= FullChunkBytes) {
@@ -55,8 +53,7 @@ void sizeCopy(QVector<double>* values, int n)
         const int headroom = values->capacity() > 0 ? qMin(n / 16, INT_MAX - n) : 0;
         *values = QVector<double>();
         values->reserve(n + headroom);
-        const size_t bytes = size_t(values->capacity()) * sizeof(double);
-        MemoryPages::PrefaultHuge(values->data(), bytes);
+        MemoryPages::PreferHugePages(values->data(), size_t(values->capacity()) * sizeof(double));
     }
     values->resize(n);
 }
@@ -198,7 +195,7 @@ double* CSampleColumn::allocateChunk(int chunk, bool whole)
     // A full chunk written at once lies on a huge page of its own: a plain
     // mapping seldom starts on a boundary, and then no huge page fits in it.
     if (bytes >= FullChunkBytes && whole)
-        return static_cast<double*>(MemoryPages::MapPrefaulted(bytes, true));
+        return static_cast<double*>(MemoryPages::MapHuge(bytes, true));
     if (bytes >= FullChunkBytes) {
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         values = block == MAP_FAILED ? nullptr : static_cast<double*>(block);
@@ -207,10 +204,6 @@ double* CSampleColumn::allocateChunk(int chunk, bool whole)
     {
         values = static_cast<double*>(std::malloc(bytes));
     }
-    // Room written at once gets its pages in one call, huge where it can: a
-    // result of 20 million values would otherwise take 40,000 faults.
-    if (values && whole)
-        MemoryPages::PrefaultHuge(values, bytes);
     return values;
 }
 

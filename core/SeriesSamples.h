@@ -31,8 +31,8 @@ public:
     // Room for positions 0 ... count - 1; false when the memory cannot be had
     // (chunks already taken stay for the next try). whole: the room is about
     // to be written all at once (a function's result, a record being read),
-    // not appended to as samples arrive: fresh chunks then come with their
-    // pages put in, as huge pages where the system has them.
+    // not appended to as samples arrive: fresh full chunks then lie on huge
+    // pages (see MemoryPages).
     bool reserve(int count, bool whole = false);
     // Writes n values from position first, inside the reserved room.
     void write(int first, const double* values, int n);
