@@ -376,7 +376,7 @@ void MidPointScan::Feed(const double* y, int n)
     const int most = m_Count + n / 2 + 2;
     if (most > m_Capacity)
         Grow(most);
-    int* marks = m_Room.As<int>() + m_Count;
+    int* marks = m_Room.get() + m_Count;
     bool rising = m_Rising;
     double last = m_Last;
     int seen = m_Seen;
@@ -418,7 +418,7 @@ void MidPointScan::Feed(const double* y, int n)
         j += block;
         seen += block;
     }
-    m_Count = int(marks - m_Room.As<int>());
+    m_Count = int(marks - m_Room.get());
     m_Rising = rising;
     m_Last = last;
     m_Seen = seen;
@@ -434,14 +434,12 @@ void MidPointScan::Reserve(int n)
 void MidPointScan::Grow(int count)
 {
     // Doubled while the marks come without a reserve.
-    const size_t wanted = size_t(qMax(count, 2 * m_Capacity)) * sizeof(int);
-    CKeptBlock room = CKeptMemory::Shared().Take(wanted);
-    if (!room)
-        throw std::bad_alloc();
+    const int capacity = int(qMin<qint64>(qMax<qint64>(count, 2 * qint64(m_Capacity)), INT_MAX));
+    std::unique_ptr<int[]> room(new int[size_t(capacity)]);
     if (m_Count > 0)
-        std::memcpy(room.As<int>(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+        std::memcpy(room.get(), m_Room.get(), size_t(m_Count) * sizeof(int));
     m_Room = std::move(room);
-    m_Capacity = int(qMin<size_t>(m_Room.Bytes() / sizeof(int), INT_MAX));
+    m_Capacity = capacity;
 }
 
 void MidPointScan::Restart()
@@ -456,7 +454,7 @@ QVector<int> MidPointScan::Marks() const
 {
     QVector<int> marks(m_Count);
     if (m_Count > 0)
-        std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
+        std::memcpy(marks.data(), m_Room.get(), size_t(m_Count) * sizeof(int));
     return marks;
 }
 
@@ -591,32 +589,24 @@ template <typename Entry, typename KeyOf> void SortByKey(Entry* entries, int n, 
 }
 
 // The room a sort of up to n entries works in: the entries, as many spare
-// ones and the radix passes' counts. A long sort's room is kept from sort to
-// sort (CKeptMemory::Shared), so a pairing done again faults in no fresh
-// page; where no such room can be had, and for short sorts (which need no
-// spare entries), it comes from the heap.
+// ones and the radix passes' counts (a short sort needs neither). Written
+// whole by the sort, and kept for the next one of its size (see MemoryPages):
+// a pairing is redone for each fit a teacher tries over an X-axis series.
 template <typename Entry> class SortRoom
 {
 public:
     explicit SortRoom(int n)
+        : m_Room(Bytes(qMax(n, 1)))
     {
-        n = qMax(n, 1);
-        if (n < 256) {
-            m_Heap.reset(new char[size_t(n) * sizeof(Entry)]);
-            entries = reinterpret_cast<Entry*>(m_Heap.get());
-            return;
+        entries = m_Room.As<Entry>();
+        if (!entries)
+            throw std::bad_alloc();
+        if (n >= 256) {
+            spare = entries + n;
+            counts = reinterpret_cast<int*>(spare + n);
         }
-        const size_t bytes = 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets;
-        m_Block = CKeptMemory::Shared().Take(bytes);
-        char* room = m_Block ? m_Block.As<char>() : nullptr;
-        if (!room) {
-            m_Heap.reset(new char[bytes]);
-            room = m_Heap.get();
-        }
-        entries = reinterpret_cast<Entry*>(room);
-        spare = entries + n;
-        counts = reinterpret_cast<int*>(spare + n);
     }
+
     template <typename KeyOf> void Sort(int count, KeyOf keyOf)
     {
         if (!InKeyOrder(count, keyOf))
@@ -637,8 +627,12 @@ private:
         return true;
     }
 
-    CKeptBlock m_Block;
-    std::unique_ptr<char[]> m_Heap;
+    static size_t Bytes(int n)
+    {
+        return n < 256 ? size_t(n) * sizeof(Entry) : 2 * size_t(n) * sizeof(Entry) + sizeof(int) * Digits * Buckets;
+    }
+
+    const MemoryPages::CBlock m_Room;
 };
 
 // Sizes an output array to n values that are written whole next: its own

@@ -3,11 +3,11 @@
 #include "core/FunctionTable.h"
 #include "core/FunctionValues.h"
 #include "core/GlobalConstants.h"
-#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 
 #include <QList>
 #include <QVector>
+#include <memory>
 #include <vector>
 
 #ifdef __SSE2__
@@ -443,9 +443,8 @@ private:
 };
 
 // The positions where a rise of y turns into a fall (the derivative's
-// mid-points), over values that may arrive in consecutive pieces. The marks
-// are kept in room from CKeptMemory::Shared, so a long scan done again
-// faults in no fresh page for them.
+// mid-points), over values that may arrive in consecutive pieces. The room
+// of the marks is kept from scan to scan.
 class MidPointScan
 {
 public:
@@ -461,7 +460,7 @@ public:
 private:
     void Grow(int count);
 
-    CKeptBlock m_Room;
+    std::unique_ptr<int[]> m_Room;
     int m_Count = 0;
     int m_Capacity = 0;
     bool m_Rising = false;
@@ -517,8 +516,7 @@ AxisSpan SpanOfAxis(const double* mainX, int n, const double* axisX, int m);
 // of their X-axis values, stably (equal values keep the series' order), as
 // StableSortOrder sorts: the pairs' sample numbers, X-axis values and values,
 // written over the three outputs, which must not hold the inputs. Returns
-// the number of pairs. The sort works in room kept from call to call
-// (CKeptMemory::Shared).
+// the number of pairs.
 int PairInAxisOrder(const double* x, const double* y, AxisSpan span, const double* axisX, const double* axisY, int m,
     QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
 

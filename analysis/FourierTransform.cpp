@@ -1,6 +1,7 @@
 #include "analysis/FourierTransform.h"
 
 #include "core/MemoryPages.h"
+#include "core/ReleaseWhenIdle.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -19,17 +20,16 @@ namespace {
 // FFTW's plans for the lengths transformed last. Making a plan costs several
 // times a transform (its tables are built then), so a user who transforms the
 // same range again, or a few ranges of one length, pays for it once. A plan
-// holds tables of about as many values as its length, so the plans go once
-// no transform has been made for a minute, as the array a transform works
-// in does (taken from CKeptMemory::Shared for each transform: kept from
-// transform to transform, it is not faulted in afresh each time).
+// holds tables of about as many values as its length (90 MB for 10 million
+// samples), so the plans go once no transform has been made for a while
+// (KeptForNextCall).
 // FFTW's planner is not thread-safe, and a plan must not be destroyed while
 // it runs, so one lock covers the cache and the transform.
 class PlanCache
 {
 public:
     PlanCache()
-        : m_Idle(std::chrono::minutes(1), [this] { ForgetIdle(); })
+        : m_Idle(KeptForNextCall, [this] { ForgetIdle(); })
     { }
 
     // The amplitudes of the n values fill writes into the input, handed to
@@ -38,17 +38,14 @@ public:
     bool Spectrum(int n, const std::function<void(double*)>& fill, const std::function<void(const double*, int)>& put)
     {
         // In place: the spectrum overwrites the values (the array has room
-        // for its one more bin), so a first transform of a length takes half
-        // the fresh memory and the kept room is half as large. The array is
-        // a mapping of its own, so it has the alignment every plan was made
-        // for. Taken before the lock: its pages come in while a plan made
-        // ahead is still being made.
-        const CKeptBlock room = CKeptMemory::Shared().Take(RoomBytes(n));
-        if (!room)
+        // for its one more bin), so a transform takes half the memory. On a
+        // huge page's boundary, aligned as every plan was made for.
+        const MemoryPages::CBlock room(size_t(n / 2 + 1) * sizeof(fftw_complex));
+        if (!room.As<fftw_complex>())
             return false;
         {
             QMutexLocker lock(&m_Lock);
-            if (!Transform(n, room, fill, put))
+            if (!Transform(n, room.As<fftw_complex>(), fill, put))
                 return false;
         }
         m_Idle.Used();
@@ -91,13 +88,11 @@ private:
         m_Lock.unlock();
     }
 
-    static size_t RoomBytes(int n) { return size_t(n / 2 + 1) * sizeof(fftw_complex); }
-
-    bool Transform(int n, const CKeptBlock& room, const std::function<void(double*)>& fill,
+    bool Transform(int n, fftw_complex* room, const std::function<void(double*)>& fill,
         const std::function<void(const double*, int)>& put)
     {
-        double* in = room.As<double>();
-        fftw_complex* out = room.As<fftw_complex>();
+        double* in = reinterpret_cast<double*>(room);
+        fftw_complex* out = room;
         fftw_plan plan = Find(n);
         if (!plan)
             plan = Plan(n, in, out);
@@ -146,7 +141,7 @@ private:
     // planning leaves untouched, so none of its pages is ever put in.
     void PlanOnModel(int n)
     {
-        fftw_complex* model = fftw_alloc_complex(RoomBytes(n) / sizeof(fftw_complex));
+        fftw_complex* model = fftw_alloc_complex(size_t(n / 2 + 1));
         if (!model)
             return;
         Plan(n, reinterpret_cast<double*>(model), model);

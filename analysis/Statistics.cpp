@@ -154,8 +154,8 @@ CStatisticsInfo Statistics(const CStatisticsSource& source)
         return CStatisticsInfo();
     // The values for the median's selection: the computation's own, written
     // whole at once (see MemoryPages).
-    const size_t bytes = size_t(capacity) * sizeof(double);
-    auto* values = static_cast<double*>(MemoryPages::MapHuge(bytes, true));
+    const MemoryPages::CBlock room(size_t(capacity) * sizeof(double));
+    double* values = room.As<double>();
     if (!values)
         return CStatisticsInfo();
     CFirstPass pass;
@@ -169,9 +169,7 @@ CStatisticsInfo Statistics(const CStatisticsSource& source)
             values[kept++] = y[j];
         }
     });
-    const CStatisticsInfo info = whole ? pass.Finish(values, source.Interval()) : CStatisticsInfo();
-    MemoryPages::Unmap(values, bytes);
-    return info;
+    return whole ? pass.Finish(values, source.Interval()) : CStatisticsInfo();
 }
 
 } // namespace AnalysisMath

@@ -3,35 +3,90 @@
 #include <QThreadPool>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstdlib>
-#include <mutex>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
+namespace {
+
+// A mapping's size: whole huge pages, so that blocks of nearly one size
+// share one.
+size_t MappingBytes(size_t bytes)
+{
+    const size_t huge = MemoryPages::HugePageBytes;
+    return (bytes + huge - 1) / huge * huge;
+}
+
+// A fresh mapping of bytes (whole huge pages) that starts on a huge page's
+// boundary; null when the memory cannot be had.
+void* Map(size_t bytes, bool huge)
+{
+#ifdef Q_OS_LINUX
+    // Huge pages only fill stretches that start on a boundary: a mapping a
+    // huge page longer is cut down to one that does.
+    const quintptr boundary = quintptr(MemoryPages::HugePageBytes);
+    const size_t span = bytes + MemoryPages::HugePageBytes;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const quintptr start = (quintptr(raw) + boundary - 1) & ~(boundary - 1);
+    const quintptr end = start + bytes;
+    if (start > quintptr(raw))
+        munmap(raw, start - quintptr(raw));
+    if (quintptr(raw) + span > end)
+        munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
+    void* block = reinterpret_cast<void*>(start);
+    if (huge)
+        MemoryPages::PreferHugePages(block, bytes);
+    return block;
+#else
+    Q_UNUSED(huge);
+    return std::malloc(bytes);
+#endif
+}
+
+void Unmap(void* start, size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    munmap(start, bytes);
+#else
+    Q_UNUSED(bytes);
+    std::free(start);
+#endif
+}
+
+} // namespace
+
 namespace MemoryPages {
 
 namespace {
 
-#ifdef Q_OS_LINUX
-constexpr quintptr HugePage = quintptr(HugePageBytes);
-
-quintptr PageSize()
-{
-    static const quintptr size = quintptr(sysconf(_SC_PAGESIZE));
-    return size;
-}
-#endif
+constexpr size_t SmallAlignment = 64;
 
 } // namespace
+
+void PreferHugePages(void* start, size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    const quintptr huge = quintptr(HugePageBytes);
+    const quintptr first = (quintptr(start) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(start) + bytes) & ~(huge - 1);
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(bytes);
+#endif
+}
 
 void PutInAhead(void* start, size_t bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    const quintptr page = PageSize();
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
     const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
     if (first >= end)
@@ -49,192 +104,105 @@ void PutInAhead(void* start, size_t bytes)
 #endif
 }
 
-void PreferHugePages(void* start, size_t bytes)
+void* Take(size_t bytes, bool huge)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    const quintptr first = (quintptr(start) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (quintptr(start) + bytes) & ~(HugePage - 1);
-    if (first < end)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(start);
-    Q_UNUSED(bytes);
-#endif
+    if (bytes >= HugePageBytes)
+        return CKeptBlocks::Shared().Take(bytes, huge);
+    // Aligned as a mapping is for any vector instruction (FFTW's plans are
+    // made for their arrays' alignment).
+    void* block = nullptr;
+    return posix_memalign(&block, SmallAlignment, qMax<size_t>(bytes, 1)) == 0 ? block : nullptr;
 }
 
-void* MapHuge(size_t bytes, bool hugePages)
-{
-#ifdef Q_OS_LINUX
-    if (!hugePages || bytes < HugePage) {
-        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return block == MAP_FAILED ? nullptr : block;
-    }
-    // Huge pages only fill 2 MiB-aligned stretches: a mapping a huge page
-    // longer is cut down to one that starts on a boundary.
-    const size_t span = bytes + HugePage;
-    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    const quintptr start = (quintptr(raw) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (start + bytes + PageSize() - 1) & ~(PageSize() - 1);
-    if (start > quintptr(raw))
-        munmap(raw, start - quintptr(raw));
-    if (quintptr(raw) + span > end)
-        munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
-    void* block = reinterpret_cast<void*>(start);
-    PreferHugePages(block, bytes);
-    return block;
-#else
-    Q_UNUSED(hugePages);
-    return std::malloc(bytes);
-#endif
-}
-
-void Unmap(void* start, size_t bytes)
+void GiveBack(void* start, size_t bytes)
 {
     if (!start)
         return;
-#ifdef Q_OS_LINUX
-    munmap(start, bytes);
-#else
-    Q_UNUSED(bytes);
-    std::free(start);
-#endif
-}
-
-void LetGo(void* start, size_t bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_FREE)
-    madvise(start, bytes, MADV_FREE);
-#else
-    Q_UNUSED(start);
-    Q_UNUSED(bytes);
-#endif
+    if (bytes < HugePageBytes)
+        std::free(start);
+    else
+        CKeptBlocks::Shared().GiveBack(start, bytes);
 }
 
 } // namespace MemoryPages
 
-CKeptBlock::CKeptBlock(CKeptBlock&& other) noexcept
-    : m_Keeper(other.m_Keeper)
-    , m_Start(other.m_Start)
-    , m_Bytes(other.m_Bytes)
-{
-    other.m_Keeper = nullptr;
-    other.m_Start = nullptr;
-    other.m_Bytes = 0;
-}
-
-CKeptBlock& CKeptBlock::operator=(CKeptBlock&& other) noexcept
-{
-    if (this != &other) {
-        if (m_Start)
-            m_Keeper->Keep(m_Start, m_Bytes);
-        m_Keeper = other.m_Keeper;
-        m_Start = other.m_Start;
-        m_Bytes = other.m_Bytes;
-        other.m_Keeper = nullptr;
-        other.m_Start = nullptr;
-        other.m_Bytes = 0;
-    }
-    return *this;
-}
-
-CKeptBlock::~CKeptBlock()
-{
-    if (m_Start)
-        m_Keeper->Keep(m_Start, m_Bytes);
-}
-
-CKeptMemory::CKeptMemory(std::chrono::milliseconds idle, size_t keptLimit)
-    : m_Limit(keptLimit)
+CKeptBlocks::CKeptBlocks(std::chrono::milliseconds idle, size_t limit)
+    : m_Limit(limit)
     , m_Idle(idle, [this] { Release(); })
 { }
 
-CKeptMemory::~CKeptMemory()
+CKeptBlocks::~CKeptBlocks()
 {
     Release();
 }
 
-CKeptBlock CKeptMemory::Take(size_t bytes)
+void* CKeptBlocks::Take(size_t bytes, bool huge)
 {
-    // Whole huge pages: a block taken again for a length a little longer
-    // still holds it.
-    bytes = MemoryPages::WholeHugePages(qMax<size_t>(bytes, 1));
-    std::vector<Kept> smaller;
+    const size_t mapping = MappingBytes(bytes);
+    void* block = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
-        auto best = m_Kept.end();
-        for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
-            if (it->bytes >= bytes && (best == m_Kept.end() || it->bytes < best->bytes))
-                best = it;
-        if (best != m_Kept.end()) {
-            const Kept kept = *best;
-            m_Kept.erase(best);
-            m_KeptBytes -= kept.bytes;
-            return CKeptBlock(this, kept.start, kept.bytes);
+        auto kept = m_Kept.find(mapping);
+        if (kept != m_Kept.end()) {
+            block = kept->second.back();
+            kept->second.pop_back();
+            if (kept->second.empty())
+                m_Kept.erase(kept);
+            m_KeptBytes -= mapping;
         }
-        // A longer series than before: the kept blocks too small for it would
-        // only add to the fresh one.
-        auto small = std::stable_partition(
-            m_Kept.begin(), m_Kept.end(), [bytes](const Kept& kept) { return kept.bytes >= bytes; });
-        for (auto it = small; it != m_Kept.end(); ++it) {
-            smaller.push_back(*it);
-            m_KeptBytes -= it->bytes;
-        }
-        m_Kept.erase(small, m_Kept.end());
     }
-    for (const Kept& kept : smaller)
-        MemoryPages::Unmap(kept.start, kept.bytes);
-    void* start = MemoryPages::MapHuge(bytes, true);
-    return start ? CKeptBlock(this, start, bytes) : CKeptBlock();
+    if (!block)
+        block = Map(mapping, huge);
+    m_Idle.Used();
+    return block;
 }
 
-void CKeptMemory::Keep(void* start, size_t bytes)
+void CKeptBlocks::GiveBack(void* start, size_t bytes)
 {
+    const size_t mapping = MappingBytes(bytes);
     bool kept = false;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (m_KeptBytes + bytes <= m_Limit) {
-            m_Kept.push_back({start, bytes});
-            m_KeptBytes += bytes;
+        if (m_KeptBytes + mapping <= m_Limit) {
+            m_Kept[mapping].push_back(start);
+            m_KeptBytes += mapping;
             kept = true;
         }
     }
-    if (!kept) {
-        MemoryPages::Unmap(start, bytes);
-        return;
-    }
-    MemoryPages::LetGo(start, bytes);
+    if (!kept)
+        Unmap(start, mapping);
     m_Idle.Used();
 }
 
-void CKeptMemory::Release()
+void CKeptBlocks::Release()
 {
-    std::vector<Kept> kept;
+    std::map<size_t, std::vector<void*>> kept;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         kept.swap(m_Kept);
         m_KeptBytes = 0;
     }
-    for (const Kept& block : kept)
-        MemoryPages::Unmap(block.start, block.bytes);
+    for (const auto& size : kept)
+        for (void* block : size.second)
+            Unmap(block, size.first);
 }
 
-size_t CKeptMemory::KeptBytes() const
+size_t CKeptBlocks::KeptBytes() const
 {
     std::lock_guard<std::mutex> lock(m_Lock);
     return m_KeptBytes;
 }
 
-CKeptMemory& CKeptMemory::Shared()
+CKeptBlocks& CKeptBlocks::Shared()
 {
-    static CKeptMemory* shared = [] {
+    static CKeptBlocks* shared = [] {
         size_t memory = size_t(1) << 30;
 #ifdef Q_OS_LINUX
         memory = size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE));
 #endif
-        // Never destroyed: its timer lives on the application's thread.
-        return new CKeptMemory(std::chrono::minutes(1), memory / 8);
+        // Never destroyed: its timer lives on the application's thread, and
+        // series freed by other statics' destructors still give blocks back.
+        return new CKeptBlocks(KeptForNextCall, memory / 8);
     }();
     return *shared;
 }

@@ -2,18 +2,37 @@
 
 #include "core/ReleaseWhenIdle.h"
 
-#include <QtGlobal>
-
 #include <chrono>
 #include <cstddef>
-#include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
-// Memory for large blocks that are written whole soon after they are taken
-// (a copy of a series, a function's result, a sort's room): on huge pages
-// where the system has them, one page fault per 2 MiB instead of per 4 KiB.
+// Large blocks of memory that a computation writes whole as soon as it has
+// them (the samples of a function's result, a sort's working room, a
+// transform's array), and the chunks of a run's series.
+//
+// A fresh block lies on transparent huge pages where the system has them:
+// its first writes take one page fault per 2 MiB instead of one per 4 KiB.
+// Not for a thread that must not stall (the acquisition's appends take their
+// chunks with huge = false): the first touch of a huge page may wait for the
+// kernel to make one.
+//
+// One rule keeps memory: a block given back is kept for the next one of its
+// size, and every kept block goes back to the system once none has been
+// taken or given back for KeptForNextCall. A computation redone soon (a fit
+// tried with another model, the derivative of the next run) then takes no
+// fresh memory, which on a busy or virtual machine costs it more than the
+// computation; once the user has moved on, nothing is kept.
 namespace MemoryPages {
+
+// The size of a huge page.
+constexpr size_t HugePageBytes = size_t(2) << 20;
+
+// Asks for huge pages where they fit inside start ... start + bytes (memory
+// from the allocator, not written yet); without them the pages come in as
+// they are written, as for any memory.
+void PreferHugePages(void* start, size_t bytes);
 
 // Puts in the pages that lie wholly inside start ... start + bytes on the
 // thread pool while the caller goes on: for memory that a thread which must
@@ -22,103 +41,63 @@ namespace MemoryPages {
 // be freed meanwhile: putting pages in changes no value.
 void PutInAhead(void* start, size_t bytes);
 
-// Asks for transparent huge pages (2 MiB) where they fit inside start ...
-// start + bytes: one fault per 2 MiB instead of per 4 KiB. For blocks the
-// GUI thread or a function fills at once, not for the acquisition's appends:
-// the first touch of a huge page can wait for the kernel to make one free.
-void PreferHugePages(void* start, size_t bytes);
+// Room for bytes: a kept block of its size, else a fresh mapping that starts
+// on a huge page's boundary, with huge pages asked for when huge (a block
+// under a huge page comes from the allocator, aligned to 64 bytes); null
+// when the memory cannot be had. Given back with GiveBack and the same size.
+// Any thread.
+void* Take(size_t bytes, bool huge = true);
+void GiveBack(void* start, size_t bytes);
 
-// The size of a transparent huge page, and bytes rounded up to a whole
-// number of them: a mapping of that size can be all huge pages.
-constexpr size_t HugePageBytes = size_t(2) << 20;
-constexpr size_t WholeHugePages(size_t bytes)
+// Room of Take for the time of a computation, given back when it goes.
+class CBlock
 {
-    return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
-}
+public:
+    explicit CBlock(size_t bytes)
+        : m_Start(Take(bytes))
+        , m_Bytes(bytes)
+    { }
+    ~CBlock() { GiveBack(m_Start, m_Bytes); }
+    CBlock(const CBlock&) = delete;
+    CBlock& operator=(const CBlock&) = delete;
 
-// A mapping of its own of at least bytes (with huge pages where they fit,
-// when asked); null when the memory cannot be had. Given back with Unmap and
-// the same size.
-void* MapHuge(size_t bytes, bool hugePages = false);
-void Unmap(void* start, size_t bytes);
+    // Null when the memory could not be had.
+    template <typename T> T* As() const { return static_cast<T*>(m_Start); }
 
-// Lets the system take the pages of a mapping of MapHuge back when it
-// runs short of memory: until it does, they stay in place; a page it took
-// comes back zeroed at its next touch.
-void LetGo(void* start, size_t bytes);
+private:
+    void* m_Start;
+    size_t m_Bytes;
+};
 
 } // namespace MemoryPages
 
-class CKeptMemory;
-
-// A block of CKeptMemory, given back to it when the block goes.
-class CKeptBlock
+// The blocks given back to MemoryPages, kept for the next taker of their
+// size: at most limit bytes, all of them given back to the system once idle
+// has passed since the last block was taken or given back. Any thread.
+class CKeptBlocks
 {
 public:
-    CKeptBlock() = default;
-    CKeptBlock(CKeptBlock&& other) noexcept;
-    CKeptBlock& operator=(CKeptBlock&& other) noexcept;
-    ~CKeptBlock();
-    CKeptBlock(const CKeptBlock&) = delete;
-    CKeptBlock& operator=(const CKeptBlock&) = delete;
+    CKeptBlocks(std::chrono::milliseconds idle, size_t limit);
+    ~CKeptBlocks();
+    CKeptBlocks(const CKeptBlocks&) = delete;
+    CKeptBlocks& operator=(const CKeptBlocks&) = delete;
 
-    template <typename T> T* As() const { return static_cast<T*>(m_Start); }
-    size_t Bytes() const { return m_Bytes; }
-    explicit operator bool() const { return m_Start != nullptr; }
-
-private:
-    friend class CKeptMemory;
-    CKeptBlock(CKeptMemory* keeper, void* start, size_t bytes)
-        : m_Keeper(keeper)
-        , m_Start(start)
-        , m_Bytes(bytes)
-    { }
-    CKeptMemory* m_Keeper = nullptr;
-    void* m_Start = nullptr;
-    size_t m_Bytes = 0;
-};
-
-// The working arrays of functions that need large ones for a call (a sort's
-// entries, a transform's input and output), kept from call to call so a
-// function done again takes no fresh page: a page faulted in costs far more
-// than one written again, above all on a busy machine. A block given back is
-// kept for the idle time after the last use of any block, then all of them go
-// back to the system; meanwhile the system may take their pages back when it
-// runs short of memory (they are written whole before they are read, so a
-// page it took only comes back as a fresh one). Kept blocks add up to at most
-// keptLimit bytes. Any thread.
-class CKeptMemory
-{
-public:
-    CKeptMemory(std::chrono::milliseconds idle, size_t keptLimit);
-    ~CKeptMemory();
-    CKeptMemory(const CKeptMemory&) = delete;
-    CKeptMemory& operator=(const CKeptMemory&) = delete;
-
-    // Room for at least bytes, to be written whole: the smallest kept block
-    // that holds them, else a fresh one on huge pages where the system has
-    // them; empty when the memory cannot be had.
-    CKeptBlock Take(size_t bytes);
+    // See MemoryPages::Take and GiveBack.
+    void* Take(size_t bytes, bool huge);
+    void GiveBack(void* start, size_t bytes);
     // Gives every kept block back to the system now.
     void Release();
-    // The bytes kept, not in use.
+    // The bytes kept.
     size_t KeptBytes() const;
 
-    // The program's: blocks kept for a minute after the last use, at most an
-    // eighth of the machine's memory.
-    static CKeptMemory& Shared();
+    // MemoryPages': blocks kept for KeptForNextCall, at most an eighth of the
+    // machine's memory.
+    static CKeptBlocks& Shared();
 
 private:
-    friend class CKeptBlock;
-    struct Kept {
-        void* start;
-        size_t bytes;
-    };
-    void Keep(void* start, size_t bytes);
-
     const size_t m_Limit;
     mutable std::mutex m_Lock;
-    std::vector<Kept> m_Kept;
+    std::map<size_t, std::vector<void*>> m_Kept; // by the size of their mappings
     size_t m_KeptBytes = 0;
     CReleaseWhenIdle m_Idle;
 };

@@ -6,6 +6,11 @@
 
 class QObject;
 
+// How long what a computation keeps for its next call (FFTW's plans, a long
+// sort's room) stays once no call has used it: a computation redone soon
+// finds it, and its memory goes back to the system within seconds.
+constexpr std::chrono::seconds KeptForNextCall {10};
+
 // Gives back what its owner keeps once the owner has gone unused for a time:
 // Used() after each use (from any thread) makes sure a timer runs on the
 // application's thread, and release is called there, under no lock of this

@@ -6,13 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <utility>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -107,119 +101,25 @@ void CSampleColumn::locate(int i, int* chunk, int* offset)
     }
 }
 
-namespace {
-
-// Chunks of deleted series, kept for the next series that grows: the first
-// touch of a fresh page costs far more than writing it again, and a result
-// series made, deleted and made again (an analysis redone with other
-// coefficients) would otherwise pay it every time, also for the growing
-// chunks that the allocator hands back to the system between two results.
-// Kept: full chunks up to 1/64 of the memory the machine has, from 32
-// (64 MiB) to 128 (256 MiB: the two series of a Fourier transform of 20
-// million samples made again), and 4 of each growing size from 64 KiB
-// (8 MiB); smaller chunks come warm from the allocator anyway. The pages
-// of a kept chunk stay in place: letting the system take them back would
-// cost a call per chunk that walks its pages one by one (a tenth of a second
-// on the window's thread for a run of 4 series of 10 million samples
-// deleted).
-class SpareChunks
-{
-public:
-    // The chunk sizes kept: the growing ones from FirstKept, and the full one.
-    static constexpr int FirstKept = 9;
-    static bool kept(int chunk) { return chunk >= FirstKept; }
-
-    double* take(int chunk)
-    {
-        Pool& pool = poolOf(chunk);
-        std::lock_guard<std::mutex> lock(m_Lock);
-        return pool.count > 0 ? pool.chunks[--pool.count] : nullptr;
-    }
-    bool keep(double* values, int chunk)
-    {
-        Pool& pool = poolOf(chunk);
-        std::lock_guard<std::mutex> lock(m_Lock);
-        if (pool.count == pool.limit)
-            return false;
-        pool.chunks[pool.count++] = values;
-        return true;
-    }
-
-private:
-    static constexpr int FewestKeptFull = 32;
-    static constexpr int MostKeptFull = 128;
-    static constexpr int KeptGrowing = 4;
-    struct Pool {
-        int limit;
-        int count;
-        double* chunks[MostKeptFull];
-    };
-    Pool& poolOf(int chunk) { return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full; }
-    static int keptFull()
-    {
-        qint64 bytes = 0;
-#ifdef Q_OS_LINUX
-        bytes = qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
-#endif
-        return int(qBound(qint64(FewestKeptFull), bytes / 64 / qint64(FullChunkBytes), qint64(MostKeptFull)));
-    }
-
-    std::mutex m_Lock;
-    Pool m_Full {keptFull(), 0, {}};
-    Pool m_Growing[GrowingChunks - FirstKept] = {
-        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
-};
-
-SpareChunks& Spares()
-{
-    // Never destroyed: series freed by other statics' destructors may still give chunks back.
-    static SpareChunks* spares = new SpareChunks;
-    return *spares;
-}
-
-} // namespace
-
 double* CSampleColumn::allocateChunk(int chunk, bool whole)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
-    if (SpareChunks::kept(chunk)) {
-        if (double* spare = Spares().take(qMin(chunk, GrowingChunks)))
-            return spare;
-    }
-    double* values = nullptr;
-#ifdef Q_OS_LINUX
-    // A mapping of its own, given back whole when the series goes (or kept
-    // as a spare). For appends, pages are faulted in as values arrive: one
-    // system call per chunk, and no huge page whose first touch could stall
-    // the appender for a compaction of memory.
-    // A full chunk written at once lies on a huge page of its own: a plain
-    // mapping seldom starts on a boundary, and then no huge page fits in it.
-    if (bytes >= FullChunkBytes && whole)
-        return static_cast<double*>(MemoryPages::MapHuge(bytes, true));
-    if (bytes >= FullChunkBytes) {
-        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        values = block == MAP_FAILED ? nullptr : static_cast<double*>(block);
-    } else
-#endif
-    {
-        values = static_cast<double*>(std::malloc(bytes));
-    }
-    return values;
+    // A full chunk is a block of its own (see MemoryPages): one written at
+    // once lies on a huge page, one appended to takes its pages as values
+    // arrive, and either is kept a while for the next series once its own
+    // goes.
+    if (bytes >= FullChunkBytes)
+        return static_cast<double*>(MemoryPages::Take(bytes, whole));
+    return static_cast<double*>(std::malloc(bytes));
 }
 
 void CSampleColumn::freeChunk(double* values, int chunk)
 {
-    if (SpareChunks::kept(chunk) && Spares().keep(values, qMin(chunk, GrowingChunks)))
-        return;
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
-#ifdef Q_OS_LINUX
-    if (bytes >= FullChunkBytes) {
-        munmap(values, bytes);
-        return;
-    }
-#endif
-    Q_UNUSED(bytes);
-    std::free(values);
+    if (bytes >= FullChunkBytes)
+        MemoryPages::GiveBack(values, bytes);
+    else
+        std::free(values);
 }
 
 bool CSampleColumn::addChunk(bool whole)

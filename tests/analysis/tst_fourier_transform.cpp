@@ -5,7 +5,6 @@
 // mended result and say what the original rule gave.
 #include "AnalysisFixture.h"
 #include "analysis/FourierTransform.h"
-#include "core/MemoryPages.h"
 
 #include <QTest>
 #include <cmath>
@@ -285,10 +284,9 @@ void FourierTransformTest::longRangesGiveTheSpectrumOfTheirPresentValues()
     QCOMPARE(AnalysisFixture::Xs(spectrum), x.mid(0, expected.size()));
 }
 
-// The transform's input and output arrays are kept from transform to
-// transform, and its plans for the last few lengths: a transform after a
-// longer or a shorter one, with its plan kept or made again, gives bit for
-// bit what the first one of its length gave on fresh memory.
+// The plans for the last few lengths are kept: a transform after a longer
+// or a shorter one, with its plan kept or made again, gives bit for bit
+// what the first one of its length gave.
 void FourierTransformTest::transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
 {
     // More lengths than plans are kept, so some are planned again.
@@ -298,7 +296,6 @@ void FourierTransformTest::transformsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
     for (int n : lengths) {
         inputs.append(
             Signal(n, [n](int i) { return std::sin(0.37 * i) + 0.25 * std::cos(1.9 * i + 0.3) + i / double(n); }));
-        CKeptMemory::Shared().Release();
         fresh.append(AnalysisMath::AmplitudeSpectrum(inputs.last().constData(), n));
         QCOMPARE(fresh.last().size(), (n - 1) / 2 + 1);
     }
