@@ -107,13 +107,12 @@ private:
 };
 
 // A 1 ms timer on the GUI thread: the longest it came late between two ticks
-// is the worst time the thread went without handling events. Beside it, the
-// most processor time the thread used between two ticks: the work of the
-// worst stall apart from the time the thread waited for a processor, a figure
-// a loaded machine does not inflate. And the worst stall itself taken apart:
-// the processor time in it, the time the thread waited for a processor (a
-// busy machine's share), and the rest, when the thread slept though it had
-// work: a lock, a page the kernel had to make, a disk.
+// is the worst time the thread went without handling events, what the user
+// waits. Beside it, the most processor time the thread used between two
+// ticks. And the worst stall itself taken apart: the processor time in it,
+// the time the thread waited for a processor (a busy machine's share), and
+// the rest, when the thread slept though it had work: a lock, a page the
+// kernel had to make, a disk.
 class LatencyProbe
 {
 public:
@@ -132,7 +131,6 @@ public:
                     m_Worst = {nowNs - m_LastTickNs, cpu - m_LastCpuNs, waited - m_LastWaitedNs};
                 }
                 m_WorstCpuNs = std::max(m_WorstCpuNs, cpu - m_LastCpuNs);
-                m_WorstOwnNs = std::max(m_WorstOwnNs, nowNs - m_LastTickNs - (waited - m_LastWaitedNs));
             }
             m_LastTick = now;
             m_LastTickNs = nowNs;
@@ -149,10 +147,6 @@ public:
     void Stop() { m_Timer.stop(); }
     qint64 WorstMs() const { return m_WorstMs; }
     double WorstCpuMs() const { return m_WorstCpuNs / 1e6; }
-    // The longest stretch from tick to tick apart from its waits for a
-    // processor: the thread's own work and what it slept on, which the
-    // machine's other work does not lengthen.
-    double WorstOwnMs() const { return m_WorstOwnNs / 1e6; }
 
     // The worst stall (the ticks around it included), taken apart.
     struct Stall {
@@ -177,7 +171,6 @@ private:
     qint64 m_LastWaitedNs = 0;
     qint64 m_WorstMs = 0;
     qint64 m_WorstCpuNs = 0;
-    qint64 m_WorstOwnNs = 0;
     Stall m_Worst;
 };
 

@@ -24,12 +24,11 @@
 // the thread spent between two of its ticks (which a busy machine's waits for
 // a processor do not inflate); first once with no graph following the run (the
 // baseline: what the rest of the program costs the GUI thread), then the
-// given number of runs with the graph. Each run's worst stall is taken apart
-// into the GUI thread's processor time, its time waiting for a processor and
-// the rest, when it slept on something (a lock, memory the kernel made), and
-// the first followed run's is set beside the median of the runs after it;
-// the goal compares each run's longest stall apart from its waits for a
-// processor.
+// given number of runs with the graph. Each run's worst stall, the wall time
+// the user waits, is taken apart into the GUI thread's processor time, its
+// time waiting for a processor and the rest, when it slept on something (a
+// lock, memory the kernel made), and the first followed run's is set beside
+// the runs after it.
 // Beside them, the page faults the GUI thread took during each run: the fresh
 // memory it touched itself, a fault costing it microseconds on a virtual
 // machine.
@@ -52,8 +51,7 @@
 // the same wave; the noisy XY repaint under 30 ms, and every redraw of it
 // after a change; the worst GUI latency of every live run under 20 ms with
 // every series at 100,000 samples per second or more, the first followed run
-// stalling the GUI thread no longer than the others (apart from waits for a
-// processor).
+// stalling the GUI thread no longer than the longest of the runs after it.
 //
 // Usage: bench_graph [instants per channel of the live run, default 10000000]
 //                    [live runs, default 3] [parts: repaint, redraw (the XY plot's redraws after
@@ -711,7 +709,6 @@ int main(int argc, char** argv)
         std::vector<qint64> worst;
         std::vector<double> worstCpu;
         std::vector<LatencyProbe::Stall> stalls; // of the followed runs, in order
-        std::vector<double> ownStalls; // of the followed runs, in order
         qint64 baseline = 0;
         double baselineCpu = 0.0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -746,10 +743,8 @@ int main(int argc, char** argv)
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
                 static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,
                 guiCpuMs / end.seconds, stall.CpuMs(), stall.WaitedMs(), stall.BlockedMs(), guiFaults);
-            if (r > 0) {
+            if (r > 0)
                 stalls.push_back(stall);
-                ownStalls.push_back(probe.WorstOwnMs());
-            }
             if (r == 0) {
                 baseline = probe.WorstMs();
                 baselineCpu = probe.WorstCpuMs();
@@ -777,13 +772,10 @@ int main(int argc, char** argv)
                     "worst %.1f ms; baseline %.1f ms\n",
             worstCpu[worstCpu.size() / 2], worstCpu.back(), baselineCpu);
         // The first run a graph follows against the runs after it: a stall
-        // of its own (memory made, a lock waited for) shows as processor
-        // time or time blocked that the others lack. The goal is judged on
-        // the stalls apart from their waits for a processor: those come from
-        // the machine's other work (the stressors beside the benchmark), in
-        // any run alike. A first run just like the others is still the
-        // longest of them all once in as many rounds as there are runs: the
-        // more runs after it, the rarer such a miss.
+        // of its own (memory made, a lock waited for) makes it the longest.
+        // A first run just like the others is still the longest of them all
+        // once in as many rounds as there are runs: the more runs after it,
+        // the rarer such a miss.
         if (stalls.size() > 1) {
             std::vector<double> later[4];
             for (size_t k = 1; k < stalls.size(); ++k) {
@@ -794,17 +786,12 @@ int main(int argc, char** argv)
             }
             const LatencyProbe::Stall& first = stalls.front();
             const RepeatFigures laterStalls = FiguresOf(later[0]);
-            const RepeatFigures laterOwn = FiguresOf(std::vector<double>(ownStalls.begin() + 1, ownStalls.end()));
             std::printf("  the first followed run's worst stall %.1f ms: processor %.1f ms, waiting for a processor %.1f "
                         "ms, blocked %.1f ms; the runs after it (median): %.1f ms: %.1f, %.1f, %.1f ms, the longest "
-                        "%.1f ms\n",
+                        "%.1f ms   (goal: the first run no longer than the longest of the %d after it: %s)\n",
                 first.Ms(), first.CpuMs(), first.WaitedMs(), first.BlockedMs(), laterStalls.median,
-                FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median, laterStalls.slowest);
-            std::printf("  apart from waits for a processor, the first followed run's longest stall %.1f ms; the runs "
-                        "after it: median %.1f ms, the longest %.1f ms   (goal: the first run like the others, no "
-                        "longer than the longest of the %d of them: %s)\n",
-                ownStalls.front(), laterOwn.median, laterOwn.slowest, int(ownStalls.size()) - 1,
-                ownStalls.front() <= laterOwn.slowest ? "met" : "MISSED");
+                FiguresOf(later[1]).median, FiguresOf(later[2]).median, FiguresOf(later[3]).median, laterStalls.slowest,
+                int(stalls.size()) - 1, first.Ms() <= laterStalls.slowest ? "met" : "MISSED");
         }
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);

@@ -3,14 +3,14 @@
 // runs, then a run of 10,000,000 samples (the simulated wireless logger
 // streaming one series back to back into the real logic manager), its
 // derivative and its Fourier transform, and the X-axis pairing of a fit
-// (SortXY) of 10,000,000 pairs; each of the three done first, then again
-// (each result deleted before the next call); last, the results and the run
-// deleted, and the process's resident memory read at once and in the seconds
-// after, while the program waits for the user.
+// (SortXY) of 10,000,000 pairs; each of the three done first and then again
+// right after (each result deleted before the next call); last, the results
+// and the run deleted, and the process's resident memory read at once and in
+// the seconds after, while the program waits for the user.
 //
 // Every time is wall time, waits for a processor included: what the user
-// waits. Beside each call, in the same round, a baseline doing the same work
-// in plain C++ into fresh memory: central differences over plain arrays,
+// waits. Beside each function, in the same run, a baseline doing the same
+// work in plain C++ into fresh memory: central differences over plain arrays,
 // FFTW with fresh buffers and its planning, std::stable_sort of the pairs'
 // indexes by X-axis value. The page faults of each call (the fresh memory it
 // touched) are printed beside it. The first followed run's worst stall of the
@@ -272,12 +272,13 @@ int main(int argc, char** argv)
             },
             {}, {}},
     };
-    // The function first in each round: its first call is the process's first.
-    for (int round = 0; round < calls; ++round) {
-        for (Row& row : rows) {
+    // Each function done again right after its first call, as a user redoes
+    // an analysis; its baseline after it, the same number of times.
+    for (Row& row : rows) {
+        for (int call = 0; call < calls; ++call)
             row.calls.push_back(Timed(row.call));
+        for (int call = 0; call < calls; ++call)
             row.baselines.push_back(Timed(row.baseline));
-        }
     }
     const double withResults = ResidentMB();
 
