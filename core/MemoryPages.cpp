@@ -10,6 +10,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -128,7 +131,15 @@ void GiveBack(void* start, size_t bytes)
 
 CKeptBlocks::CKeptBlocks(std::chrono::milliseconds idle, size_t limit)
     : m_Limit(limit)
-    , m_Idle(idle, [this] { Release(); })
+    , m_Idle(idle,
+          [this] {
+              Release();
+              // The allocator keeps what was freed in its heaps for its next
+              // allocations: once idle, that goes back as well.
+#ifdef __GLIBC__
+              malloc_trim(0);
+#endif
+          })
 { }
 
 CKeptBlocks::~CKeptBlocks()
