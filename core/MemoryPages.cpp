@@ -1,6 +1,5 @@
 #include "core/MemoryPages.h"
 
-#include <QThreadPool>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -80,27 +79,6 @@ void PreferHugePages(void* start, size_t bytes)
     const quintptr end = (quintptr(start) + bytes) & ~(huge - 1);
     if (first < end)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(start);
-    Q_UNUSED(bytes);
-#endif
-}
-
-void PutInAhead(void* start, size_t bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(start) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(start) + bytes) & ~(page - 1);
-    if (first >= end)
-        return;
-    QThreadPool::globalInstance()->start([first, end] {
-        // In short slices: each holds the memory-map lock that the writer's
-        // next allocation may wait for.
-        constexpr quintptr Slice = quintptr(256) << 10;
-        for (quintptr slice = first; slice < end; slice += Slice)
-            madvise(reinterpret_cast<void*>(slice), qMin(Slice, end - slice), MADV_POPULATE_WRITE);
-    });
 #else
     Q_UNUSED(start);
     Q_UNUSED(bytes);

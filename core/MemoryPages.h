@@ -34,13 +34,6 @@ constexpr size_t HugePageBytes = size_t(2) << 20;
 // they are written, as for any memory.
 void PreferHugePages(void* start, size_t bytes);
 
-// Puts in the pages that lie wholly inside start ... start + bytes on the
-// thread pool while the caller goes on: for memory that a thread which must
-// not stall (the window's) fills bit by bit, so that its writes find their
-// pages in place; a page it reaches first comes in as usual. The memory may
-// be freed meanwhile: putting pages in changes no value.
-void PutInAhead(void* start, size_t bytes);
-
 // Room for bytes: a kept block of its size, else a fresh mapping that starts
 // on a huge page's boundary, with huge pages asked for when huge (a block
 // under a huge page comes from the allocator, aligned to 64 bytes); null

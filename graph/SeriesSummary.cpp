@@ -2,7 +2,6 @@
 
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
-#include "core/MemoryPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,27 +74,15 @@ CSeriesSummary::CLevel<Entry>& CSeriesSummary::CLevel<Entry>::operator=(CLevel&&
     return *this;
 }
 
-template <typename Entry> bool CSeriesSummary::CLevel<Entry>::RoomShort(int chunks, int capacity, int size)
-{
-    // Large chunks are taken one ahead of the entries, once they reach into
-    // the last chunk: faulted in one by one on the window's thread, their
-    // pages took some 16,000 page faults in a followed run of 4 series of 10
-    // million samples, and a chunk taken only when its first entry is made
-    // would still fault at its first pages.
-    return capacity < size || (chunks > 0 && ChunkBytes(chunks) >= PagesAheadBytes && size > ChunkStart(chunks - 1));
-}
-
 template <typename Entry> void CSeriesSummary::CLevel<Entry>::Grow(int size)
 {
-    while (RoomShort(int(m_Chunks.size()), m_Capacity, size)) {
+    while (m_Capacity < size) {
         const int chunk = int(m_Chunks.size());
         // Not written here: its entries are made as the series reaches them.
         const size_t bytes = ChunkBytes(chunk);
         auto* entries = static_cast<Entry*>(std::malloc(bytes));
         if (!entries)
             throw std::bad_alloc();
-        if (bytes >= PagesAheadBytes)
-            MemoryPages::PutInAhead(entries, bytes);
         m_Chunks.push_back(entries);
         m_Capacity += ChunkSize(chunk);
     }

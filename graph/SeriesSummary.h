@@ -164,10 +164,7 @@ private:
     // move: 256 entries, then twice as many in each next chunk up to 65,536
     // (1.25 MiB of blocks), then chunks of that size. A series of millions of
     // samples takes a dozen allocations, not one every 8,192 samples, and a
-    // chunk's entries are made only when the series reaches them. Chunks of
-    // 64 KiB or more are taken a chunk ahead of the entries, and their pages
-    // put in meanwhile on the thread pool, so the window's thread writes them
-    // without a page fault.
+    // chunk's entries are made only when the series reaches them.
     template <typename Entry> class CLevel
     {
     public:
@@ -203,10 +200,6 @@ private:
         static int ChunkSize(int chunk) { return 1 << (FirstShift + std::min(chunk, GrowingChunks - 1)); }
         static int ChunkStart(int chunk);
         static size_t ChunkBytes(int chunk);
-        // Whether a level of chunks chunks, holding capacity entries, takes another for size entries.
-        static bool RoomShort(int chunks, int capacity, int size);
-        // Chunks from this size on are taken, and their pages put in, ahead of the entries.
-        static constexpr size_t PagesAheadBytes = size_t(64) << 10;
         // The chunk of block i, and its offset there.
         static int Locate(int i, int* chunk)
         {

@@ -3,13 +3,11 @@
 // within their limit, and all of them go back to the system once nothing has
 // taken or given back one for the idle time, also when another thread did.
 // A series' full chunks are such blocks: they are kept when it goes, and the
-// next series takes them again. Pages put in ahead change no value, also of
-// memory freed meanwhile.
+// next series takes them again.
 #include "core/MemoryPages.h"
 #include "core/SeriesSamples.h"
 
 #include <QTest>
-#include <QThreadPool>
 #include <QtGlobal>
 
 #include <cstring>
@@ -34,7 +32,6 @@ private slots:
     void keptBlocksGoBackOnceIdle_data();
     void keptBlocksGoBackOnceIdle();
     void aSeriesGivesItsFullChunksToTheNextOne();
-    void pagesPutInAheadChangeNoValue();
 };
 
 void MemoryPagesTest::aBlockGivenBackIsTakenAgainForItsSize()
@@ -139,27 +136,6 @@ void MemoryPagesTest::aSeriesGivesItsFullChunksToTheNextOne()
     QVERIFY(series->Append(0.0, 1.0, y.data(), int(y.size())));
     QCOMPARE(kept.KeptBytes(), size_t(0));
     QCOMPARE(series->Y(999999), 1.5);
-}
-
-void MemoryPagesTest::pagesPutInAheadChangeNoValue()
-{
-    // The writer is halfway through when the pages come in; another block
-    // is freed before its pages can come in, and the one after it still does.
-    // Both fresh mappings, none kept before.
-    CKeptBlocks::Shared().Release();
-    const size_t bytes = MiB;
-    auto* values = static_cast<unsigned char*>(MemoryPages::Take(2 * MiB, false));
-    void* gone = MemoryPages::Take(2 * MiB, false);
-    QVERIFY(values && gone);
-    std::memset(values, 0xA5, bytes / 2);
-    MemoryPages::PutInAhead(gone, 2 * MiB);
-    CKeptBlocks::Shared().GiveBack(gone, 2 * MiB);
-    CKeptBlocks::Shared().Release();
-    MemoryPages::PutInAhead(values, 2 * MiB);
-    QThreadPool::globalInstance()->waitForDone();
-    for (size_t i = 0; i < 2 * MiB; ++i)
-        QCOMPARE(int(values[i]), i < bytes / 2 ? 0xA5 : 0);
-    MemoryPages::GiveBack(values, 2 * MiB);
 }
 
 QTEST_GUILESS_MAIN(MemoryPagesTest)
