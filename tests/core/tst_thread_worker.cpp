@@ -4,8 +4,10 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 
 namespace {
@@ -35,6 +37,17 @@ bool CallsReach(const Counter& c, int calls, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (c.calls.load() < calls) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(100);
+    }
+    return true;
+}
+
+bool WaitFor(const std::atomic<bool>& flag, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!flag.load()) {
         if (deadline.hasExpired())
             return false;
         QThread::usleep(100);
@@ -146,10 +159,25 @@ private slots:
         CThreadWorker w;
         w.SetSingleCall(true);
         w.InitProc(&Counter::tick, &c);
-        // Three requests before the first call begins: three calls, one after another.
+        // Three requests before the first call begins: three calls, one after
+        // another. The worker's thread is kept on an event of its own until
+        // all three are queued behind it: on its own it may begin the first
+        // call before the second request, which then comes during a call.
+        std::atomic<bool> keep {true};
+        std::atomic<bool> kept {false};
+        QObject onWorker;
+        onWorker.moveToThread(&w);
+        QMetaObject::invokeMethod(&onWorker, [&] {
+            kept = true;
+            while (keep)
+                QThread::usleep(100);
+        });
+        const auto letGo = qScopeGuard([&keep] { keep = false; });
+        QVERIFY(WaitFor(kept, 3000));
         w.StartWork(0);
         w.StartWork(0);
         w.StartWork(0);
+        keep = false;
         QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 3, 3000);
         QTRY_VERIFY(!w.IsWorking());
         // A request while a call runs is ignored. The hold ends on every way
