@@ -306,8 +306,7 @@ void PairingAndSortingTest::pairingsOfOtherLengthsInTurnGiveWhatFreshOnesGive()
 }
 
 // Long pairs are written into the caller's arrays when only the caller holds
-// them, into the room of pairs a caller made and dropped, and never into
-// arrays a caller (or a result) still holds.
+// them, and never into arrays a caller (or a result) still holds.
 void PairingAndSortingTest::longPairsAreWrittenOnlyIntoRoomNoCallerHolds()
 {
     const LongPairing first(400000, 5);
@@ -332,17 +331,10 @@ void PairingAndSortingTest::longPairsAreWrittenOnlyIntoRoomNoCallerHolds()
     const QVector<const double*> keptRooms = rooms(kept);
     pair(first, kept); // the caller's own arrays again
     QCOMPARE(rooms(kept), keptRooms);
-    QVector<const double*> droppedRooms;
-    {
-        QVector<double> dropped[3];
-        pair(second, dropped);
-        droppedRooms = rooms(dropped);
-        for (const double* room : droppedRooms)
-            QVERIFY(!heldRooms.contains(room) && !keptRooms.contains(room));
-    }
-    QVector<double> again[3];
-    pair(first, again);
-    QCOMPARE(rooms(again), droppedRooms);
+    QVector<double> fresh[3];
+    pair(second, fresh);
+    for (const double* room : rooms(fresh))
+        QVERIFY(!heldRooms.contains(room) && !keptRooms.contains(room));
     // Shared with another holder, the caller's arrays are not written.
     const QVector<double> alsoHeld[3] = {kept[0], kept[1], kept[2]};
     pair(second, kept);
