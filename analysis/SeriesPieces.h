@@ -207,7 +207,7 @@ inline bool TakeSourceX(const CDataBranch& source, int from, int count, CNewSamp
         out->SetRegularX(ProgressionAt(first, step, from), step);
         return true;
     }
-    if (!out->X().reserve(count, true))
+    if (!out->X().reserve(count))
         return false;
     VisitXY(source, from, count,
         [&](const double* x, const double*, int n, int position) { out->X().write(position, x, n); });

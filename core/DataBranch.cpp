@@ -159,7 +159,7 @@ struct ColumnBeingRead {
     int read(QDataStream* stream)
     {
         return readDoubleBlock(stream, [this](const double* batch, int n) {
-            if (full || n > INT_MAX - size || !values.reserve(size + n, true)) {
+            if (full || n > INT_MAX - size || !values.reserve(size + n)) {
                 full = true;
                 return;
             }

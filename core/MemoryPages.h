@@ -13,10 +13,11 @@
 // transform's array), and the chunks of a run's series.
 //
 // A fresh block lies on transparent huge pages where the system has them:
-// its first writes take one page fault per 2 MiB instead of one per 4 KiB.
-// Not for a thread that must not stall (the acquisition's appends take their
-// chunks with huge = false): the first touch of a huge page may wait for the
-// kernel to make one.
+// its first writes take one page fault per 2 MiB instead of one per 4 KiB,
+// and every later pass over it misses the processor's page cache far less.
+// The first touch of a huge page may wait for the kernel to make one; a
+// run's appender may wait, as the receive ring holds seconds of the fastest
+// stream meanwhile.
 //
 // One rule keeps memory: a block given back is kept for the next one of its
 // size, and every kept block goes back to the system once none has been

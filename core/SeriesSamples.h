@@ -29,11 +29,8 @@ public:
     // Writer side.
     int capacity() const { return m_Capacity; }
     // Room for positions 0 ... count - 1; false when the memory cannot be had
-    // (chunks already taken stay for the next try). whole: the room is about
-    // to be written all at once (a function's result, a record being read),
-    // not appended to as samples arrive: fresh full chunks then lie on huge
-    // pages (see MemoryPages).
-    bool reserve(int count, bool whole = false);
+    // (chunks already taken stay for the next try).
+    bool reserve(int count);
     // Writes n values from position first, inside the reserved room.
     void write(int first, const double* values, int n);
     // Writes n values of a progression: position first + j gets at(first + j).
@@ -90,9 +87,9 @@ private:
     static int chunkSize(int chunk);
     static qint64 chunkStart(int chunk);
     static void locate(int i, int* chunk, int* offset);
-    static double* allocateChunk(int chunk, bool whole);
+    static double* allocateChunk(int chunk);
     static void freeChunk(double* values, int chunk);
-    bool addChunk(bool whole);
+    bool addChunk();
 
     std::atomic<Directory*> m_Directory {nullptr};
     int m_Chunks = 0; // chunks allocated
