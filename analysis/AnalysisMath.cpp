@@ -435,11 +435,19 @@ void MidPointScan::Grow(int count)
 {
     // Doubled while the marks come without a reserve.
     const int capacity = int(qMin<qint64>(qMax<qint64>(count, 2 * qint64(m_Capacity)), INT_MAX));
-    std::unique_ptr<int[]> room(new int[size_t(capacity)]);
+    const size_t bytes = size_t(capacity) * sizeof(int);
+    std::unique_ptr<int[], GiveBackRoom> room(static_cast<int*>(MemoryPages::Take(bytes)), GiveBackRoom {bytes});
+    if (!room)
+        throw std::bad_alloc();
     if (m_Count > 0)
         std::memcpy(room.get(), m_Room.get(), size_t(m_Count) * sizeof(int));
     m_Room = std::move(room);
     m_Capacity = capacity;
+}
+
+void GiveBackRoom::operator()(int* room) const
+{
+    MemoryPages::GiveBack(room, bytes);
 }
 
 void MidPointScan::Restart()

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QVector>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -445,6 +446,12 @@ private:
 // The positions where a rise of y turns into a fall (the derivative's
 // mid-points), over values that may arrive in consecutive pieces. The room
 // of the marks is kept from scan to scan.
+// Gives a MidPointScan's room back to MemoryPages.
+struct GiveBackRoom {
+    size_t bytes = 0;
+    void operator()(int* room) const;
+};
+
 class MidPointScan
 {
 public:
@@ -460,7 +467,9 @@ public:
 private:
     void Grow(int count);
 
-    std::unique_ptr<int[]> m_Room;
+    // A working block of MemoryPages, so that the next scan of as many values
+    // takes it again instead of fresh pages.
+    std::unique_ptr<int[], GiveBackRoom> m_Room;
     int m_Count = 0;
     int m_Capacity = 0;
     bool m_Rising = false;
