@@ -443,15 +443,15 @@ private:
     int m_Seen = 0;
 };
 
-// The positions where a rise of y turns into a fall (the derivative's
-// mid-points), over values that may arrive in consecutive pieces. The room
-// of the marks is kept from scan to scan.
 // Gives a MidPointScan's room back to MemoryPages.
 struct GiveBackRoom {
     size_t bytes = 0;
     void operator()(int* room) const;
 };
 
+// The positions where a rise of y turns into a fall (the derivative's
+// mid-points), over values that may arrive in consecutive pieces. The room
+// of the marks is kept from scan to scan.
 class MidPointScan
 {
 public:

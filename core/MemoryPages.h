@@ -14,7 +14,7 @@
 //
 // A fresh block lies on transparent huge pages where the system has them:
 // its first writes take one page fault per 2 MiB instead of one per 4 KiB,
-// and every later pass over it misses the processor's page cache far less.
+// and every later pass over it needs far fewer address translations.
 // The first touch of a huge page may wait for the kernel to make one; a
 // run's appender may wait, as the receive ring holds seconds of the fastest
 // stream meanwhile.
