@@ -6,60 +6,14 @@
 #include "GraphFixture.h"
 #include "HubSpy.h"
 #include "Pictures.h"
+#include "ScreenPictures.h"
 
 #include "shell/LoggerSession.h"
 #include "shell/SimulatedLogger.h"
 
 #include "windowbase/MultiAction.h"
 
-#include <QScreen>
 #include <QTest>
-
-namespace {
-
-// What the graph shows on the screen now: the window's backing store, not a
-// paint made for the asking.
-QImage OnScreen(CGraphWindow* graph)
-{
-    const QPoint at = graph->mapTo(graph->window(), QPoint(0, 0));
-    return graph->screen()
-        ->grabWindow(graph->window()->winId(), at.x(), at.y(), graph->width(), graph->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of about the colour inside the area.
-int PixelsOf(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
-                && std::abs(c.blue() - colour.blue()) < 40)
-                ++n;
-        }
-    return n;
-}
-
-// The first pixel above the tool-bar strip where two pictures of a graph
-// differ, or an empty string. (The strip's buttons follow a timer of their own.)
-QString FirstDifference(const QImage& shown, const QImage& painted)
-{
-    if (shown.size() != painted.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < shown.height() - 42; ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != painted.pixel(x, y))
-                return QStringLiteral("(%1, %2) shows %3 where a fresh paint has %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(painted.pixel(x, y), 8, 16);
-    return QString();
-}
-
-} // namespace
 
 class GraphDownloadTest : public QObject
 {
@@ -138,7 +92,8 @@ private slots:
         const QImage shown = OnScreen(graph);
         SavePicture(shown, QStringLiteral("graph-download-%1.png").arg(samples));
         graph->RepaintGraph(0);
-        const QString difference = FirstDifference(shown, OnScreen(graph));
+        // Above the tool-bar strip, whose buttons follow a timer of their own.
+        const QString difference = FirstDifferentPixel(shown, OnScreen(graph), shown.height() - 42);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(!graph->LoggerIsRunning());
     }

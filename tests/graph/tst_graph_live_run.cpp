@@ -5,6 +5,7 @@
 #include "GraphFixture.h"
 #include "HubSpy.h"
 #include "Pictures.h"
+#include "ScreenPictures.h"
 
 #include "shell/LoggerSession.h"
 #include "shell/SimulatedLogger.h"
@@ -28,20 +29,6 @@ public:
         return false;
     }
 };
-
-// Pixels of about the colour inside the plot area.
-int PixelsOf(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
-                && std::abs(c.blue() - colour.blue()) < 40)
-                ++n;
-        }
-    return n;
-}
 
 } // namespace
 

@@ -3,25 +3,15 @@
 // full paint makes, whatever changed in between.
 
 #include "GraphFixture.h"
+#include "ScreenPictures.h"
 #include "graph/GraphFrameCache.h"
 
-#include <QScreen>
 #include <QTest>
 #include <QThreadPool>
 
 #include <cmath>
 
 namespace {
-
-// What the graph shows on the screen now.
-QImage OnScreen(CGraphWindow* graph)
-{
-    const QPoint at = graph->mapTo(graph->window(), QPoint(0, 0));
-    return graph->screen()
-        ->grabWindow(graph->window()->winId(), at.x(), at.y(), graph->width(), graph->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // Paints the graph with the timer's repaint and with a full one, and returns
 // an empty string when both show the same.
@@ -33,17 +23,7 @@ QString TimerPaintDiffers(CGraphWindow* graph, QImage* shown = nullptr)
     const QImage full = OnScreen(graph);
     if (shown)
         *shown = full;
-    if (timer.size() != full.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < full.height(); ++y)
-        for (int x = 0; x < full.width(); ++x)
-            if (timer.pixel(x, y) != full.pixel(x, y))
-                return QStringLiteral("(%1, %2) %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(timer.pixel(x, y), 8, 16)
-                    .arg(full.pixel(x, y), 8, 16);
-    return QString();
+    return FirstDifferentPixel(timer, full, full.height());
 }
 
 } // namespace
