@@ -5,10 +5,13 @@
 // a pseudo-terminal, and the set-up that samples them.
 
 #include "bench/BenchSupport.h"
+#include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QList>
@@ -17,6 +20,36 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+
+// The program's logic as a benchmark runs it: the hub, the set-up, a host in
+// the main window's place, no Bluetooth, and the logic manager with its
+// sensor catalogue read, ended (its threads stopped) by End or when this goes.
+struct BenchLogic {
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    TestLogicManagerHost host;
+    CNoRfcommAccess noBluetooth;
+    CLogicManager* logic; // null once ended
+
+    BenchLogic()
+        : logic(new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth}))
+    {
+        logic->SensorInfo().LoadSensorInfo();
+        logic->InitLogicManager();
+    }
+    ~BenchLogic() { End(); }
+    BenchLogic(const BenchLogic&) = delete;
+    BenchLogic& operator=(const BenchLogic&) = delete;
+
+    void End()
+    {
+        if (!logic)
+            return;
+        logic->ExitLogicManager();
+        delete logic;
+        logic = nullptr;
+    }
+};
 
 // The sensors in sensorSlots on ports 1, 2, ..., streaming back to back.
 template <std::size_t N> void SimulateSensors(CSondrelSimulator& sim, CLogicManager& logic, const int (&sensorSlots)[N])

@@ -37,12 +37,10 @@
 #include "bench/SimulatedLogger.h"
 #include "core/OnLineFunctions.h"
 #include "loggers/LogicManager.h"
-#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
 #include "tests/ScriptedPrompts.h"
 #include "tests/core/TestStore.h"
-#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QApplication>
@@ -237,13 +235,10 @@ struct LiveRun {
 LiveRun RunLive(int instants, bool withFunctions)
 {
     LiveRun result;
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    TestLogicManagerHost host;
-    CNoRfcommAccess noBluetooth;
-    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
-    logic->SensorInfo().LoadSensorInfo();
-    logic->InitLogicManager();
+    BenchLogic program;
+    CPradovalSignals& hub = program.hub;
+    CSetupInfo& setup = program.setup;
+    CLogicManager* logic = program.logic;
     CDataManager& store = logic->DataManager();
 
     CSondrelSimulator sim;
@@ -251,8 +246,7 @@ LiveRun RunLive(int instants, bool withFunctions)
     sim.SetValueSource([instants](int channel, quint32 sample) { return WaveValue(instants, channel, sample); });
     QTemporaryDir dir;
     if (!ConnectSimulator(sim, *logic, hub, dir.path())) {
-        logic->ExitLogicManager();
-        delete logic;
+        program.End();
         return result;
     }
     SelectSensors(setup, Slots, FullRateCode, instants);
@@ -282,8 +276,7 @@ LiveRun RunLive(int instants, bool withFunctions)
             (series->Kind() == SpecialSensorFunction ? result.computed : result.measured) += series->GetSampleCount();
         }
     }
-    logic->ExitLogicManager();
-    delete logic;
+    program.End();
     sim.Close();
     return result;
 }

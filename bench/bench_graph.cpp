@@ -69,10 +69,8 @@
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
 #include "loggers/LogicManager.h"
-#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
-#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 #include "windowbase/PromptService.h"
 
@@ -407,13 +405,10 @@ int main(int argc, char** argv)
     }
     const bool all = parts == "all";
 
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    TestLogicManagerHost host;
-    CNoRfcommAccess noBluetooth;
-    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
-    logic->SensorInfo().LoadSensorInfo();
-    logic->InitLogicManager();
+    BenchLogic program;
+    CPradovalSignals& hub = program.hub;
+    CSetupInfo& setup = program.setup;
+    CLogicManager* logic = program.logic;
     CDataManager& store = logic->DataManager();
     CPromptService prompts;
 
@@ -795,11 +790,9 @@ int main(int argc, char** argv)
         }
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);
-        logic->ExitLogicManager();
+        program.End();
         sim.Close();
-    } else {
-        logic->ExitLogicManager();
     }
-    delete logic;
+    program.End();
     return ended ? 0 : 1;
 }

@@ -32,9 +32,7 @@
 #include "core/DataManager.h"
 #include "graph/GraphWindow.h"
 #include "loggers/LogicManager.h"
-#include "loggers/serialport/RfcommAccess.h"
 #include "tests/ScriptedPrompts.h"
-#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QApplication>
@@ -154,13 +152,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    TestLogicManagerHost host;
-    CNoRfcommAccess noBluetooth;
-    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
-    logic->SensorInfo().LoadSensorInfo();
-    logic->InitLogicManager();
+    BenchLogic program;
+    CPradovalSignals& hub = program.hub;
+    CSetupInfo& setup = program.setup;
+    CLogicManager* logic = program.logic;
     CDataManager& store = logic->DataManager();
     CScriptedPrompts prompts;
     CFunctions functions(CFunctionsParts {store, prompts, hub});
@@ -338,8 +333,7 @@ int main(int argc, char** argv)
     if (!prompts.messages.isEmpty())
         std::printf("  unexpected message: %s\n", qPrintable(prompts.messages.first().text));
 
-    logic->ExitLogicManager();
+    program.End();
     sim.Close();
-    delete logic;
     return repeatsMet ? 0 : 1;
 }

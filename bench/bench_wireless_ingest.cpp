@@ -20,10 +20,8 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
-#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
-#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QElapsedTimer>
@@ -95,13 +93,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    TestLogicManagerHost host;
-    CNoRfcommAccess noBluetooth;
-    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
-    logic->SensorInfo().LoadSensorInfo();
-    logic->InitLogicManager();
+    BenchLogic program;
+    CPradovalSignals& hub = program.hub;
+    CSetupInfo& setup = program.setup;
+    CLogicManager* logic = program.logic;
 
     CSondrelSimulator sim;
     SimulateSensors(sim, *logic, Slots);
@@ -247,8 +242,7 @@ int main(int argc, char** argv)
         static_cast<long long>(noticeReads.front()), static_cast<long long>(noticeReads.back()));
     std::printf("  goals: stored/s >= 4000000, lost 0, wrong 0, GUI worst < 20 ms\n");
 
-    logic->ExitLogicManager();
-    delete logic;
+    program.End();
     sim.Close();
     return allGood ? 0 : 1;
 }
