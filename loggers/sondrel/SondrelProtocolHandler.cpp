@@ -33,27 +33,16 @@ bool IsAcknowledgement(unsigned char op)
 }
 
 // Replies a logger sends: a sync pair followed by a length and one of these
-// codes may begin a frame.
+// codes may begin a frame. Every acknowledgement is one.
 bool IsLoggerReply(unsigned char op)
 {
+    if (IsAcknowledgement(op))
+        return true;
     switch (op) {
-    case Sondrel::OpRun:
-    case Sondrel::OpStop:
-    case Sondrel::OpStatus:
-    case Sondrel::OpSetSensorRange:
-    case Sondrel::OpSnapshot:
-    case Sondrel::OpHello:
     case Sondrel::OpDataPacket:
-    case Sondrel::OpGoodbye:
-    case Sondrel::OpTimingByTrigger:
     case Sondrel::OpTimingEvent:
-    case Sondrel::OpDownload:
     case Sondrel::OpShutdown:
-    case Sondrel::OpKeepAlive:
     case Sondrel::OpExperimentEnded:
-    case Sondrel::OpSetCalibration:
-    case Sondrel::OpWriteSensorId:
-    case Sondrel::OpSetLeds:
     case Sondrel::OpLedsReport:
     case Sondrel::OpButton:
     case Sondrel::OpEnterBootloader:
