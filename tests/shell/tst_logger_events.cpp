@@ -491,7 +491,9 @@ private slots:
             QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db703f30000")));
         }
         QTRY_COMPARE(logger.wireless.CountFrames(Sondrel::OpLeaveBootloader), 1);
-        QCOMPARE(Progress(f)->value(), 50);
+        // The progress travels to the window by a queued signal, which a busy
+        // machine may deliver after the simulator has the last frame.
+        QTRY_COMPARE(Progress(f)->value(), 50);
         QCOMPARE(Progress(f)->labelText(), QStringLiteral("Firmware file transfer..."));
         QVERIFY(Progress(f)->isVisible());
 
