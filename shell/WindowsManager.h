@@ -74,6 +74,9 @@ class CWindowsManager : public QMdiArea,
 
 public:
     static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
+    // Pixels of a window's title bar that show at least where the windows of
+    // a file overlap: enough to see it is there and take hold of it.
+    static constexpr int TitleShown = 60;
 
     // The main window is its parent.
     CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts);
@@ -176,6 +179,7 @@ public:
     // EmptyWorkspace and a new empty graph window.
     void CleanWorkspace() override;
     CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag) override;
+    void PlaceRestoredWindows() override;
     void Activate(CPradovalWindow* window) override;
     void RestoreHistory() override;
 
@@ -299,6 +303,9 @@ protected:
 private:
     // The first arrangement, and the area's size it was made on.
     void ArrangeFirst();
+    // A window of a file where the file had it, as far as the area has room,
+    // and beside the set-up and history column while that shows.
+    void PlaceRestored(CPradovalWindow& window);
     // The left-hand column shows the minimal set-up or the history window.
     bool ColumnShown() const;
     // The history window or a set-up window, which live as long as the area.
@@ -334,6 +341,10 @@ private:
     QPointer<CPradovalWindow> m_pMetersWindow;
     QPointer<CPradovalWindow> m_pCalcWindow;
     QPointer<CPradovalWindow> m_pNotesWindow;
+    // The windows the open file brought back (until the workspace is emptied),
+    // placed anew when the area first grows: a file named on the command line
+    // may open before the window manager has made the main window large.
+    QList<QPointer<CPradovalWindow>> m_Restored;
     bool m_bAlignToGrid = true;
     bool m_bVideoTracking = false;
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
