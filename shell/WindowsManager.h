@@ -295,8 +295,9 @@ public slots:
 protected:
     // The first arrangement is made on the area's real size: when the area is
     // first shown, and once more when it first grows after that (a window
-    // manager that maximises the main window late, on a busy machine). No
-    // timer can tell when the window manager is done.
+    // manager that maximises the main window late, on a busy machine), with
+    // the windows of a file opened meanwhile. No timer can tell when the
+    // window manager is done.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
