@@ -126,8 +126,11 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     }
     if (!m_model.HasPlots())
         return;
+    // Without a program for CSV files the export has still succeeded: the
+    // user hears first that the file is saved, and where, to open it by hand.
     if (!m_prompts.OpenWithDesktop(&m_window, QUrl::fromLocalFile(name)))
-        m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
+        m_prompts.Message(&m_window, QMessageBox::Information, tr("Velmo"),
+            tr("The graph was saved as %1.\n\nNo spreadsheet program was found to open it.").arg(PathText(name)));
 }
 
 CGraphExporter::CGraphExporter(

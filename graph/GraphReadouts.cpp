@@ -11,9 +11,11 @@
 #include "graph/GraphModel.h"
 #include "graph/SeriesTexts.h"
 #include "graph/ValueMapping.h"
+#include "windowbase/ReadingOrder.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -65,26 +67,99 @@ bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
     return true;
 }
 
-// A read-out's text as it is broken into lines: between its values, never
-// inside "Slope = 0.0122V/s" or "R² = 1".
-QString Breakable(QString text)
+// Where a read-out's text may break into lines, as the pieces between: after
+// a run of blanks, but not beside "=" ("Slope = 0.0122V/s" and "R² = 1" stay
+// whole) nor before a comma; and before the sign of a polynomial's next term
+// ("+1.5X^2" "-2X"), but never inside a number ("1.2E-05", "dy=-0.5") nor
+// inside a value set apart as left-to-right text. The pieces joined are the
+// text.
+QStringList Pieces(const QString& text)
 {
-    return text.replace(QLatin1String(" = "), QStringLiteral("\u00A0=\u00A0"));
+    const auto blank = [](QChar c) { return c == QLatin1Char(' '); };
+    QStringList pieces;
+    int start = 0;
+    int isolated = 0; // depth of the direction isolates open before i
+    int blanksFrom = -1; // where the run of blanks before i began
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (i > start && isolated == 0) {
+            const QChar before = text.at(i - 1);
+            const bool afterBlanks = blank(before) && !blank(c) && c != QLatin1Char('=') && c != QLatin1Char(',')
+                && (blanksFrom == 0 || text.at(blanksFrom - 1) != QLatin1Char('='));
+            const bool nextTerm = (c == QLatin1Char('+') || c == QLatin1Char('-'))
+                && (before.isDigit() || before == QLatin1Char('X') || before == QLatin1Char(')'));
+            if (afterBlanks || nextTerm) {
+                pieces << text.mid(start, i - start);
+                start = i;
+            }
+        }
+        if (blank(c)) {
+            if (i == 0 || !blank(text.at(i - 1)))
+                blanksFrom = i;
+        }
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+            ++isolated;
+        else if (c.unicode() == 0x2069 && isolated > 0)
+            --isolated;
+    }
+    if (start < text.size())
+        pieces << text.mid(start);
+    return pieces;
 }
 
-// The read-out box of a text: 10 pixels wider than the text, one pixel for
-// the outline; 18 pixels high as it always was, or the font's line and its
-// outline where that is taller. A text too long for a box as wide as `room`
-// is broken into lines between its values, and the box is as high as they.
-QSize BoxSize(QPainter* painter, const QString& text, int room)
+// A read-out's text in lines as wide as `width` at most, broken where Pieces
+// lets it; a piece wider than that alone (in a very narrow plot) is cut where
+// it must be.
+QStringList Lines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line.trimmed()) <= width; };
+    QStringList lines;
+    QString line;
+    for (QString piece : Pieces(text)) {
+        if (fits(line + piece)) {
+            line += piece;
+            continue;
+        }
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+        line.clear();
+        while (!fits(piece)) {
+            int n = 1;
+            while (n < piece.size() && fits(piece.left(n + 1)))
+                ++n;
+            lines << piece.left(n).trimmed();
+            piece = piece.mid(n);
+        }
+        line = piece;
+    }
+    if (!line.trimmed().isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
+struct ReadoutBox {
+    QSize size;
+    QString shown; // the text in its lines
+};
+
+// The read-out box of a text, and the text as it is drawn there: 10 pixels
+// wider than the text, one pixel for the outline; 18 pixels high as it always
+// was, or the font's line and its outline where that is taller. A text too
+// long for a box as wide as `room` is broken into lines (Pieces), and the box
+// is as wide and as high as they.
+ReadoutBox BoxOf(QPainter* painter, const QString& text, int room)
 {
     const QFontMetrics metrics = painter->fontMetrics();
     const int width = StringWidth(painter, text) + 11;
     if (width <= room)
-        return QSize(width, qMax(18, metrics.height() + 4));
-    const QRect lines = metrics.boundingRect(
-        QRect(0, 0, qMax(1, room - 11), 0), Qt::AlignCenter | Qt::TextWordWrap, Breakable(text));
-    return QSize(lines.width() + 11, qMax(18, lines.height() + 4));
+        return {QSize(width, qMax(18, metrics.height() + 4)), text};
+    const QStringList lines = Lines(metrics, text, qMax(1, room - 11));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const QString shown = lines.join(QLatin1Char('\n'));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, widest, 0), Qt::AlignCenter, shown);
+    return {QSize(widest + 11, qMax(18, needed.height() + 4)), shown};
 }
 
 // The line from a cursor to where it meets its read-out's box.
@@ -94,8 +169,8 @@ void DrawConnector(QPainter* painter, QPoint at, const ReadoutPlacement& place)
     painter->drawLine(at, place.anchor);
 }
 
-// A read-out box with its text.
-void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& text, const QColor& colour)
+// A read-out box with its text, broken into lines as BoxOf broke it.
+void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& shown, const QColor& colour)
 {
     const QRect& box = place.box;
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -103,11 +178,7 @@ void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& te
     painter->drawRect(box);
     painter->setPen(QPen(Qt::black, 2));
     painter->setLayoutDirection(Qt::LeftToRight);
-    // In lines where the box was made narrower than the text.
-    if (StringWidth(painter, text) + 11 > box.width())
-        painter->drawText(box, Qt::AlignCenter | Qt::TextWordWrap, Breakable(text));
-    else
-        painter->drawText(box, Qt::AlignCenter, text);
+    painter->drawText(box, Qt::AlignCenter, shown);
 }
 
 } // namespace
@@ -174,6 +245,7 @@ QString CGraphReadouts::PointText(const Reading& reading) const
 CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
 {
     m_firstText.clear();
+    m_firstShown.clear();
     painter->save();
     Reading cursor;
     if (!CrossHair(painter, 1, &cursor)) {
@@ -201,14 +273,16 @@ CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
             const QPoint at = cursor.at;
             painter->drawLine(QPoint(int(at.x() - 70 * std::cos(a)), int(at.y() + 70 * std::sin(a))),
                 QPoint(int(at.x() + 70 * std::cos(a)), int(at.y() - 70 * std::sin(a))));
-            // In the units y is shown in, per second.
-            slopeText = tr(" Slope = ") + Value(slope * m, 2) + PerSecond(plot.ShownUnit(), tr("s"));
+            // In the units y is shown in, per second; the value with its unit
+            // set apart, which a right-to-left language's words would
+            // otherwise take out of their order.
+            slopeText = tr(" Slope = ") + LeftToRight(Value(slope * m, 2) + PerSecond(plot.ShownUnit(), tr("s")));
         }
     }
     painter->restore();
 
     m_firstText = PointText(cursor) + slopeText + QLatin1Char(' ') + SeriesTexts::Description(*series);
-    return {true, cursor.at, plot.Color(), {}};
+    return {true, cursor.at, plot.Color(), {}, {}};
 }
 
 void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
@@ -218,8 +292,10 @@ void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
     painter->save();
     painter->setFont(ReadoutFont());
     // Clear of the titles and the annotations' labels.
-    cursor->place = PlaceReadout(
-        m_graph.plotArea, cursor->at, BoxSize(painter, m_firstText, m_graph.plotArea.width()), 0, TakenBoxes());
+    const ReadoutBox box = BoxOf(painter, m_firstText, m_graph.plotArea.width());
+    cursor->lines = box.shown;
+    m_firstShown = box.shown;
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, box.size, 0, TakenBoxes());
     m_boxes.first = cursor->place.box;
     painter->restore();
 }
@@ -263,8 +339,10 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
         const double area = GetArea(m_cursors.Cursor2Plot(), start, end) * m;
-        m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
-            + QLatin1Char(')');
+        // The value with its unit set apart: among right-to-left words a minus
+        // sign would stand right of the digits.
+        m_areaText = tr("Area = ")
+            + LeftToRight(Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s") + QLatin1Char(')'));
     }
     painter->restore();
 
@@ -277,7 +355,7 @@ CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
     const QString dy
         = missing ? Value(NoSampleValue, 2) : Value((double(m_cursors.Cursor2Y()) - m_cursors.CursorY()) * m, 2);
     m_secondText = PointText(cursor) + tr(" dx=") + dx + tr(" dy=") + dy + unit;
-    return {true, cursor.at, plot.Color(), {}};
+    return {true, cursor.at, plot.Color(), {}, {}};
 }
 
 void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
@@ -300,8 +378,9 @@ void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
     painter->setFont(ReadoutFont());
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    cursor->place = PlaceReadout(
-        m_graph.plotArea, cursor->at, BoxSize(painter, m_secondText, m_graph.plotArea.width()), 25, TakenBoxes());
+    const ReadoutBox box = BoxOf(painter, m_secondText, m_graph.plotArea.width());
+    cursor->lines = box.shown;
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, box.size, 25, TakenBoxes());
     m_boxes.second = cursor->place.box;
     painter->restore();
 }
@@ -315,12 +394,12 @@ void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const D
             DrawConnector(painter, cursor->at, cursor->place);
     painter->setFont(ReadoutFont());
     if (first.shown) {
-        DrawBox(painter, first.place, m_firstText, first.colour);
+        DrawBox(painter, first.place, first.lines, first.colour);
         DrawPlotRemoveButon(painter);
     }
     if (second.shown) {
         painter->setFont(ReadoutFont());
-        DrawBox(painter, second.place, m_secondText, second.colour);
+        DrawBox(painter, second.place, second.lines, second.colour);
         if (!m_areaText.isEmpty()) {
             // Filled as the read-outs are: no line runs through its digits.
             painter->setFont(AreaFont());

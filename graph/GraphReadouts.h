@@ -78,6 +78,8 @@ public:
     const QString& FirstText() const { return m_firstText; }
     const QString& SecondText() const { return m_secondText; }
     const QString& AreaText() const { return m_areaText; }
+    // The first read-out's text as its box shows it: in lines, apart by "\n".
+    const QString& FirstShown() const { return m_firstShown; }
     const Boxes& DrawnBoxes() const { return m_boxes; }
 
 private:
@@ -89,6 +91,7 @@ private:
         QPoint at;
         QColor colour;
         ReadoutPlacement place;
+        QString lines; // its read-out's text, in the lines its box holds
     };
     // What a cursor reads: its plot and series, its sample's values and its
     // pixel.
@@ -129,6 +132,7 @@ private:
     QVector<QRect> m_labels;
     int m_titleBarHeight = 0;
     QString m_firstText;
+    QString m_firstShown;
     QString m_secondText;
     QString m_areaText;
     Boxes m_boxes;

@@ -9,6 +9,7 @@
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
+#include "shell/WindowPlacement.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 #include "windowbase/PradovalWindow.h"
@@ -16,6 +17,8 @@
 #include "windowbase/WindowViews.h"
 
 #include <QLayout>
+#include <QScopedValueRollback>
+#include <QVector>
 
 CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
@@ -115,6 +118,7 @@ void CWindowsManager::resizeEvent(QResizeEvent* event)
     if (width() > m_FirstArrangedSize.width() || height() > m_FirstArrangedSize.height()) {
         m_FirstArrangement = FirstArrangement::Done;
         InitWindowsArrangement();
+        PlaceRestoredWindows();
     }
 }
 
@@ -123,6 +127,7 @@ void CWindowsManager::ArrangeFirst()
     m_FirstArrangement = FirstArrangement::WaitingForGrowth;
     m_FirstArrangedSize = size();
     InitWindowsArrangement();
+    PlaceRestoredWindows();
 }
 
 QRect CWindowsManager::internalRect() const
@@ -546,6 +551,7 @@ void CWindowsManager::clearWorkSpace()
         removeSubWindow(sub);
         delete sub;
     }
+    m_Restored.clear();
     if (CDataManager* store = Store())
         store->ClearAllData();
     m_pCurrentGraphWindow = nullptr;
@@ -597,18 +603,80 @@ void CWindowsManager::Activate(CPradovalWindow* window)
 
 CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
 {
+    CPradovalWindow* window = nullptr;
     switch (tag) {
     case GraphBlockTag:
-        return ShowGraphWindow();
+        window = ShowGraphWindow();
+        break;
     case TableBlockTag:
-        return ShowTableWindow();
+        window = ShowTableWindow();
+        break;
     case NotesBlockTag:
-        return ShowNotesWindow();
+        window = ShowNotesWindow();
+        break;
     case VideoAnalysisBlockTag:
-        return ShowInside(AddWindow(ShellPart::VideoAnalysisWindow));
+        window = ShowInside(AddWindow(ShellPart::VideoAnalysisWindow));
+        break;
     default:
-        return nullptr;
+        break;
     }
+    if (window)
+        m_Restored << window;
+    return window;
+}
+
+void CWindowsManager::PlaceRestoredWindows()
+{
+    const QRect area = viewport()->rect();
+    if (!isVisible() || area.isEmpty())
+        return;
+    // Placed exactly: the grid would move a window back over the title bar
+    // it was moved off.
+    const QScopedValueRollback<bool> exact(m_bAlignToGrid, false);
+    // From the back to the front.
+    QList<CPradovalWindow*> placed;
+    QVector<QRect> at;
+    QVector<int> leastHeights;
+    for (QMdiSubWindow* sub : subWindowList(QMdiArea::StackingOrder)) {
+        auto* window = qobject_cast<CPradovalWindow*>(sub);
+        if (!window || !m_Restored.contains(window) || !window->isVisible() || window->isMinimized()
+            || window->isMaximized())
+            continue;
+        PlaceRestored(*window);
+        placed << window;
+        at << window->geometry();
+        leastHeights << window->minimumSize().expandedTo(window->minimumSizeHint()).height();
+    }
+    if (placed.isEmpty())
+        return;
+    QRect room = area;
+    if (ColumnShown())
+        room.setLeft(qMin(area.left() + ColumnWidth, area.right()));
+    const QVector<QRect> shown
+        = WindowPlacement::ShowTitleBars(at, leastHeights, room, placed.first()->GetTitleBarHeight(), TitleShown);
+    for (int i = 0; i < placed.size(); ++i)
+        if (shown.at(i) != at.at(i))
+            placed.at(i)->setGeometry(shown.at(i));
+}
+
+void CWindowsManager::PlaceRestored(CPradovalWindow& window)
+{
+    const QRect area = viewport()->rect();
+    const QRect stored = window.StoredGeometry();
+    if (stored.isNull())
+        return;
+    // Right of the column while it shows, over it only as far as the
+    // window's least width makes it where the area is narrow.
+    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
+    QRect room = area;
+    if (ColumnShown())
+        room.setLeft(qMax(area.left(), qMin(area.left() + ColumnWidth, area.right() + 1 - smallest.width())));
+    const QSize size(qBound(smallest.width(), stored.width(), qMax(smallest.width(), room.width())),
+        qBound(smallest.height(), stored.height(), qMax(smallest.height(), area.height())));
+    const QPoint to(qBound(room.left(), stored.x(), qMax(room.left(), area.right() + 1 - size.width())),
+        qBound(area.top(), stored.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
+    window.setGeometry(QRect(to, size));
+    KeepInside(window);
 }
 
 void CWindowsManager::RestoreHistory()

@@ -74,6 +74,9 @@ class CWindowsManager : public QMdiArea,
 
 public:
     static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
+    // Pixels of a window's title bar that show at least where the windows of
+    // a file overlap: enough to see it is there and take hold of it.
+    static constexpr int TitleShown = 60;
 
     // The main window is its parent.
     CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts);
@@ -176,6 +179,7 @@ public:
     // EmptyWorkspace and a new empty graph window.
     void CleanWorkspace() override;
     CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag) override;
+    void PlaceRestoredWindows() override;
     void Activate(CPradovalWindow* window) override;
     void RestoreHistory() override;
 
@@ -291,14 +295,18 @@ public slots:
 protected:
     // The first arrangement is made on the area's real size: when the area is
     // first shown, and once more when it first grows after that (a window
-    // manager that maximises the main window late, on a busy machine). No
-    // timer can tell when the window manager is done.
+    // manager that maximises the main window late, on a busy machine), with
+    // the windows of a file opened meanwhile. No timer can tell when the
+    // window manager is done.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The first arrangement, and the area's size it was made on.
     void ArrangeFirst();
+    // A window of a file where the file had it, as far as the area has room,
+    // and beside the set-up and history column while that shows.
+    void PlaceRestored(CPradovalWindow& window);
     // The left-hand column shows the minimal set-up or the history window.
     bool ColumnShown() const;
     // The history window or a set-up window, which live as long as the area.
@@ -334,6 +342,10 @@ private:
     QPointer<CPradovalWindow> m_pMetersWindow;
     QPointer<CPradovalWindow> m_pCalcWindow;
     QPointer<CPradovalWindow> m_pNotesWindow;
+    // The windows the open file brought back (until the workspace is emptied),
+    // placed anew when the area first grows: a file named on the command line
+    // may open before the window manager has made the main window large.
+    QList<QPointer<CPradovalWindow>> m_Restored;
     bool m_bAlignToGrid = true;
     bool m_bVideoTracking = false;
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;

@@ -969,10 +969,6 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Tabulkový procesor nelze spustit.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Tisk</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>Graf</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Graf byl uložen jako %1.
+
+Nebyl nalezen žádný tabulkový procesor, který by soubor otevřel.</translation>
     </message>
 </context>
 <context>

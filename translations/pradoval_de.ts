@@ -960,10 +960,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Die Tabellenkalkulation kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Das Diagramm wurde als %1 gespeichert.
+
+Es wurde kein Tabellenkalkulationsprogramm gefunden, das die Datei öffnen kann.</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Cannot launch spreadsheet.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Print</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>Graph</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>No se puede abrir la hoja de cálculo.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>El gráfico se ha guardado como %1.
+
+No se ha encontrado ningún programa de hoja de cálculo para abrir el archivo.</translation>
     </message>
 </context>
 <context>

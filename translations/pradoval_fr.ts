@@ -960,10 +960,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Impossible de lancer le tableur.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Le graphique a été enregistré sous %1.
+
+Aucun tableur n'a été trouvé pour ouvrir le fichier.</translation>
     </message>
 </context>
 <context>

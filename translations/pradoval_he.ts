@@ -960,10 +960,6 @@
         <translation>ביטול</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>לא ניתן להפעיל את הגיליון האלקטרוני.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>גרף</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>הגרף נשמר בשם %1.
+
+לא נמצאה תוכנת גיליון אלקטרוני שתפתח את הקובץ.</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Impossibile avviare il foglio di calcolo.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -1046,6 +1042,14 @@
     <message>
         <source>Graph</source>
         <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Il grafico è stato salvato come %1.
+
+Non è stato trovato nessun programma di fogli di calcolo per aprirlo.</translation>
     </message>
 </context>
 <context>

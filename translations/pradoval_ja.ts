@@ -951,10 +951,6 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>表計算ソフトを起動できません。</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
@@ -1037,6 +1033,14 @@
     <message>
         <source>Graph</source>
         <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>グラフを %1 として保存しました。
+
+このファイルを開く表計算ソフトが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

@@ -969,10 +969,6 @@
         <translation>Atsisakyti</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nepavyksta paleisti skaičiuoklės.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Spausdinti</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>Grafikas</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Grafikas išsaugotas kaip %1.
+
+Nerasta skaičiuoklės programos, kuri atvertų šį failą.</translation>
     </message>
 </context>
 <context>

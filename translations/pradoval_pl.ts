@@ -969,10 +969,6 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Nie można uruchomić arkusza kalkulacyjnego.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Wykres został zapisany jako %1.
+
+Nie znaleziono arkusza kalkulacyjnego, aby otworzyć ten plik.</translation>
     </message>
 </context>
 <context>

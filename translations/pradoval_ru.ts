@@ -969,10 +969,6 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Не удаётся запустить электронную таблицу.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Печать</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>График</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>График сохранён в файл %1.
+
+Не найдена программа электронных таблиц, чтобы открыть этот файл.</translation>
     </message>
 </context>
 <context>

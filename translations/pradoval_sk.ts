@@ -969,10 +969,6 @@
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Tabuľkový procesor sa nedá spustiť.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>Graf</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Graf bol uložený ako %1.
+
+Nenašiel sa žiadny tabuľkový procesor, ktorý by súbor otvoril.</translation>
     </message>
 </context>
 <context>

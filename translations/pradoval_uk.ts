@@ -969,10 +969,6 @@
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>Не вдається запустити електронну таблицю.</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Друк</translation>
     </message>
@@ -1055,6 +1051,14 @@
     <message>
         <source>Graph</source>
         <translation>Графік</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>Графік збережено у файл %1.
+
+Не знайдено програми електронних таблиць, щоб відкрити цей файл.</translation>
     </message>
 </context>
 <context>

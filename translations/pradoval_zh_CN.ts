@@ -951,10 +951,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>无法启动电子表格程序。</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -1037,6 +1033,14 @@
     <message>
         <source>Graph</source>
         <translation>图表</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>图表已保存为 %1。
+
+未找到可以打开该文件的电子表格程序。</translation>
     </message>
 </context>
 <context>

@@ -951,10 +951,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Cannot launch spreadsheet.</source>
-        <translation>無法啟動試算表程式。</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>列印</translation>
     </message>
@@ -1037,6 +1033,14 @@
     <message>
         <source>Graph</source>
         <translation>圖表</translation>
+    </message>
+    <message>
+        <source>The graph was saved as %1.
+
+No spreadsheet program was found to open it.</source>
+        <translation>圖表已儲存為 %1。
+
+找不到可以開啟此檔案的試算表程式。</translation>
     </message>
 </context>
 <context>

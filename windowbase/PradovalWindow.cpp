@@ -31,12 +31,15 @@ int CPradovalWindow::GetTitleBarHeight()
 int CPradovalWindow::saveToFile(QDataStream* stream)
 {
     QDataStream& out = *stream;
+    // A minimised window's own place is the area's row of minimised title
+    // bars, which the file cannot tell from a window of that size there.
+    const QRect at = isMinimized() && m_NormalGeometry.isValid() ? m_NormalGeometry : geometry();
     out << qint16(TagGeometryStart);
     out << qint16(TagTitle) << windowTitle();
-    out << qint16(TagX) << qint32(x());
-    out << qint16(TagY) << qint32(y());
-    out << qint16(TagWidth) << qint32(width());
-    out << qint16(TagHeight) << qint32(height());
+    out << qint16(TagX) << qint32(at.x());
+    out << qint16(TagY) << qint32(at.y());
+    out << qint16(TagWidth) << qint32(at.width());
+    out << qint16(TagHeight) << qint32(at.height());
     out << qint16(TagGeometryEnd);
     return 0;
 }
@@ -88,11 +91,17 @@ int CPradovalWindow::loadFromFile(QDataStream* stream)
             return LoadCutShort;
     }
 
+    // Kept for the window manager, which places the windows of a file among
+    // one another once all are read, and again when the area first grows.
+    // The stored values are anybody's: bounded far past any screen, so that
+    // no edge overflows.
+    constexpr qint32 Far = 1 << 16;
+    m_StoredGeometry = QRect(qBound(0, x, Far), qBound(0, y, Far), qBound(0, width, Far), qBound(0, height, Far));
+
     // Placed as a new window is: where it was and at the size it had, as far
     // as the area has room, else moved in and cut to the area (a file saved
-    // on a larger screen). The stored values are anybody's: bounded first by
-    // the main window's rectangle; a size the window cannot have is its
-    // smallest.
+    // on a larger screen). Bounded first by the main window's rectangle; a
+    // size the window cannot have is its smallest.
     const QRect bounds = m_WindowsManager.internalRect();
     const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
     const int w = qBound(smallest.width(), int(width), qMax(smallest.width(), bounds.width()));
@@ -119,6 +128,8 @@ bool Snaps(const QMdiSubWindow& window)
 
 void CPradovalWindow::moveEvent(QMoveEvent* event)
 {
+    if (Snaps(*this))
+        m_NormalGeometry = geometry();
     if (!m_WindowsManager.AlignToGrid() || !Snaps(*this))
         return;
     const QPoint to = event->pos();
@@ -132,6 +143,8 @@ void CPradovalWindow::moveEvent(QMoveEvent* event)
 
 void CPradovalWindow::resizeEvent(QResizeEvent* event)
 {
+    if (Snaps(*this))
+        m_NormalGeometry = geometry();
     if (m_WindowsManager.AlignToGrid() && Snaps(*this)) {
         // The largest multiple of the grid not above each dimension; but a
         // window that had room for its contents keeps it, by taking the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QRect>
 
 class IWindowsManager;
 class QDataStream;
@@ -38,7 +39,8 @@ public:
     // Right after the window was added to the area: no system menu, no icon.
     virtual void initWindow();
     virtual int GetTitleBarHeight();
-    // The geometry record; a window with a block of its own writes its items after it.
+    // The geometry record (a minimised window's place and size before it
+    // was minimised); a window with a block of its own writes its items after it.
     virtual int saveToFile(QDataStream* stream);
     // The rest of a geometry record whose start tag the caller has read; the
     // window is placed there, kept inside the area. LoadOk, LoadUnknownTag (a
@@ -48,6 +50,10 @@ public:
     virtual int loadFromFile(QDataStream* stream);
 
     IWindowsManager& WindowsManager() const { return m_WindowsManager; }
+    // The place and size a workspace file gave the window as loadFromFile
+    // read them, before they were fitted to the area; null when the window
+    // was not read from a file.
+    const QRect& StoredGeometry() const { return m_StoredGeometry; }
 
     // --- The design's names: forwards only, to the hub
     // The window changed data that belongs in the workspace file.
@@ -61,4 +67,8 @@ protected:
 
 private:
     IWindowsManager& m_WindowsManager;
+    QRect m_StoredGeometry;
+    // Where the window was last while neither minimised nor maximised: a
+    // minimised window is saved there, where the user will want it back.
+    QRect m_NormalGeometry;
 };

@@ -38,6 +38,10 @@ public:
     virtual CPradovalWindow* ShowNotesWindowWithText(const QString& text) = 0;
     // The first arrangement: set-up and history on the left, the graph beside.
     virtual void InitWindowsArrangement() = 0;
+    // The windows of a file are all read: each one goes where the file had
+    // it, as far as the area has room, beside the set-up and history column,
+    // and showing a piece of its title bar in front of the others.
+    virtual void PlaceRestoredWindows() = 0;
     // Brings the window forward and makes it the active one.
     virtual void Activate(CPradovalWindow* window) = 0;
     // A file was opened: the history lists its runs.

@@ -410,6 +410,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_windowsManager->EmptyWorkspace();
     m_fileName = name;
     ReadBody(in, header.first, seen, progress);
+    // Each window was fitted to the area by itself as it was read.
+    m_windowsManager->PlaceRestoredWindows();
     if (CDataManager* store = m_windowsManager->Store())
         MarkHandSampledRuns(*store);
     if (m_Damage.isEmpty())

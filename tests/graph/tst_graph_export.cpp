@@ -28,6 +28,12 @@ QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QStringLiteral("<no file>");
 }
 
+// What an export tells when no program opens its file.
+QString SavedWithoutProgram(const QString& path)
+{
+    return QStringLiteral("The graph was saved as %1.\n\nNo spreadsheet program was found to open it.").arg(path);
+}
+
 } // namespace
 
 class GraphExportTest : public QObject
@@ -234,10 +240,12 @@ private slots:
         graph->OnExportGraph();
         QVERIFY(f.graphPrompts.desktopOpened.isEmpty());
         QVERIFY(f.graphPrompts.messages.isEmpty());
-        // The desktop refuses: the file is written all the same.
+        // No program for CSV files: the file is written all the same, and the
+        // message says so, and where, before it tells that nothing opened it.
         f.graphPrompts.desktopAnswers.enqueue(false);
         QCOMPARE(Export(f, graph), QStringLiteral("Time,A\r\n0,1\r\n0.1,2\r\n"));
-        QCOMPARE(f.graphPrompts.texts(), QStringList {QStringLiteral("Cannot launch spreadsheet.")});
+        QCOMPARE(f.graphPrompts.texts(), QStringList {SavedWithoutProgram(folder.filePath(QStringLiteral("out.csv")))});
+        QCOMPARE(f.graphPrompts.messages.last().icon, QMessageBox::Information);
         // A file that cannot be written: which, and why.
         f.graphPrompts.fileNames.enqueue(folder.filePath(QStringLiteral("no/such/folder/x.csv")));
         graph->OnExportGraph();
@@ -342,7 +350,7 @@ private slots:
         graph->OnExportGraph();
         QVERIFY(shown); // the export was long enough to show its progress
         QCOMPARE(f.graphPrompts.desktopOpened.size(), 1);
-        QCOMPARE(f.graphPrompts.texts(), QStringList {QStringLiteral("Cannot launch spreadsheet.")});
+        QCOMPARE(f.graphPrompts.texts(), QStringList {SavedWithoutProgram(path)});
         QCOMPARE(f.graphPrompts.overProgress, QStringList());
         QVERIFY(!graph->findChild<QProgressDialog*>());
         QCOMPARE(QFileInfo(path).size() > 0, true);

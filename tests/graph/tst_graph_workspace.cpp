@@ -194,8 +194,11 @@ private slots:
         GraphFixture f;
         QTemporaryDir folder;
         CGraphWindow* graph = TwoPlots(f);
-        // Inside the area, where opening keeps a window.
-        graph->setGeometry(0, 0, 500, 300);
+        // Inside the area and right of the set-up column, where opening keeps
+        // a window.
+        f.shell.window->resize(1024, 768);
+        QTRY_VERIFY(f.wm().width() > 1000);
+        graph->setGeometry(CWindowsManager::ColumnWidth, 0, 500, 300);
         const QString before = GraphText(graph);
         QVERIFY(before.contains(QStringLiteral("note peak")));
         QVERIFY(graph->Cursors().Cursor2Plot() == 0 && graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());

@@ -114,16 +114,18 @@ private slots:
         const int firstSeries = f.store().GetDataFolder(first)->BranchKeys().GetAt(0);
         f.AddSeries(firstSeries, "Derivative of Series 0", "mV/s", SpecialSensorFunction);
         f.history().Restore(true);
+        // Inside the main window and right of the set-up column, where a
+        // window read back is put, at a size the window can have.
+        f.shell.window->resize(1024, 768);
+        QTRY_VERIFY(f.wm().width() > 1000);
         CPradovalWindow* notes = f.wm().ShowNotesWindow();
-        // Inside the main window, where a window read back is put, at a size
-        // the window can have.
-        notes->move(40, 20);
+        notes->move(400, 320);
         notes->resize(notes->minimumSizeHint().expandedTo(QSize(320, 200)) / 20 * 20);
         static_cast<cnoteswindow*>(notes)->SetText("Pendulum, 40 cm string.");
         for (QMdiSubWindow* sub : f.wm().subWindowList())
             if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub))
                 if (block->WorkspaceTag() == GraphBlockTag)
-                    sub->setGeometry(0, 0, 500, 300);
+                    sub->setGeometry(CWindowsManager::ColumnWidth, 0, 500, 300);
         const QString path = f.Path("lab.pvw");
         f.ask().fileNames << path;
         f.wm().OnSaveAs();
