@@ -102,15 +102,20 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }
 
-void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
+void CDeviceDetectionManager::TellRunEndedShort(const QString& port, const SampleShortfall& shortfall)
 {
     // The logger is still connected as far as the program knows: the text says
     // what happened to the run, not that the logger went.
     const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
                              .arg(PathText(port))
-        + QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager()) + QStringLiteral("\n\n")
+        + QStringLiteral("\n\n") + KeptAndMissingText(m_host.DataManager(), shortfall) + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
+}
+
+void CDeviceDetectionManager::TellRunIncomplete(const SampleShortfall& shortfall)
+{
+    m_hub.SignalGuiModallessMsg(QString(), KeptAndMissingText(m_host.DataManager(), shortfall), true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)

@@ -8,6 +8,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/PortOpenFailure.h"
 
 #include <QCoreApplication>
@@ -105,13 +106,16 @@ void CCordaxManager::CordaxRx()
     }
     if (m_run.IsRunning()) {
         OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+        SampleShortfall shortfall;
         {
             QMutexLocker step(&m_StepMutex);
             const CordaxTimings timings = m_Timings.Get();
-            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs, shortfall);
         }
         if (end == OverdueRunEnd::EndedShort)
-            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
+            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
+        else if (end == OverdueRunEnd::Ended && !shortfall.missing.isEmpty())
+            m_services.ReportRunIncomplete(shortfall);
     }
 }
 
