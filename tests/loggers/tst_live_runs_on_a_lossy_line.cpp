@@ -97,6 +97,31 @@ class TestLiveRunsOnALossyLine : public QObject
     Q_OBJECT
 
 private:
+    // Asks for the run (start), waits for its end and for the logger to have
+    // sent all it would, and collects what the run left.
+    template <typename Fixture> void RunAndCollect(Fixture& f, const std::function<void()>& start, Outcome& outcome)
+    {
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        const QObject watching;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &watching, [&] {
+            const CDataBranch* first = f.Series(f.Run(0), 0);
+            if (outcome.storedAtEnd < 0)
+                outcome.storedAtEnd = first ? first->GetSampleCount() : 0;
+        });
+        start();
+        QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0 && !f.manager()->IsRunning(); }, RunWaitMs));
+        // Then the program has handled what came before the answer to a later
+        // poll, and the messages of the run's end were given before it.
+        QVERIFY(WaitUntil([&] { return !f.sim.IsStreaming(); }, StallMs + 5000));
+        QVERIFY(f.PollStatus());
+        QVERIFY(f.Run(0));
+        outcome.port = f.portPath;
+        outcome.runName = f.Run(0)->Name();
+        outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
+        for (const QList<QVariant>& row : messages.Rows())
+            outcome.messages.append(row.at(1).toString());
+    }
+
     // Runs the wireless logger's run of `samples` instants at 10 per second,
     // one instant a packet, and checks what it left.
     void RunWireless(Fault fault, int packet, int bytes, int samples, const std::function<void(const Outcome&)>& check)
@@ -112,28 +137,14 @@ private:
         f.sim.SetFastStreaming(true);
         ApplyFault(f.sim, fault, packet, bytes);
         Outcome outcome;
-        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
-        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] {
-            if (outcome.storedAtEnd < 0)
-                outcome.storedAtEnd = f.Series(f.Run(0), 0) ? f.Series(f.Run(0), 0)->GetSampleCount() : 0;
-        });
-
-        f.hub.SignalUserStartedRun();
-        QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0; }, 20000));
-        // The logger has sent all it would, and the program has handled it
-        // before the answer to a later poll, after the messages of the run's end.
-        QVERIFY(WaitUntil([&] { return !f.sim.IsStreaming(); }, StallMs + 5000));
-        QVERIFY(f.PollStatus());
-        outcome.port = f.portPath;
-        QVERIFY(f.Run(0));
-        outcome.runName = f.Run(0)->Name();
-        outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
+        RunAndCollect(
+            f, [&] { f.hub.SignalUserStartedRun(); }, outcome);
+        if (QTest::currentTestFailed())
+            return;
         const int sensorSlots[] = {WirelessVoltageSlot, WirelessMicrophoneSlot};
         outcome.expected = [&](int s, int x) {
             return double(f.logic->ConvertDataSample(s, s, sensorSlots[s], 0, int(SimCountingWireless(s, quint32(x)))));
         };
-        for (const QList<QVariant>& row : messages.Rows())
-            outcome.messages.append(row.at(1).toString());
         check(outcome);
     }
 
@@ -153,25 +164,13 @@ private:
         f.sim.SetFastStreaming(true);
         ApplyFault(f.sim, fault, packet, bytes);
         Outcome outcome;
-        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
-        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] {
-            if (outcome.storedAtEnd < 0)
-                outcome.storedAtEnd = f.StoredSamples(0, 0);
-        });
-
-        f.logic->UserStartedRun();
-        QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0 && !f.manager()->IsRunning(); }, RunWaitMs));
-        QVERIFY(WaitUntil([&] { return !f.sim.IsStreaming(); }, StallMs + 5000));
-        QVERIFY(f.PollStatus());
-        outcome.port = f.portPath;
-        QVERIFY(f.Run(0));
-        outcome.runName = f.Run(0)->Name();
-        outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
+        RunAndCollect(
+            f, [&] { f.logic->UserStartedRun(); }, outcome);
+        if (QTest::currentTestFailed())
+            return;
         const int sensorSlots[] = {Voltage25Slot, LightSlot};
         outcome.expected
             = [&](int s, int x) { return f.Converted(s, sensorSlots[s], int(SimCountingSensorLink(s, quint32(x)))); };
-        for (const QList<QVariant>& row : messages.Rows())
-            outcome.messages.append(row.at(1).toString());
         check(outcome);
     }
 
