@@ -104,7 +104,10 @@ private:
     void AnnounceClosed(bool wasRunning);
     // Tells the user, once, in the modeless message: which logger went, how,
     // how many samples of the run under way were kept, and what to do.
-    void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning);
+    // lostRun: what the run under way kept and missed, as its family saw it.
+    void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning, const SampleShortfall& lostRun);
+    // What the run kept: with its missing samples when any are known.
+    QString KeptText(const SampleShortfall& lostRun) const;
     static QString BluetoothDisconnectText();
 
     IHotPlugHost& m_host;

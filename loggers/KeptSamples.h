@@ -42,6 +42,18 @@ private:
     QVector<SampleRange> m_missing;
 };
 
+// A run's samples as far as it came: what it missed, the number its next
+// sample would have had, and how many it was to bring (0: a run without an
+// end). Taken from a run as it ends, or as its logger is lost.
+struct RunSamplesSoFar {
+    CMissedSamples missed;
+    qint64 nextSample = 0;
+    qint64 total = 0;
+    // What it kept and missed; withUnsent: the samples it was still to bring
+    // are missed too (its logger was lost, not stopped).
+    SampleShortfall Shortfall(bool withUnsent) { return missed.Take(nextSample, withUnsent && total > 0 ? total : -1); }
+};
+
 // "Samples kept in "Run 2": 19900 of 20000." (expected not negative) or without
 // "of ..." (expected negative); "No samples had arrived." when no run exists.
 QString KeptSamplesText(const CDataManager& store, qint64 expected = -1);

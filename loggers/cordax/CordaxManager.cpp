@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -358,6 +359,10 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     // Waits and resends of the transmit thread for this link end now.
     m_Link.Close();
     ClosePortNow();
+    {
+        QMutexLocker step(&m_StepMutex);
+        m_LostRun = m_run.SamplesAtLoss();
+    }
     // A closed logger runs no experiment; the windows were told by whoever closed it.
     m_run.LinkClosed();
     bool detectionFound = false;
@@ -587,6 +592,12 @@ bool CCordaxManager::IsOwnPort(const QString& path) const
 void CCordaxManager::RequestSetup()
 {
     SendCmdEx(CMD_SETUP, m_Timings.Get().statusTickMs);
+}
+
+SampleShortfall CCordaxManager::TakeLostRunShortfall(bool withUnsent)
+{
+    QMutexLocker step(&m_StepMutex);
+    return std::exchange(m_LostRun, RunSamplesSoFar()).Shortfall(withUnsent);
 }
 
 qint64 CCordaxManager::MsSinceLastRunEnded() const

@@ -478,11 +478,24 @@ void CCordaxRunTracker::EndExperiment()
         m_services.ReportRunIncomplete(shortfall);
 }
 
-SampleShortfall CCordaxRunTracker::TakeRunShortfall(bool withTail)
+RunSamplesSoFar CCordaxRunTracker::SamplesAtLoss()
 {
+    if (!m_Running || m_RunStartMarker < 0 || m_StorageClosed || m_ExperimentType != SamplingExperiment
+        || m_LoggerRateCode == 0)
+        return RunSamplesSoFar();
+    return TakeRunSamples();
+}
+
+RunSamplesSoFar CCordaxRunTracker::TakeRunSamples()
+{
+    RunSamplesSoFar run;
+    run.missed = m_Missed;
+    run.nextSample = m_NextSample;
+    // 0 samples and the continuous count set no end.
     const int limit = m_NumberOfSamples;
-    const bool limited = limit > 0 && limit != Cordax::ContinuousSamples;
-    return m_Missed.Take(m_NextSample, withTail && limited ? limit : -1);
+    run.total = limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0;
+    m_Missed.Forget();
+    return run;
 }
 
 OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall)

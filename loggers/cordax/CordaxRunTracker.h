@@ -73,6 +73,9 @@ public:
 
     // The run flag goes down: the link closed, or a run is asked for anew.
     void ForgetRunning() { m_Running = false; }
+    // The sampling run under way as far as it came, the link closing under
+    // it; empty when no such run goes on.
+    RunSamplesSoFar SamplesAtLoss();
     // The link closed: no run goes on and none is asked for.
     void LinkClosed()
     {
@@ -136,9 +139,12 @@ private:
     // The packets held back are handled as the run's, in order.
     void TakeHeldPackets();
     void StartRunWatch(const RateInfo& rate);
-    // What the sampling run under way missed, and so forgotten: withTail, the
-    // samples after the last that came too (the run was to bring them).
-    SampleShortfall TakeRunShortfall(bool withTail);
+    // The sampling run under way as far as it came; its missed samples are
+    // forgotten here.
+    RunSamplesSoFar TakeRunSamples();
+    // What it missed: withTail, the samples after the last that came too (the
+    // run was to bring them).
+    SampleShortfall TakeRunShortfall(bool withTail) { return TakeRunSamples().Shortfall(withTail); }
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;

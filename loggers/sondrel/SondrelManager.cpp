@@ -135,6 +135,12 @@ void CSondrelManager::EndOverdueRun()
         m_services.ReportRunIncomplete(shortfall);
 }
 
+SampleShortfall CSondrelManager::TakeLostRunShortfall(bool withUnsent)
+{
+    QMutexLocker step(&m_stepMutex);
+    return m_run.TakeLostRunShortfall(withUnsent);
+}
+
 void CSondrelManager::ForgetPartialPacket()
 {
     // The rest of a packet the logger gave up will not come: the bytes that

@@ -213,16 +213,18 @@ void CSondrelRunTracker::ExperimentEndedHandler()
     m_services.Hub().SignalLoggerExperimentEnd();
 }
 
-SampleShortfall CSondrelRunTracker::TakeRunShortfall(bool withTail)
+RunSamplesSoFar CSondrelRunTracker::TakeRunSamples()
 {
+    RunSamplesSoFar run;
     // Only a timed run's packets are numbered: a manual run misses nothing
     // that the program could name.
-    if (!m_sequenceActive || m_download.UnderWay()) {
-        m_runMissed.Forget();
-        return SampleShortfall();
+    if (m_sequenceActive && !m_download.UnderWay()) {
+        run.missed = m_runMissed;
+        run.nextSample = m_sequence.NextSample();
+        run.total = m_sequence.Total();
     }
-    const qint64 total = m_sequence.Total();
-    return m_runMissed.Take(m_sequence.NextSample(), withTail && total > 0 ? total : -1);
+    m_runMissed.Forget();
+    return run;
 }
 
 void CSondrelRunTracker::EndLiveRun()
@@ -236,6 +238,7 @@ void CSondrelRunTracker::EndLiveRun()
 
 void CSondrelRunTracker::LinkClosed()
 {
+    m_lostRun = m_running ? TakeRunSamples() : RunSamplesSoFar();
     m_running = false;
     m_download.LinkClosed();
     m_snapshotPending = false;

@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CSondrelFirmwareTransfer;
@@ -92,8 +93,15 @@ public:
 
     // A detection starts: what the last logger reported is forgotten.
     void ForgetLogger();
-    // The link closed: no run, download or snapshot goes on.
+    // The link closed: no run, download or snapshot goes on. What the timed
+    // live run under way kept and missed, its samples never sent included, is
+    // kept for the word on the loss (TakeLostRunShortfall).
     void LinkClosed();
+    // withUnsent: the samples the run was still to bring count as missed.
+    SampleShortfall TakeLostRunShortfall(bool withUnsent)
+    {
+        return std::exchange(m_lostRun, RunSamplesSoFar()).Shortfall(withUnsent);
+    }
     // A streamed run with a sample limit whose last packets never came (a
     // packet lost on the line, a logger that stopped sending): once no packet
     // has come for the grace past the run's expected end, the run ends as if
@@ -146,9 +154,12 @@ public:
 
 private:
     void ExperimentStartedHandler(int kind);
-    // What the timed live run under way missed, and so forgotten: withTail,
-    // the samples after the last that came too (the run was to bring them).
-    SampleShortfall TakeRunShortfall(bool withTail);
+    // The timed live run under way as far as it came; its missed samples are
+    // forgotten here.
+    RunSamplesSoFar TakeRunSamples();
+    // What it missed: withTail, the samples after the last that came too (the
+    // run was to bring them).
+    SampleShortfall TakeRunShortfall(bool withTail) { return TakeRunSamples().Shortfall(withTail); }
     // The live run under way ends by its last packet or by a stop; the user
     // hears what it missed, when it missed any.
     void EndLiveRun();
@@ -197,6 +208,8 @@ private:
     // the run ends: one that comes after its run, or before any, is dropped,
     // never stored into the run that ended (process-data thread).
     bool m_livePacketsTaken = false;
+    // The run under way at the last close of the link, as far as it came.
+    RunSamplesSoFar m_lostRun;
     // EndOverdueRun ended the run and its stop was sent: the stop's
     // acknowledgement announces no second end.
     bool m_overdueStopSent = false;

@@ -1003,13 +1003,17 @@ private slots:
         QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 40 * perPacket);
 
-        // The user hears once which logger went and what was kept.
+        // The user hears once which logger went, what was kept and what the
+        // run was still to bring.
         QTest::qWait(200);
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().at(1).toString();
         QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
             qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(40 * perPacket)),
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2 of 100000.\nMissing samples: %3–100000.")
+                                   .arg(f.Run(0)->Name())
+                                   .arg(40 * perPacket)
+                                   .arg(40 * perPacket + 1)),
             qPrintable(text));
         QCOMPARE(messages.first().at(2).toBool(), true); // with OK
     }
