@@ -54,7 +54,7 @@ struct CordaxReply {
         DataPacket, // 0x09: 29 bytes
         DataPacketLost, // the packet's bytes vanished from under the reader (the ring was emptied)
         DataPacketCut, // 0x09 given up by the logger part-way: dropped, the next frame stands in its place
-        FrameCutAtSync, // a frame given up right after its sync bytes, whose place the next frame's take
+        FrameCutAtSync, // a frame given up right after its sync bytes: the next frame's follow them
         InputModeAck, // 0x0A
         TimingRunAck, // 0x0C
         TimingData, // 0x11: 8 or 16 bytes
