@@ -11,8 +11,12 @@ QString LeftToRightIsolate(const QString& text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString AsWrittenText(const QString& text)
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? LeftToRightIsolate(text) : text;
+}
+
 QString PathText(const QString& pathOrCommand)
 {
-    const QString text = QDir::toNativeSeparators(pathOrCommand);
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? LeftToRightIsolate(text) : text;
+    return AsWrittenText(QDir::toNativeSeparators(pathOrCommand));
 }

@@ -11,6 +11,11 @@
 // stays empty.
 QString LeftToRightIsolate(const QString& text);
 
+// Text that must read as written (a list of sample numbers and ranges, "41–100,
+// 120"), set apart as left-to-right text while the program is laid out right to
+// left, and as it is otherwise.
+QString AsWrittenText(const QString& text);
+
 // A file or port path, or a command, as a message shows it: in the system's
 // separators, and set apart as left-to-right text while the program is laid
 // out right to left (the start lays it out so for a right-to-left language,

@@ -73,20 +73,28 @@ QString CDeviceDetectionManager::BluetoothDisconnectText()
               "stored in the Logger memory and you can later use Download to retrieve the data.");
 }
 
-void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port, bool wasRunning)
+QString CDeviceDetectionManager::KeptText(const SampleShortfall& lostRun) const
+{
+    // A run without numbered samples, or one that missed none, says what it kept.
+    return lostRun.missing.isEmpty() ? KeptSamplesText(m_host.DataManager())
+                                     : KeptAndMissingText(m_host.DataManager(), lostRun);
+}
+
+void CDeviceDetectionManager::TellLoggerLost(
+    LossKind kind, const QString& port, bool wasRunning, const SampleShortfall& lostRun)
 {
     QString text;
     switch (kind) {
     case LossKind::Silent:
         text = BluetoothDisconnectText();
         if (wasRunning)
-            text += QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager());
+            text += QStringLiteral("\n\n") + KeptText(lostRun);
         break;
     case LossKind::NoAnswerToStop:
         text = tr("The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.")
                    .arg(PathText(port));
         if (wasRunning)
-            text += QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager());
+            text += QStringLiteral("\n\n") + KeptText(lostRun);
         text += QStringLiteral("\n\n")
             + tr("Check that the logger is switched on and its cable is plugged in, then choose Connect in the "
                  "Logger menu.");
@@ -96,21 +104,26 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
         if (!wasRunning)
             return;
         text = tr("The logger on %1 was disconnected during the run.").arg(PathText(port)) + QStringLiteral("\n\n")
-            + KeptSamplesText(m_host.DataManager()) + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
+            + KeptText(lostRun) + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }
 
-void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
+void CDeviceDetectionManager::TellRunEndedShort(const QString& port, const SampleShortfall& shortfall)
 {
     // The logger is still connected as far as the program knows: the text says
     // what happened to the run, not that the logger went.
     const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
                              .arg(PathText(port))
-        + QStringLiteral("\n\n") + KeptSamplesText(m_host.DataManager()) + QStringLiteral("\n\n")
+        + QStringLiteral("\n\n") + KeptAndMissingText(m_host.DataManager(), shortfall) + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
+}
+
+void CDeviceDetectionManager::TellRunIncomplete(const SampleShortfall& shortfall)
+{
+    m_hub.SignalGuiModallessMsg(QString(), KeptAndMissingText(m_host.DataManager(), shortfall), true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
@@ -196,7 +209,7 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
         const bool wasRunning = logger->IsRunning();
         family->CloseLogger(true);
         AnnounceClosed(wasRunning);
-        TellLoggerLost(LossKind::Removed, info.portName, wasRunning);
+        TellLoggerLost(LossKind::Removed, info.portName, wasRunning, family->TakeLostRunShortfall(true));
         return;
     }
 
@@ -221,11 +234,12 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
     wireless->CloseLogger(true);
     AnnounceClosed(wasRunning);
     // Told once: the logger is closed now, so a second report of the same
-    // loss (the system's and the family's own) stops above.
+    // loss (the system's and the family's own) stops above. A run the user
+    // asked to stop misses nothing it was still to bring.
     TellLoggerLost(silent    ? LossKind::Silent
             : noAnswerToStop ? LossKind::NoAnswerToStop
                              : LossKind::Removed,
-        port, wasRunning);
+        port, wasRunning, wireless->TakeLostRunShortfall(!noAnswerToStop));
 }
 
 void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)

@@ -20,6 +20,7 @@ class CSondrelManager;
 class ILogger;
 class ILoggerServices;
 class ISensorLinkFamily;
+struct SampleShortfall;
 
 // What the hot-plug manager asks of the logic manager, which builds it and
 // outlives it.
@@ -67,9 +68,12 @@ public:
     // empties the set-up's channel list and announces the disconnection.
     void CloseConnection();
     // A run was ended short of its samples because the logger on port stopped
-    // sending (it stays connected): the user is told which run and how many of
-    // its samples were kept.
-    void TellRunEndedShort(const QString& port);
+    // sending (it stays connected): the user is told which run, how many of
+    // its samples were kept and which are missing.
+    void TellRunEndedShort(const QString& port, const SampleShortfall& shortfall);
+    // A live run ended without some of its samples: the user is told the same,
+    // in the words of an incomplete download.
+    void TellRunIncomplete(const SampleShortfall& shortfall);
     void FwProgTick(int percent, QString text);
     static int GetPortNumer(QString name);
 
@@ -100,7 +104,10 @@ private:
     void AnnounceClosed(bool wasRunning);
     // Tells the user, once, in the modeless message: which logger went, how,
     // how many samples of the run under way were kept, and what to do.
-    void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning);
+    // lostRun: what the run under way kept and missed, as its family saw it.
+    void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning, const SampleShortfall& lostRun);
+    // What the run kept: with its missing samples when any are known.
+    QString KeptText(const SampleShortfall& lostRun) const;
     static QString BluetoothDisconnectText();
 
     IHotPlugHost& m_host;

@@ -4,6 +4,7 @@
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/LeftToRightText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -76,13 +77,35 @@ QString SampleRangesText(const QVector<SampleRange>& ranges)
     return named.join(QStringLiteral(", "));
 }
 
-QString IncompleteDownloadText(const CDataManager& store, const DownloadShortfall& shortfall)
+void CMissedSamples::Missed(const SampleRange& range)
+{
+    if (range.count > 0)
+        m_missing.append(range);
+}
+
+SampleShortfall CMissedSamples::Take(qint64 nextSample, qint64 announced)
+{
+    SampleShortfall shortfall;
+    shortfall.announced = announced >= 0 ? announced : nextSample;
+    shortfall.missing = m_missing;
+    if (nextSample < announced)
+        shortfall.missing.append(SampleRange {nextSample, announced - nextSample});
+    m_missing.clear();
+    return shortfall;
+}
+
+QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& shortfall)
+{
+    // A range's dash between two numbers would turn it round among right-to-left words.
+    const QString missing = AsWrittenText(SampleRangesText(shortfall.missing));
+    return KeptSamplesText(store, shortfall.announced) + QLatin1Char('\n')
+        + QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.").arg(missing);
+}
+
+QString IncompleteDownloadText(const CDataManager& store, const SampleShortfall& shortfall)
 {
     return QCoreApplication::translate(
                "CDeviceDetectionManager", "The download is incomplete: some of its data did not arrive whole.")
-        + QStringLiteral("\n\n") + KeptSamplesText(store, shortfall.announced) + QLatin1Char('\n')
-        + QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.")
-              .arg(SampleRangesText(shortfall.missing))
-        + QStringLiteral("\n\n")
+        + QStringLiteral("\n\n") + KeptAndMissingText(store, shortfall) + QStringLiteral("\n\n")
         + QCoreApplication::translate("CDeviceDetectionManager", "The logger still holds the run. Download it again?");
 }

@@ -10,7 +10,7 @@
 #include <QString>
 
 class CPradovalSignals;
-struct DownloadShortfall;
+struct SampleShortfall;
 class CSettings;
 class CSetupInfo;
 class ILogger;
@@ -103,12 +103,16 @@ public:
     // handled on the GUI thread like an unplugged device.
     virtual void ReportDeviceRemoved(const QextPortInfo& info) = 0;
     // The run under way was ended short of its samples because the logger on
-    // port stopped sending; the user is told once, on the GUI thread.
-    virtual void ReportRunEndedShort(const QString& port) = 0;
+    // port stopped sending; the user is told once, on the GUI thread, what it
+    // kept and missed.
+    virtual void ReportRunEndedShort(const QString& port, const SampleShortfall& shortfall) = 0;
+    // A live run ended without some of its samples (packets lost or cut on the
+    // line); the user is told once, on the GUI thread, what it kept and missed.
+    virtual void ReportRunIncomplete(const SampleShortfall& shortfall) = 0;
     // A download ended without every sample its reply announced; the user is
     // told what was kept and missed, and offered the download again, once, on
     // the GUI thread after the download's end notice.
-    virtual void ReportDownloadIncomplete(const DownloadShortfall& shortfall) = 0;
+    virtual void ReportDownloadIncomplete(const SampleShortfall& shortfall) = 0;
     // Why the family could not open a logger's port, or a record of kind None
     // when a detection starts afresh; any thread. What the user is told when
     // the detection finds no logger.

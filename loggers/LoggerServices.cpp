@@ -35,17 +35,28 @@ void CLoggerServices::ReportDeviceRemoved(const QextPortInfo& info)
         detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
 }
 
-void CLoggerServices::ReportRunEndedShort(const QString& port)
+void CLoggerServices::ReportRunEndedShort(const QString& port, const SampleShortfall& shortfall)
 {
     CDeviceDetectionManager* detection = m_parts.owner.HotPlug();
     if (!detection)
         return;
     // Told from the GUI thread, after the samples stored before it.
     QMetaObject::invokeMethod(
-        detection, [detection, port] { detection->TellRunEndedShort(port); }, Qt::QueuedConnection);
+        detection, [detection, port, shortfall] { detection->TellRunEndedShort(port, shortfall); },
+        Qt::QueuedConnection);
 }
 
-void CLoggerServices::ReportDownloadIncomplete(const DownloadShortfall& shortfall)
+void CLoggerServices::ReportRunIncomplete(const SampleShortfall& shortfall)
+{
+    CDeviceDetectionManager* detection = m_parts.owner.HotPlug();
+    if (!detection)
+        return;
+    // Queued like the run's end notice, which the process-data thread emitted first.
+    QMetaObject::invokeMethod(
+        detection, [detection, shortfall] { detection->TellRunIncomplete(shortfall); }, Qt::QueuedConnection);
+}
+
+void CLoggerServices::ReportDownloadIncomplete(const SampleShortfall& shortfall)
 {
     // Queued also on the GUI thread: after the download's end notice, which
     // the process-data thread emitted first.

@@ -27,7 +27,7 @@ public:
         // The image of the update the user confirmed (empty without one).
         virtual QString ConfirmedFirmwareImage() = 0;
         // A download ended short (GUI thread).
-        virtual void DownloadIncomplete(const DownloadShortfall& shortfall) = 0;
+        virtual void DownloadIncomplete(const SampleShortfall& shortfall) = 0;
 
     protected:
         ~Owner() = default;
@@ -50,8 +50,9 @@ public:
     CSettings& Settings() override { return m_parts.settings; }
     IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
     void ReportDeviceRemoved(const QextPortInfo& info) override;
-    void ReportRunEndedShort(const QString& port) override;
-    void ReportDownloadIncomplete(const DownloadShortfall& shortfall) override;
+    void ReportRunEndedShort(const QString& port, const SampleShortfall& shortfall) override;
+    void ReportRunIncomplete(const SampleShortfall& shortfall) override;
+    void ReportDownloadIncomplete(const SampleShortfall& shortfall) override;
     void ReportPortOpenFailure(const PortOpenFailure& failure) override { m_portFailures.Report(failure); }
     // On the GUI thread in a nested event loop, on a worker thread asleep; in
     // both cases ending early once the waits have ended.

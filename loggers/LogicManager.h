@@ -200,7 +200,7 @@ private:
     CDeviceDetectionManager* HotPlug() override { return m_pDeviceDetectionManager; }
     QString ConfirmedFirmwareImage() override;
     // Tells the user and offers the download again, as the Logger menu's Download sends it.
-    void DownloadIncomplete(const DownloadShortfall& shortfall) override;
+    void DownloadIncomplete(const SampleShortfall& shortfall) override;
     // --- CKeepAliveClock::Host
     void SendKeepAlive() override;
     // The keep-alive clock found the logger silent too long.

@@ -281,7 +281,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
 
 // ---------------------------------------------------------------- downloads
 
-void CLogicManager::DownloadIncomplete(const DownloadShortfall& shortfall)
+void CLogicManager::DownloadIncomplete(const SampleShortfall& shortfall)
 {
     // The logger still holds the run, so it can be sent again.
     if (m_parts.host.OfferDownloadAgain(IncompleteDownloadText(m_dataManager, shortfall)))

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class ILogger;
+struct SampleShortfall;
 
 // The sensor-link family as the logic manager drives it beyond ILogger. The
 // sensor-link manager (CCordaxManager) implements it; InitLogicManager creates
@@ -25,4 +26,8 @@ public:
     virtual void RequestSetup() = 0;
     // Milliseconds since the family's last run ended; 0 when none has ended.
     virtual qint64 MsSinceLastRunEnded() const = 0;
+    // What the run under way when the logger was last closed kept and missed,
+    // for the word on the loss; withUnsent: the samples it was still to bring
+    // too. Taken once.
+    virtual SampleShortfall TakeLostRunShortfall(bool withUnsent) = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/PortOpenFailure.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -105,13 +107,16 @@ void CCordaxManager::CordaxRx()
     }
     if (m_run.IsRunning()) {
         OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+        SampleShortfall shortfall;
         {
             QMutexLocker step(&m_StepMutex);
             const CordaxTimings timings = m_Timings.Get();
-            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs, shortfall);
         }
         if (end == OverdueRunEnd::EndedShort)
-            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
+            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
+        else if (end == OverdueRunEnd::Ended && !shortfall.missing.isEmpty())
+            m_services.ReportRunIncomplete(shortfall);
     }
 }
 
@@ -354,6 +359,10 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     // Waits and resends of the transmit thread for this link end now.
     m_Link.Close();
     ClosePortNow();
+    {
+        QMutexLocker step(&m_StepMutex);
+        m_LostRun = m_run.SamplesAtLoss();
+    }
     // A closed logger runs no experiment; the windows were told by whoever closed it.
     m_run.LinkClosed();
     bool detectionFound = false;
@@ -583,6 +592,12 @@ bool CCordaxManager::IsOwnPort(const QString& path) const
 void CCordaxManager::RequestSetup()
 {
     SendCmdEx(CMD_SETUP, m_Timings.Get().statusTickMs);
+}
+
+SampleShortfall CCordaxManager::TakeLostRunShortfall(bool withUnsent)
+{
+    QMutexLocker step(&m_StepMutex);
+    return std::exchange(m_LostRun, RunSamplesSoFar()).Shortfall(withUnsent);
 }
 
 qint64 CCordaxManager::MsSinceLastRunEnded() const

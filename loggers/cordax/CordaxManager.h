@@ -8,6 +8,7 @@
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/SharedTimings.h"
@@ -88,6 +89,7 @@ public:
     // The set-up changed: status ticks, then the set-up is queued.
     void RequestSetup() override;
     qint64 MsSinceLastRunEnded() const override;
+    SampleShortfall TakeLostRunShortfall(bool withUnsent) override;
 
     // --- Commands
     void ExecuteCordaxCmd(short code);
@@ -178,6 +180,8 @@ private:
     QMutex m_RxMutex;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
+    // The run under way at the last close, as far as it came; guarded by m_StepMutex.
+    RunSamplesSoFar m_LostRun;
     // The status ticks before a command: ticks sent, and the command waiting for them.
     std::atomic<quint16> m_SendCmdExTicks {0};
     std::atomic<quint16> m_SendCmdExCode {0};

@@ -19,6 +19,12 @@ public:
         long sum = 0;
         return m_ring.ReadCycliceBuffer(n, sum);
     }
+    int Peek(int n, unsigned char* out) override
+    {
+        // Only the process-data thread reads the ring: what it holds now stays.
+        const int seen = qMin(n, m_ring.numAvailableBytes());
+        return seen > 0 && m_ring.PeekCycliceBuffer(0, seen, out) ? seen : 0;
+    }
 
 private:
     CCyclicBuffer& m_ring;
@@ -135,6 +141,13 @@ void CCordaxProtocolHandler::HandleReply(CordaxReply& reply, CommandParametersSt
     case CordaxReply::DataPacketLost:
         if (run)
             run->DataPacketLost();
+        break;
+    case CordaxReply::DataPacketCut:
+    // During a sampling run the logger sends data packets only: a frame given
+    // up at its sync bytes is one of them (the run tracker counts it only then).
+    case CordaxReply::FrameCutAtSync:
+        if (run)
+            run->DataPacketCut(CurrentRateInfo());
         break;
     case CordaxReply::InputModeAck:
         if (current.command == CMD_SET_AUTO_DETECT) {

@@ -41,6 +41,9 @@ public:
     virtual void DataPacketHandler(const CordaxDataPacket& packet) = 0;
     // The bytes of a data packet vanished from under the reader (the ring was emptied).
     virtual void DataPacketLost() = 0;
+    // A data packet the logger gave up part-way was dropped; rate: the rate
+    // entry current when it came, which says how many samples it held.
+    virtual void DataPacketCut(const RateInfo& rate) = 0;
     virtual void TimingDataHandler(const CordaxTimingReport& report) = 0;
 
     // --- Requests the transmit thread sends; firstSending is false for a resend.

@@ -19,6 +19,58 @@ bool CCordaxReplyReader::Complete(CordaxReply& reply, CordaxReply::Kind kind, co
     return true;
 }
 
+namespace {
+
+// The payload bytes of a logger frame; -1 for a code the logger does not send.
+int LoggerPayloadLength(unsigned char op, int gateCount)
+{
+    switch (op) {
+    case Cordax::OpRunAck:
+    case Cordax::OpStopAck:
+    case Cordax::OpInputModeAck:
+    case Cordax::OpTimingRunAck:
+    case Cordax::OpFirmwareStep1:
+    case Cordax::OpFirmwareStep2:
+    case Cordax::OpFirmwareStep4:
+        return 0;
+    case Cordax::OpSnapshotAck:
+        return Cordax::SnapshotAckPayloadLength;
+    case Cordax::OpStatus:
+    case Cordax::OpSetup1Ack:
+    case Cordax::OpSetup2Ack:
+        return Cordax::StatusPayloadLength;
+    case Cordax::OpHandshake:
+        return Cordax::HandshakePayloadLength;
+    case Cordax::OpDataPacket:
+        return Cordax::DataPacketPayloadLength;
+    case Cordax::OpTimingData:
+        return Cordax::TimingDataLength(gateCount);
+    case Cordax::OpFirmwareBlockCheck:
+        return Cordax::FirmwareBlockCheckLength;
+    default:
+        return -1;
+    }
+}
+
+// A packet's payload and the two bytes after it: enough to read the code of a
+// frame that begins at the payload's last byte.
+constexpr int PacketView = Cordax::DataPacketPayloadLength + 2;
+
+} // namespace
+
+int CordaxFrameInsidePacket(const unsigned char* bytes, int seen, int gateCount)
+{
+    const int packet = Cordax::DataPacketPayloadLength;
+    for (int j = 0; j < packet && j + 2 < seen; ++j) {
+        if (bytes[j] != Cordax::LoggerSync1 || bytes[j + 1] != Cordax::LoggerSync2)
+            continue;
+        const int payload = LoggerPayloadLength(bytes[j + 2], gateCount);
+        if (payload >= 0 && j + 3 + payload >= packet)
+            return j;
+    }
+    return -1;
+}
+
 bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxReply& reply)
 {
     reply.kind = CordaxReply::None;
@@ -85,6 +137,11 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         case Cordax::OpFirmwareBlockCheck:
             Goto(CORDAX_FIRMWARE_BLOCK_CHECK, Cordax::FirmwareBlockCheckLength);
             return true;
+        case Cordax::LoggerSync1:
+            // No code: the logger gave its frame up after the sync bytes, and
+            // this may be the first of the next frame's.
+            Goto(CORDAX_WAIT_SYNC_2, 1);
+            return Complete(reply, CordaxReply::FrameCutAtSync, nullptr, 0);
         default:
             return true; // unknown reply: hunt for the next frame
         }
@@ -119,6 +176,18 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
     case CORDAX_DATA_PACKET: {
         Reset();
         reply.op = Cordax::OpDataPacket;
+        // Looked at before it is taken: a packet the logger gave up holds the
+        // next frame's first bytes, and the reader goes on at that frame.
+        unsigned char view[PacketView] = {};
+        const int seen = source.Peek(PacketView, view);
+        if (seen >= Cordax::DataPacketPayloadLength) {
+            const int frame = CordaxFrameInsidePacket(view, seen, gateCount);
+            if (frame >= 0) {
+                if (frame > 0)
+                    source.Read(frame);
+                return Complete(reply, CordaxReply::DataPacketCut, nullptr, 0);
+            }
+        }
         const unsigned char* p = source.Read(Cordax::DataPacketPayloadLength);
         if (!p)
             return Complete(reply, CordaxReply::DataPacketLost, nullptr, 0);

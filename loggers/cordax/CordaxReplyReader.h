@@ -18,6 +18,9 @@ public:
     // Consumes the next n bytes and returns them, or returns null and consumes
     // nothing when fewer than n are unread.
     virtual const unsigned char* Read(int n) = 0;
+    // Copies up to n of the next unread bytes into out without consuming them;
+    // the number copied.
+    virtual int Peek(int n, unsigned char* out) = 0;
 
 protected:
     ~ICordaxByteSource() = default;
@@ -50,6 +53,8 @@ struct CordaxReply {
         Handshake, // 0x08: the 28-byte record
         DataPacket, // 0x09: 29 bytes
         DataPacketLost, // the packet's bytes vanished from under the reader (the ring was emptied)
+        DataPacketCut, // 0x09 given up by the logger part-way: dropped, the next frame stands in its place
+        FrameCutAtSync, // a frame given up right after its sync bytes: the next frame's follow them
         InputModeAck, // 0x0A
         TimingRunAck, // 0x0C
         TimingData, // 0x11: 8 or 16 bytes
@@ -64,6 +69,14 @@ struct CordaxReply {
     int length = 0; // bytes of payload
     unsigned char payload[MaxPayload] = {};
 };
+
+// Where, in the bytes of a data packet's payload (with the bytes after it that
+// have come, `seen` in all), a frame begins that reaches to the packet's end or
+// past it: the logger gave the packet up there and went on with that frame,
+// whose bytes stand in the packet's place. -1 when none does. Frames carry no
+// checksum: a sync pair with a logger's code among whole readings would be
+// taken for one, by a rare chance of the readings.
+int CordaxFrameInsidePacket(const unsigned char* bytes, int seen, int gateCount);
 
 class CCordaxReplyReader
 {

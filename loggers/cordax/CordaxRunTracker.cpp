@@ -141,6 +141,8 @@ void CCordaxRunTracker::RunAckHandler()
             // out again): what it stored stays, and the logger's samples from
             // its new start follow, counted afresh.
             m_ReceivedCount = 0;
+            m_NextSample = 0;
+            m_Missed.Forget();
             m_StopRequestCount = 0;
             m_StorageClosed = false;
             StartRunWatch(m_RunRate);
@@ -178,10 +180,10 @@ void CCordaxRunTracker::SnapShotAckHandler()
 
 bool CCordaxRunTracker::SampleLimitReached() const
 {
-    // 0 samples and the continuous count set no limit.
+    // 0 samples and the continuous count set no limit; samples lost in a cut
+    // packet count towards it, as the logger sent them.
     const int limit = m_NumberOfSamples;
-    const int received = m_ReceivedCount;
-    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && received >= limit);
+    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && m_NextSample >= limit);
 }
 
 void CCordaxRunTracker::StopWhenComplete()
@@ -228,6 +230,31 @@ void CCordaxRunTracker::DataPacketLost()
     Trace("data packet lost - the run ends");
     EndExperiment();
     m_SnapshotPending = false;
+    StopWhenComplete();
+}
+
+void CCordaxRunTracker::DataPacketCut(const RateInfo& rate)
+{
+    Trace("data packet cut short - dropped");
+    if (m_SnapshotPending) {
+        // The snapshot's readings never came: the readings stay as they were.
+        m_SnapshotPending = false;
+        return;
+    }
+    // Before its run started a packet leaves no place of the run empty.
+    if (m_RunStartMarker < 0 || !m_Running || SampleLimitReached() || m_ExperimentType != SamplingExperiment)
+        return;
+    m_RunWatch.PacketCame();
+    qint64 lost = CordaxSamplesPerPacket(m_LoggerRateCode, rate);
+    const int limit = m_NumberOfSamples;
+    if (limit > 0 && limit != Cordax::ContinuousSamples)
+        lost = qMin<qint64>(lost, limit - m_NextSample);
+    if (lost <= 0)
+        return;
+    // The samples after it are stored at their own instants.
+    m_RunState.framesLost += int(lost);
+    m_Missed.Missed(SampleRange {m_NextSample, lost});
+    m_NextSample += lost;
     StopWhenComplete();
 }
 
@@ -291,6 +318,7 @@ void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, 
             std::copy(values, values + activeCount, rows + qint64(stored) * activeCount);
             ++stored;
             ++m_ReceivedCount;
+            ++m_NextSample;
         }
     }
     // The packet's samples go to the store in one step.
@@ -440,12 +468,37 @@ void CCordaxRunTracker::EndExperiment()
     m_Running = false;
     if (m_EndAnnounced.exchange(true))
         return;
+    // Stopped or complete: the samples the run was still to bring are not missed.
+    const SampleShortfall shortfall = TakeRunShortfall(false);
     ExperimentEndHandler();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
+    // After the end notice, which the windows take first.
+    if (!shortfall.missing.isEmpty())
+        m_services.ReportRunIncomplete(shortfall);
 }
 
-OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
+RunSamplesSoFar CCordaxRunTracker::SamplesAtLoss()
+{
+    if (!m_Running || m_RunStartMarker < 0 || m_StorageClosed || m_ExperimentType != SamplingExperiment
+        || m_LoggerRateCode == 0)
+        return RunSamplesSoFar();
+    return TakeRunSamples();
+}
+
+RunSamplesSoFar CCordaxRunTracker::TakeRunSamples()
+{
+    RunSamplesSoFar run;
+    run.missed = m_Missed;
+    run.nextSample = m_NextSample;
+    // 0 samples and the continuous count set no end.
+    const int limit = m_NumberOfSamples;
+    run.total = limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0;
+    m_Missed.Forget();
+    return run;
+}
+
+OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall)
 {
     // Only a sampling run that has started and has a sample limit: manual
     // sampling, the continuous count and timing runs end when the user says.
@@ -455,6 +508,10 @@ OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceM
         || !m_RunWatch.Overdue(graceIntervals, minGraceMs))
         return OverdueRunEnd::NotOverdue;
     Trace("the run's last packets never came - the run ends");
+    // Short by what never came after the last packet that did: holes the run
+    // kept going past say nothing of the logger.
+    const bool endedShort = m_RunWatch.ShortByMoreThanAPacket(int(qMin<qint64>(m_NextSample, 0x7FFFFFFF)));
+    shortfall = TakeRunShortfall(true);
     m_StorageClosed = true;
     m_RunCommandSent = false;
     EndExperiment();
@@ -462,7 +519,7 @@ OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceM
     // Packets that still come are answered with further stops (the completion check).
     m_StopRequestCount = 1;
     m_Requests.StopReq();
-    return m_RunWatch.ShortByMoreThanAPacket(m_ReceivedCount) ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
+    return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
 }
 
 void CCordaxRunTracker::PreRunResetVaribles()
@@ -470,6 +527,9 @@ void CCordaxRunTracker::PreRunResetVaribles()
     std::memset(m_RunState.positionTable, 0, sizeof m_RunState.positionTable);
     m_RunState.runStarted = 0; // the X of the next timing value
     std::fill(std::begin(m_RunState.inputPosition), std::end(m_RunState.inputPosition), 0);
+    m_RunState.framesLost = 0;
     m_ReceivedCount = 0;
+    m_NextSample = 0;
+    m_Missed.Forget();
     m_runData.InitBeforRun(m_pLogger);
 }

@@ -16,6 +16,7 @@
 // thread and read momentary values.
 
 #include "loggerapi/ILogger.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/OverdueRun.h"
 #include "loggers/cordax/CordaxCatalogue.h"
@@ -72,6 +73,9 @@ public:
 
     // The run flag goes down: the link closed, or a run is asked for anew.
     void ForgetRunning() { m_Running = false; }
+    // The sampling run under way as far as it came, the link closing under
+    // it; empty when no such run goes on.
+    RunSamplesSoFar SamplesAtLoss();
     // The link closed: no run goes on and none is asked for.
     void LinkClosed()
     {
@@ -90,9 +94,11 @@ public:
     // the line leaves its count short for good, a frozen logger sends no
     // more): once no packet has come for the grace past the run's expected end
     // (COverdueRunWatch), the run ends as if complete and the logger is told to
-    // stop; later packets are not stored. A run that ends short by more than a
-    // packet is for the user to hear of.
-    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+    // stop; later packets are not stored. What the run kept and missed
+    // (shortfall, with the samples that never came after the last) is for the
+    // user to hear of, and that the logger stopped sending too when the run
+    // ended short by more than a packet.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall);
 
     // --- ICordaxReplyHandler
     void HandshakeHandler(const CordaxHandshake& handshake) override;
@@ -103,6 +109,7 @@ public:
     void SnapShotAckHandler() override;
     void DataPacketHandler(const CordaxDataPacket& packet) override;
     void DataPacketLost() override;
+    void DataPacketCut(const RateInfo& rate) override;
     void TimingDataHandler(const CordaxTimingReport& report) override;
     void RunRequested(bool firstSending) override;
     void TimingRunRequested(bool firstSending) override;
@@ -132,6 +139,12 @@ private:
     // The packets held back are handled as the run's, in order.
     void TakeHeldPackets();
     void StartRunWatch(const RateInfo& rate);
+    // The sampling run under way as far as it came; its missed samples are
+    // forgotten here.
+    RunSamplesSoFar TakeRunSamples();
+    // What it missed: withTail, the samples after the last that came too (the
+    // run was to bring them).
+    SampleShortfall TakeRunShortfall(bool withTail) { return TakeRunSamples().Shortfall(withTail); }
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;
@@ -170,6 +183,12 @@ private:
     // Samples stored in this run. A count of its own: the data store advances the
     // per-input positions itself, so counting in one of them would count twice.
     int m_ReceivedCount = 0;
+    // The run's samples so far, stored or lost in a packet dropped as cut: the
+    // number of the next sample. Packets carry no number of their own, so
+    // this keeps every later sample at its own instant.
+    qint64 m_NextSample = 0;
+    // The samples of the run lost in packets dropped as cut.
+    CMissedSamples m_Missed;
     int m_SnapshotReading[Cordax::PortCount] = {};
     // This press's run request, its answers and the packets held back meanwhile.
     CCordaxRunAnswers m_answers;

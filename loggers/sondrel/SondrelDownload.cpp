@@ -40,7 +40,7 @@ void CSondrelDownload::Describe(const SondrelDownloadReply& reply)
     std::fill(std::begin(m_entries), std::end(m_entries), SondrelSensorEntry());
     m_channelCount = std::min<int>(reply.entries.size(), Sondrel::MaxSensorEntries);
     std::copy(reply.entries.cbegin(), reply.entries.cbegin() + m_channelCount, std::begin(m_entries));
-    m_missing.clear();
+    m_missed.Forget();
     m_dropPackets = false;
 }
 
@@ -62,15 +62,9 @@ CSondrelDownload::Target CSondrelDownload::Start(int runChannels)
     return Target::OwnRunInsteadOfRecorded;
 }
 
-DownloadShortfall CSondrelDownload::Shortfall(qint64 nextSample)
+SampleShortfall CSondrelDownload::Shortfall(qint64 nextSample)
 {
-    DownloadShortfall shortfall;
-    shortfall.announced = m_sampleCount;
-    shortfall.missing = m_missing;
-    if (nextSample < m_sampleCount)
-        shortfall.missing.append(SampleRange {nextSample, m_sampleCount - nextSample});
-    m_missing.clear();
-    return shortfall;
+    return m_missed.Take(nextSample, m_sampleCount);
 }
 
 bool CSondrelDownload::Ended()
@@ -88,5 +82,5 @@ void CSondrelDownload::LinkClosed()
     m_dropPackets = false;
     m_awaited = false;
     m_replyTaken = false;
-    m_missing.clear();
+    m_missed.Forget();
 }

@@ -77,10 +77,10 @@ public:
     // Its packets come no more (under way no longer).
     void Stop() { m_underWay = false; }
     // Samples of it that never came, or came damaged.
-    void Missed(const SampleRange& range) { m_missing.append(range); }
+    void Missed(const SampleRange& range) { m_missed.Missed(range); }
     // What it announced and never came whole, up to nextSample, the number
     // the next sample would have had; the missed samples are forgotten.
-    DownloadShortfall Shortfall(qint64 nextSample);
+    SampleShortfall Shortfall(qint64 nextSample);
     // It ended: awaited no longer; whether it filled the recorded run, which
     // a later download then does not.
     bool Ended();
@@ -98,8 +98,8 @@ private:
     qint32 m_sampleCount = 0;
     SondrelSensorEntry m_entries[Sondrel::MaxSensorEntries];
     qint32 m_channelCount = 0;
-    // The samples of the download that never came, or came damaged, in order.
-    QVector<SampleRange> m_missing;
+    // The samples of the download that never came, or came damaged.
+    CMissedSamples m_missed;
     bool m_dropPackets = false;
     // The last run opened is one the logger records by itself, whose download
     // has not come yet; the download under way goes into it.

@@ -8,6 +8,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/serialport/RfcommAccess.h"
 
@@ -108,6 +109,7 @@ void CSondrelManager::SondrelRx()
 void CSondrelManager::EndOverdueRun()
 {
     OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+    SampleShortfall shortfall;
     {
         QMutexLocker step(&m_stepMutex);
         // Bytes still to be handled may hold the run's late packets.
@@ -120,7 +122,7 @@ void CSondrelManager::EndOverdueRun()
                 ForgetPartialPacket();
             return;
         }
-        end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs, shortfall);
         if (end != OverdueRunEnd::NotOverdue)
             ForgetPartialPacket();
     }
@@ -128,7 +130,15 @@ void CSondrelManager::EndOverdueRun()
         return;
     WriteStop();
     if (end == OverdueRunEnd::EndedShort)
-        m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
+        m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
+    else if (!shortfall.missing.isEmpty())
+        m_services.ReportRunIncomplete(shortfall);
+}
+
+SampleShortfall CSondrelManager::TakeLostRunShortfall(bool withUnsent)
+{
+    QMutexLocker step(&m_stepMutex);
+    return m_run.TakeLostRunShortfall(withUnsent);
 }
 
 void CSondrelManager::ForgetPartialPacket()

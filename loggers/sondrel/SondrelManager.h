@@ -8,6 +8,7 @@
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/SharedTimings.h"
 #include "loggers/WakeFlag.h"
@@ -89,6 +90,9 @@ public:
     // the port closed, the run, download and snapshot state cleared, the ring
     // and the queue emptied.
     void CloseLogger(bool skipGoodbye);
+    // What the run under way at the last close kept and missed (the run
+    // tracker's), taken once; withUnsent: the samples it was still to bring too.
+    SampleShortfall TakeLostRunShortfall(bool withUnsent);
     // Ends and joins every worker thread; called once at exit (also by the destructor).
     void ExitManager();
     bool detectionInProgress() const { return !m_portOpenIdle; }

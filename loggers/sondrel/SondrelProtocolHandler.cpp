@@ -242,9 +242,19 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         return 1;
     }
     case SONDREL_STATE_OPCODE: {
-        const unsigned char* p = Read(2);
-        if (!p)
+        unsigned char p[2] = {};
+        if (!PeekCycliceBuffer(0, 2, p))
             return 0;
+        // A frame the logger gave up at its sync bytes leaves them before the
+        // next frame's: what follows them is hunted again from its first
+        // byte, which may begin that frame, rather than taken as its length
+        // and code.
+        if (!IsLoggerReply(p[1])) {
+            Trace("unknown reply - returning to 1 sync byte");
+            ResetReceiveState();
+            return 1;
+        }
+        MoveSerialBufferIndex(2);
         OnOpcode(p[0], p[1]);
         return 1;
     }
@@ -295,6 +305,14 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         if (instant <= 0 || samples <= 0 || samples > MaxSamplesPerPacket
             || qint64(samples) * instant >= CCyclicBuffer::ReadOutSize) {
             Trace("data packet header out of range - frame dropped, returning to 1 sync byte");
+            ResetReceiveState();
+            return 1;
+        }
+        // A header no packet of the run has is a frame the logger gave up:
+        // its bytes are hunted over at once, never awaited as the samples its
+        // count would ask for, and the run goes on with the next frame.
+        if (!SondrelHeaderFits(layout, header)) {
+            Trace("data packet header not of the run - a cut frame, dropped, returning to 1 sync byte");
             ResetReceiveState();
             return 1;
         }

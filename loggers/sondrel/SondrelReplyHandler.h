@@ -44,7 +44,35 @@ struct SondrelPacketLayout {
     int instantBytes = -1;
     // The next packet is a snapshot's, not a run's or a download's.
     bool snapshot = false;
+    // A timed run's packets, as its request set them: samplesPerPacket
+    // instants each (the run's last packet may carry fewer), the first of them
+    // numbered nextSample or later (-1: any number), and none past
+    // totalSamples (0: a run without an end). samplesPerPacket 0: any packet
+    // the channels describe.
+    int samplesPerPacket = 0;
+    qint64 nextSample = -1;
+    qint64 totalSamples = 0;
 };
+
+// Whether a packet with this header can be the one the layout expects. A
+// header the logger gave up part-way holds the next frame's first bytes in
+// its place, and announces a count and a number that no packet of the run has.
+inline bool SondrelHeaderFits(const SondrelPacketLayout& layout, const SondrelPacketHeader& header)
+{
+    if (layout.samplesPerPacket <= 0)
+        return true;
+    const qint64 first = header.sampleCounter;
+    const qint64 samples = header.samplesPerPacket;
+    const qint64 total = layout.totalSamples;
+    if (samples <= 0 || samples > layout.samplesPerPacket)
+        return false;
+    // Fewer instants only in the packet that ends the run.
+    if (samples < layout.samplesPerPacket && (total <= 0 || first + samples != total))
+        return false;
+    if (layout.nextSample >= 0 && first < layout.nextSample)
+        return false;
+    return total <= 0 || first + samples <= total;
+}
 
 class ISondrelReplyHandler
 {

@@ -180,7 +180,6 @@ void CSondrelRunTracker::ExperimentStartedHandler(int kind)
     // A run streamed at a rate up to a number of samples is watched from its
     // start; manual sampling, a run without a limit and one the logger keeps
     // to itself end when the user or the logger says.
-    m_keptSamples = 0;
     const SondrelRunPlan& run = m_plan;
     if (kind == 1 && run.timed && !run.timing && !run.offlineRun && run.numberOfSamples > 0)
         m_runWatch.Start(run.numberOfSamples, run.sampleSeconds, run.samplesPerPacket);
@@ -207,28 +206,59 @@ void CSondrelRunTracker::ExperimentEndedHandler()
         m_watchdog.Stop();
     m_packetsReceived = 0;
     m_sequenceActive = false;
+    m_livePacketsTaken = false;
     m_running = false;
     m_runWatch.Stop();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
 }
 
+RunSamplesSoFar CSondrelRunTracker::TakeRunSamples()
+{
+    RunSamplesSoFar run;
+    // Only a timed run's packets are numbered: a manual run misses nothing
+    // that the program could name.
+    if (m_sequenceActive && !m_download.UnderWay()) {
+        run.missed = m_runMissed;
+        run.nextSample = m_sequence.NextSample();
+        run.total = m_sequence.Total();
+    }
+    m_runMissed.Forget();
+    return run;
+}
+
+void CSondrelRunTracker::EndLiveRun()
+{
+    const SampleShortfall shortfall = TakeRunShortfall(false);
+    ExperimentEndedHandler();
+    // After the end notice, which the windows take first.
+    if (!shortfall.missing.isEmpty())
+        m_services.ReportRunIncomplete(shortfall);
+}
+
 void CSondrelRunTracker::LinkClosed()
 {
+    m_lostRun = m_running ? TakeRunSamples() : RunSamplesSoFar();
     m_running = false;
     m_download.LinkClosed();
     m_snapshotPending = false;
     m_packetsReceived = 0;
     m_runWatch.Stop();
+    m_runMissed.Forget();
+    m_livePacketsTaken = false;
     m_overdueStopSent = false;
 }
 
-OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
+OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall)
 {
     if (!m_running || m_download.UnderWay() || !m_runWatch.Overdue(graceIntervals, minGraceMs))
         return OverdueRunEnd::NotOverdue;
     Note("the run's last packets never came - the run ends");
-    const bool endedShort = m_runWatch.ShortByMoreThanAPacket(m_keptSamples);
+    // Short by what never came after the last packet that did: holes the run
+    // kept going past say nothing of the logger.
+    const qint64 reached = m_sequenceActive ? m_sequence.NextSample() : 0;
+    const bool endedShort = m_runWatch.ShortByMoreThanAPacket(int(qMin<qint64>(reached, 0x7FFFFFFF)));
+    shortfall = TakeRunShortfall(true);
     ExperimentEndedHandler();
     m_overdueStopSent = true;
     return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
@@ -262,6 +292,7 @@ void CSondrelRunTracker::TakeRunPlan(const SondrelRunAck& ack)
 void CSondrelRunTracker::RunAckHandler(const SondrelRunAck& ack)
 {
     TakeRunPlan(ack);
+    m_livePacketsTaken = true;
     m_watchdog.ForgetReceipts();
     m_overdueStopSent = false;
     const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
@@ -276,6 +307,7 @@ void CSondrelRunTracker::RunAckHandler(const SondrelRunAck& ack)
     m_sequenceActive = run.timed;
     if (m_sequenceActive)
         m_sequence.Start(run.numberOfSamples);
+    m_runMissed.Forget();
     if (m_snapshotPending)
         return;
     if (setup.rateCode != 0) {
@@ -295,7 +327,8 @@ void CSondrelRunTracker::StopAckHandler()
     // The stop sent after a run that ended overdue: its end was announced then.
     if (std::exchange(m_overdueStopSent, false) && !m_running)
         return;
-    ExperimentEndedHandler();
+    // Stopped: the samples the run was still to bring are not missed.
+    EndLiveRun();
 }
 
 // ---------------------------------------------------------------- data packets
@@ -316,9 +349,16 @@ SondrelPacketLayout CSondrelRunTracker::PacketLayout()
         layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, nullptr, m_sensorEntryCount);
         return layout;
     }
-    if (m_download.DropsPackets())
+    if (m_download.DropsPackets() || !m_livePacketsTaken)
         return layout;
     layout.instantBytes = SondrelInstantBytes(m_catalogue, m_sensorEntries, m_activeListIndex, m_activeChannelCount);
+    // A timed run's packets as its request set them, numbered from where the
+    // run has come to.
+    if (m_sequenceActive && !m_plan.timing) {
+        layout.samplesPerPacket = m_plan.samplesPerPacket;
+        layout.nextSample = m_sequence.ExpectedCounter();
+        layout.totalSamples = m_sequence.Total();
+    }
     return layout;
 }
 
@@ -350,6 +390,8 @@ void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& head
                      .constData());
             if (m_download.UnderWay())
                 m_download.Missed(SampleRange {expected, m_packetStep.lost});
+            else
+                m_runMissed.Missed(SampleRange {expected, m_packetStep.lost});
         }
     }
 }
@@ -359,11 +401,8 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
-    if (ConvertLoggerDataSample(bytes, length, false)) {
-        if (!m_download.UnderWay())
-            m_keptSamples += qMax(0, m_packetSamples);
+    if (ConvertLoggerDataSample(bytes, length, false))
         m_runWatch.PacketCame();
-    }
     if (!m_download.UnderWay() && m_host.LinkViaBluetooth() && m_runRateCode != 0)
         m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
@@ -371,7 +410,7 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
         if (m_download.UnderWay())
             DownloadFinshed();
         else
-            ExperimentEndedHandler();
+            EndLiveRun();
         m_download.Stop();
     }
 }
@@ -607,7 +646,7 @@ void CSondrelRunTracker::DownloadFinshed()
     Note("DownloadFinshed");
     // What the reply announced and never came whole: the gaps the packets'
     // sample numbers showed, and what the last packet left out.
-    const DownloadShortfall shortfall = m_download.Shortfall(m_sequence.NextSample());
+    const SampleShortfall shortfall = m_download.Shortfall(m_sequence.NextSample());
     m_runWatch.Stop();
     ExperimentEndedHandler();
     // The end first: the progress goes before the user is told. The recorded

@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CSondrelFirmwareTransfer;
@@ -92,15 +93,23 @@ public:
 
     // A detection starts: what the last logger reported is forgotten.
     void ForgetLogger();
-    // The link closed: no run, download or snapshot goes on.
+    // The link closed: no run, download or snapshot goes on. What the timed
+    // live run under way kept and missed, its samples never sent included, is
+    // kept for the word on the loss (TakeLostRunShortfall).
     void LinkClosed();
+    // withUnsent: the samples the run was still to bring count as missed.
+    SampleShortfall TakeLostRunShortfall(bool withUnsent)
+    {
+        return std::exchange(m_lostRun, RunSamplesSoFar()).Shortfall(withUnsent);
+    }
     // A streamed run with a sample limit whose last packets never came (a
     // packet lost on the line, a logger that stopped sending): once no packet
     // has come for the grace past the run's expected end, the run ends as if
-    // complete; its owner then tells the logger to stop, and the user when the
-    // run ended short by more than a packet. Called often, under the lock of
-    // the receive steps.
-    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
+    // complete; its owner then tells the logger to stop, and the user what the
+    // run kept and missed (shortfall, with the samples that never came after
+    // the last): that the logger stopped sending too when the run ended short
+    // by more than a packet. Called often, under the lock of the receive steps.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall);
     // The same for a download, which comes as fast as the line carries it: once
     // no packet has come for graceIntervals packet times (at least minGraceMs),
     // it ends with what it kept, and the user hears what is missing. True when
@@ -145,6 +154,15 @@ public:
 
 private:
     void ExperimentStartedHandler(int kind);
+    // The timed live run under way as far as it came; its missed samples are
+    // forgotten here.
+    RunSamplesSoFar TakeRunSamples();
+    // What it missed: withTail, the samples after the last that came too (the
+    // run was to bring them).
+    SampleShortfall TakeRunShortfall(bool withTail) { return TakeRunSamples().Shortfall(withTail); }
+    // The live run under way ends by its last packet or by a stop; the user
+    // hears what it missed, when it missed any.
+    void EndLiveRun();
     void CreateDataEntry(int unused, int kind);
     void DownloadFinshed();
     // The download request was answered without a download, or not at all:
@@ -182,10 +200,16 @@ private:
     bool m_sequenceActive = false;
     CSondrelSampleSequence::Step m_packetStep;
     // The live run under way, from its start, for EndOverdueRun, and the
-    // sampling instants it kept (process-data thread and the caller of
+    // sampling instants it missed (process-data thread and the caller of
     // EndOverdueRun, both under the lock of the receive steps).
     COverdueRunWatch m_runWatch;
-    int m_keptSamples = 0;
+    CMissedSamples m_runMissed;
+    // Data packets of a live run are taken from a run's acknowledgement until
+    // the run ends: one that comes after its run, or before any, is dropped,
+    // never stored into the run that ended (process-data thread).
+    bool m_livePacketsTaken = false;
+    // The run under way at the last close of the link, as far as it came.
+    RunSamplesSoFar m_lostRun;
     // EndOverdueRun ended the run and its stop was sent: the stop's
     // acknowledgement announces no second end.
     bool m_overdueStopSent = false;

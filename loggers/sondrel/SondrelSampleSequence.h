@@ -27,6 +27,11 @@ public:
     Step Accept(quint32 counter, int samples);
     // The number the next sampling instant takes.
     qint64 NextSample() const { return m_next; }
+    // The counter the next packet is to carry at least; -1 before the first
+    // packet of a run without an end, whose counters start where it says.
+    qint64 ExpectedCounter() const { return m_first && m_total == 0 ? -1 : m_expectedCounter; }
+    // The sampling instants of the run; 0 for one without an end.
+    qint64 Total() const { return m_total; }
 
 private:
     qint64 m_total = 0;

@@ -29,6 +29,7 @@ public:
     bool IsOwnPort(const QString& path) const override { return path == port; }
     void RequestSetup() override { ++setupRequests; }
     qint64 MsSinceLastRunEnded() const override { return sinceLastRun; }
+    SampleShortfall TakeLostRunShortfall(bool) override { return SampleShortfall(); }
 
     // ILogger
     void StartDetection() override { ++detections; }

@@ -30,8 +30,9 @@ public:
     CSettings& Settings() override { return settings; }
     IRfcommAccess& Rfcomm() override { return noBluetooth; }
     void ReportDeviceRemoved(const QextPortInfo&) override { }
-    void ReportRunEndedShort(const QString&) override { }
-    void ReportDownloadIncomplete(const DownloadShortfall&) override { }
+    void ReportRunEndedShort(const QString&, const SampleShortfall&) override { }
+    void ReportRunIncomplete(const SampleShortfall&) override { }
+    void ReportDownloadIncomplete(const SampleShortfall&) override { }
     void ReportPortOpenFailure(const PortOpenFailure&) override { }
     void WaitHere(int) override { }
     void StopSetupTimers(bool) override { }

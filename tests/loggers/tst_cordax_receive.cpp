@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace CordaxTest;
@@ -38,6 +39,12 @@ public:
         m_out = m_bytes.mid(m_at, n);
         m_at += n;
         return reinterpret_cast<const unsigned char*>(m_out.constData());
+    }
+    int Peek(int n, unsigned char* out) override
+    {
+        const int seen = qBound(0, n, Available());
+        std::memcpy(out, m_bytes.constData() + m_at, size_t(seen));
+        return seen;
     }
 
 private:

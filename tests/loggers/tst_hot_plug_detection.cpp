@@ -225,11 +225,15 @@ private slots:
         const QString text = messages.first().at(1).toString();
         QVERIFY(text.startsWith(QStringLiteral("Logger is disconnected.")));
         QVERIFY(text.contains(QStringLiteral("use Download to retrieve the data")));
-        // During a run the message also says what the run kept.
-        const QString kept = running ? QStringLiteral("Samples kept in \"%1\": %2.")
-                                           .arg(f.Run(0)->Name())
-                                           .arg(f.Series(f.Run(0), 0)->GetSampleCount())
-                                     : QStringLiteral("Samples kept");
+        // During a run the message also says what the run kept and what it
+        // was still to bring.
+        const int stored = running ? f.Series(f.Run(0), 0)->GetSampleCount() : 0;
+        const QString kept = running
+            ? QStringLiteral("Samples kept in \"%1\": %2 of 100000.\nMissing samples: %3–100000.")
+                  .arg(f.Run(0)->Name())
+                  .arg(stored)
+                  .arg(stored + 1)
+            : QStringLiteral("Samples kept");
         QCOMPARE(text.contains(kept), running);
         QCOMPARE(messages.first().at(2).toBool(), true);
         QCOMPARE(messages.first().at(3).toBool(), false);

@@ -119,8 +119,11 @@ private slots:
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 20000));
         QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 5000);
         QVERIFY(f.Series(f.Run(0), 0)->GetSampleCount() < 3700);
-        QVERIFY2(lost.first().contains(QStringLiteral("Samples kept in \"%1\": up to 5000.").arg(f.Run(0)->Name())),
-            qPrintable(lost.first()));
+        // The rest of the run's samples never came.
+        const QString kept = QStringLiteral("Samples kept in \"%1\": up to 5000 of %2.\nMissing samples: 5001–%2.")
+                                 .arg(f.Run(0)->Name())
+                                 .arg(Samples);
+        QVERIFY2(lost.first().contains(kept), qPrintable(lost.first()));
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
@@ -98,6 +99,12 @@ public:
             return nullptr;
         m_at += n;
         return U(m_bytes) + m_at - n;
+    }
+    int Peek(int n, unsigned char* out) override
+    {
+        const int seen = qBound(0, n, int(m_bytes.size()) - m_at);
+        std::copy(U(m_bytes) + m_at, U(m_bytes) + m_at + seen, out);
+        return seen;
     }
 
 private:

@@ -358,12 +358,14 @@ private slots:
         QTest::addColumn<int>("cutBytes"); // 0: left out; else given up after this many bytes
         QTest::addColumn<int>("silentAfter"); // packets before the logger answers nothing; 0 for never
         QTest::addColumn<int>("kept");
-        QTest::addColumn<bool>("told"); // the user hears that the run ended short
-        // Short by its last packet only: no news.
-        QTest::newRow("the last packet lost") << 20 << 0 << 0 << 38 << false;
+        QTest::addColumn<bool>("stopped"); // the user hears that the logger stopped sending
+        QTest::addColumn<QString>("missing"); // the samples the user hears are missing
+        // Short by its last packet only: the logger is no news, the missing samples are.
+        QTest::newRow("the last packet lost") << 20 << 0 << 0 << 38 << false << QStringLiteral("39–40");
         // What came of it is no sample, and the replies after it are still heard.
-        QTest::newRow("the last packet given up within its samples") << 20 << 13 << 0 << 38 << false;
-        QTest::newRow("the logger goes silent mid-run") << 0 << 0 << 5 << 10 << true;
+        QTest::newRow("the last packet given up within its samples")
+            << 20 << 13 << 0 << 38 << false << QStringLiteral("39–40");
+        QTest::newRow("the logger goes silent mid-run") << 0 << 0 << 5 << 10 << true << QStringLiteral("11–40");
     }
 
     void aRunWhoseLastPacketsNeverComeEndsWhenSilentPastItsExpectedEnd()
@@ -372,7 +374,8 @@ private slots:
         QFETCH(int, cutBytes);
         QFETCH(int, silentAfter);
         QFETCH(int, kept);
-        QFETCH(bool, told);
+        QFETCH(bool, stopped);
+        QFETCH(QString, missing);
         LogicManagerFixture f;
         // 100 per second, 2 instants a packet, 20 packets: the run is expected
         // to end 400 ms after its start; the silence it is given past that is
@@ -395,11 +398,10 @@ private slots:
         QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), kept);
         QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), kept);
 
-        // A run short by more than its last packet is told to the user, naming
-        // the run and what it kept; the logger stays connected, since all the
-        // program knows is that it stopped sending.
-        if (told)
-            QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
+        // The user is told what the run kept and missed, and when it ended
+        // short by more than its last packet, that the logger stopped sending;
+        // the logger stays connected, since that is all the program knows.
+        QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
         QVERIFY(f.manager()->IsConnected());
         QVERIFY(f.logic->IsLoggerConnected());
         // The logger answers again: a status poll goes and comes back, and
@@ -408,15 +410,15 @@ private slots:
         QVERIFY(f.PollStatus());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 1);
-        QCOMPARE(messages.count(), told ? 1 : 0);
-        if (told) {
-            const QString text = messages.first().at(1).toString();
-            QVERIFY2(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)),
-                qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(kept)),
-                qPrintable(text));
-            QCOMPARE(messages.first().at(2).toBool(), true); // with OK
-        }
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().at(1).toString();
+        QCOMPARE(text.contains(QStringLiteral("The logger on %1 stopped sending data").arg(f.portPath)), stopped);
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2 of 40.\nMissing samples: %3.")
+                                   .arg(f.Run(0)->Name())
+                                   .arg(kept)
+                                   .arg(missing)),
+            qPrintable(text));
+        QCOMPARE(messages.first().at(2).toBool(), true); // with OK
     }
 
     void newDataNoticesAreCoalescedAndTheLastComesAfterTheLastSample()
@@ -1001,13 +1003,17 @@ private slots:
         QCOMPARE(f.Series(f.Run(0), 0)->GetSampleCount(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->GetSampleCount(), 40 * perPacket);
 
-        // The user hears once which logger went and what was kept.
+        // The user hears once which logger went, what was kept and what the
+        // run was still to bring.
         QTest::qWait(200);
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().at(1).toString();
         QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
             qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->Name()).arg(40 * perPacket)),
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2 of 100000.\nMissing samples: %3–100000.")
+                                   .arg(f.Run(0)->Name())
+                                   .arg(40 * perPacket)
+                                   .arg(40 * perPacket + 1)),
             qPrintable(text));
         QCOMPARE(messages.first().at(2).toBool(), true); // with OK
     }

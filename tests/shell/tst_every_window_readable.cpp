@@ -36,6 +36,8 @@
 #include "graph/GraphPlot.h"
 #include "graph/GraphWindow.h"
 #include "graph/ValueMapping.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/PortOpenFailure.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
@@ -557,6 +559,21 @@ const QList<Row>& Rows()
                     CLoggerPresence::NoLoggerText({PortOpenFailure::PermissionDenied, QStringLiteral("/dev/ttyACM0"),
                         13, QStringLiteral("teacher"), QStringLiteral("dialout")}),
                     true, false);
+                return w.shell.window->ModelessMessage().Box();
+            },
+            CentredOnTheWindow},
+        {"message of a run that lost samples", false,
+            [](Walk& w) -> QWidget* {
+                if (!w.shell.DetectionOver() || !w.ReadEveryMessage())
+                    return nullptr;
+                // The longest such message: the logger stopped sending, and
+                // holes before that, more than the list names.
+                SampleShortfall shortfall;
+                shortfall.announced = 1000;
+                for (qint64 first = 6; first < 600; first += 70)
+                    shortfall.missing.append({first, 10});
+                shortfall.missing.append({700, 300});
+                w.shell.logic()->DeviceDetectionManager()->TellRunEndedShort(QStringLiteral("/dev/ttyACM0"), shortfall);
                 return w.shell.window->ModelessMessage().Box();
             },
             CentredOnTheWindow},

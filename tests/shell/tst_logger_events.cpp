@@ -201,8 +201,18 @@ private slots:
         QVERIFY(kept > 0);
         const QString text = ModelessText(f);
         QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
-        QVERIFY2(
-            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->Name()).arg(kept)), qPrintable(text));
+        // A logger pulled out left the rest of the run's samples missing (of
+        // the 100000 asked for, which the sensor-link logger counts in 16
+        // bits); one asked to stop did not.
+        const int asked = family == SimulatedLogger::Wireless ? 100000 : 100000 % 65536;
+        const QString keptText = answersNoStop
+            ? QStringLiteral("Samples kept in \"%1\": %2.").arg(run->Name()).arg(kept)
+            : QStringLiteral("Samples kept in \"%1\": %2 of %3.\nMissing samples: %4–%3.")
+                  .arg(run->Name())
+                  .arg(kept)
+                  .arg(asked)
+                  .arg(kept + 1);
+        QVERIFY2(text.contains(keptText), qPrintable(text));
         int told = 0;
         for (const QList<QVariant>& message : messages.Rows())
             told += message.at(1).toString() == text ? 1 : 0;

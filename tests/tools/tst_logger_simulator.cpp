@@ -96,6 +96,9 @@ private slots:
     void faultLostPacket();
     void faultCorruptedPacketHeader();
     void faultPacketGivenUpPartWay();
+    void faultPacketsCutShort_data();
+    void faultPacketsCutShort();
+    void faultLineStallsAfterAPacket();
     void faultLostAndCutPacketsOfADownload_data();
     void faultLostAndCutPacketsOfADownload();
     void aStatusReplyBetweenTheDownloadsPackets();
@@ -406,6 +409,62 @@ void TestLoggerSimulator::faultPacketGivenUpPartWay()
         Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 000000 3DB70709 00000002 0001 03EA").toHex(' '));
     QVERIFY(l.host->ReadFor(150).isEmpty());
     QCOMPARE(l.sim.SentInstantCount(), qint64(2));
+}
+
+void TestLoggerSimulator::faultPacketsCutShort_data()
+{
+    // How the line loses bytes of the run's 12-byte packets.
+    enum Cut { OnePacket, EveryNth, ToSync };
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("packet"); // from 1; for EveryNth, every how many
+    QTest::addColumn<int>("bytes"); // missing from the packet's end
+    QTest::addColumn<QByteArray>("wire"); // what four packets become
+    const QByteArray p1 = Hex("3DB70709 00000000 0001 03E8");
+    const QByteArray p3 = Hex("3DB70709 00000002 0001 03EA");
+    QTest::newRow("the second packet 3 bytes short")
+        << int(OnePacket) << 2 << 3 << p1 + Hex("3DB70709 00000001 00") + p3 + Hex("3DB70709 00000003 0001 03EB");
+    QTest::newRow("every second packet 8 bytes short")
+        << int(EveryNth) << 2 << 8 << p1 + Hex("3DB70709") + p3 + Hex("3DB70709");
+    QTest::newRow("the third packet cut to its sync")
+        << int(ToSync) << 3 << 0
+        << p1 + Hex("3DB70709 00000001 0001 03E9") + Hex("3DB7") + Hex("3DB70709 00000003 0001 03EB");
+}
+
+void TestLoggerSimulator::faultPacketsCutShort()
+{
+    QFETCH(int, cut);
+    QFETCH(int, packet);
+    QFETCH(int, bytes);
+    QFETCH(QByteArray, wire);
+    Logger l;
+    l.sim.SetFastStreaming(true);
+    if (cut == 0)
+        l.sim.CutPacketShort(packet, bytes);
+    else if (cut == 1)
+        l.sim.CutEveryPacketShort(packet, bytes);
+    else
+        l.sim.CutPacketToSync(packet);
+    QVERIFY(l.Start());
+    QCOMPARE(l.host->Exchange(RunRequest(10, 0, 4, 1, "0100"), 4 + wire.size()).toHex(' '),
+        (Hex("3DB70101") + wire).toHex(' '));
+    QVERIFY(l.host->ReadFor(150).isEmpty());
+}
+
+void TestLoggerSimulator::faultLineStallsAfterAPacket()
+{
+    Logger l;
+    l.sim.SetFastStreaming(true);
+    // Long beside the moments a loaded machine takes to read the first packet.
+    l.sim.StallAfterPackets(1, 3000);
+    QVERIFY(l.Start());
+    // The first packet at once, the others held while the line stalls, then
+    // all at once.
+    QCOMPARE(l.host->Exchange(RunRequest(10, 0, 3, 1, "0100"), 4 + 12).toHex(' '),
+        Hex("3DB70101 3DB70709 00000000 0001 03E8").toHex(' '));
+    QCOMPARE(l.sim.SentPacketCount(), 1);
+    QVERIFY(l.sim.WaitForSentPackets(3, 10000));
+    QCOMPARE(l.host->Read(24, 2000).toHex(' '),
+        Hex("3DB70709 00000001 0001 03E9 3DB70709 00000002 0001 03EA").toHex(' '));
 }
 
 void TestLoggerSimulator::faultLostAndCutPacketsOfADownload_data()

@@ -22,6 +22,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphWindow.h"
+#include "loggers/KeptSamples.h"
 #include "loggers/PortOpenFailure.h"
 #include "sensors/SensorInfo.h"
 #include "setup/FullSetupCalibrateColumn.h"
@@ -519,9 +520,12 @@ private slots:
 
         ShellFixture& shell = m_Program->shell;
         QMessageBox* notice = shell.window->ModelessMessage().Box();
-        shell.logic()->DeviceDetectionManager()->TellRunEndedShort(port);
+        SampleShortfall shortfall;
+        shortfall.announced = 100;
+        shortfall.missing = {{6, 1}, {40, 60}};
+        shell.logic()->DeviceDetectionManager()->TellRunEndedShort(port, shortfall);
         QTRY_VERIFY(notice->isVisible());
-        messages << Message {"the run ended short", notice->text(), {port}};
+        messages << Message {"the run ended short", notice->text(), {port, QStringLiteral("7, 41–100")}};
         notice->button(QMessageBox::Ok)->click();
 
         // No help pages beside the program.

@@ -48,8 +48,9 @@ int RunSensorLinkSimulator(QCoreApplication& app)
         QStringLiteral("Take each run request ms after it arrives, as a slow logger does."), QStringLiteral("ms"),
         QStringLiteral("0"));
     parser.addOptions({family, common.link, sensor, references, zero, runAckDelay, common.bootLoader, common.fast,
-        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter,
-        common.quiet, common.readings, common.seed});
+        common.noAck, common.silent, common.garbage, common.drop, common.corrupt, common.cutShort, common.cutEvery,
+        common.cutToSync, common.stall, common.disconnect, common.silentAfter, common.quiet, common.readings,
+        common.seed});
     parser.process(app);
 
     CCordaxSimulator sim;

@@ -108,6 +108,7 @@ public:
         qint64 total = 0; // 0: until stopped
         qint64 next = 0;
         int packetNumber = 0;
+        qint64 stalledUntilMs = 0; // the line carries no packet before then
         double perSecond = 1.0;
         qint64 startMs = 0;
     } stream;
@@ -274,12 +275,12 @@ public:
         if (!stream.active)
             return -1;
         if (cfg.fast)
-            return link->Now();
+            return qMax(link->Now(), stream.stalledUntilMs);
         // A packet leaves once its last sample has been taken.
         qint64 last = stream.next + stream.samplesPerPacket;
         if (stream.total > 0)
             last = qMin(last, stream.total);
-        return stream.startMs + qint64(last * 1000.0 / stream.perSecond);
+        return qMax(stream.startMs + qint64(last * 1000.0 / stream.perSecond), stream.stalledUntilMs);
     }
 
     qint64 TimingDueMs() const
@@ -460,7 +461,7 @@ public:
         if (number == cfg.corruptPacket)
             link->SendData(packet.left(3 + PacketPayload / 2));
         else if (number != cfg.dropPacket)
-            link->SendData(packet);
+            link->SendData(CSimLink::CutShort(cfg, number, packet));
         stream.next += count;
         if (stream.total > 0 && stream.next >= stream.total) {
             stream.active = false;
@@ -468,6 +469,8 @@ public:
         }
         if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
             link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
+        if (cfg.stallAfter > 0 && number == cfg.stallAfter)
+            stream.stalledUntilMs = link->Now() + cfg.stallMs;
         if (cfg.silentAfter > 0 && number == cfg.silentAfter)
             link->GoSilent(); // still connected, answering nothing
     }

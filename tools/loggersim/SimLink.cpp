@@ -269,6 +269,49 @@ void CSimLink::CorruptPacket(int number)
     d->model->Settings().corruptPacket = number;
 }
 
+void CSimLink::CutPacketShort(int number, int bytes)
+{
+    QMutexLocker lock(&d->mutex);
+    SimLoggerSettings& settings = d->model->Settings();
+    settings.cutShortPacket = number;
+    settings.cutShortBytes = qMax(0, bytes);
+}
+
+void CSimLink::CutEveryPacketShort(int every, int bytes)
+{
+    QMutexLocker lock(&d->mutex);
+    SimLoggerSettings& settings = d->model->Settings();
+    settings.cutEvery = qMax(0, every);
+    settings.cutEveryBytes = qMax(0, bytes);
+}
+
+void CSimLink::CutPacketToSync(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().cutToSync = number;
+}
+
+QByteArray CSimLink::CutShort(const SimLoggerSettings& settings, int number, const QByteArray& packet)
+{
+    int kept = packet.size();
+    // Both families' frames begin with two sync bytes.
+    if (settings.cutToSync > 0 && number == settings.cutToSync)
+        kept = 2;
+    else if (settings.cutShortPacket > 0 && number == settings.cutShortPacket)
+        kept = packet.size() - settings.cutShortBytes;
+    else if (settings.cutEvery > 0 && number % settings.cutEvery == 0)
+        kept = packet.size() - settings.cutEveryBytes;
+    return packet.left(qBound(0, kept, int(packet.size())));
+}
+
+void CSimLink::StallAfterPackets(int number, int ms)
+{
+    QMutexLocker lock(&d->mutex);
+    SimLoggerSettings& settings = d->model->Settings();
+    settings.stallAfter = number;
+    settings.stallMs = qMax(0, ms);
+}
+
 void CSimLink::DisconnectAfterPackets(int number)
 {
     QMutexLocker lock(&d->mutex);

@@ -80,8 +80,18 @@ struct SimLoggerSettings {
     int gateGapMs = 100;
     int dropPacket = 0; // packet faults: 0 for none, else the packet's number in its run (from 1)
     int corruptPacket = 0;
+    // Packets given up short of their end (0 for none): packet cutShortPacket
+    // loses its last cutShortBytes bytes, every cutEvery-th its last
+    // cutEveryBytes, and packet cutToSync all but its two sync bytes.
+    int cutShortPacket = 0;
+    int cutShortBytes = 0;
+    int cutEvery = 0;
+    int cutEveryBytes = 0;
+    int cutToSync = 0;
     int disconnectAfter = 0;
     int silentAfter = 0; // 0 for never, else the packet after which the logger answers nothing
+    int stallAfter = 0; // 0 for never, else the packet after which the run's packets wait stallMs
+    int stallMs = 0;
 };
 
 // A logger family's behaviour on the link. Every call comes on the link's
@@ -149,6 +159,20 @@ public:
     // Data packet number n (from 1) of each run is spoiled, in the way the
     // family's header says.
     void CorruptPacket(int number);
+    // The logger gives up data packet n (from 1) of each run and download
+    // `bytes` bytes short of its end, as a logger does with a frame it cannot
+    // finish writing (a radio link or a worn cable losing bytes has the same
+    // effect): the rest is never sent, and the next frame follows.
+    void CutPacketShort(int number, int bytes);
+    // The same for every nth data packet of each run and download: n, 2n, ...
+    void CutEveryPacketShort(int every, int bytes);
+    // Data packet n of each run and download is given up right after its two
+    // sync bytes.
+    void CutPacketToSync(int number);
+    // After data packet n of a run the line carries none of the run's packets
+    // for ms, as a radio link that drops out for a while: the logger goes on
+    // sampling, and the packets that waited follow at once when it clears.
+    void StallAfterPackets(int number, int ms);
     // The pseudo-terminal is closed after n data packets of a run.
     void DisconnectAfterPackets(int number);
     // After n data packets of a run the logger goes silent, as SetSilent(true)
@@ -197,6 +221,9 @@ protected:
     void NotifyChanged();
 
     // --- For the model, on the link's thread
+    // What goes out of data packet `number` (from 1) under the cut faults of
+    // `settings`: the whole packet, or its first bytes.
+    static QByteArray CutShort(const SimLoggerSettings& settings, int number, const QByteArray& packet);
     qint64 Now() const;
     // False once the logger vanished or the link is closing.
     bool CanSend() const;

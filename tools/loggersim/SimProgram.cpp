@@ -54,6 +54,20 @@ CommonOptions::CommonOptions(const QString& defaultLink, const QString& corruptH
           QStringLiteral("hex"))
     , drop(QStringLiteral("drop-packet"), QStringLiteral("Leave out data packet n of every run."), QStringLiteral("n"))
     , corrupt(QStringLiteral("corrupt-packet"), corruptHelp, QStringLiteral("n"))
+    , cutShort(QStringLiteral("cut-short"),
+          QStringLiteral("Give up data packet n of every run and download k bytes short of its end, as a line that "
+                         "loses bytes does; the next frame follows."),
+          QStringLiteral("n:k"))
+    , cutEvery(QStringLiteral("cut-every"),
+          QStringLiteral("Give up every nth data packet of every run and download k bytes short of its end."),
+          QStringLiteral("n:k"))
+    , cutToSync(QStringLiteral("cut-to-sync"),
+          QStringLiteral("Give up data packet n of every run and download right after its two sync bytes."),
+          QStringLiteral("n"))
+    , stall(QStringLiteral("stall-after"),
+          QStringLiteral("After data packet n of a run, send none of its packets for ms, then those that waited at "
+                         "once, as a radio link that drops out for a while does."),
+          QStringLiteral("n:ms"))
     , disconnect(QStringLiteral("disconnect-after"), QStringLiteral("Vanish after data packet n of a run."),
           QStringLiteral("n"))
     , silentAfter(QStringLiteral("silent-after"),
@@ -103,6 +117,32 @@ void ApplyCommonOptions(const QCommandLineParser& parser, const CommonOptions& o
         sim.DropPacket(number);
     if (parser.isSet(options.corrupt) && ParseNumber(parser.value(options.corrupt), number))
         sim.CorruptPacket(number);
+    // "n:k", n from 1 and k not negative, or the program ends saying so.
+    const auto numberPair = [&parser](const QCommandLineOption& option, int& n, int& k) {
+        const QStringList parts = parser.value(option).split(QLatin1Char(':'));
+        if (parts.size() != 2 || !ParseNumber(parts[0], n) || !ParseNumber(parts[1], k) || n < 1 || k < 0)
+            Fail(QStringLiteral("bad --%1 \"%2\": expected n:k, n from 1")
+                     .arg(option.names().constFirst(), parser.value(option)));
+    };
+    int bytes = 0;
+    if (parser.isSet(options.cutShort)) {
+        numberPair(options.cutShort, number, bytes);
+        sim.CutPacketShort(number, bytes);
+    }
+    if (parser.isSet(options.cutEvery)) {
+        numberPair(options.cutEvery, number, bytes);
+        sim.CutEveryPacketShort(number, bytes);
+    }
+    if (parser.isSet(options.cutToSync)) {
+        if (!ParseNumber(parser.value(options.cutToSync), number) || number < 1)
+            Fail(QStringLiteral("bad --cut-to-sync \"%1\": expected n, from 1").arg(parser.value(options.cutToSync)));
+        sim.CutPacketToSync(number);
+    }
+    if (parser.isSet(options.stall)) {
+        int ms = 0;
+        numberPair(options.stall, number, ms);
+        sim.StallAfterPackets(number, ms);
+    }
     if (parser.isSet(options.disconnect) && ParseNumber(parser.value(options.disconnect), number))
         sim.DisconnectAfterPackets(number);
     if (parser.isSet(options.silentAfter) && ParseNumber(parser.value(options.silentAfter), number))

@@ -60,6 +60,10 @@ struct CommonOptions {
     const QCommandLineOption garbage;
     const QCommandLineOption drop;
     const QCommandLineOption corrupt;
+    const QCommandLineOption cutShort;
+    const QCommandLineOption cutEvery;
+    const QCommandLineOption cutToSync;
+    const QCommandLineOption stall;
     const QCommandLineOption disconnect;
     const QCommandLineOption silentAfter;
     const QCommandLineOption quiet;

@@ -176,6 +176,7 @@ public:
         qint64 total = 0; // 0: until stopped
         qint64 next = 0; // next sampling instant
         int packetNumber = 0;
+        qint64 stalledUntilMs = 0; // the line carries no packet before then
         double perSecond = 0.0;
         qint64 startMs = 0;
         quint32 rate = 0;
@@ -396,12 +397,12 @@ qint64 CSondrelSimulator::Model::StreamDueMs() const
     if (!stream.active)
         return -1;
     if (cfg.fast || stream.perSecond <= 0.0)
-        return Now();
+        return qMax(Now(), stream.stalledUntilMs);
     // A packet leaves once its last sampling instant has been taken.
     qint64 last = stream.offline ? stream.total : stream.next + stream.samplesPerPacket;
     if (stream.total > 0)
         last = qMin(last, stream.total);
-    return stream.startMs + qint64(last * 1000.0 / stream.perSecond);
+    return qMax(stream.startMs + qint64(last * 1000.0 / stream.perSecond), stream.stalledUntilMs);
 }
 
 qint64 CSondrelSimulator::Model::TimingDueMs() const
@@ -686,6 +687,8 @@ void CSondrelSimulator::Model::StreamStep()
     }
     if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
         link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
+    if (cfg.stallAfter > 0 && number == cfg.stallAfter)
+        stream.stalledUntilMs = Now() + cfg.stallMs;
     if (cfg.silentAfter > 0 && number == cfg.silentAfter)
         link->GoSilent(); // still connected, answering nothing
 }
@@ -752,8 +755,9 @@ bool CSondrelSimulator::Model::SendPacket(int number, const QByteArray& packet)
         link->SendData(packet.left(cfg.cutBytes));
         return false;
     }
-    link->SendData(packet);
-    return true;
+    const QByteArray sent = CSimLink::CutShort(cfg, number, packet);
+    link->SendData(sent);
+    return sent.size() == packet.size();
 }
 
 void CSondrelSimulator::Model::OnTiming(const QByteArray& payload)

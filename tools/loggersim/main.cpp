@@ -64,8 +64,9 @@ int main(int argc, char* argv[])
         QStringLiteral("Logger family: wireless, or sensorlink for the USB sensor-link family."),
         QStringLiteral("name"), QStringLiteral("wireless"));
     parser.addOptions({family, common.link, sensor, serial, battery, lowRate, common.bootLoader, common.fast, stored,
-        downloadDelay, common.noAck, common.silent, common.garbage, common.drop, common.corrupt, cut, common.disconnect,
-        common.silentAfter, common.quiet, common.readings, common.seed});
+        downloadDelay, common.noAck, common.silent, common.garbage, common.drop, common.corrupt, cut, common.cutShort,
+        common.cutEvery, common.cutToSync, common.stall, common.disconnect, common.silentAfter, common.quiet,
+        common.readings, common.seed});
     parser.process(app);
     if (parser.value(family) != QLatin1String("wireless"))
         Fail(QStringLiteral("unknown family \"%1\": wireless or sensorlink").arg(parser.value(family)));
