@@ -10,7 +10,7 @@
 // Writers take the lock file QSettings takes ("<file>.lock"), so that a write
 // of another program on the same file never interleaves with this one.
 
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 
 #include <QByteArray>
 #include <QString>

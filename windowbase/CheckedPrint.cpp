@@ -1,7 +1,7 @@
 #include "windowbase/CheckedPrint.h"
 
 #include "core/LeftToRightText.h"
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 #include "windowbase/PromptService.h"
 
 #include <QByteArray>

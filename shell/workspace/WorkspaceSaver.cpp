@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/LeftToRightText.h"
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 #include "shell/workspace/FileProgress.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceFile.h"

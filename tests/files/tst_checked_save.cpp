@@ -4,7 +4,7 @@
 // small writes, which the file's own buffer would hold until the commit, as
 // well as large ones, which the file writes at once and may cut short.
 
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 
 #include <QDir>
 #include <QFile>

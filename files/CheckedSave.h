@@ -1,8 +1,7 @@
 #pragma once
 
 // Writing a file whole or not at all: every file the program writes goes
-// through here. It lives with the lowest library that writes a file (the
-// defined sensors), so that every library above can use it too.
+// through here.
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 
 #include <QByteArray>
 #include <QDir>
