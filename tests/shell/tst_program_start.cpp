@@ -391,7 +391,8 @@ private slots:
 
     // Writes of the settings files killed midway left their locks and new
     // files beside them: the next start clears them, and the files stay whole.
-    void theStartClearsWhatKilledWritesOfTheSettingsLeft()
+    // Copies the user keeps beside them stay, whatever they are named.
+    void theStartClearsWhatKilledWritesLeftAndKeepsTheUsersCopies()
     {
         ChooseLanguage(3);
         const QString language = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
@@ -405,11 +406,17 @@ private slots:
         }
         const QByteArray languageText = Read(language);
         QVERIFY(languageText.contains("Selected=3"));
+        const QStringList copies {settings + ".backup", settings + ".231217", language + ".copy01", language + ".a1B2c3"};
         for (const QString& file : {language, settings}) {
             QVERIFY(WriteStaleLock(file + QStringLiteral(".lock")));
-            QFile half(file + QStringLiteral(".Qw12Er"));
+            QFile half(file + QStringLiteral(".velmo-save-Qw12Er"));
             QVERIFY(half.open(QIODevice::WriteOnly));
             half.write("[Gen");
+        }
+        for (const QString& name : copies) {
+            QFile copy(name);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write("[General]\nLastPort=kept\n");
         }
 
         CScriptedPrompts prompts;
@@ -418,8 +425,15 @@ private slots:
         QVERIFY(start.Start());
         for (const QString& file : {language, settings}) {
             const QFileInfo info(file);
-            QCOMPARE(info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
-                QStringList());
+            QStringList left = info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+            for (const QString& name : copies)
+                if (QFileInfo(name).path() == info.path() && QFileInfo(name).fileName().startsWith(info.fileName()))
+                    QVERIFY2(left.removeOne(QFileInfo(name).fileName()), qPrintable(name));
+            QCOMPARE(left, QStringList());
+        }
+        for (const QString& name : copies) {
+            QCOMPARE(Read(name), QByteArray("[General]\nLastPort=kept\n"));
+            QFile::remove(name);
         }
         QCOMPARE(Read(language), languageText);
         QCOMPARE(start.Window()->Loggers().Logic()->Settings().LastPort(), QStringLiteral("/dev/ttyACM2"));

@@ -5,6 +5,7 @@
 // file system and a file-size limit leave the old file as it was, say so, keep
 // the data unsaved and make the next Save ask for a name.
 
+#include "FileSizeLimit.h"
 #include "ScratchFileSystem.h"
 #include "StandInWindows.h"
 #include "WorkspaceFixture.h"
@@ -17,8 +18,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace WorkspaceBytes;
@@ -348,20 +347,13 @@ private slots:
             QVERIFY(QDir(folder + "/gone").removeRecursively());
         if (how == "read-only" && !scratch.MakeReadOnly())
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        struct rlimit limit = {};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const struct rlimit previous = limit;
-        void (*previousHandler)(int) = SIG_DFL;
+        int result = 0;
         if (how == "size limit") {
-            // A write beyond the limit fails (EFBIG) instead of ending the program.
-            previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-            limit.rlim_cur = 64 * 1024;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        }
-        const int result = f.wm().OnSave();
-        if (how == "size limit") {
-            setrlimit(RLIMIT_FSIZE, &previous);
-            std::signal(SIGXFSZ, previousHandler);
+            FileSizeLimit limit(64 * 1024);
+            QVERIFY(limit.IsSet());
+            result = f.wm().OnSave();
+        } else {
+            result = f.wm().OnSave();
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

@@ -10,6 +10,7 @@
 // saved or opened; with room again, the same save succeeds. Settings that
 // cannot be saved are told once, and again before the program closes.
 
+#include "FileSizeLimit.h"
 #include "ScratchFileSystem.h"
 #include "ShellFixture.h"
 
@@ -36,40 +37,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-// A file-size limit for the process: a write past it fails with EFBIG, as
-// one onto a full disk fails, instead of ending the program.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        m_Handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_Before;
-        limit.rlim_cur = rlim_t(bytes);
-        m_Set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool IsSet() const { return m_Set; }
-
-private:
-    struct rlimit m_Before = {};
-    void (*m_Handler)(int) = SIG_DFL;
-    bool m_Set = false;
-};
 
 QByteArray Read(const QString& path)
 {
@@ -516,6 +487,7 @@ private slots:
             + " could not be written: File too large. The file that was there is as it was.\n\n";
         {
             FileSizeLimit limit(2048);
+            QVERIFY(limit.IsSet());
             for (int i = 0; i < 3; ++i) {
                 settings.SetLastPort(QStringLiteral("/dev/ttyACM%1").arg(i));
                 settings.SaveSettings();
