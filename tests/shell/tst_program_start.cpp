@@ -7,6 +7,7 @@
 #include "QmFile.h"
 #include "ScriptedPrompts.h"
 #include "StaleLock.h"
+#include "StallingSettingsFile.h"
 #include "loggers/LogicManager.h"
 #include "loggers/QuickTimings.h"
 #include "shell/CustomRunButton.h"
@@ -437,6 +438,39 @@ private slots:
         }
         QCOMPARE(Read(language), languageText);
         QCOMPARE(start.Window()->Loggers().Logic()->Settings().LastPort(), QStringLiteral("/dev/ttyACM2"));
+    }
+
+    // A configuration folder that stalls (the language file's lock a FIFO
+    // nobody reads, as a hung network home holds a writer) with no language
+    // file yet: the window shows, and the program ends without waiting for
+    // the folder past its limit.
+    void aStalledLanguageFolderDoesNotHoldTheStart()
+    {
+        const QString language = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/PradovalLangSettings.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(language).path()));
+        QFile::remove(language);
+        StallingSettingsFile stalling(language, 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        CProgramTimings timings = QuickLoggers();
+        timings.languageFile = {100, 200};
+        QElapsedTimer held;
+        held.start();
+        {
+            CScriptedPrompts prompts;
+            CProgramStart start(
+                *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("stalled"), {}, {"velmo"}, timings});
+            QVERIFY(start.Start());
+            QVERIFY(start.Window()->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
+        }
+        // The write itself is held for an hour.
+        const qint64 heldMs = held.elapsed();
+        QVERIFY2(heldMs < 20000, qPrintable(QStringLiteral("held %1 ms").arg(heldMs)));
+        QVERIFY(!QFileInfo::exists(language));
+        // Let go, the file is written after all.
+        stalling.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(Read(language).contains("Selected=0"), 10000);
     }
 
     void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()

@@ -252,13 +252,28 @@ private:
 class LanguageWriter : public Writer
 {
 public:
+    // The start's own write of the language in use, unwaited for by the
+    // start, is over before anything is written here.
     explicit LanguageWriter(Program& p)
         : m_P(p)
-    { }
+    {
+        QTest::qWaitFor([this] { return Stored() == m_P.shell.language->SelectedLanguage(); }, 10000);
+    }
     QString Target() const override { return m_P.shell.language->LanguageFilePath(); }
     // A language other than the one in use.
     void Change() override { m_Choice = m_P.shell.language->SelectedLanguage() == 2 ? 4 : 2; }
-    void Save() override { m_P.shell.language->LanguageGroup()->actions().at(m_Choice)->trigger(); }
+    // Chosen in the menu, then written, or told why not: a write that outlasts
+    // the window's wait for it ends on the language's own writer.
+    void Save() override
+    {
+        const int told = m_P.shell.prompts.messages.size();
+        m_P.shell.language->LanguageGroup()->actions().at(m_Choice)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Stored() == m_Choice
+                || (m_P.shell.prompts.messages.size() > told
+                    && m_P.shell.prompts.messages.last().icon == QMessageBox::Warning),
+            10000);
+    }
+    int Stored() const { return QSettings(Target(), QSettings::IniFormat).value("Language/Selected", -1).toInt(); }
     // The choice, or the menu's mark, went to the language chosen.
     bool TakenAsSaved() override
     {
