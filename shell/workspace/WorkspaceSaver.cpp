@@ -108,8 +108,8 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
 int CWorkspaceSaver::Write(IWorkspaceArea& workspace, QIODevice& device)
 {
     CDataManager* store = workspace.Store();
-    CFileProgress progress(workspace.DialogParent(),
-        tr("Saving %1 ...").arg(PathText(QFileInfo(m_writing).fileName())), ExpectedBytes(store));
+    CFileProgress progress(workspace.DialogParent(), tr("Saving %1 ...").arg(PathText(QFileInfo(m_writing).fileName())),
+        ExpectedBytes(store));
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotWritten;

@@ -407,7 +407,8 @@ private slots:
         }
         const QByteArray languageText = Read(language);
         QVERIFY(languageText.contains("Selected=3"));
-        const QStringList copies {settings + ".backup", settings + ".231217", language + ".copy01", language + ".a1B2c3"};
+        const QStringList copies {
+            settings + ".backup", settings + ".231217", language + ".copy01", language + ".a1B2c3"};
         for (const QString& file : {language, settings}) {
             QVERIFY(WriteStaleLock(file + QStringLiteral(".lock")));
             QFile half(file + QStringLiteral(".velmo-save-Qw12Er"));
@@ -426,7 +427,8 @@ private slots:
         QVERIFY(start.Start());
         for (const QString& file : {language, settings}) {
             const QFileInfo info(file);
-            QStringList left = info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+            QStringList left
+                = info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
             for (const QString& name : copies)
                 if (QFileInfo(name).path() == info.path() && QFileInfo(name).fileName().startsWith(info.fileName()))
                     QVERIFY2(left.removeOne(QFileInfo(name).fileName()), qPrintable(name));

@@ -252,13 +252,9 @@ private:
 class LanguageWriter : public Writer
 {
 public:
-    // The start's own write of the language in use, unwaited for by the
-    // start, is over before anything is written here.
     explicit LanguageWriter(Program& p)
         : m_P(p)
-    {
-        QTest::qWaitFor([this] { return Stored() == m_P.shell.language->SelectedLanguage(); }, 10000);
-    }
+    { }
     QString Target() const override { return m_P.shell.language->LanguageFilePath(); }
     // A language other than the one in use.
     void Change() override { m_Choice = m_P.shell.language->SelectedLanguage() == 2 ? 4 : 2; }
@@ -393,6 +389,11 @@ private slots:
         else
             w = std::make_unique<PdfWriter>(p, folder + "/lab.pdf", writer.endsWith("notes"));
         const QString path = w->Target();
+        // The start's own write of the language in use, unwaited for by the
+        // start, is over before anything is written here.
+        if (writer == "language")
+            QTRY_COMPARE_WITH_TIMEOUT(QSettings(path, QSettings::IniFormat).value("Language/Selected", -1).toInt(),
+                p.shell.language->SelectedLanguage(), 10000);
 
         // The file that was there, or none.
         QFile::remove(path);

@@ -58,8 +58,8 @@ class SaveFailureReasonsTest : public QObject
         if (m_Translator)
             QCoreApplication::removeTranslator(m_Translator.get());
         m_Translator = std::make_unique<QTranslator>();
-        QVERIFY2(m_Translator->load(QStringLiteral("pradoval_") + code, QStringLiteral(VELMO_BINARY_DIR)),
-            qPrintable(code));
+        QVERIFY2(
+            m_Translator->load(QStringLiteral("pradoval_") + code, QStringLiteral(VELMO_BINARY_DIR)), qPrintable(code));
         QCoreApplication::installTranslator(m_Translator.get());
     }
 

@@ -246,8 +246,8 @@ private slots:
             QVERIFY(limit.IsSet());
             language->LanguageGroup()->actions().at(12)->trigger();
             if (stalled) {
-                QCOMPARE(prompts.texts(),
-                    QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+                QCOMPARE(
+                    prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
                 QVERIFY(MultiLanguage::isRTL());
                 QTRY_COMPARE_WITH_TIMEOUT(stalling->Stalls(), 1, 10000);
                 stalling->Stop();
