@@ -83,11 +83,12 @@ void MultiLanguage::LoadSelectedLanguage()
 
 bool MultiLanguage::SaveSelectedLanguage()
 {
-    {
-        // Reading takes no lock: a stalled lock holds only the writer.
+    // The menu marks the loaded choice at every start: a file that already
+    // holds it is not written (and synced to disk) anew, unless a write of
+    // another choice is still to come. Reading takes no lock: a stalled lock
+    // holds only the writer.
+    if (m_Writer.Wait(0) == CSettingsWriter::State::Written) {
         const QSettings file(m_LanguageFilePath, QSettings::IniFormat);
-        // The menu marks the loaded choice at every start, which selects it again:
-        // a file that already holds it is not written (and synced to disk) anew.
         if (file.value(LanguageGroupName + QLatin1Char('/') + SelectedKey).toString()
             == QString::number(m_SelectedLanguage))
             return false;

@@ -303,6 +303,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(storedSelected(), 2, 10000);
     }
 
+    // Back to the language the file holds while the write of another one
+    // stalls: the file ends with the language chosen last.
+    void theLastChoiceWinsOverAStalledOne()
+    {
+        storeSelected(4);
+        StallingSettingsFile stalling(languagePath(), 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        CScriptedPrompts prompts;
+        {
+            MultiLanguage language(prompts, nullptr, LanguageFileWaits {100, 5000});
+            language.LoadSelectedLanguage();
+            language.init();
+            language.LanguageGroup()->actions().at(2)->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
+            language.LanguageGroup()->actions().at(4)->trigger();
+            QCOMPARE(language.SelectedLanguage(), 4);
+            stalling.Stop();
+        }
+        QCOMPARE(storedSelected(), 4);
+        QCOMPARE(prompts.messages.size(), 2);
+    }
+
     void selectingAnIndexOutsideTheTableIsIgnored()
     {
         CScriptedPrompts prompts;
