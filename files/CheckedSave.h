@@ -53,7 +53,9 @@ public:
     // Puts the new file in the old one's place; false, with the old file as it
     // was and no new file left, when any part of the data did not reach the
     // disk (a write that failed on the way included: writers need not check
-    // each write themselves).
+    // each write themselves). Only a folder that fails its sync after the
+    // rename leaves the new file in place, and then says that the old one is
+    // not kept.
     bool Commit();
     // Drops the new file at once; the old one stays. A write that failed on
     // the way is the failure then.

@@ -93,8 +93,7 @@ bool MultiLanguage::SaveSelectedLanguage()
             == QString::number(m_SelectedLanguage))
             return false;
     }
-    m_Writer.Ask(
-        m_LanguageFilePath, {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
+    m_Writer.Ask(m_LanguageFilePath, {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
     return true;
 }
 
