@@ -1,21 +1,11 @@
 #include "core/Settings.h"
 
 #include "core/SettingsFile.h"
-#include "core/Trace.h"
 
-#include <QElapsedTimer>
-#include <QMetaObject>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVector>
-#include <QWaitCondition>
-
-#include <thread>
-
-#ifdef __linux__
-#include <pthread.h>
-#endif
 
 namespace {
 
@@ -46,184 +36,42 @@ bool defaultActive(int measurement)
 
 } // namespace
 
-// The one writer of a settings object's file, on a thread of its own. Saves
-// hand it their image and a number; it writes the newest image it holds, so
-// saves asked while a write is under way cost one more write in all.
-class CSettings::Writer
-{
-public:
-    // Everything a save writes, taken under the object's lock.
-    struct Image {
-        QString path;
-        QString lastPort;
-        int channelSlots[CSettings::ChannelCount] = {};
-        bool active[CSettings::ChannelCount][CSettings::MeasurementCount] = {};
-    };
+// Everything a save writes, taken under the object's lock.
+struct CSettings::Image {
+    QString path;
+    QString lastPort;
+    int channelSlots[CSettings::ChannelCount] = {};
+    bool active[CSettings::ChannelCount][CSettings::MeasurementCount] = {};
 
-    // owner hears of the first of a run of failed writes (writeFailed), on
-    // its own thread, until the exit begins.
-    explicit Writer(CSettings* owner)
-        : m_owner(owner)
-        , m_thread([this] { Loop(); })
-    { }
-
-    CSaveFailure Failure() const
+    // All 296 values, in the order the file has always had them.
+    QVector<SettingsFile::Entry> Entries() const
     {
-        QMutexLocker lock(&m_mutex);
-        return m_failure;
-    }
-
-    // The image of save number `asked`, the newest so far.
-    void Ask(const Image& image)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_image = image;
-        ++m_asked;
-        m_changed.wakeAll();
-    }
-
-    bool WaitForWritten(int ms) const
-    {
-        QElapsedTimer waited;
-        waited.start();
-        QMutexLocker lock(&m_mutex);
-        while (m_written < m_asked) {
-            // The newest save was tried and failed: no use waiting.
-            if (m_finished >= m_asked)
-                return false;
-            const qint64 left = ms - waited.elapsed();
-            if (left <= 0)
-                return false;
-            m_changed.wait(&m_mutex, static_cast<unsigned long>(left));
-        }
-        return true;
-    }
-
-    // The last image asked for is written (tried once more when its write
-    // failed), then the thread ends. Waits up to ms for that; the thread is
-    // left to finish by itself when the file takes longer.
-    static void Finish(std::shared_ptr<Writer> writer, int ms)
-    {
-        bool ended = false;
-        {
-            QMutexLocker lock(&writer->m_mutex);
-            writer->m_exit = true;
-            writer->m_changed.wakeAll();
-            QElapsedTimer waited;
-            waited.start();
-            while (!writer->m_ended) {
-                const qint64 left = ms - waited.elapsed();
-                if (left <= 0)
-                    break;
-                writer->m_changed.wait(&writer->m_mutex, static_cast<unsigned long>(left));
-            }
-            ended = writer->m_ended;
-            if (!ended) {
-                MyOutputDebugString("CSettings: the settings file is still being written at the exit", TraceLogic);
-                // The thread keeps what it uses alive.
-                writer->m_self = writer;
-            }
-        }
-        if (ended)
-            writer->m_thread.join();
-        else
-            writer->m_thread.detach();
-    }
-
-private:
-    // Writes one image, all 296 values; the failure, empty when written.
-    static CSaveFailure Write(const Image& image)
-    {
-        QMutexLocker fileLock(&g_fileMutex);
         QVector<SettingsFile::Entry> entries;
         entries.reserve(2 + CSettings::ChannelCount * (1 + CSettings::MeasurementCount));
         entries.append({TopGroup, VersionKey, SettingsFile::Number(FileVersion)});
         for (int c = 0; c < CSettings::ChannelCount; ++c) {
-            entries.append({channelGroup(c), SlotKey, SettingsFile::Number(image.channelSlots[c])});
+            entries.append({channelGroup(c), SlotKey, SettingsFile::Number(channelSlots[c])});
             for (int m = 0; m < CSettings::MeasurementCount; ++m)
-                entries.append({channelGroup(c), measurementKey(m), SettingsFile::Bool(image.active[c][m])});
+                entries.append({channelGroup(c), measurementKey(m), SettingsFile::Bool(active[c][m])});
         }
-        entries.append({TopGroup, LastPortKey, SettingsFile::Text(image.lastPort)});
-        return SettingsFile::Write(image.path, entries);
+        entries.append({TopGroup, LastPortKey, SettingsFile::Text(lastPort)});
+        return entries;
     }
-
-    void Loop()
-    {
-#ifdef __linux__
-        pthread_setname_np(pthread_self(), "settings writer");
-#endif
-        QMutexLocker lock(&m_mutex);
-        for (;;) {
-            // A failed write is tried again with the next save, and at the exit.
-            const bool due = m_asked > m_tried || (m_exit && m_written < m_asked);
-            if (!due) {
-                if (m_exit)
-                    break;
-                m_changed.wait(&m_mutex);
-                continue;
-            }
-            const Image image = m_image;
-            const quint64 number = m_asked;
-            m_tried = number;
-            lock.unlock();
-            const CSaveFailure failure = Write(image);
-            const bool written = !failure.Failed();
-            if (!written)
-                MyOutputDebugString(
-                    "CSettings: the settings file could not be written; kept for the next save", TraceLogic);
-            lock.relock();
-            m_finished = number;
-            if (written) {
-                m_written = number;
-                m_failure = CSaveFailure();
-            } else {
-                // Told once, not at every save that fails after it; the owner
-                // goes only after the exit has begun, which the lock orders.
-                if (!m_failure.Failed() && !m_exit) {
-                    CSettings* owner = m_owner;
-                    QMetaObject::invokeMethod(
-                        owner, [owner] { emit owner->writeFailed(); }, Qt::QueuedConnection);
-                }
-                m_failure = failure;
-            }
-            m_changed.wakeAll();
-            if (m_exit && !written)
-                break;
-        }
-        m_ended = true;
-        m_changed.wakeAll();
-        std::shared_ptr<Writer> self = std::move(m_self);
-        lock.unlock();
-        // A detached writer lets itself go last of all.
-        self.reset();
-    }
-
-    CSettings* const m_owner; // not used once the exit has begun
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
-    CSaveFailure m_failure; // of the newest write, when it failed
-    Image m_image;
-    quint64 m_asked = 0; // saves asked for
-    quint64 m_tried = 0; // the newest save a write was tried for
-    quint64 m_finished = 0; // the newest save whose write was tried to its end
-    quint64 m_written = 0; // the newest save whose write succeeded
-    bool m_exit = false;
-    bool m_ended = false;
-    std::shared_ptr<Writer> m_self;
-    std::thread m_thread; // last: it starts when everything it uses is there
 };
 
 CSettings::CSettings(QObject* parent)
     : QObject(parent)
-    , m_Writer(std::make_shared<Writer>(this))
+    , m_Writer(g_fileMutex, ExitWriteWaitMs)
 {
+    // Told once, not at every save that fails after it.
+    connect(&m_Writer, &CSettingsWriter::writeFailed, this, [this](bool firstOfRun) {
+        if (firstOfRun)
+            emit writeFailed();
+    });
     Initialize();
 }
 
-CSettings::~CSettings()
-{
-    Writer::Finish(std::move(m_Writer), ExitWriteWaitMs);
-}
+CSettings::~CSettings() = default;
 
 void CSettings::Initialize()
 {
@@ -237,7 +85,7 @@ void CSettings::Initialize()
 
 void CSettings::LoadSettings()
 {
-    Writer::Image image;
+    Image image;
     {
         QMutexLocker fileLock(&g_fileMutex);
         QSettings file(FilePath(), QSettings::IniFormat);
@@ -265,7 +113,7 @@ void CSettings::LoadSettings()
 
 void CSettings::SaveSettings()
 {
-    Writer::Image image;
+    Image image;
     {
         QMutexLocker lock(&m_Lock);
         image.path = m_FilePath;
@@ -276,17 +124,17 @@ void CSettings::SaveSettings()
                 image.active[c][m] = m_MeasurementSettings[c][m].active;
         }
     }
-    m_Writer->Ask(image);
+    m_Writer.Ask(image.path, image.Entries());
 }
 
 bool CSettings::WaitForSaved(int ms) const
 {
-    return m_Writer->WaitForWritten(ms);
+    return m_Writer.Wait(ms) == CSettingsWriter::State::Written;
 }
 
 CSaveFailure CSettings::WriteFailure() const
 {
-    return m_Writer->Failure();
+    return m_Writer.Failure();
 }
 
 QString CSettings::DefaultFilePath()

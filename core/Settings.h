@@ -1,12 +1,11 @@
 #pragma once
 
-#include "sensors/CheckedSave.h"
+#include "core/SettingsWriter.h"
+#include "files/CheckedSave.h"
 
 #include <QMutex>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 // Whether one measurement of a channel is recorded.
 struct MeasurementSettings {
@@ -20,9 +19,9 @@ struct MeasurementSettings {
 // Held by the logic manager and used from the GUI thread, the detection threads
 // and the logger's process-data threads at once: every field is read and written
 // in memory under the object's lock. The file is written by the settings' own
-// writer thread only: a save takes a copy of the fields and returns at once, and
-// the writer writes the newest copy, once for any number of saves asked while it
-// was busy. A slow or stalled home folder therefore never holds a logger's
+// writer (CSettingsWriter), on a thread of its own: a save takes a copy of the
+// fields and returns at once, and the writer writes the newest copy, once for
+// any number of saves asked while it was busy. A slow or stalled home folder therefore never holds a logger's
 // receive path or the window, and concurrent saves never interleave in the file.
 // A write that fails keeps the fields in memory and the file as it was; the
 // next save, and the exit, write them again. The first of a run of failed
@@ -85,7 +84,7 @@ signals:
     void writeFailed();
 
 private:
-    class Writer;
+    struct Image;
 
     static bool validChannel(int channel);
     void restoreChannelDefaultsLocked(int channel);
@@ -96,7 +95,5 @@ private:
     MeasurementSettings m_MeasurementSettings[ChannelCount][MeasurementCount];
     int m_ChannelSlot[ChannelCount];
     QString m_CurrentPortName;
-    // Shared with the writer's thread, which may outlive this object when the
-    // folder stalls at the exit.
-    std::shared_ptr<Writer> m_Writer;
+    CSettingsWriter m_Writer;
 };

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QLockFile>
 
+#include <cerrno>
 #include <vector>
 
 #include <sys/stat.h>
@@ -38,21 +39,20 @@ bool IsHexDigit(ushort c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// A new file a write left beside path: the name, a dot and six letters or digits.
-bool IsLeftoverOf(const QString& name, const QString& fileName)
+} // namespace
+
+bool IsPlainName(const QString& name)
 {
-    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + QLatin1Char('.')))
+    if (name.isEmpty())
         return false;
-    for (int i = fileName.size() + 1; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+    for (const QChar qc : name) {
+        const ushort c = qc.unicode();
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+                || c == '.'))
             return false;
     }
     return true;
 }
-
-} // namespace
 
 QByteArray Number(double value)
 {
@@ -185,6 +185,14 @@ QByteArray Merged(const QByteArray& old, const QVector<Entry>& entries)
 
 CSaveFailure Write(const QString& path, const QVector<Entry>& entries)
 {
+    // A name QSettings escapes would read back as another one, or none.
+    for (const Entry& entry : entries) {
+        if (!IsPlainName(entry.group) || !IsPlainName(entry.key)) {
+            qWarning("Velmo: the settings key \"%s/%s\" cannot be written as QSettings reads it",
+                qUtf8Printable(entry.group), qUtf8Printable(entry.key));
+            return CSaveFailure {CSaveFailure::Reason(EINVAL), QFileInfo::exists(path)};
+        }
+    }
     // A folder that cannot be made is told by the save.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -198,9 +206,8 @@ CSaveFailure Write(const QString& path, const QVector<Entry>& entries)
     current.close();
     const QDateTime before = QFileInfo(path).lastModified();
     const CSaveFailure failure = CCheckedSave::Write(path, Merged(old, entries));
-    // QSettings keeps what it read of a file while the file's size and time (in
-    // milliseconds) stay the same: a write in the same millisecond as the one
-    // before must not look like no write.
+    // A write in the same millisecond as the one before must not look like no
+    // write to QSettings (what it keeps, SettingsFile.h).
     if (!failure.Failed() && before.isValid() && QFileInfo(path).lastModified() <= before) {
         QFile written(path);
         if (written.open(QIODevice::ReadOnly))
@@ -226,7 +233,7 @@ void RemoveLeftovers(const QString& path)
     const QDir folder = file.absoluteDir();
     for (const QString& name : folder.entryList(
              {file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (IsLeftoverOf(name, file.fileName()))
+        if (CCheckedSave::IsNewFileOf(name, file.fileName()))
             QFile::remove(folder.filePath(name));
     lock.unlock();
 }

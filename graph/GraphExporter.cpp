@@ -8,11 +8,11 @@
 #include "core/GlobalConstants.h"
 #include "core/LeftToRightText.h"
 #include "core/Utilities.h"
+#include "files/CheckedSave.h"
 #include "graph/GraphCsv.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
 #include "graph/SeriesTexts.h"
-#include "sensors/CheckedSave.h"
 #include "windowbase/CheckedPrint.h"
 #include "windowbase/PromptService.h"
 

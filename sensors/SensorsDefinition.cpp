@@ -1,6 +1,6 @@
 #include "sensors/SensorsDefinition.h"
 
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 
 #include <QMutex>
 #include <QString>

@@ -14,6 +14,7 @@
 #include "sharing/XMLRPC.h"
 #include "shell/LoggerLayer.h"
 #include "shell/RunController.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <memory>
 
@@ -26,7 +27,6 @@ class CWorkspaceSaver;
 class IDesktop;
 class IWindowFactory;
 class MainWindow;
-class MultiLanguage;
 
 // Every delay of the program that a test may shorten, with the real figures
 // as defaults.
@@ -38,6 +38,7 @@ struct CProgramTimings {
     SondrelTimings sondrel;
     CordaxTimings cordax;
     CUploadTimings upload;
+    LanguageFileWaits languageFile;
 };
 
 // What the start-up hands the program; each outlives it.

@@ -142,7 +142,7 @@ bool CProgramStart::Start()
     // its message-box titles, its tool-bar titles) is built translated. The
     // language selector is made before the organisation is named: its settings
     // file stays where the program has always kept it.
-    m_pLanguage = std::make_unique<MultiLanguage>(m_Prompts);
+    m_pLanguage = std::make_unique<MultiLanguage>(m_Prompts, nullptr, m_Options.timings.languageFile);
     m_pLanguage->LoadSelectedLanguage();
     InstallTranslators();
 

@@ -573,7 +573,7 @@ void CWindowsManager::CleanWorkspace()
 
 QString CWindowsManager::WorkspaceBeingWritten() const
 {
-    return m_Saver.FileName();
+    return m_Saver.FileBeingWritten();
 }
 
 QString CWindowsManager::WorkspaceBeingRead() const

@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>Složka neexistuje</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zařízení nezbývá místo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Překročena disková kvóta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Systém souborů jen pro čtení</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Tak se jmenuje složka</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>התיקייה אינה קיימת</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>חריגה ממכסת הדיסק</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>אין הרשאה</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>מערכת קבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>זהו שם של תיקייה</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>שגיאת קלט/פלט</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

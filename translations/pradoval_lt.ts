@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>Aplanko nėra</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Įrenginyje nebėra vietos</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Viršyta disko kvota</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prieiga uždrausta</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Failų sistema tik skaitymui</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Taip vadinasi aplankas</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Failas per didelis</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Įvesties / išvesties klaida</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>Папка не существует</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Так называется папка</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

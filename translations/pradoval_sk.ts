@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>Priečinok neexistuje</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>V zariadení nie je voľné miesto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Prekročená disková kvóta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Systém súborov iba na čítanie</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Tak sa volá priečinok</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

@@ -256,6 +256,34 @@
         <source>The folder does not exist</source>
         <translation>Теки не існує</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Так називається тека</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Помилка введення-виведення</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionButton</name>

@@ -1,7 +1,7 @@
 #include "windowbase/CheckedPrint.h"
 
 #include "core/LeftToRightText.h"
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 #include "windowbase/PromptService.h"
 
 #include <QByteArray>
@@ -32,7 +32,7 @@ bool CheckedPrint(QPrinter& printer, CPromptService& prompts, QWidget* parent,
     };
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        return failed(CSaveFailure {qt_error_string(errno), QFileInfo::exists(file)});
+        return failed(CSaveFailure {CSaveFailure::Reason(errno), QFileInfo::exists(file)});
 
     // Read on a thread of its own, so that the printer never waits for room in
     // the pipe; the painting ends its writing end, and this one's goes after it.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,9 +17,12 @@ namespace {
 const QString LanguageGroupName = QStringLiteral("Language");
 const QString SelectedKey = QStringLiteral("Selected");
 
+// Held around every write of the language file in this process.
+QMutex g_fileMutex;
+
 } // namespace
 
-MultiLanguage::MultiLanguage(CPromptService& prompts, QObject* parent)
+MultiLanguage::MultiLanguage(CPromptService& prompts, QObject* parent, LanguageFileWaits waits)
     : QObject(parent)
     , m_Prompts(prompts)
     , m_LanguageNames {tr("English"), tr("Russian"), tr("Deutsch"), tr("Lithuanian"), tr("French"), tr("Czech"),
@@ -29,6 +33,8 @@ MultiLanguage::MultiLanguage(CPromptService& prompts, QObject* parent)
           QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("zh_CN"), QStringLiteral("he"),
           QStringLiteral("uk"), QStringLiteral("zh_TW")}
     , m_LanguageGroup(new QActionGroup(this))
+    , m_Waits(waits)
+    , m_Writer(g_fileMutex, waits.endMs)
 {
     m_LanguageGroup->setExclusive(true);
     rtl = false;
@@ -36,6 +42,9 @@ MultiLanguage::MultiLanguage(CPromptService& prompts, QObject* parent)
     // per-application folder is the configuration folder plus the executable's name.
     m_LanguageFilePath = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
         + QStringLiteral("/PradovalLangSettings.ini");
+    // A write that fails after the window stopped waiting for it (a folder
+    // that stalled, then failed) is told when it fails.
+    connect(&m_Writer, &CSettingsWriter::writeFailed, this, &MultiLanguage::GiveUpFailedChoice);
 }
 
 void MultiLanguage::init()
@@ -54,6 +63,9 @@ void MultiLanguage::init()
         }
     }
     m_LanguageGroup->actions().at(m_SelectedLanguage)->setChecked(true);
+    // The start marks the loaded choice: a missing or damaged file is mended
+    // where it can be, unwaited for, and nothing is said.
+    SaveSelectedLanguage();
 }
 
 void MultiLanguage::LoadSelectedLanguage()
@@ -65,21 +77,51 @@ void MultiLanguage::LoadSelectedLanguage()
     file.endGroup();
     // A damaged or foreign value must not index past the tables.
     m_SelectedLanguage = ok && validIndex(index) ? index : EnglishIndex;
+    m_LoadedLanguage = m_SelectedLanguage;
     rtl = (m_SelectedLanguage == HebrewIndex);
 }
 
-CSaveFailure MultiLanguage::SaveSelectedLanguage()
+bool MultiLanguage::SaveSelectedLanguage()
 {
-    {
+    // The menu marks the loaded choice at every start: a file that already
+    // holds it is not written (and synced to disk) anew, unless a write of
+    // another choice is still to come. Reading takes no lock: a stalled lock
+    // holds only the writer.
+    if (m_Writer.Wait(0) == CSettingsWriter::State::Written) {
         const QSettings file(m_LanguageFilePath, QSettings::IniFormat);
-        // The menu marks the loaded choice at every start, which selects it again:
-        // a file that already holds it is not written (and synced to disk) anew.
         if (file.value(LanguageGroupName + QLatin1Char('/') + SelectedKey).toString()
             == QString::number(m_SelectedLanguage))
-            return CSaveFailure();
+            return false;
     }
-    return SettingsFile::Write(m_LanguageFilePath,
-        {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
+    m_Writer.Ask(m_LanguageFilePath, {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
+    return true;
+}
+
+int MultiLanguage::StoredLanguage() const
+{
+    for (const SettingsFile::Entry& entry : m_Writer.LastWritten())
+        if (entry.key == SelectedKey)
+            return entry.text.toInt();
+    return m_LoadedLanguage;
+}
+
+void MultiLanguage::GiveUpFailedChoice()
+{
+    const int stored = StoredLanguage();
+    if (m_Writer.Wait(0) != CSettingsWriter::State::Failed || m_SelectedLanguage == stored)
+        return;
+    // The next start would not take the choice: the language stays as it
+    // was, marked so in the menu, where it can be chosen again.
+    const int chosen = m_SelectedLanguage;
+    m_SelectedLanguage = stored;
+    rtl = (stored == HebrewIndex);
+    m_Writer.Drop();
+    m_Prompts.Warning(nullptr, tr("Velmo"),
+        tr("The language could not be saved.") + QStringLiteral("\n\n")
+            + m_Writer.Failure().Text(PathText(m_LanguageFilePath)));
+    const QList<QAction*> actions = m_LanguageGroup->actions();
+    if (actions.size() == LanguageCount && actions.at(chosen)->isChecked())
+        actions.at(stored)->setChecked(true);
 }
 
 bool MultiLanguage::isRTL()
@@ -122,28 +164,19 @@ void MultiLanguage::SelectLanguage(int index)
     if (!validIndex(index))
         return;
     if (index == m_SelectedLanguage) {
-        // The start marks the loaded choice: a missing or damaged file is
-        // mended where it can be, and nothing is said.
+        // The mark set again (by the start, or as a failed choice goes back)
+        // changes nothing.
         rtl = (index == HebrewIndex);
-        SaveSelectedLanguage();
         return;
     }
-    const int previous = m_SelectedLanguage;
     m_SelectedLanguage = index;
-    const CSaveFailure failure = SaveSelectedLanguage();
-    if (failure.Failed()) {
-        // The next start would not take the choice: the language stays as it
-        // was, marked so in the menu, where it can be chosen again.
-        m_SelectedLanguage = previous;
-        m_Prompts.Warning(nullptr, tr("Velmo"),
-            tr("The language could not be saved.") + QStringLiteral("\n\n")
-                + failure.Text(PathText(m_LanguageFilePath)));
-        const QList<QAction*> actions = m_LanguageGroup->actions();
-        if (actions.size() == LanguageCount && actions.at(index)->isChecked())
-            actions.at(previous)->setChecked(true);
+    rtl = (index == HebrewIndex);
+    // A write that fails within the wait is told instead of the restart
+    // notice; one still under way then is told should it fail later.
+    if (SaveSelectedLanguage() && m_Writer.Wait(m_Waits.choiceMs) == CSettingsWriter::State::Failed) {
+        GiveUpFailedChoice();
         return;
     }
-    rtl = (index == HebrewIndex);
     m_Prompts.Information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensors/CheckedSave.h"
+#include "core/SettingsWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -8,11 +8,27 @@
 class CPromptService;
 class QActionGroup;
 
+// How long the language file is waited for on the window's thread.
+struct LanguageFileWaits {
+    // A choice made in the menu: a failure told within it is told in place of
+    // the restart notice; a folder that stalls longer does not hold the window.
+    int choiceMs = 1000;
+    // The end: the longest the last choice is waited for, before the program
+    // ends without it.
+    int endMs = 3000;
+};
+
 // The user-interface language: its choices offered as checkable menu actions,
 // remembered in "PradovalLangSettings.ini" in the per-application configuration
 // folder. A new choice takes effect at the next start, when the start-up routine
 // installs that language's translations; nothing is retranslated while running.
 // Lives on the GUI thread.
+//
+// The file is written as the settings are, by a writer on a thread of its own
+// (CSettingsWriter): a configuration folder that stalls (a network home that
+// hangs) neither holds the start nor freezes the menu. A choice whose write
+// fails is told once, and the language and the menu's mark go back to the one
+// the next start takes.
 class MultiLanguage : public QObject
 {
     Q_OBJECT
@@ -24,15 +40,16 @@ public:
 
     // Fills the tables and fixes the file's path; reads nothing yet. The restart
     // notice goes through the prompts.
-    explicit MultiLanguage(CPromptService& prompts, QObject* parent = nullptr);
+    explicit MultiLanguage(CPromptService& prompts, QObject* parent = nullptr, LanguageFileWaits waits = {});
 
-    // One checkable action per language in table order, the current one checked.
+    // One checkable action per language in table order, the current one
+    // checked; a file that does not hold the current one is written.
     void init();
     // The stored choice; a missing file or an index outside the table gives English.
     void LoadSelectedLanguage();
-    // Writes the choice unless the file holds it already; the failure, with
-    // the file as it was, when it could not be written.
-    CSaveFailure SaveSelectedLanguage();
+    // Asks for the choice to be written unless the file holds it already, and
+    // returns at once; false when nothing needed writing.
+    bool SaveSelectedLanguage();
 
     // True while the chosen language is written right to left (Hebrew).
     static bool isRTL();
@@ -54,6 +71,12 @@ public slots:
 
 private:
     static bool validIndex(int index);
+    // The language the next start takes: the one last written, else the one
+    // loaded.
+    int StoredLanguage() const;
+    // Once the newest choice's write has failed: the language goes back to
+    // the stored one, and the user hears why. Nothing when that was done.
+    void GiveUpFailedChoice();
 
     static bool rtl;
 
@@ -62,5 +85,8 @@ private:
     QString m_LanguageCodes[LanguageCount];
     QActionGroup* m_LanguageGroup;
     int m_SelectedLanguage = EnglishIndex;
+    int m_LoadedLanguage = EnglishIndex;
     QString m_LanguageFilePath;
+    const LanguageFileWaits m_Waits;
+    CSettingsWriter m_Writer;
 };

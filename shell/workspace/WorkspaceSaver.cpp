@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/LeftToRightText.h"
-#include "sensors/CheckedSave.h"
+#include "files/CheckedSave.h"
 #include "shell/workspace/FileProgress.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceFile.h"
@@ -78,19 +78,24 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
             return NoFileName;
         name = WorkspaceFile::WithWorkspaceSuffix(name);
     }
-    m_fileName = name;
 
+    // A failed save leaves the remembered name as it was: the file the
+    // workspace has (which the title names) is as it was, and the next Save
+    // tries it again; a new name given up to the failure is not taken.
     auto fail = [this](const QString& why, int result) {
         m_LastError = why;
-        m_fileName.clear();
         return result;
     };
     CCheckedSave file(name);
     if (!file.Open())
         return fail(file.Failure().Text(PathText(name)), NotWritten);
+    m_writing = name;
     const int written = Write(workspace, file.Device());
-    if (written == Saved && file.Commit())
+    m_writing.clear();
+    if (written == Saved && file.Commit()) {
+        m_fileName = name;
         return Saved;
+    }
     // Whatever stopped it, the file that was there stays as it was; a write
     // that failed on the way (a full disk, a failing device) is the reason.
     file.Cancel();
@@ -103,8 +108,8 @@ int CWorkspaceSaver::saveWorkspaceToFile(IWorkspaceArea& workspace, const QStrin
 int CWorkspaceSaver::Write(IWorkspaceArea& workspace, QIODevice& device)
 {
     CDataManager* store = workspace.Store();
-    CFileProgress progress(workspace.DialogParent(),
-        tr("Saving %1 ...").arg(PathText(QFileInfo(m_fileName).fileName())), ExpectedBytes(store));
+    CFileProgress progress(workspace.DialogParent(), tr("Saving %1 ...").arg(PathText(QFileInfo(m_writing).fileName())),
+        ExpectedBytes(store));
     CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
     if (!counted.Open())
         return NotWritten;

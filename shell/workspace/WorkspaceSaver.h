@@ -34,9 +34,8 @@ public:
 
     // Writes the workspace to fileName, or, when it is empty, to a name the user
     // chooses (".pvw" added when it lacks that suffix). A Result, or the
-    // non-zero result of a writer (the run data store, a window). Any failure
-    // but a cancelled dialog empties the remembered name, so that the next Save
-    // asks for one.
+    // non-zero result of a writer (the run data store, a window). The name
+    // written is remembered; a failure leaves the remembered name as it was.
     int saveWorkspaceToFile(IWorkspaceArea& workspace, const QString& fileName);
 
     // Why the last save failed, in the user's words; empty after a success.
@@ -50,6 +49,9 @@ public:
 
     // The file Save writes to; empty when the next save asks for a name.
     const QString& FileName() const { return m_fileName; }
+    // The file a save under way writes (for a window that keeps a file beside
+    // it); empty outside a save.
+    const QString& FileBeingWritten() const { return m_writing; }
     // Save writes to name from now on (empty: the next save asks for one).
     void SetFileName(const QString& name) { m_fileName = name; }
 
@@ -57,6 +59,7 @@ private:
     int Write(IWorkspaceArea& workspace, QIODevice& device);
 
     QString m_fileName;
+    QString m_writing;
 
     CPromptService& m_Prompts;
     QString m_LastError;

@@ -1,5 +1,6 @@
 // The settings file: defaults, what a save writes, what a load restores, saves
 // from several threads at once, and a file whose writes stall or fail.
+#include "FileSizeLimit.h"
 #include "FileWrites.h"
 #include "StallingSettingsFile.h"
 #include "StaleLock.h"
@@ -14,17 +15,15 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <csignal>
 #include <memory>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -79,32 +78,6 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A file-size limit for the process: a write past it fails with EFBIG, as
-// one onto a full disk fails, instead of ending the program.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_before;
-        limit.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit m_before = {};
-    void (*m_handler)(int) = SIG_DFL;
-};
 
 } // namespace
 
@@ -529,6 +502,7 @@ private slots:
 
         auto failingSaves = [&](int saves) {
             FileSizeLimit limit(1024);
+            QVERIFY(limit.IsSet());
             for (int i = 0; i < saves; ++i) {
                 settings.SetChannelSlot(1, 100 + i);
                 settings.SaveSettings();
@@ -559,9 +533,74 @@ private slots:
         QCOMPARE(told.count(), 2);
     }
 
+    // A group or key that QSettings would escape reads back as another one,
+    // or none: a write with one is refused whole, and the file stays as it was.
+    void aNameQSettingsWouldEscapeIsRefused_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("an equals sign") << "General" << "Port=USB";
+        QTest::newRow("a semicolon") << "General" << "Port;1";
+        QTest::newRow("a bracket") << "General" << "[Port]";
+        QTest::newRow("a bracket in the group") << "channel[1]" << "SensorInfoIndex";
+        QTest::newRow("a blank") << "General" << "Last Port";
+        QTest::newRow("a slash") << "channel1" << "Measurement/0";
+        QTest::newRow("a letter of Latin-1") << "General" << QString::fromUtf8("Größe");
+        QTest::newRow("a letter past Latin-1") << QString::fromUtf8("通道") << "SensorInfoIndex";
+        QTest::newRow("an empty key") << "General" << "";
+        QTest::newRow("an empty group") << "" << "LastPort";
+    }
+    void aNameQSettingsWouldEscapeIsRefused()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QVERIFY(!SettingsFile::Write(settingsPath(), {{"General", "LastPort", "ttyACM1"}}).Failed());
+        const QByteArray old = readFile(settingsPath());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be written as QSettings reads it"));
+        const CSaveFailure failure = SettingsFile::Write(
+            settingsPath(), {{"General", "LastPort", "ttyACM2"}, {group, key, SettingsFile::Number(1)}});
+        QVERIFY(failure.Failed());
+        QVERIFY(failure.keptOldFile);
+        QCOMPARE(readFile(settingsPath()), old);
+        QVERIFY(!SettingsFile::IsPlainName(group) || !SettingsFile::IsPlainName(key));
+    }
+
+    // Every group and key the settings write is one QSettings writes as it is,
+    // and reads back under the name the settings read it by.
+    void everyNameTheSettingsWriteReadsBackAsWritten()
+    {
+        CSettings settings;
+        applyPattern(settings);
+        settings.SetLastPort(QStringLiteral("ttyACM5"));
+        settings.SaveSettings();
+        QVERIFY(settings.WaitForSaved(SavedMs));
+        QVERIFY(!settings.WriteFailure().Failed());
+
+        QStringList names {QStringLiteral("Version"), QStringLiteral("LastPort")};
+        for (int c = 0; c < CSettings::ChannelCount; ++c) {
+            names << QStringLiteral("channel%1/SensorInfoIndex").arg(c);
+            for (int m = 0; m < CSettings::MeasurementCount; ++m)
+                names << QStringLiteral("channel%1/Measurement%2Active").arg(c).arg(m);
+        }
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QStringList read = file.allKeys();
+        read.sort();
+        names.sort();
+        QCOMPARE(read, names);
+        for (const QByteArray& line : readFile(settingsPath()).split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QByteArray name = line.startsWith('[') ? line.mid(1, line.size() - 2) : line.left(line.indexOf('='));
+            QVERIFY2(SettingsFile::IsPlainName(QString::fromLatin1(name)), line.constData());
+        }
+        QCOMPARE(CSettings().ChannelSlot(13), patternSlot(13));
+    }
+
     // A write killed midway leaves its lock, naming a process that is gone,
     // and, on a file system without unnamed files, its new file: both go at
-    // the next start, but only while no write is under way.
+    // the next start, but only while no write is under way. The user's own
+    // copies beside the file stay, whatever they are named.
     void leftoversOfAKilledWriteGoWhenNoWriteIsUnderWay()
     {
         {
@@ -571,8 +610,10 @@ private slots:
         }
         const QByteArray settingsText = readFile(settingsPath());
         const QString lockPath = settingsPath() + ".lock";
-        const QStringList leftovers {"PV4Settings.ini.lock", "PV4Settings.ini.a1B2c3", "PV4Settings.ini.ZZZZZZ"};
-        const QStringList others {"PV4Settings.ini", "PV4Settings.ini.bak", "PV4Settings.ini.a1B2c", "Other.ini.a1B2c3"};
+        const QStringList leftovers {
+            "PV4Settings.ini.lock", "PV4Settings.ini.velmo-save-a1B2c3", "PV4Settings.ini.velmo-save-ZZZZZZ"};
+        const QStringList others {"PV4Settings.ini", "PV4Settings.ini.backup", "PV4Settings.ini.231217",
+            "PV4Settings.ini.a1B2c3", "PV4Settings.ini.bak", "Other.ini.velmo-save-a1B2c3"};
         for (const QString& name : leftovers.mid(1) + others.mid(1)) {
             QFile file(m_ConfigDir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -37,6 +37,14 @@ public:
                    m_Options.constData())
             == 0;
     }
+    // Writable again (after MakeReadOnly), with room for bytes in all.
+    bool MakeRoom(qint64 bytes)
+    {
+        m_Options = QByteArrayLiteral("size=") + QByteArray::number(bytes) + QByteArrayLiteral(",mode=0777");
+        return m_Mounted
+            && mount("velmo-test", m_Dir.path().toLocal8Bit().constData(), "tmpfs", MS_REMOUNT, m_Options.constData())
+            == 0;
+    }
 
 private:
     QTemporaryDir m_Dir;

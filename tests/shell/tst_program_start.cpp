@@ -7,6 +7,7 @@
 #include "QmFile.h"
 #include "ScriptedPrompts.h"
 #include "StaleLock.h"
+#include "StallingSettingsFile.h"
 #include "loggers/LogicManager.h"
 #include "loggers/QuickTimings.h"
 #include "shell/CustomRunButton.h"
@@ -391,7 +392,8 @@ private slots:
 
     // Writes of the settings files killed midway left their locks and new
     // files beside them: the next start clears them, and the files stay whole.
-    void theStartClearsWhatKilledWritesOfTheSettingsLeft()
+    // Copies the user keeps beside them stay, whatever they are named.
+    void theStartClearsWhatKilledWritesLeftAndKeepsTheUsersCopies()
     {
         ChooseLanguage(3);
         const QString language = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
@@ -405,11 +407,18 @@ private slots:
         }
         const QByteArray languageText = Read(language);
         QVERIFY(languageText.contains("Selected=3"));
+        const QStringList copies {
+            settings + ".backup", settings + ".231217", language + ".copy01", language + ".a1B2c3"};
         for (const QString& file : {language, settings}) {
             QVERIFY(WriteStaleLock(file + QStringLiteral(".lock")));
-            QFile half(file + QStringLiteral(".Qw12Er"));
+            QFile half(file + QStringLiteral(".velmo-save-Qw12Er"));
             QVERIFY(half.open(QIODevice::WriteOnly));
             half.write("[Gen");
+        }
+        for (const QString& name : copies) {
+            QFile copy(name);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write("[General]\nLastPort=kept\n");
         }
 
         CScriptedPrompts prompts;
@@ -418,11 +427,52 @@ private slots:
         QVERIFY(start.Start());
         for (const QString& file : {language, settings}) {
             const QFileInfo info(file);
-            QCOMPARE(info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
-                QStringList());
+            QStringList left
+                = info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+            for (const QString& name : copies)
+                if (QFileInfo(name).path() == info.path() && QFileInfo(name).fileName().startsWith(info.fileName()))
+                    QVERIFY2(left.removeOne(QFileInfo(name).fileName()), qPrintable(name));
+            QCOMPARE(left, QStringList());
+        }
+        for (const QString& name : copies) {
+            QCOMPARE(Read(name), QByteArray("[General]\nLastPort=kept\n"));
+            QFile::remove(name);
         }
         QCOMPARE(Read(language), languageText);
         QCOMPARE(start.Window()->Loggers().Logic()->Settings().LastPort(), QStringLiteral("/dev/ttyACM2"));
+    }
+
+    // A configuration folder that stalls (the language file's lock a FIFO
+    // nobody reads, as a hung network home holds a writer) with no language
+    // file yet: the window shows, and the program ends without waiting for
+    // the folder past its limit.
+    void aStalledLanguageFolderDoesNotHoldTheStart()
+    {
+        const QString language = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/PradovalLangSettings.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(language).path()));
+        QFile::remove(language);
+        StallingSettingsFile stalling(language, 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        CProgramTimings timings = QuickLoggers();
+        timings.languageFile = {100, 200};
+        QElapsedTimer held;
+        held.start();
+        {
+            CScriptedPrompts prompts;
+            CProgramStart start(
+                *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("stalled"), {}, {"velmo"}, timings});
+            QVERIFY(start.Start());
+            QVERIFY(start.Window()->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
+        }
+        // The write itself is held for an hour.
+        const qint64 heldMs = held.elapsed();
+        QVERIFY2(heldMs < 20000, qPrintable(QStringLiteral("held %1 ms").arg(heldMs)));
+        QVERIFY(!QFileInfo::exists(language));
+        // Let go, the file is written after all.
+        stalling.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(Read(language).contains("Selected=0"), 10000);
     }
 
     void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()

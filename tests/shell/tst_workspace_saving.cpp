@@ -3,8 +3,10 @@
 // (caption, filter, proposed folder and name) and the names it gives, Save and
 // Save As, and saves that fail: a missing folder, a read-only folder, a full
 // file system and a file-size limit leave the old file as it was, say so, keep
-// the data unsaved and make the next Save ask for a name.
+// the data unsaved and leave the name the workspace had, which the title shows
+// and the next Save writes, once there is room, without asking.
 
+#include "FileSizeLimit.h"
 #include "ScratchFileSystem.h"
 #include "StandInWindows.h"
 #include "WorkspaceFixture.h"
@@ -17,8 +19,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace WorkspaceBytes;
@@ -348,20 +348,13 @@ private slots:
             QVERIFY(QDir(folder + "/gone").removeRecursively());
         if (how == "read-only" && !scratch.MakeReadOnly())
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        struct rlimit limit = {};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const struct rlimit previous = limit;
-        void (*previousHandler)(int) = SIG_DFL;
+        int result = 0;
         if (how == "size limit") {
-            // A write beyond the limit fails (EFBIG) instead of ending the program.
-            previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-            limit.rlim_cur = 64 * 1024;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        }
-        const int result = f.wm().OnSave();
-        if (how == "size limit") {
-            setrlimit(RLIMIT_FSIZE, &previous);
-            std::signal(SIGXFSZ, previousHandler);
+            FileSizeLimit limit(64 * 1024);
+            QVERIFY(limit.IsSet());
+            result = f.wm().OnSave();
+        } else {
+            result = f.wm().OnSave();
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -386,11 +379,65 @@ private slots:
         QCOMPARE(f.ask().messages.first().icon, QMessageBox::Warning);
         QVERIFY(f.wm().hasDataToSave());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
-        // The next Save asks for a name.
-        QVERIFY(f.saver().FileName().isEmpty());
-        f.ask().fileNames << QString();
-        QCOMPARE(f.wm().OnSave(), -1);
-        QCOMPARE(f.ask().fileCaptions.size(), 2);
+        QCOMPARE(f.saver().FileName(), path);
+
+        // With room again, the next Save writes the same file, without asking.
+        if (how == "missing folder")
+            QVERIFY(QDir(folder).mkdir("gone"));
+        if (onScratch && scratch.Mounted())
+            QVERIFY(scratch.MakeRoom(64 * 1024 * 1024));
+        QCOMPARE(f.wm().OnSave(), 0);
+        QCOMPARE(f.ask().fileCaptions.size(), 1);
+        QCOMPARE(f.ask().messages.size(), 1);
+        const QByteArray written = Read(path);
+        QVERIFY2(written.size() > 100000 * 8, qPrintable(QString::number(written.size())));
+        QVERIFY(!f.wm().hasDataToSave());
+        QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
+        QCOMPARE(f.saver().FileName(), path);
+    }
+
+    // A Save As that fails leaves the name the workspace had: the title and
+    // the next Save go on naming the file saved before, or, for a workspace
+    // never saved, the next Save asks again.
+    void aFailedSaveAsKeepsTheNameTheWorkspaceHad_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("saved before") << true;
+        QTest::newRow("never saved") << false;
+    }
+    void aFailedSaveAsKeepsTheNameTheWorkspaceHad()
+    {
+        QFETCH(bool, savedBefore);
+        WorkspaceFixture f;
+        f.AddRun({{"Voltage", "V"}});
+        if (savedBefore) {
+            f.ask().fileNames << f.Path("lab.pvw");
+            QCOMPARE(f.wm().OnSave(), 0);
+        }
+        const QString title = savedBefore ? QStringLiteral("Velmo-lab") : QStringLiteral("Velmo");
+        const QString name = savedBefore ? f.Path("lab.pvw") : QString();
+        QCOMPARE(f.shell.window->windowTitle(), title);
+        f.AddRun({{"Force", "N"}});
+        f.hub().SignalHasNewDataToSave();
+
+        f.ask().fileNames << f.Path("gone/other.pvw");
+        f.wm().OnSaveAs();
+        QCOMPARE(f.ask().texts().size(), 1);
+        QVERIFY2(f.ask().texts().first().contains(f.Path("gone/other.pvw") + " could not be written"),
+            qPrintable(f.ask().texts().first()));
+        QCOMPARE(f.saver().FileName(), name);
+        QCOMPARE(f.shell.window->windowTitle(), title);
+        QVERIFY(f.wm().hasDataToSave());
+
+        const int dialogs = f.ask().fileCaptions.size();
+        f.ask().fileNames << f.Path("asked.pvw");
+        QCOMPARE(f.wm().OnSave(), 0);
+        QCOMPARE(f.ask().fileCaptions.size(), savedBefore ? dialogs : dialogs + 1);
+        const QString written = savedBefore ? f.Path("lab.pvw") : f.Path("asked.pvw");
+        QVERIFY(Read(written).contains(Of(QStringLiteral("Force"))));
+        QCOMPARE(f.saver().FileName(), written);
+        QCOMPARE(f.shell.window->windowTitle(), "Velmo-" + QFileInfo(written).baseName());
+        QVERIFY(!QFileInfo::exists(f.Path("gone")));
     }
 
     void aFailedSaveInTheQuestionStopsNewAndOpen_data()

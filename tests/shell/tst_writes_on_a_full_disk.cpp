@@ -10,6 +10,7 @@
 // saved or opened; with room again, the same save succeeds. Settings that
 // cannot be saved are told once, and again before the program closes.
 
+#include "FileSizeLimit.h"
 #include "ScratchFileSystem.h"
 #include "ShellFixture.h"
 
@@ -36,40 +37,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-// A file-size limit for the process: a write past it fails with EFBIG, as
-// one onto a full disk fails, instead of ending the program.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        m_Handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_Before;
-        limit.rlim_cur = rlim_t(bytes);
-        m_Set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool IsSet() const { return m_Set; }
-
-private:
-    struct rlimit m_Before = {};
-    void (*m_Handler)(int) = SIG_DFL;
-    bool m_Set = false;
-};
 
 QByteArray Read(const QString& path)
 {
@@ -287,7 +258,18 @@ public:
     QString Target() const override { return m_P.shell.language->LanguageFilePath(); }
     // A language other than the one in use.
     void Change() override { m_Choice = m_P.shell.language->SelectedLanguage() == 2 ? 4 : 2; }
-    void Save() override { m_P.shell.language->LanguageGroup()->actions().at(m_Choice)->trigger(); }
+    // Chosen in the menu, then written, or told why not: a write that outlasts
+    // the window's wait for it ends on the language's own writer.
+    void Save() override
+    {
+        const int told = m_P.shell.prompts.messages.size();
+        m_P.shell.language->LanguageGroup()->actions().at(m_Choice)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Stored() == m_Choice
+                || (m_P.shell.prompts.messages.size() > told
+                    && m_P.shell.prompts.messages.last().icon == QMessageBox::Warning),
+            10000);
+    }
+    int Stored() const { return QSettings(Target(), QSettings::IniFormat).value("Language/Selected", -1).toInt(); }
     // The choice, or the menu's mark, went to the language chosen.
     bool TakenAsSaved() override
     {
@@ -407,6 +389,11 @@ private slots:
         else
             w = std::make_unique<PdfWriter>(p, folder + "/lab.pdf", writer.endsWith("notes"));
         const QString path = w->Target();
+        // The start's own write of the language in use, unwaited for by the
+        // start, is over before anything is written here.
+        if (writer == "language")
+            QTRY_COMPARE_WITH_TIMEOUT(QSettings(path, QSettings::IniFormat).value("Language/Selected", -1).toInt(),
+                p.shell.language->SelectedLanguage(), 10000);
 
         // The file that was there, or none.
         QFile::remove(path);
@@ -516,6 +503,7 @@ private slots:
             + " could not be written: File too large. The file that was there is as it was.\n\n";
         {
             FileSizeLimit limit(2048);
+            QVERIFY(limit.IsSet());
             for (int i = 0; i < 3; ++i) {
                 settings.SetLastPort(QStringLiteral("/dev/ttyACM%1").arg(i));
                 settings.SaveSettings();

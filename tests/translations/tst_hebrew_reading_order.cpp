@@ -10,7 +10,8 @@
 // right to left, their full stop at the left end. The table's header reads a
 // name with digits ("Light-600") and its unit in order, the unit last; the
 // messages that name a path or a command keep it as typed ("/dev/ttyACM0",
-// not "dev/ttyACM0/"), and so does the folder in Qt's file dialog.
+// not "dev/ttyACM0/"), and so do a failed save's reason in the system's words
+// and the folder in Qt's file dialog.
 //
 // Each text is laid out as the widget that shows it lays it out (its font and
 // its direction; a message box's label takes the direction of its text), and
@@ -66,6 +67,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -549,6 +551,14 @@ private slots:
         shell.Action(KeySaveAs)->trigger();
         QTRY_VERIFY(shell.prompts.messages.last().text.contains(missing));
         messages << Message {"no such folder", shell.prompts.messages.last().text, {missing}};
+        // A reason the catalogue does not translate stays in the system's words,
+        // which read as typed too.
+        QTemporaryDir folder;
+        shell.prompts.fileNames << folder.filePath(QString(300, QLatin1Char('x')));
+        shell.Action(KeySaveAs)->trigger();
+        QTRY_VERIFY(shell.prompts.messages.last().text.contains(folder.path()));
+        messages << Message {
+            "a reason in the system's words", shell.prompts.messages.last().text, {qt_error_string(ENAMETOOLONG)}};
 
         QStringList faults;
         for (const Message& message : messages) {

@@ -1,16 +1,24 @@
 // Language selection: the stored choice, right-to-left for Hebrew, the menu's
-// actions and the restart notice.
+// actions and the restart notice; a choice that cannot be written, and a
+// folder whose writes stall.
+#include "FileSizeLimit.h"
 #include "ScriptedPrompts.h"
+#include "StallingSettingsFile.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class LanguageSelectionTest : public QObject
 {
@@ -35,6 +43,12 @@ private:
     {
         QSettings file(languagePath(), QSettings::IniFormat);
         return file.value("Language/Selected", -100).toInt();
+    }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -63,8 +77,8 @@ private slots:
         QVERIFY(!MultiLanguage::isRTL());
         QVERIFY(!QFile::exists(languagePath()));
 
-        language.init(); // marking the current action saves the choice
-        QVERIFY(QFile::exists(languagePath()));
+        language.init(); // marking the current action saves the choice, unwaited for
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(languagePath()), 10000);
         QCOMPARE(storedSelected(), 0);
         QVERIFY(prompts.messages.isEmpty());
     }
@@ -189,14 +203,126 @@ private slots:
         file.close();
 
         CScriptedPrompts prompts;
-        MultiLanguage language(prompts);
-        language.LoadSelectedLanguage();
-        language.init();
+        {
+            MultiLanguage language(prompts);
+            language.LoadSelectedLanguage();
+            language.init();
+        } // its end waits for what it asked to be written
 
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(!file.readAll().contains("; written by hand"), rewritten);
         QCOMPARE(storedSelected(), index);
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // A choice the disk does not take is told once, whether its write fails
+    // while the window waits for it or, where the folder stalled first, after
+    // the restart notice; the language and the menu's mark go back to the one
+    // the next start takes, and nothing tries the choice again.
+    void aChoiceThatCannotBeWrittenIsToldOnceAndGoesBack_data()
+    {
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("within the wait") << false;
+        QTest::newRow("after a stall") << true;
+    }
+    void aChoiceThatCannotBeWrittenIsToldOnceAndGoesBack()
+    {
+        QFETCH(bool, stalled);
+        storeSelected(4);
+        CScriptedPrompts prompts;
+        // Waited for long, a failure is told within the wait however busy the machine.
+        auto language
+            = std::make_unique<MultiLanguage>(prompts, nullptr, LanguageFileWaits {stalled ? 100 : 30000, 5000});
+        language->LoadSelectedLanguage();
+        language->init();
+        const QByteArray old = Read(languagePath());
+        {
+            std::unique_ptr<StallingSettingsFile> stalling;
+            if (stalled) {
+                stalling = std::make_unique<StallingSettingsFile>(languagePath(), 60 * 60 * 1000);
+                QVERIFY(stalling->IsReady());
+            }
+            FileSizeLimit limit(8);
+            QVERIFY(limit.IsSet());
+            language->LanguageGroup()->actions().at(12)->trigger();
+            if (stalled) {
+                QCOMPARE(
+                    prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+                QVERIFY(MultiLanguage::isRTL());
+                QTRY_COMPARE_WITH_TIMEOUT(stalling->Stalls(), 1, 10000);
+                stalling->Stop();
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(prompts.messages.size(), stalled ? 2 : 1, 10000);
+        }
+        const QString told = prompts.texts().last();
+        QVERIFY2(told.startsWith(QStringLiteral("The language could not be saved.\n\n") + languagePath()
+                     + QStringLiteral(" could not be written: File too large. The file that was there is as it was.")),
+            qPrintable(told));
+        QCOMPARE(prompts.messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(language->SelectedLanguage(), 4);
+        QVERIFY(!MultiLanguage::isRTL());
+        QCOMPARE(language->LanguageGroup()->checkedAction(), language->LanguageGroup()->actions().at(4));
+        // Told once (a failure's notice is posted before its wait ends); and
+        // the end does not write the choice after all.
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.messages.size(), stalled ? 2 : 1);
+        language.reset();
+        QCOMPARE(Read(languagePath()), old);
+        QCOMPARE(storedSelected(), 4);
+    }
+
+    // A folder whose writes stall (the lock file a FIFO nobody reads, as a
+    // hung network home holds a writer): the start's marking of the choice
+    // and a choice in the menu return at once, the end waits no longer than
+    // its limit, and the choice reaches the file once the folder answers.
+    void aStalledFolderHoldsNeitherTheMenuNorTheEnd()
+    {
+        storeSelected(0);
+        StallingSettingsFile stalling(languagePath(), 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        QFile::remove(languagePath()); // the start has a file to mend
+        CScriptedPrompts prompts;
+        auto language = std::make_unique<MultiLanguage>(prompts, nullptr, LanguageFileWaits {100, 200});
+        language->LoadSelectedLanguage();
+        QElapsedTimer held;
+        held.start();
+        language->init();
+        QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
+
+        language->LanguageGroup()->actions().at(2)->trigger();
+        QCOMPARE(prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+        QCOMPARE(language->SelectedLanguage(), 2);
+        language.reset();
+        // The write itself is held for an hour.
+        const qint64 heldMs = held.elapsed();
+        QVERIFY2(heldMs < 8000, qPrintable(QStringLiteral("held %1 ms").arg(heldMs)));
+        QVERIFY(!QFileInfo::exists(languagePath()));
+
+        // Let go, the writer that outlived the selection writes the newest choice.
+        stalling.Stop();
+        QTRY_COMPARE_WITH_TIMEOUT(storedSelected(), 2, 10000);
+    }
+
+    // Back to the language the file holds while the write of another one
+    // stalls: the file ends with the language chosen last.
+    void theLastChoiceWinsOverAStalledOne()
+    {
+        storeSelected(4);
+        StallingSettingsFile stalling(languagePath(), 60 * 60 * 1000);
+        QVERIFY(stalling.IsReady());
+        CScriptedPrompts prompts;
+        {
+            MultiLanguage language(prompts, nullptr, LanguageFileWaits {100, 5000});
+            language.LoadSelectedLanguage();
+            language.init();
+            language.LanguageGroup()->actions().at(2)->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
+            language.LanguageGroup()->actions().at(4)->trigger();
+            QCOMPARE(language.SelectedLanguage(), 4);
+            stalling.Stop();
+        }
+        QCOMPARE(storedSelected(), 4);
+        QCOMPARE(prompts.messages.size(), 2);
     }
 
     void selectingAnIndexOutsideTheTableIsIgnored()

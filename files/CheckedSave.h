@@ -1,11 +1,9 @@
 #pragma once
 
 // Writing a file whole or not at all: every file the program writes goes
-// through here. It lives with the lowest library that writes a file (the
-// defined sensors), so that every library above can use it too.
+// through here.
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
@@ -14,22 +12,28 @@ class QIODevice;
 
 // Why a file could not be written.
 struct CSaveFailure {
-    QString reason; // the system's words ("No space left on device"); empty when nothing failed
+    QString reason; // in the user's language ("No space left on device"); empty when nothing failed
     bool keptOldFile = false; // a file was there before the write, and is as it was
 
     bool Failed() const { return !reason.isEmpty(); }
     // "<shownPath> could not be written: <reason>.", and where a file was
     // there, that it is as it was. shownPath: the path as a message shows it.
     QString Text(const QString& shownPath) const;
+
+    // The reason a system error number gives, in the user's language: those a
+    // user meets saving a file (a full disk, a folder that cannot be written,
+    // a folder gone) translated, any other in the system's words, set apart
+    // as left-to-right text while the program is laid out right to left.
+    static QString Reason(int error);
 };
 
-// The new file is written beside the old one and put in its place only once
-// every byte has reached the disk; on any failure the new file goes and the
-// old one stays. QSaveFile alone does not ensure it: a write that QFile keeps
-// in its buffer fails only as the file is committed, and commit() then still
-// puts the cut file in place; a large write may be cut short without an error.
-// Here every write is checked as it reaches the file, and the data is flushed,
-// checked and synced to the disk before the commit, whose result is checked too.
+// The new file is written beside the old one, under a name of its own (or
+// none, where the file system has unnamed files), and put in its place only
+// once every byte has reached the disk; on any failure the new file goes and
+// the old one stays. Every write is checked as it reaches the file, the file
+// is synced once, then renamed over the old one, then its folder is synced,
+// so that the rename, too, outlasts a power cut. The old file's permissions
+// carry over; a symbolic link stays and its target is replaced.
 class CCheckedSave
 {
     Q_DECLARE_TR_FUNCTIONS(CCheckedSave)
@@ -49,7 +53,9 @@ public:
     // Puts the new file in the old one's place; false, with the old file as it
     // was and no new file left, when any part of the data did not reach the
     // disk (a write that failed on the way included: writers need not check
-    // each write themselves).
+    // each write themselves). Only a folder that fails its sync after the
+    // rename leaves the new file in place, and then says that the old one is
+    // not kept.
     bool Commit();
     // Drops the new file at once; the old one stays. A write that failed on
     // the way is the failure then.
@@ -62,16 +68,27 @@ public:
     // Writes bytes as the file at path; the failure, empty when written.
     static CSaveFailure Write(const QString& path, const QByteArray& bytes);
 
+    // Whether name, in the folder of a file named fileName, is a new file a
+    // save of that file made: one that a save killed midway left there. Any
+    // other name beside the file (a copy the user keeps) is not.
+    static bool IsNewFileOf(const QString& name, const QString& fileName);
+
 private:
     class Buffer;
 
+    bool MakeNewFile(const QByteArray& folder, int mode);
+    bool NameNewFile();
+    void CloseFiles();
     void Fail(int error);
-    void Fail(const QString& reason);
 
     const QString m_Path;
-    QSaveFile m_File;
     std::unique_ptr<Buffer> m_Buffer;
     CSaveFailure m_Failure;
+    int m_Folder = -1; // the folder the file is written in, open
+    int m_File = -1; // the new file, open
+    QByteArray m_FileName; // the file's own name in its folder, links followed
+    QByteArray m_NewName; // the new file's name in the folder; empty while it has none
+    bool m_Unnamed = false; // the new file has no name yet
     bool m_OldFile = false;
     bool m_Done = false; // committed or dropped
 };

@@ -1,0 +1,343 @@
+#include "files/CheckedSave.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The new file's name: the file's own, this mark and six random letters or
+// digits. The mark tells the program's own new files from a user's copies
+// beside the file ("PV4Settings.ini.backup", "lab.pvw.231217").
+const QLatin1String NewFileMark(".velmo-save-");
+constexpr int RandomLetters = 6;
+// Names taken by other saves are passed over this many times.
+constexpr int NameTries = 100;
+
+QByteArray RandomName(const QByteArray& fileName)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = fileName + QByteArray(NewFileMark.data(), NewFileMark.size());
+    for (int i = 0; i < RandomLetters; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name;
+}
+
+bool IsLetterOrDigit(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+} // namespace
+
+// Collects small writes (a stream writes value by value) and hands them to the
+// file in large blocks, each checked as it reaches the file.
+class CCheckedSave::Buffer : public QIODevice
+{
+public:
+    static constexpr int Capacity = 64 * 1024;
+
+    explicit Buffer(int file)
+        : m_File(file)
+    {
+        m_Data.reserve(Capacity);
+    }
+
+    bool Open() { return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+    // Hands what is collected to the file; false when it did not all get there.
+    bool Drain()
+    {
+        if (m_Failed)
+            return false;
+        const bool passed = m_Data.isEmpty() || Pass(m_Data.constData(), m_Data.size());
+        m_Data.clear();
+        return passed;
+    }
+    bool Failed() const { return m_Failed; }
+    // The system's error number of the failed write.
+    int Error() const { return m_Error; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_Failed)
+            return -1;
+        if (m_Data.size() + size > Capacity && !Drain())
+            return -1;
+        if (size >= Capacity)
+            return Pass(data, size) ? size : -1;
+        m_Data.append(data, int(size));
+        return size;
+    }
+
+private:
+    bool Pass(const char* data, qint64 size)
+    {
+        while (size > 0) {
+            // A write cut short (the disk filled up on the way) is written on
+            // from where it stopped, and then fails with the reason.
+            const ssize_t written = ::write(m_File, data, size_t(qMin<qint64>(size, 1 << 30)));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                m_Error = written < 0 ? errno : EIO;
+                m_Failed = true;
+                return false;
+            }
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+
+    const int m_File;
+    QByteArray m_Data;
+    bool m_Failed = false;
+    int m_Error = 0;
+};
+
+QString CSaveFailure::Text(const QString& shownPath) const
+{
+    if (keptOldFile)
+        return CCheckedSave::tr("%1 could not be written: %2. The file that was there is as it was.")
+            .arg(shownPath, reason);
+    return CCheckedSave::tr("%1 could not be written: %2.").arg(shownPath, reason);
+}
+
+QString CSaveFailure::Reason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return CCheckedSave::tr("No space left on device");
+    case EDQUOT:
+        return CCheckedSave::tr("Disk quota exceeded");
+    case EACCES:
+    case EPERM:
+        return CCheckedSave::tr("Permission denied");
+    case EROFS:
+        return CCheckedSave::tr("Read-only file system");
+    case ENOENT:
+    case ENOTDIR:
+        return CCheckedSave::tr("The folder does not exist");
+    case EISDIR:
+        return CCheckedSave::tr("A folder has that name");
+    case EFBIG:
+        return CCheckedSave::tr("File too large");
+    case EIO:
+        return CCheckedSave::tr("Input/output error");
+    default:
+        break;
+    }
+    const QString words = qt_error_string(error);
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return words;
+    // Left-to-right isolate ... pop directional isolate.
+    return QChar(0x2066) + words + QChar(0x2069);
+}
+
+CCheckedSave::CCheckedSave(const QString& path)
+    : m_Path(path)
+{ }
+
+CCheckedSave::~CCheckedSave()
+{
+    Cancel();
+}
+
+bool CCheckedSave::Open()
+{
+    if (m_Buffer || m_Done)
+        return false;
+    // A link stays a link: the file it leads to is the one replaced.
+    QFileInfo target(m_Path);
+    for (int depth = 0; target.isSymLink() && depth < 128; ++depth)
+        target.setFile(target.symLinkTarget());
+    m_OldFile = target.exists() && !target.isDir();
+    m_FileName = QFile::encodeName(target.fileName());
+    if (target.isDir()) {
+        Fail(EISDIR);
+        return false;
+    }
+    // The folder is held open: the new file is made, renamed and synced in
+    // this one folder, even if it is renamed or removed meanwhile.
+    m_Folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_Folder < 0) {
+        Fail(errno);
+        return false;
+    }
+    if (!MakeNewFile(m_FileName, 0666)) {
+        Fail(errno);
+        CloseFiles();
+        return false;
+    }
+    m_Buffer = std::make_unique<Buffer>(m_File);
+    m_Buffer->Open();
+    return true;
+}
+
+bool CCheckedSave::MakeNewFile(const QByteArray& name, int mode)
+{
+    struct stat old {
+    };
+    if (m_OldFile) {
+        // A file that may not be written is not replaced either.
+        if (::faccessat(m_Folder, name.constData(), W_OK, 0) != 0
+            || ::fstatat(m_Folder, name.constData(), &old, 0) != 0)
+            return false;
+        // Nobody else may read the new file before it takes the old one's permissions.
+        mode = 0600;
+    }
+    // Where the file system has unnamed files, a save killed midway leaves
+    // nothing; the name is given at the commit, through the process's list
+    // of open files.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        m_File = ::openat(m_Folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        m_Unnamed = m_File >= 0;
+    }
+    for (int tries = 0; m_File < 0 && tries < NameTries; ++tries) {
+        const QByteArray newName = RandomName(name);
+        m_File = ::openat(m_Folder, newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_File >= 0)
+            m_NewName = newName;
+        else if (errno != EEXIST)
+            return false;
+    }
+    if (m_File < 0)
+        return false;
+    // A file system without permissions (a FAT stick) keeps its own.
+    if (m_OldFile)
+        ::fchmod(m_File, old.st_mode & 0777);
+    return true;
+}
+
+bool CCheckedSave::NameNewFile()
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_File);
+    for (int tries = 0; tries < NameTries; ++tries) {
+        const QByteArray newName = RandomName(m_FileName);
+        if (::linkat(AT_FDCWD, self.constData(), m_Folder, newName.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_NewName = newName;
+            m_Unnamed = false;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+QIODevice& CCheckedSave::Device()
+{
+    Q_ASSERT(m_Buffer);
+    return *m_Buffer;
+}
+
+bool CCheckedSave::Commit()
+{
+    if (!m_Buffer || m_Done)
+        return false;
+    if (!m_Buffer->Drain()) {
+        Fail(m_Buffer->Error());
+        Cancel();
+        return false;
+    }
+    // The one sync of the file: its data and size are on the disk before any
+    // name leads to them. A file system may take the data and fail only as it
+    // writes it out (a network folder, a device that fails), or as the file
+    // is closed: either counts.
+    if (::fsync(m_File) != 0 || (m_Unnamed && !NameNewFile())
+        || (::close(std::exchange(m_File, -1)) != 0 && errno != EINTR)) {
+        Fail(errno);
+        Cancel();
+        return false;
+    }
+    if (::renameat(m_Folder, m_NewName.constData(), m_Folder, m_FileName.constData()) != 0) {
+        Fail(errno);
+        Cancel();
+        return false;
+    }
+    m_NewName.clear();
+    m_Done = true;
+    // The rename on the disk too: after a power cut the folder names the new
+    // file, not the old one. A file system that cannot sync a folder says so
+    // (EINVAL), and has nothing more to sync; any other failure leaves the
+    // new file in place, perhaps not on the disk.
+    const bool synced = ::fsync(m_Folder) == 0 || errno == EINVAL;
+    if (!synced) {
+        m_OldFile = false;
+        Fail(errno);
+    }
+    CloseFiles();
+    return synced;
+}
+
+void CCheckedSave::Cancel()
+{
+    // A write that failed is why, whatever else the writer stopped for.
+    if (m_Buffer && m_Buffer->Failed())
+        Fail(m_Buffer->Error());
+    if (m_Done)
+        return;
+    m_Done = true;
+    if (!m_NewName.isEmpty())
+        ::unlinkat(m_Folder, m_NewName.constData(), 0);
+    m_NewName.clear();
+    CloseFiles();
+}
+
+void CCheckedSave::CloseFiles()
+{
+    // Writes after this fail at once, never reaching a file that took the number.
+    if (m_Buffer)
+        m_Buffer->close();
+    if (m_File >= 0)
+        ::close(std::exchange(m_File, -1));
+    if (m_Folder >= 0)
+        ::close(std::exchange(m_Folder, -1));
+}
+
+void CCheckedSave::Fail(int error)
+{
+    if (m_Failure.Failed())
+        return;
+    m_Failure.reason = CSaveFailure::Reason(error != 0 ? error : EIO);
+    m_Failure.keptOldFile = m_OldFile;
+}
+
+CSaveFailure CCheckedSave::Write(const QString& path, const QByteArray& bytes)
+{
+    CCheckedSave save(path);
+    // A write that failed is found by the commit, which then keeps the old file.
+    if (save.Open()) {
+        save.Device().write(bytes);
+        save.Commit();
+    }
+    return save.Failure();
+}
+
+bool CCheckedSave::IsNewFileOf(const QString& name, const QString& fileName)
+{
+    const int stem = fileName.size() + NewFileMark.size();
+    if (name.size() != stem + RandomLetters || !name.startsWith(fileName)
+        || name.midRef(fileName.size(), NewFileMark.size()) != NewFileMark)
+        return false;
+    for (int i = stem; i < name.size(); ++i)
+        if (!IsLetterOrDigit(name.at(i)))
+            return false;
+    return true;
+}
