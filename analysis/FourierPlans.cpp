@@ -45,17 +45,13 @@ void CFourierPlans::PlanAhead(int n)
     // caller need not wait to find out.
     if (m_Lock.tryLock()) {
         const bool kept = Find(n) != nullptr;
-        if (!kept)
-            ++m_Planning;
         m_Lock.unlock();
         if (kept) {
             m_Idle.Used();
             return;
         }
-    } else {
-        QMutexLocker lock(&m_Lock);
-        ++m_Planning;
     }
+    ++m_Planning;
     QThreadPool::globalInstance()->start([this, n] {
         QMutexLocker lock(&m_Lock);
         if (!Find(n))

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <chrono>
 #include <fftw3.h>
 #include <functional>
@@ -53,7 +54,7 @@ private:
     static constexpr size_t MostPlans = 4;
     QMutex m_Lock;
     std::list<std::pair<int, fftw_plan>> m_Plans; // most recently used first
-    int m_Planning = 0; // plans asked of the thread pool and not made yet
+    std::atomic<int> m_Planning {0}; // plans asked of the thread pool and not made yet
     QWaitCondition m_Planned;
     CReleaseWhenIdle m_Idle;
 };
