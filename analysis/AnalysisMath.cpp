@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <new>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -376,7 +376,7 @@ void MidPointScan::Feed(const double* y, int n)
     const int most = m_Count + n / 2 + 2;
     if (most > m_Capacity)
         Grow(most);
-    int* marks = m_Room.get() + m_Count;
+    int* marks = m_Room.As<int>() + m_Count;
     bool rising = m_Rising;
     double last = m_Last;
     int seen = m_Seen;
@@ -418,7 +418,7 @@ void MidPointScan::Feed(const double* y, int n)
         j += block;
         seen += block;
     }
-    m_Count = int(marks - m_Room.get());
+    m_Count = int(marks - m_Room.As<int>());
     m_Rising = rising;
     m_Last = last;
     m_Seen = seen;
@@ -436,18 +436,13 @@ void MidPointScan::Grow(int count)
     // Doubled while the marks come without a reserve.
     const int capacity = int(qMin<qint64>(qMax<qint64>(count, 2 * qint64(m_Capacity)), INT_MAX));
     const size_t bytes = size_t(capacity) * sizeof(int);
-    std::unique_ptr<int[], GiveBackRoom> room(static_cast<int*>(MemoryPages::Take(bytes)), GiveBackRoom {bytes});
+    MemoryPages::CBlock room(bytes);
     if (!room)
         throw std::bad_alloc();
     if (m_Count > 0)
-        std::memcpy(room.get(), m_Room.get(), size_t(m_Count) * sizeof(int));
+        std::memcpy(room.As<int>(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
     m_Room = std::move(room);
     m_Capacity = capacity;
-}
-
-void GiveBackRoom::operator()(int* room) const
-{
-    MemoryPages::GiveBack(room, bytes);
 }
 
 void MidPointScan::Restart()
@@ -462,7 +457,7 @@ QVector<int> MidPointScan::Marks() const
 {
     QVector<int> marks(m_Count);
     if (m_Count > 0)
-        std::memcpy(marks.data(), m_Room.get(), size_t(m_Count) * sizeof(int));
+        std::memcpy(marks.data(), m_Room.As<int>(), size_t(m_Count) * sizeof(int));
     return marks;
 }
 

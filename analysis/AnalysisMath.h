@@ -3,12 +3,12 @@
 #include "core/FunctionTable.h"
 #include "core/FunctionValues.h"
 #include "core/GlobalConstants.h"
+#include "core/MemoryPages.h"
 #include "core/SeriesCalculus.h"
 
 #include <QList>
 #include <QVector>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #ifdef __SSE2__
@@ -443,12 +443,6 @@ private:
     int m_Seen = 0;
 };
 
-// Gives a MidPointScan's room back to MemoryPages.
-struct GiveBackRoom {
-    size_t bytes = 0;
-    void operator()(int* room) const;
-};
-
 // The positions where a rise of y turns into a fall (the derivative's
 // mid-points), over values that may arrive in consecutive pieces. The room
 // of the marks is kept from scan to scan.
@@ -469,7 +463,7 @@ private:
 
     // A working block of MemoryPages, so that the next scan of as many values
     // takes it again instead of fresh pages.
-    std::unique_ptr<int[], GiveBackRoom> m_Room;
+    MemoryPages::CBlock m_Room;
     int m_Count = 0;
     int m_Capacity = 0;
     bool m_Rising = false;

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+CWorkingBuffers::CWorkingBuffers(std::chrono::milliseconds idle)
+    : m_Idle(idle, [this] { return Release(); })
+{ }
+
 int CWorkingBuffers::ReadRange(const CDataBranch& source, long start, long end, QVector<double>* x, QVector<double>* y)
 {
     ValidateStartEndIndexes(start, end, source.GetSampleCount());
@@ -42,10 +46,27 @@ CWorkingBuffers::Paired CWorkingBuffers::PairRangeWithAxis()
 
 void CWorkingBuffers::Trim()
 {
-    for (QVector<double>* buffer : {&x, &y, &x2, &y2, &a, &outX, &outY, &pairX, &pairA, &pairY}) {
+    for (QVector<double>* buffer : Arrays()) {
         if (buffer->capacity() > KeptValues)
             *buffer = QVector<double>();
     }
     if (midPoints.Capacity() > KeptValues)
         midPoints = AnalysisMath::MidPointScan();
+}
+
+void CWorkingBuffers::Returned()
+{
+    --m_InUse;
+    Trim();
+    m_Idle.Used();
+}
+
+bool CWorkingBuffers::Release()
+{
+    if (m_InUse > 0)
+        return false;
+    for (QVector<double>* buffer : Arrays())
+        *buffer = QVector<double>();
+    midPoints = AnalysisMath::MidPointScan();
+    return true;
 }

@@ -5,6 +5,8 @@
 // touched) and the machine's load, which decides what a fault and a processor
 // cost while they ran.
 
+#include "tests/core/MappedMemory.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -12,25 +14,14 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 // The memory the process holds of the machine's (its resident set, as top
 // shows it), in MB; -1 where the system does not tell.
 inline double ResidentMB()
 {
-#ifdef Q_OS_LINUX
-    long size = 0;
-    long resident = -1;
-    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &size, &resident) != 2)
-            resident = -1;
-        std::fclose(file);
-    }
-    return resident < 0 ? -1.0 : double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
-#else
-    return -1.0;
-#endif
+    const qint64 resident = MappedMemory::ResidentBytes();
+    return resident < 0 ? -1.0 : double(resident) / 1e6;
 }
 
 #ifdef Q_OS_LINUX

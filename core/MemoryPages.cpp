@@ -3,15 +3,10 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <utility>
-
-#ifdef Q_OS_LINUX
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 namespace {
 
@@ -24,10 +19,9 @@ size_t MappingBytes(size_t bytes)
 }
 
 // A fresh mapping of bytes (whole huge pages) that starts on a huge page's
-// boundary; null when the memory cannot be had.
-void* Map(size_t bytes, bool huge)
+// boundary, on huge pages; null when the memory cannot be had.
+void* Map(size_t bytes)
 {
-#ifdef Q_OS_LINUX
     // Huge pages only fill stretches that start on a boundary: a mapping a
     // huge page longer is cut down to one that does.
     const quintptr boundary = quintptr(MemoryPages::HugePageBytes);
@@ -42,67 +36,68 @@ void* Map(size_t bytes, bool huge)
     if (quintptr(raw) + span > end)
         munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
     void* block = reinterpret_cast<void*>(start);
-    if (huge)
-        MemoryPages::PreferHugePages(block, bytes);
+    MemoryPages::PreferHugePages(block, bytes);
     return block;
-#else
-    Q_UNUSED(huge);
-    return std::malloc(bytes);
-#endif
 }
 
-void Unmap(void* start, size_t bytes)
-{
-#ifdef Q_OS_LINUX
-    munmap(start, bytes);
-#else
-    Q_UNUSED(bytes);
-    std::free(start);
-#endif
-}
+// Aligned as a mapping is for any vector instruction (FFTW's plans are made
+// for their arrays' alignment).
+constexpr size_t SmallAlignment = 64;
 
 } // namespace
 
 namespace MemoryPages {
 
-namespace {
-
-constexpr size_t SmallAlignment = 64;
-
-} // namespace
-
 void PreferHugePages(void* start, size_t bytes)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     const quintptr huge = quintptr(HugePageBytes);
     const quintptr first = (quintptr(start) + huge - 1) & ~(huge - 1);
     const quintptr end = (quintptr(start) + bytes) & ~(huge - 1);
     if (first < end)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(start);
-    Q_UNUSED(bytes);
-#endif
 }
 
-void* Take(size_t bytes, bool huge)
+CBlock::CBlock(size_t bytes)
+    : CBlock(bytes, CKeptBlocks::Shared())
+{ }
+
+CBlock::CBlock(size_t bytes, CKeptBlocks& keeper)
+    : m_Bytes(bytes)
 {
-    if (bytes >= HugePageBytes)
-        return CKeptBlocks::Shared().Take(bytes, huge);
-    // Aligned as a mapping is for any vector instruction (FFTW's plans are
-    // made for their arrays' alignment).
-    void* block = nullptr;
-    return posix_memalign(&block, SmallAlignment, qMax<size_t>(bytes, 1)) == 0 ? block : nullptr;
+    if (bytes >= HugePageBytes) {
+        m_Start = keeper.Take(bytes);
+        m_Keeper = &keeper;
+    } else if (posix_memalign(&m_Start, SmallAlignment, qMax<size_t>(bytes, 1)) != 0) {
+        m_Start = nullptr;
+    }
 }
 
-void GiveBack(void* start, size_t bytes)
+CBlock::CBlock(CBlock&& other) noexcept
+    : m_Start(std::exchange(other.m_Start, nullptr))
+    , m_Bytes(std::exchange(other.m_Bytes, 0))
+    , m_Keeper(std::exchange(other.m_Keeper, nullptr))
+{ }
+
+CBlock& CBlock::operator=(CBlock&& other) noexcept
 {
-    if (!start)
+    if (this != &other) {
+        GiveBack();
+        m_Start = std::exchange(other.m_Start, nullptr);
+        m_Bytes = std::exchange(other.m_Bytes, 0);
+        m_Keeper = std::exchange(other.m_Keeper, nullptr);
+    }
+    return *this;
+}
+
+void CBlock::GiveBack()
+{
+    if (!m_Start)
         return;
-    if (bytes < HugePageBytes)
-        std::free(start);
+    if (m_Keeper)
+        m_Keeper->GiveBack(m_Start, m_Bytes);
     else
-        CKeptBlocks::Shared().GiveBack(start, bytes);
+        std::free(m_Start);
+    m_Start = nullptr;
 }
 
 } // namespace MemoryPages
@@ -114,9 +109,8 @@ CKeptBlocks::CKeptBlocks(std::chrono::milliseconds idle, size_t limit)
               Release();
               // The allocator keeps what was freed in its heaps for its next
               // allocations: once idle, that goes back as well.
-#ifdef __GLIBC__
               malloc_trim(0);
-#endif
+              return true;
           })
 { }
 
@@ -125,7 +119,7 @@ CKeptBlocks::~CKeptBlocks()
     Release();
 }
 
-void* CKeptBlocks::Take(size_t bytes, bool huge)
+void* CKeptBlocks::Take(size_t bytes)
 {
     const size_t mapping = MappingBytes(bytes);
     void* block = nullptr;
@@ -141,7 +135,7 @@ void* CKeptBlocks::Take(size_t bytes, bool huge)
         }
     }
     if (!block)
-        block = Map(mapping, huge);
+        block = Map(mapping);
     m_Idle.Used();
     return block;
 }
@@ -159,7 +153,7 @@ void CKeptBlocks::GiveBack(void* start, size_t bytes)
         }
     }
     if (!kept)
-        Unmap(start, mapping);
+        munmap(start, mapping);
     m_Idle.Used();
 }
 
@@ -173,7 +167,7 @@ void CKeptBlocks::Release()
     }
     for (const auto& size : kept)
         for (void* block : size.second)
-            Unmap(block, size.first);
+            munmap(block, size.first);
 }
 
 size_t CKeptBlocks::KeptBytes() const
@@ -185,10 +179,7 @@ size_t CKeptBlocks::KeptBytes() const
 CKeptBlocks& CKeptBlocks::Shared()
 {
     static CKeptBlocks* shared = [] {
-        size_t memory = size_t(1) << 30;
-#ifdef Q_OS_LINUX
-        memory = size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE));
-#endif
+        const size_t memory = size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE));
         // Never destroyed: its timer lives on the application's thread, and
         // series freed by other statics' destructors still give blocks back.
         return new CKeptBlocks(KeptForNextCall, memory / 8);

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+class CKeptBlocks;
+
 // Large blocks of memory that a computation writes whole as soon as it has
 // them (the samples of a function's result, a sort's working room, a
 // transform's array), and the chunks of a run's series.
@@ -35,39 +37,42 @@ constexpr size_t HugePageBytes = size_t(2) << 20;
 // they are written, as for any memory.
 void PreferHugePages(void* start, size_t bytes);
 
-// Room for bytes: a kept block of its size, else a fresh mapping that starts
-// on a huge page's boundary, with huge pages asked for when huge (a block
-// under a huge page comes from the allocator, aligned to 64 bytes); null
-// when the memory cannot be had. Given back with GiveBack and the same size.
-// Any thread.
-void* Take(size_t bytes, bool huge = true);
-void GiveBack(void* start, size_t bytes);
-
-// Room of Take for the time of a computation, given back when it goes.
+// Room for a number of bytes, held while the block lives and given back when
+// it goes; the one way a block is owned. From a huge page up it is a kept
+// block of its size or a fresh mapping on a huge page's boundary, on huge
+// pages (see CKeptBlocks); a smaller one comes from the allocator, aligned to
+// 64 bytes. Any thread.
 class CBlock
 {
 public:
-    explicit CBlock(size_t bytes)
-        : m_Start(Take(bytes))
-        , m_Bytes(bytes)
-    { }
-    ~CBlock() { GiveBack(m_Start, m_Bytes); }
+    // No room.
+    CBlock() = default;
+    // From the program's keeper (CKeptBlocks::Shared()).
+    explicit CBlock(size_t bytes);
+    CBlock(size_t bytes, CKeptBlocks& keeper);
+    ~CBlock() { GiveBack(); }
+    CBlock(CBlock&& other) noexcept;
+    CBlock& operator=(CBlock&& other) noexcept;
     CBlock(const CBlock&) = delete;
     CBlock& operator=(const CBlock&) = delete;
 
     // Null when the memory could not be had.
     template <typename T> T* As() const { return static_cast<T*>(m_Start); }
+    explicit operator bool() const { return m_Start != nullptr; }
 
 private:
-    void* m_Start;
-    size_t m_Bytes;
+    void GiveBack();
+
+    void* m_Start = nullptr;
+    size_t m_Bytes = 0;
+    CKeptBlocks* m_Keeper = nullptr; // null for the allocator's
 };
 
 } // namespace MemoryPages
 
-// The blocks given back to MemoryPages, kept for the next taker of their
-// size: at most limit bytes, all of them given back to the system once idle
-// has passed since the last block was taken or given back. Any thread.
+// The blocks given back by MemoryPages::CBlock, kept for the next taker of
+// their size: at most limit bytes, all of them given back to the system once
+// idle has passed since the last block was taken or given back. Any thread.
 class CKeptBlocks
 {
 public:
@@ -76,19 +81,22 @@ public:
     CKeptBlocks(const CKeptBlocks&) = delete;
     CKeptBlocks& operator=(const CKeptBlocks&) = delete;
 
-    // See MemoryPages::Take and GiveBack.
-    void* Take(size_t bytes, bool huge);
-    void GiveBack(void* start, size_t bytes);
     // Gives every kept block back to the system now.
     void Release();
     // The bytes kept.
     size_t KeptBytes() const;
 
-    // MemoryPages': blocks kept for KeptForNextCall, at most an eighth of the
-    // machine's memory.
+    // The program's: blocks kept for KeptForNextCall, at most an eighth of
+    // the machine's memory.
     static CKeptBlocks& Shared();
 
 private:
+    friend class MemoryPages::CBlock;
+    // A kept block of the size of bytes' mapping, else a fresh one; null when
+    // the memory cannot be had.
+    void* Take(size_t bytes);
+    void GiveBack(void* start, size_t bytes);
+
     const size_t m_Limit;
     mutable std::mutex m_Lock;
     std::map<size_t, std::vector<void*>> m_Kept; // by the size of their mappings

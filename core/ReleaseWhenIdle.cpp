@@ -8,7 +8,7 @@
 
 #include <utility>
 
-CReleaseWhenIdle::CReleaseWhenIdle(std::chrono::milliseconds idle, std::function<void()> release)
+CReleaseWhenIdle::CReleaseWhenIdle(std::chrono::milliseconds idle, std::function<bool()> release)
     : m_Idle(idle)
     , m_Release(std::move(release))
 { }
@@ -40,6 +40,7 @@ void CReleaseWhenIdle::Arm(std::chrono::milliseconds after)
             std::lock_guard<std::mutex> lock(m_Lock);
             m_Armed = false;
         }
+        // No timer to try again with: what is busy stays until the next use.
         m_Release();
         return;
     }
@@ -72,6 +73,6 @@ void CReleaseWhenIdle::Expire()
     }
     if (left.count() > 0)
         Arm(left);
-    else
-        m_Release();
+    else if (!m_Release())
+        Used(); // busy now: a whole idle time more
 }

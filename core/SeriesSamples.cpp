@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace {
@@ -56,11 +57,12 @@ void sizeCopy(QVector<double>* values, int n)
 
 CSampleColumn::CSampleColumn(CSampleColumn&& other) noexcept
     : m_Directory(other.m_Directory.load(std::memory_order_relaxed))
-    , m_Chunks(other.m_Chunks)
+    , m_Chunks(std::move(other.m_Chunks))
     , m_Capacity(other.m_Capacity)
 {
     other.m_Directory.store(nullptr, std::memory_order_relaxed);
-    other.m_Chunks = other.m_Capacity = 0;
+    other.m_Chunks.clear();
+    other.m_Capacity = 0;
 }
 
 CSampleColumn& CSampleColumn::operator=(CSampleColumn&& other) noexcept
@@ -68,10 +70,11 @@ CSampleColumn& CSampleColumn::operator=(CSampleColumn&& other) noexcept
     if (this != &other) {
         release();
         m_Directory.store(other.m_Directory.load(std::memory_order_relaxed), std::memory_order_release);
-        m_Chunks = other.m_Chunks;
+        m_Chunks = std::move(other.m_Chunks);
         m_Capacity = other.m_Capacity;
         other.m_Directory.store(nullptr, std::memory_order_relaxed);
-        other.m_Chunks = other.m_Capacity = 0;
+        other.m_Chunks.clear();
+        other.m_Capacity = 0;
     }
     return *this;
 }
@@ -101,53 +104,42 @@ void CSampleColumn::locate(int i, int* chunk, int* offset)
     }
 }
 
-double* CSampleColumn::allocateChunk(int chunk)
-{
-    const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
-    // A full chunk is a block of its own (see MemoryPages), on huge pages,
-    // also one a run appends to: every later pass over the run's samples (a
-    // derivative, a transform, a pairing) reads them faster than from small
-    // pages (a pairing of 10 million samples by about a fifth). It is kept a
-    // while for the next series once its own goes.
-    if (bytes >= FullChunkBytes)
-        return static_cast<double*>(MemoryPages::Take(bytes));
-    return static_cast<double*>(std::malloc(bytes));
-}
-
-void CSampleColumn::freeChunk(double* values, int chunk)
-{
-    const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
-    if (bytes >= FullChunkBytes)
-        MemoryPages::GiveBack(values, bytes);
-    else
-        std::free(values);
-}
-
 bool CSampleColumn::addChunk()
 {
-    double* values = allocateChunk(m_Chunks);
+    const int chunk = int(m_Chunks.size());
+    // A full chunk is a block of a huge page's size (see MemoryPages), on huge
+    // pages, also one a run appends to: every later pass over the run's
+    // samples (a derivative, a transform, a pairing) reads them faster than
+    // from small pages (a pairing of 10 million samples by about a fifth). It
+    // is kept a while for the next series once its own goes.
+    MemoryPages::CBlock block(size_t(chunkSize(chunk)) * sizeof(double));
+    double* values = block.As<double>();
     if (!values)
         return false;
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
-    const bool full = !dir || m_Chunks == dir->size;
+    const bool full = !dir || chunk == dir->size;
     if (full) {
         const int size = dir ? dir->size * 2 : FirstDirectorySize;
         auto* bigger = static_cast<Directory*>(std::malloc(sizeof(Directory) + size_t(size) * sizeof(double*)));
-        if (!bigger) {
-            freeChunk(values, m_Chunks);
+        if (!bigger)
+            return false;
+        try {
+            m_Chunks.reserve(size_t(size));
+        } catch (const std::bad_alloc&) {
+            std::free(bigger);
             return false;
         }
         bigger->replaced = dir;
         bigger->size = size;
         if (dir)
-            std::memcpy(bigger->chunks(), dir->chunks(), size_t(m_Chunks) * sizeof(double*));
+            std::memcpy(bigger->chunks(), dir->chunks(), size_t(chunk) * sizeof(double*));
         dir = bigger;
     }
-    dir->chunks()[m_Chunks] = values;
+    dir->chunks()[chunk] = values;
     if (full)
         m_Directory.store(dir, std::memory_order_release);
-    ++m_Chunks;
-    m_Capacity = int(qMin<qint64>(INT_MAX, chunkStart(m_Chunks)));
+    m_Chunks.push_back(std::move(block)); // room reserved with the directory
+    m_Capacity = int(qMin<qint64>(INT_MAX, chunkStart(chunk + 1)));
     return true;
 }
 
@@ -185,31 +177,28 @@ double* CSampleColumn::span(int i, int* length) const
 
 void CSampleColumn::shrink(int count)
 {
-    Directory* dir = m_Directory.load(std::memory_order_relaxed);
-    while (m_Chunks > 0 && chunkStart(m_Chunks - 1) >= count) {
-        --m_Chunks;
-        freeChunk(dir->chunks()[m_Chunks], m_Chunks);
-    }
-    m_Capacity = int(qMin<qint64>(INT_MAX, chunkStart(m_Chunks)));
+    while (!m_Chunks.empty() && chunkStart(int(m_Chunks.size()) - 1) >= count)
+        m_Chunks.pop_back();
+    m_Capacity = int(qMin<qint64>(INT_MAX, chunkStart(int(m_Chunks.size()))));
 }
 
 void CSampleColumn::release()
 {
+    m_Chunks.clear();
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
-    for (int chunk = 0; chunk < m_Chunks; ++chunk)
-        freeChunk(dir->chunks()[chunk], chunk);
     while (dir) {
         Directory* replaced = dir->replaced;
         std::free(dir);
         dir = replaced;
     }
     m_Directory.store(nullptr, std::memory_order_relaxed);
-    m_Chunks = m_Capacity = 0;
+    m_Capacity = 0;
 }
 
 qint64 CSampleColumn::heldBytes() const
 {
-    qint64 bytes = chunkStart(m_Chunks) * qint64(sizeof(double));
+    qint64 bytes = chunkStart(int(m_Chunks.size())) * qint64(sizeof(double))
+        + qint64(m_Chunks.capacity() * sizeof(MemoryPages::CBlock));
     for (const Directory* dir = m_Directory.load(std::memory_order_relaxed); dir; dir = dir->replaced)
         bytes += qint64(sizeof(Directory)) + qint64(dir->size) * qint64(sizeof(double*));
     return bytes;

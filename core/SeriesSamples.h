@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/MemoryPages.h"
+
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QVector>
 #include <QtGlobal>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 // The values of one column of a series (its X or its Y) in chunks that never
 // move once written, so a reader can copy values that were published to it
@@ -87,12 +90,12 @@ private:
     static int chunkSize(int chunk);
     static qint64 chunkStart(int chunk);
     static void locate(int i, int* chunk, int* offset);
-    static double* allocateChunk(int chunk);
-    static void freeChunk(double* values, int chunk);
     bool addChunk();
 
     std::atomic<Directory*> m_Directory {nullptr};
-    int m_Chunks = 0; // chunks allocated
+    // The chunks, in order: the directory tells readers where they lie, these
+    // hold them (the writer's side only).
+    std::vector<MemoryPages::CBlock> m_Chunks;
     int m_Capacity = 0; // positions they hold
 };
 

@@ -62,6 +62,151 @@ PlotLineRequests DrawTimeBySample(QPainter& painter, const CDataBranch& series, 
     return stroker.requests;
 }
 
+// Where the columns of a time plot lie among its samples: X rises, so the
+// samples of a column are one stretch, found by searching the X values.
+class CColumnWalk
+{
+public:
+    CColumnWalk(const CSamplesReader& samples, const CSeriesSummary& summary, const CFrameMapping& map, int n)
+        : m_Samples(samples)
+        , m_Summary(summary)
+        , m_Map(map)
+        , m_N(n)
+    { }
+
+    int ColumnOf(int i) const { return m_Map.Column(m_Samples.X(i)); }
+
+    // The first index of from ... to - 1 whose column lies beyond c (to for
+    // none), given that from's does not: columns never fall with the index.
+    // A column mostly holds as many samples as the one before (width): that
+    // guess, when two reads confirm it, spares the search.
+    int ColumnEnd(int from, int to, int c, int width) const
+    {
+        if (width > 0) {
+            const qint64 guess = qint64(from) + width;
+            if (guess < to && ColumnOf(int(guess) - 1) <= c && ColumnOf(int(guess)) > c)
+                return int(guess);
+        }
+        int low = from;
+        int high = to;
+        for (qint64 step = 1;; step *= 2) {
+            const qint64 probe = from + step;
+            if (probe >= to)
+                break;
+            if (ColumnOf(int(probe)) > c) {
+                high = int(probe);
+                break;
+            }
+            low = int(probe);
+        }
+        while (high - low > 1) {
+            const int mid = low + (high - low) / 2;
+            if (ColumnOf(mid) > c)
+                high = mid;
+            else
+                low = mid;
+        }
+        return high;
+    }
+
+    // The first index of from ... to - 1 whose column is at least c (to for none).
+    int ColumnStart(int from, int to, int c) const
+    {
+        while (from < to) {
+            const int mid = from + (to - from) / 2;
+            if (ColumnOf(mid) >= c)
+                to = mid;
+            else
+                from = mid + 1;
+        }
+        return from;
+    }
+
+    // The rescale requests of the points of the columns not visited: their X
+    // from the columns at both ends, their Y (for any sample of theirs, which
+    // may ask a little sooner than every sample would) from the summary. f and
+    // lastValid are the first and last samples there; the walk drew the
+    // columns from the one that ends at entryEnd to the one that ends at
+    // stoppedAt.
+    void WatchUnvisited(CStroker& stroker, const PlotLineFrame& frame, int f, int lastValid, bool finalApart,
+        int entryEnd, int stoppedAt) const
+    {
+        const int c0 = ColumnOf(f);
+        const int second = m_Summary.FirstValid(m_Samples, ColumnEnd(f, m_N, c0, 0), m_N);
+        if (second >= 0 || finalApart) {
+            stroker.WatchX(second >= 0 ? ColumnOf(second) : c0);
+            stroker.WatchX(ColumnOf(lastValid));
+        }
+        if (second >= 0 && second < entryEnd
+            && RowsLeaveArea(m_Summary.Y(m_Samples, second, entryEnd), m_Map, frame))
+            stroker.requests.y = true;
+        if (stoppedAt < m_N && RowsLeaveArea(m_Summary.Y(m_Samples, stoppedAt, m_N), m_Map, frame))
+            stroker.requests.y = true;
+    }
+
+private:
+    const CSamplesReader& m_Samples;
+    const CSeriesSummary& m_Summary;
+    const CFrameMapping& m_Map;
+    const int m_N;
+};
+
+// The strokes of a time plot's columns as the walk enters them, one after
+// another: entering a column closes the one before (its two strokes, where
+// its rows differ) and joins the two with a segment.
+class CColumnStrokes
+{
+public:
+    // f: the first sample that is there, the end of the first column until
+    // one is entered.
+    CColumnStrokes(CStroker& stroker, int f)
+        : m_Stroker(stroker)
+        , m_EntryEnd(f)
+    { }
+
+    // Column c, whose first sample that is there lies in row y; end is one
+    // past its last sample. The first column entered draws nothing unless
+    // that sample is alone, the last drawn.
+    void Enter(int c, int y, int end, bool alone)
+    {
+        if (!m_Entered) {
+            m_Entered = true;
+            m_EntryEnd = end;
+            if (alone)
+                m_Stroker.Segment(c, y, c, y);
+        } else {
+            Join(c, y);
+        }
+        m_LastX = c;
+        m_LastY = m_Min = m_Max = y;
+    }
+    // The rows of more samples of the column entered last.
+    void Widen(const CSeriesSummary::YFigures& figures, const CFrameMapping& map)
+    {
+        WidenRows(figures, map, &m_Min, &m_Max);
+    }
+    // Closes the open column and joins it to (c, y).
+    void Join(int c, int y)
+    {
+        if (m_Min != m_Max) {
+            m_Stroker.Strokes(c, m_LastY, m_Min, m_Max);
+            m_LastY = m_Max;
+        }
+        m_Stroker.Segment(m_LastX, m_LastY, c, y);
+    }
+    // One past the last sample of the first column entered.
+    int EntryEnd() const { return m_EntryEnd; }
+
+private:
+    CStroker& m_Stroker;
+    bool m_Entered = false;
+    int m_EntryEnd;
+    int m_LastX = 0;
+    int m_LastY = 0;
+    int m_Min = 0; // the rows of the open column
+    int m_Max = 0;
+};
+
 } // namespace
 
 PlotLineRequests DrawTimePlotBySample(
@@ -82,55 +227,12 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     // The many single samples the column search looks at are read without a
     // lock each; the reader holds at least the n samples summarised.
     const CSamplesReader samples = series.Reader();
+    const CColumnWalk walk(samples, summary, map, n);
     const int f = summary.FirstValid(samples, 0, n);
     if (f < 0)
         return stroker.requests;
     if (samples.Count() < 4)
         stroker.requests.y = true;
-
-    auto columnOf = [&](int i) { return map.Column(samples.X(i)); };
-    // The first index of from ... to - 1 whose column lies beyond c (to for
-    // none), given that from's does not: columns never fall with the index.
-    // A column mostly holds as many samples as the one before (width): that
-    // guess, when two reads confirm it, spares the search.
-    auto columnEnd = [&](int from, int to, int c, int width) {
-        if (width > 0) {
-            const qint64 guess = qint64(from) + width;
-            if (guess < to && columnOf(int(guess) - 1) <= c && columnOf(int(guess)) > c)
-                return int(guess);
-        }
-        int low = from;
-        int high = to;
-        for (qint64 step = 1;; step *= 2) {
-            const qint64 probe = from + step;
-            if (probe >= to)
-                break;
-            if (columnOf(int(probe)) > c) {
-                high = int(probe);
-                break;
-            }
-            low = int(probe);
-        }
-        while (high - low > 1) {
-            const int mid = low + (high - low) / 2;
-            if (columnOf(mid) > c)
-                high = mid;
-            else
-                low = mid;
-        }
-        return high;
-    };
-    // The first index of from ... to - 1 whose column is at least c (to for none).
-    auto columnStart = [&](int from, int to, int c) {
-        while (from < to) {
-            const int mid = from + (to - from) / 2;
-            if (columnOf(mid) >= c)
-                to = mid;
-            else
-                from = mid + 1;
-        }
-        return from;
-    };
 
     const int lastValid = summary.LastValid(samples, f, n);
     // The last sample of the range, when it is there, is drawn on its own even
@@ -141,54 +243,21 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
 
     // Start with the last column that has a sample left of everything that can
     // show: what is drawn from there on depends on that column alone.
-    const int firstShown = columnStart(f, n, leftLimit);
+    const int firstShown = walk.ColumnStart(f, n, leftLimit);
     const int before = firstShown > f ? summary.LastValid(samples, f, firstShown) : -1;
-    int i = before >= 0 ? columnStart(f, before + 1, columnOf(before)) : f;
+    int i = before >= 0 ? walk.ColumnStart(f, before + 1, walk.ColumnOf(before)) : f;
 
-    bool entered = false;
-    int entryEnd = f; // end of the first column drawn
-    int lastX = 0;
-    int lastY = 0;
-    int columnMin = 0;
-    int columnMax = 0;
-    int stoppedAt = n;
+    CColumnStrokes strokes(stroker, f);
     int width = 0; // samples in the column before
-    // A column whose first sample that is there lies in row y: the strokes of
-    // the column before, and the segment that joins them.
-    auto enter = [&](int c, int y, int end, bool alone) {
-        if (!entered) {
-            entered = true;
-            entryEnd = end;
-            lastX = c;
-            lastY = columnMin = columnMax = y;
-            if (alone)
-                stroker.Segment(c, y, c, y);
-        } else {
-            if (columnMin != columnMax) {
-                stroker.Strokes(c, lastY, columnMin, columnMax);
-                lastY = columnMax;
-            }
-            stroker.Segment(lastX, lastY, c, y);
-            lastX = c;
-            lastY = columnMin = columnMax = y;
-        }
-    };
-
     if (memo) {
-        const bool fits = memo->version == summary.Version() && memo->start == i && memo->left == frame.rect.left()
-            && memo->right == frame.rect.right() && memo->xMin == frame.xMin && memo->xMax == frame.xMax;
-        if (!fits) {
+        const PlotColumnKey key {frame.rect.left(), frame.rect.right(), frame.xMin, frame.xMax, summary.Version(), i};
+        if (memo->key != key) {
+            memo->key = key;
             memo->columns.clear();
             // Room for every column the walk can keep, taken at once: grown
             // by doubling, a new run's memos were copied and faulted in anew
             // over its first paints.
             memo->columns.reserve(rightLimit - leftLimit + 2);
-            memo->version = summary.Version();
-            memo->start = i;
-            memo->left = frame.rect.left();
-            memo->right = frame.rect.right();
-            memo->xMin = frame.xMin;
-            memo->xMax = frame.xMax;
         }
         // Kept columns are finished ones: none holds the last sample drawn
         // now unless fewer samples are drawn than before.
@@ -201,15 +270,16 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
             ++kept;
             if (column.empty)
                 continue;
-            enter(column.column, map.Row(column.first), column.end, false);
-            WidenRows(column.rest, map, &columnMin, &columnMax);
+            strokes.Enter(column.column, map.Row(column.first), column.end, false);
+            strokes.Widen(column.rest, map);
         }
         memo->columns.resize(kept);
     }
 
+    int stoppedAt = n;
     while (i < n) {
-        const int c = columnOf(i);
-        const int end = columnEnd(i, n, c, width);
+        const int c = walk.ColumnOf(i);
+        const int end = walk.ColumnEnd(i, n, c, width);
         width = end - i;
         const int first = summary.FirstValid(samples, i, end);
         if (first < 0) {
@@ -220,24 +290,19 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         }
         // Rows are found from values in single precision (Row).
         const float firstValue = float(samples.Y(first));
-        enter(c, map.Row(firstValue), end, first == n - 1);
+        strokes.Enter(c, map.Row(firstValue), end, first == n - 1);
         const bool holdsFinal = finalApart && end == n && first < n - 1;
         const int gathered = holdsFinal ? n - 1 : end;
         CSeriesSummary::YFigures rest;
         if (gathered > first + 1) {
             rest = summary.Y(samples, first + 1, gathered);
-            WidenRows(rest, map, &columnMin, &columnMax);
+            strokes.Widen(rest, map);
         }
         // A column beyond the area's right end stops the walk: it is not kept.
         if (memo && end < n && c <= rightLimit)
             memo->columns.append(PlotColumnMemo::Column {c, end, false, firstValue, rest});
         if (holdsFinal) {
-            const int yLast = map.Row(samples.Y(n - 1));
-            if (columnMin != columnMax) {
-                stroker.Strokes(c, lastY, columnMin, columnMax);
-                lastY = columnMax;
-            }
-            stroker.Segment(lastX, lastY, c, yLast);
+            strokes.Join(c, map.Row(samples.Y(n - 1)));
             break;
         }
         i = end;
@@ -247,21 +312,8 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         }
     }
 
-    if (frame.watchRescale) {
-        // The points of the columns not visited: their X from the columns at
-        // both ends, their Y (for any sample of theirs, which may ask a little
-        // sooner than every sample would) from the summary.
-        const int c0 = columnOf(f);
-        const int second = summary.FirstValid(samples, columnEnd(f, n, c0, 0), n);
-        if (second >= 0 || finalApart) {
-            stroker.WatchX(second >= 0 ? columnOf(second) : c0);
-            stroker.WatchX(columnOf(lastValid));
-        }
-        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(samples, second, entryEnd), map, frame))
-            stroker.requests.y = true;
-        if (stoppedAt < n && RowsLeaveArea(summary.Y(samples, stoppedAt, n), map, frame))
-            stroker.requests.y = true;
-    }
+    if (frame.watchRescale)
+        walk.WatchUnvisited(stroker, frame, f, lastValid, finalApart, strokes.EntryEnd(), stoppedAt);
     return stroker.requests;
 }
 

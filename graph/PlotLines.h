@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/GraphPlot.h"
+#include "graph/PlotRecords.h"
 #include "graph/SeriesSummary.h"
 
 #include <QColor>
@@ -8,8 +9,6 @@
 #include <QList>
 #include <QRect>
 #include <QVector>
-
-#include <memory>
 
 class CDataBranch;
 class QPainter;
@@ -38,51 +37,29 @@ class QPainter;
 // While the graph follows a run (or a video playback) the drawing also notes
 // when the newest samples leave the visible ranges: the rescale requests.
 
-// Room the drawings work in: the strokes gathered before they are filled and
-// the pixels they cover, column by column. A caller that draws again and
-// again (the graph window, every 50 ms while a run is followed) keeps one and
-// hands it to every drawing, which then allocates nothing once the room has
-// grown to what a plot needs; without one, a drawing takes its own. Nothing
-// in it is read from one drawing to the next.
-class PlotLineBuffers
-{
-public:
-    PlotLineBuffers();
-    ~PlotLineBuffers();
-    PlotLineBuffers(const PlotLineBuffers&) = delete;
-    PlotLineBuffers& operator=(const PlotLineBuffers&) = delete;
-
-    struct Room;
-    Room& room() { return *m_Room; }
-
-private:
-    std::unique_ptr<Room> m_Room;
-};
-
-// The place and ranges a plot is drawn with.
-struct PlotLineFrame {
-    QRect rect; // the plot area
-    float xMin = 0.0f;
-    float xMax = 10.0f;
-    float yMin = 0.0f; // the plot's own range
-    float yMax = 10.0f;
-    bool watchRescale = false; // a run or a video playback is being followed
-};
-
-struct PlotLineLook {
-    QColor color;
-    int lineStyle = 0; // 0 solid, 1 dashed (time plots only), 2 solid with dots, 3 dots only
-};
-
-struct PlotLineRequests {
-    bool x = false; // the newest samples left the X range
-    bool y = false; // a drawn point left the Y range, or the series is still short
-};
-
 // The time plot of samples 0 ... count - 1, each sample visited in turn: the
 // drawing rule as it reads, and the way for X values that do not rise.
 PlotLineRequests DrawTimePlotBySample(
     QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look);
+
+// What the column walk of a time plot is drawn from: the columns (the plot
+// area's ends and the X range), the series' samples and where the walk
+// starts. Two walks with equal keys find the same columns.
+struct PlotColumnKey {
+    int left = 0; // the plot area's columns
+    int right = 0;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    quint64 version = 0; // of the series summarised
+    int start = -1; // the sample the walk starts at
+
+    bool operator==(const PlotColumnKey& other) const
+    {
+        return left == other.left && right == other.right && xMin == other.xMin && xMax == other.xMax
+            && version == other.version && start == other.start;
+    }
+    bool operator!=(const PlotColumnKey& other) const { return !(*this == other); }
+};
 
 // What the column walk of a time plot found, kept from one drawing to the
 // next. While a run is followed the graph repaints every 50 ms, and all but
@@ -90,8 +67,7 @@ PlotLineRequests DrawTimePlotBySample(
 // before: their values are taken from here instead of being searched for
 // again in the summary. They are kept as values, not rows, so a new Y range
 // keeps them too. A column is kept once a later sample lies beyond it (it can
-// no longer change); everything is found afresh when the columns (the plot
-// area's ends or the X range), the series or its edits differ.
+// no longer change); everything is found afresh when the key differs.
 struct PlotColumnMemo {
     struct Column {
         int column = 0;
@@ -100,13 +76,8 @@ struct PlotColumnMemo {
         float first = 0.0f; // its first sample that is there
         CSeriesSummary::YFigures rest; // of the samples after that one
     };
-    int left = 0; // the plot area's columns
-    int right = 0;
-    float xMin = 0.0f;
-    float xMax = 0.0f;
-    quint64 version = 0; // of the series summarised
-    int start = -1; // the sample the walk starts at
-    QVector<Column> columns; // in order, from start on
+    PlotColumnKey key;
+    QVector<Column> columns; // in order, from key.start on
 };
 
 // The same strokes, found from the series' summary column by column, for the

@@ -5,7 +5,7 @@
 // strokes on the painter. Not for use outside the drawings.
 
 #include "core/GlobalConstants.h"
-#include "graph/PlotLines.h"
+#include "graph/PlotRecords.h"
 #include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
 

@@ -1,7 +1,8 @@
 // What an owner keeps for its next use goes back once it has gone unused for
 // the idle time, on the application's thread, whichever thread used it; a
 // use meanwhile puts the release off, and a release happens once however
-// many uses came before it.
+// many uses came before it. A release that finds what it keeps busy is tried
+// again once the idle time has passed anew.
 #include "core/ReleaseWhenIdle.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ private slots:
     void releasedOnceIdleOnTheApplicationsThread_data();
     void releasedOnceIdleOnTheApplicationsThread();
     void aUseMeanwhilePutsTheReleaseOff();
+    void aBusyReleaseIsTriedAgain();
 };
 
 void ReleaseWhenIdleTest::releasedOnceIdleOnTheApplicationsThread_data()
@@ -41,6 +43,7 @@ void ReleaseWhenIdleTest::releasedOnceIdleOnTheApplicationsThread()
     CReleaseWhenIdle idle(std::chrono::milliseconds(50), [&] {
         releasedOn = QThread::currentThread();
         ++releases;
+        return true;
     });
     auto use = [&] {
         for (int i = 0; i < uses; ++i)
@@ -66,7 +69,10 @@ void ReleaseWhenIdleTest::aUseMeanwhilePutsTheReleaseOff()
     // uses come well inside it: each one puts the release off.
     constexpr int IdleMs = 400;
     std::atomic<int> releases {0};
-    CReleaseWhenIdle idle(std::chrono::milliseconds(IdleMs), [&] { ++releases; });
+    CReleaseWhenIdle idle(std::chrono::milliseconds(IdleMs), [&] {
+        ++releases;
+        return true;
+    });
     QElapsedTimer sinceLastUse;
     for (int use = 0; use < 5; ++use) {
         idle.Used();
@@ -78,6 +84,19 @@ void ReleaseWhenIdleTest::aUseMeanwhilePutsTheReleaseOff()
             QVERIFY2(sinceLastUse.elapsed() >= IdleMs, "released before the idle time had passed");
     }
     QTRY_COMPARE(releases.load(), 1);
+}
+
+void ReleaseWhenIdleTest::aBusyReleaseIsTriedAgain()
+{
+    // Busy at the first two tries (another thread holds what it keeps), with
+    // no use after them.
+    std::atomic<int> tries {0};
+    CReleaseWhenIdle idle(std::chrono::milliseconds(50), [&] { return ++tries >= 3; });
+    idle.Used();
+    QTRY_COMPARE(tries.load(), 3);
+    // Done then, until the next use.
+    idle.Used();
+    QTRY_COMPARE(tries.load(), 4);
 }
 
 QTEST_GUILESS_MAIN(ReleaseWhenIdleTest)

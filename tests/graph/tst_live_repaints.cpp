@@ -7,7 +7,6 @@
 #include "graph/GraphFrameCache.h"
 
 #include <QTest>
-#include <QThreadPool>
 
 #include <cmath>
 
@@ -90,19 +89,17 @@ private slots:
         QVERIFY(TimerPaintDiffers(graph).isEmpty());
     }
 
-    // The kept frame's memory is made on the thread pool, never on the GUI
-    // thread while it paints: until it is there no image is handed out (the
-    // frame is drawn on the window), and then one of the window's size is,
-    // whose frame is copied as it was drawn.
-    void theKeptFrameIsHandedOutOnceItsMemoryIsMade()
+    // The kept frame is an image of the window's size, whose frame is copied
+    // as it was drawn, and it holds the frame of the key it was started for
+    // until the next start.
+    void theKeptFrameIsCopiedAsItWasDrawn()
     {
         QWidget window;
         window.resize(320, 200);
         CGraphFrameCache cache;
-        QVERIFY(!cache.Start("first", window));
         QVERIFY(!cache.Holds("first"));
-        QImage* image = nullptr;
-        QTRY_VERIFY((image = cache.Start("first", window)) != nullptr);
+        QImage* image = cache.Start("first", window);
+        QVERIFY(image);
         QCOMPARE(image->size(), QSize(320, 200) * window.devicePixelRatioF());
         QVERIFY(cache.Holds("first"));
         QVERIFY(!cache.Holds("other"));
@@ -119,20 +116,15 @@ private slots:
         QCOMPARE(copy.pixel(10, 20), QColor(Qt::blue).rgb());
         QCOMPARE(copy.pixel(40, 20), window.palette().color(window.backgroundRole()).rgb());
 
-        // Another size waits for memory of its own; the frame at hand is gone.
+        // Another size: an image of that size, the frame at hand gone.
         window.resize(400, 260);
-        QVERIFY(!cache.Start("second", window));
+        image = cache.Start("second", window);
+        QVERIFY(image);
         QVERIFY(!cache.Holds("first"));
-        QTRY_VERIFY((image = cache.Start("second", window)) != nullptr);
+        QVERIFY(cache.Holds("second"));
         QCOMPARE(image->size(), QSize(400, 260) * window.devicePixelRatioF());
-
-        // A cache gone while its memory is being made: the task gives it back.
-        window.resize(500, 300);
-        {
-            CGraphFrameCache gone;
-            QVERIFY(!gone.Start("third", window));
-        }
-        QThreadPool::globalInstance()->waitForDone();
+        cache.Clear();
+        QVERIFY(!cache.Holds("second"));
     }
 };
 
