@@ -119,8 +119,8 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
     // While a run is followed, the timer's repaints take the frame the last
     // paint drew when nothing it shows has changed since. Any other paint (a
     // rescale, the user's changes, a resize) draws it afresh, into the kept
-    // image. A video playback repaints in full at every sample: nothing to
-    // take there.
+    // image once its memory is there. A video playback repaints in full at
+    // every sample: nothing to take there.
     bool fromImage = false; // the frame is copied from the kept image
     if (!printer && m_state.running && painter->device() == &m_window) {
         const QByteArray key = FrameKey(whole);

@@ -7,6 +7,7 @@
 #include "graph/GraphFrameCache.h"
 
 #include <QTest>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -89,17 +90,19 @@ private slots:
         QVERIFY(TimerPaintDiffers(graph).isEmpty());
     }
 
-    // The kept frame is an image of the window's size, whose frame is copied
-    // as it was drawn, and it holds the frame of the key it was started for
-    // until the next start.
-    void theKeptFrameIsCopiedAsItWasDrawn()
+    // The kept frame's memory is made on the thread pool, never on the GUI
+    // thread while it paints: until it is there no image is handed out (the
+    // frame is drawn on the window), and then one of the window's size is,
+    // whose frame is copied as it was drawn.
+    void theKeptFrameIsHandedOutOnceItsMemoryIsMade()
     {
         QWidget window;
         window.resize(320, 200);
         CGraphFrameCache cache;
+        QVERIFY(!cache.Start("first", window));
         QVERIFY(!cache.Holds("first"));
-        QImage* image = cache.Start("first", window);
-        QVERIFY(image);
+        QImage* image = nullptr;
+        QTRY_VERIFY((image = cache.Start("first", window)) != nullptr);
         QCOMPARE(image->size(), QSize(320, 200) * window.devicePixelRatioF());
         QVERIFY(cache.Holds("first"));
         QVERIFY(!cache.Holds("other"));
@@ -116,15 +119,20 @@ private slots:
         QCOMPARE(copy.pixel(10, 20), QColor(Qt::blue).rgb());
         QCOMPARE(copy.pixel(40, 20), window.palette().color(window.backgroundRole()).rgb());
 
-        // Another size: an image of that size, the frame at hand gone.
+        // Another size waits for memory of its own; the frame at hand is gone.
         window.resize(400, 260);
-        image = cache.Start("second", window);
-        QVERIFY(image);
+        QVERIFY(!cache.Start("second", window));
         QVERIFY(!cache.Holds("first"));
-        QVERIFY(cache.Holds("second"));
+        QTRY_VERIFY((image = cache.Start("second", window)) != nullptr);
         QCOMPARE(image->size(), QSize(400, 260) * window.devicePixelRatioF());
-        cache.Clear();
-        QVERIFY(!cache.Holds("second"));
+
+        // A cache gone while its memory is being made: the task gives it back.
+        window.resize(500, 300);
+        {
+            CGraphFrameCache gone;
+            QVERIFY(!gone.Start("third", window));
+        }
+        QThreadPool::globalInstance()->waitForDone();
     }
 };
 
