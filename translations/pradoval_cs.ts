@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak se jmenuje složka</translation>
+        <translation>Složka s tímto názvem již existuje</translation>
     </message>
     <message>
         <source>File too large</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Ein Ordner hat diesen Namen</translation>
+        <translation>Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>File too large</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Una carpeta tiene ese nombre</translation>
+        <translation>Ya existe una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>File too large</source>

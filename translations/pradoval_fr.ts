@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Un dossier porte ce nom</translation>
+        <translation>Un dossier portant ce nom existe déjà</translation>
     </message>
     <message>
         <source>File too large</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>זהו שם של תיקייה</translation>
+        <translation>כבר קיימת תיקייה בשם זה</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
-        <translation>הדגימות האלה אינן קובעות את העקומה: בחרו סדר נמוך יותר או תחום רחב יותר.</translation>
+        <translation>הדגימות האלה אינן קובעות את העקומה: בחרו מעלה נמוכה יותר או תחום רחב יותר.</translation>
     </message>
     <message>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
@@ -3309,7 +3309,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Order :</source>
-        <translation>סדר:</translation>
+        <translation>מעלה:</translation>
     </message>
     <message>
         <source>1</source>

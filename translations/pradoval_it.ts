@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Una cartella ha questo nome</translation>
+        <translation>Esiste già una cartella con questo nome</translation>
     </message>
     <message>
         <source>File too large</source>

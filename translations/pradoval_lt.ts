@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Taip vadinasi aplankas</translation>
+        <translation>Aplankas tokiu pavadinimu jau yra</translation>
     </message>
     <message>
         <source>File too large</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak nazywa się folder</translation>
+        <translation>Folder o tej nazwie już istnieje</translation>
     </message>
     <message>
         <source>File too large</source>

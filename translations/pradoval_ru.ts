@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Так называется папка</translation>
+        <translation>Папка с таким именем уже существует</translation>
     </message>
     <message>
         <source>File too large</source>

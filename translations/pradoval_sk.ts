@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak sa volá priečinok</translation>
+        <translation>Priečinok s týmto názvom už existuje</translation>
     </message>
     <message>
         <source>File too large</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Так називається тека</translation>
+        <translation>Тека з такою назвою вже існує</translation>
     </message>
     <message>
         <source>File too large</source>
