@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -94,18 +96,22 @@ CSaveCalls::CSaveCalls()
     , syncFolder(::fsync)
 { }
 
-// Collects small writes (a stream writes value by value) and hands them to the
-// file in large blocks, each checked as it reaches the file.
+// Collects writes (a stream writes value by value, and samples in batches of
+// 64 KiB) and hands them to the file in blocks of 1 MiB, each checked as it
+// reaches the file. A write call for every 64 KiB made the writes of a Save As
+// of 100 MB take twice as long as a plain write of it in blocks of 1 MiB.
 class CCheckedSave::Buffer : public QIODevice
 {
 public:
-    static constexpr int Capacity = 64 * 1024;
+    static constexpr qint64 Capacity = 1 << 20;
+    // The disk is set writing what the file has been given, this much at a
+    // time, while the rest is made: the commit's sync then waits for less.
+    static constexpr qint64 StartEvery = 8 << 20;
 
     explicit Buffer(int file)
         : m_File(file)
-    {
-        m_Data.reserve(Capacity);
-    }
+        , m_Data(new char[Capacity])
+    { }
 
     bool Open() { return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
@@ -115,8 +121,8 @@ public:
     {
         if (m_Failed)
             return false;
-        const bool passed = m_Data.isEmpty() || Pass(m_Data.constData(), m_Data.size());
-        m_Data.clear();
+        const bool passed = m_Used == 0 || Pass(m_Data.get(), m_Used);
+        m_Used = 0;
         return passed;
     }
     bool Failed() const { return m_Failed; }
@@ -129,11 +135,12 @@ protected:
     {
         if (m_Failed)
             return -1;
-        if (m_Data.size() + size > Capacity && !Drain())
+        if (m_Used + size > Capacity && !Drain())
             return -1;
         if (size >= Capacity)
             return Pass(data, size) ? size : -1;
-        m_Data.append(data, int(size));
+        std::memcpy(m_Data.get() + m_Used, data, size_t(size));
+        m_Used += size;
         return size;
     }
 
@@ -153,12 +160,21 @@ private:
             }
             data += written;
             size -= written;
+            m_Passed += written;
+        }
+        // Only a request: a failed write-out is the sync's failure.
+        if (m_Passed - m_Started >= StartEvery) {
+            ::sync_file_range(m_File, m_Started, m_Passed - m_Started, SYNC_FILE_RANGE_WRITE);
+            m_Started = m_Passed;
         }
         return true;
     }
 
     const int m_File;
-    QByteArray m_Data;
+    const std::unique_ptr<char[]> m_Data; // Capacity bytes, the first m_Used of them collected
+    qint64 m_Used = 0;
+    qint64 m_Passed = 0; // bytes written to the file
+    qint64 m_Started = 0; // bytes the disk was set writing
     bool m_Failed = false;
     int m_Error = 0;
 };

@@ -235,13 +235,13 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("pieces"); // written in this many writes
         QTest::addColumn<bool>("existing");
-        // 10 KB in small writes stays in a buffer until the commit; 200 KB in
+        // 10 KB in small writes stays in a buffer until the commit; 2 MB in
         // one write goes to the file at once and is cut at the limit.
         QTest::newRow("small, over a file") << 10000 << 100 << true;
         QTest::newRow("small, a new file") << 10000 << 100 << false;
-        QTest::newRow("large in one write, over a file") << 200000 << 1 << true;
-        QTest::newRow("large in one write, a new file") << 200000 << 1 << false;
-        QTest::newRow("large in small writes, over a file") << 200000 << 2000 << true;
+        QTest::newRow("large in one write, over a file") << 2000000 << 1 << true;
+        QTest::newRow("large in one write, a new file") << 2000000 << 1 << false;
+        QTest::newRow("large in small writes, over a file") << 2000000 << 2000 << true;
     }
     void aWriteTheDiskDoesNotTakeKeepsTheOldFile()
     {
@@ -347,7 +347,7 @@ private slots:
         const QByteArray old = Pattern(3000, 'a');
         QVERIFY(!CCheckedSave::Write(Path(), old).Failed());
         // Large enough to reach the file before the commit, as a workspace does.
-        const QByteArray data = Pattern(200000, 'A');
+        const QByteArray data = Pattern(2000000, 'A');
 
         bool committed = false;
         CSaveFailure failure;
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!CCheckedSave::Write(m_Folder.filePath(copy), "a copy").Failed());
         QVERIFY(!CCheckedSave::Write(m_Folder.filePath(earlier), Pattern(100000, 'e')).Failed());
 
-        SaveUnderWay underWay(Path(), Pattern(200000, 'u'));
+        SaveUnderWay underWay(Path(), Pattern(2000000, 'u'));
         QVERIFY(underWay.Written());
         QStringList beside = Files();
         beside.removeOne(QStringLiteral("run.dat"));
