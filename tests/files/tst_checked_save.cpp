@@ -386,6 +386,7 @@ private slots:
         QFETCH(QString, reason);
         // The user's own folder, which they may write.
         const QString folder = m_Folder.filePath(QStringLiteral("own"));
+        QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/run.dat");
         const QByteArray file = QFile::encodeName(path);
