@@ -109,8 +109,8 @@ void CDeviceDetectionManager::TellLoggerLost(
     case LossKind::RemovedInDownload:
         // Told as an incomplete download is: what it kept of the run, what is
         // missing, and that the logger can send the run again.
-        text = tr("The logger on %1 was disconnected during the download.").arg(PathText(port))
-            + QStringLiteral("\n\n") + KeptAndMissingText(m_host.DataManager(), lostRun) + QStringLiteral("\n\n")
+        text = tr("The logger on %1 was disconnected during the download.").arg(PathText(port)) + QStringLiteral("\n\n")
+            + KeptAndMissingText(m_host.DataManager(), lostRun) + QStringLiteral("\n\n")
             + tr("The logger still holds the run: plug it in again and choose Download to download it again.");
         break;
     }

@@ -485,7 +485,8 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     // the run state keeps the last instant's values (the snapshot reads them).
     if (!snapshot)
         m_packetValues.resize(size_t(samples) * size_t(channels));
-    SondrelReadInstants(layout, channels, bytes, samples, m_runState.values, snapshot ? nullptr : m_packetValues.data());
+    SondrelReadInstants(
+        layout, channels, bytes, samples, m_runState.values, snapshot ? nullptr : m_packetValues.data());
     if (snapshot)
         return true;
     if (download && m_download.IntoRecordedRun()) {

@@ -387,9 +387,9 @@ private slots:
         QTest::addColumn<QString>("missing"); // as the message names them
 
         // A live run at 10 per second, one instant a packet (14 bytes).
-        QTest::newRow("wireless, packet 41 sent twice") << WirelessWork::LiveRun << Fault::None
-                                                        << WirelessFault::SentTwice << 41 << 0 << 7 << 100
-                                                        << QVector<int>() << QString();
+        QTest::newRow("wireless, packet 41 sent twice")
+            << WirelessWork::LiveRun << Fault::None << WirelessFault::SentTwice << 41 << 0 << 7 << 100 << QVector<int>()
+            << QString();
         // At 100 per second, 2 instants a packet (faster, the voltage sensor's
         // low-pass filter would change the readings compared): 55 packets and
         // 1 instant, the last packet padded with 1 more.
@@ -402,8 +402,8 @@ private slots:
         // a packet cut 404 bytes short leaves sync, length, code and half its
         // counter, and the next packet's sync, length and code complete a
         // header of counter 15799 and count 1801.
-        QTest::newRow("wireless download, clean") << WirelessWork::Download << Fault::None << WirelessFault::None
-                                                  << 0 << 0 << 7 << 2000 << QVector<int>() << QString();
+        QTest::newRow("wireless download, clean") << WirelessWork::Download << Fault::None << WirelessFault::None << 0
+                                                  << 0 << 7 << 2000 << QVector<int>() << QString();
         QTest::newRow("wireless download, packet 5 cut 404 bytes short, in its counter")
             << WirelessWork::Download << Fault::CutShort << WirelessFault::None << 5 << 404 << 7 << 2000
             << Range(401, 500) << QStringLiteral("401–500");

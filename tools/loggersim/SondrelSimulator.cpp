@@ -692,8 +692,8 @@ void CSondrelSimulator::Model::StreamStep()
         count = qMin<qint64>(count, stream.total - stream.next);
     const int number = ++stream.packetNumber;
     const int sent = cfg.padLastPacket ? stream.samplesPerPacket : int(count);
-    if (SendPacket(number,
-            Packet(quint32(stream.next), sent, stream.channels, number == cfg.corruptPacket, stream.perSecond)))
+    if (SendPacket(
+            number, Packet(quint32(stream.next), sent, stream.channels, number == cfg.corruptPacket, stream.perSecond)))
         sentInstants += count;
     stream.next += count;
     if (stream.total > 0 && stream.next >= stream.total) {
@@ -755,8 +755,8 @@ void CSondrelSimulator::Model::OnDownload()
     const double perSecond = PerSecond(quint32(run.rateUnit) << 24 | (quint32(run.rateCount) & 0xFFFFFF));
     int number = 0;
     for (qint64 first = 0; first < run.samples && link->CanSend(); first += DownloadPacketSamples) {
-        const int count = cfg.padLastPacket ? DownloadPacketSamples
-                                             : int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
+        const int count
+            = cfg.padLastPacket ? DownloadPacketSamples : int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
         SendPacket(++number, Packet(quint32(first), count, stored, false, perSecond));
         if (number == cfg.statusInDownload)
             OnStatus();
