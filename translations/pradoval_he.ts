@@ -479,6 +479,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>אירעה בעיה בעדכון. אפסו על ידי לחיצה על לחצן ההפעלה עד שהנורית תאיר באדום, ואז שחררו ונסו לעדכן שוב.</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>רשם הנתונים ב־%1 נותק במהלך ההורדה.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>ההרצה עדיין שמורה ברשם הנתונים: חברו אותו שוב ובחרו „הורדה“ כדי להוריד אותה שוב.</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

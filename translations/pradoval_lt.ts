@@ -483,6 +483,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Atnaujinant įvyko klaida. Atkurkite kaupiklį: laikykite įjungimo mygtuką, kol šviesos diodas taps raudonas. Tada atleiskite ir bandykite atnaujinti dar kartą.</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Kaupiklis prievade %1 atsisiuntimo metu buvo atjungtas.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Matavimas vis dar saugomas kaupiklyje: vėl jį prijunkite ir pasirinkite „Atsisiųsti“, kad atsisiųstumėte jį dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

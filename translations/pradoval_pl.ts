@@ -483,6 +483,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Podczas aktualizacji wystąpił problem. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zaświeci na czerwono. Następnie puść go i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Rejestrator na porcie %1 został odłączony podczas pobierania.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Pomiar jest nadal zapisany w rejestratorze: podłącz go ponownie i wybierz Pobierz, aby pobrać go jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>
