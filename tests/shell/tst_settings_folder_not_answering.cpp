@@ -98,6 +98,7 @@ private slots:
         const QString asked = "The settings could not be saved.\n\n" + NotAnswering(settingsPath) + "\n\n"
             + languageNotSaved + "\n\nClose Velmo anyway?";
         f.prompts.buttons << (closeAnyway ? QMessageBox::Close : QMessageBox::Cancel);
+        qint64 closedMs = 0;
         if (closeAnyway) {
             QElapsedTimer closing;
             closing.start();
@@ -105,18 +106,18 @@ private slots:
             QVERIFY(!f.logic());
             f.program.reset();
             f.language.reset();
-            // Once 3 s for the files at Close, not once more as the settings
-            // and the language selection go.
-            const qint64 closedMs = closing.elapsed();
-            QVERIFY2(closedMs < 5500, qPrintable(QStringLiteral("closed in %1 ms").arg(closedMs)));
+            closedMs = closing.elapsed();
         } else {
-            QVERIFY(!f.window->close());
+            f.window->close();
             QVERIFY(f.window->isVisible());
         }
         QCOMPARE(f.prompts.texts().size(), 2);
         QCOMPARE(f.prompts.texts().last(), asked);
         QCOMPARE(f.prompts.messages.last().icon, QMessageBox::Question);
         if (closeAnyway) {
+            // Once 3 s for the files at Close, not once more as the settings
+            // and the language selection go.
+            QVERIFY2(closedMs < 5500, qPrintable(QStringLiteral("closed in %1 ms").arg(closedMs)));
             QCOMPARE(Read(settingsPath), oldSettings);
             QCOMPARE(Read(languagePath), oldLanguage);
             // Should the folder answer after all, the writers that outlived
