@@ -22,8 +22,7 @@
 // returned by then. The thread then ends by itself whenever the read does,
 // and its result goes unused: read must use nothing the caller may have let go
 // by then (take what it reads by value).
-template <class Result>
-std::optional<Result> ReadWithin(int ms, std::function<Result()> read)
+template <class Result> std::optional<Result> ReadWithin(int ms, std::function<Result()> read)
 {
     struct Shared {
         std::mutex mutex;

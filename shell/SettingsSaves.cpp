@@ -20,8 +20,7 @@ QString FailureText(const CSettings& settings, const CSaveFailure& failure)
 
 QString UnreadText(const QString& path)
 {
-    return CSettingsSaves::tr("%1 could not be read: %2.")
-        .arg(PathText(path), CSettingsWriter::NotAnswering().reason);
+    return CSettingsSaves::tr("%1 could not be read: %2.").arg(PathText(path), CSettingsWriter::NotAnswering().reason);
 }
 
 } // namespace
@@ -48,8 +47,7 @@ void CSettingsSaves::TellUnread(
         prompts.Warning(window, tr("Velmo"), told.join(QStringLiteral("\n\n")));
 }
 
-bool CSettingsSaves::ExitMayGoOn(
-    CSettings& settings, MultiLanguage& language, CPromptService& prompts, QWidget* window)
+bool CSettingsSaves::ExitMayGoOn(CSettings& settings, MultiLanguage& language, CPromptService& prompts, QWidget* window)
 {
     if (settings.WriteFailure().Failed())
         settings.SaveSettings();

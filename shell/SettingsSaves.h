@@ -35,6 +35,5 @@ public:
     // waited for (each up to its end wait); whatever is not in its file then,
     // its write failed or still under way, the user hears, and chooses
     // whether to close all the same. True when the exit may go on.
-    static bool ExitMayGoOn(
-        CSettings& settings, MultiLanguage& language, CPromptService& prompts, QWidget* window);
+    static bool ExitMayGoOn(CSettings& settings, MultiLanguage& language, CPromptService& prompts, QWidget* window);
 };
