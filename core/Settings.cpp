@@ -1,11 +1,15 @@
 #include "core/Settings.h"
 
+#include "core/BoundedRead.h"
 #include "core/SettingsFile.h"
+#include "core/Trace.h"
 
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVector>
+
+#include <optional>
 
 namespace {
 
@@ -43,6 +47,16 @@ struct CSettings::Image {
     int channelSlots[CSettings::ChannelCount] = {};
     bool active[CSettings::ChannelCount][CSettings::MeasurementCount] = {};
 
+    // What a file without any of the keys gives.
+    static Image Defaults()
+    {
+        Image image;
+        for (int c = 0; c < CSettings::ChannelCount; ++c)
+            for (int m = 0; m < CSettings::MeasurementCount; ++m)
+                image.active[c][m] = defaultActive(m);
+        return image;
+    }
+
     // All 296 values, in the order the file has always had them.
     QVector<SettingsFile::Entry> Entries() const
     {
@@ -59,9 +73,10 @@ struct CSettings::Image {
     }
 };
 
-CSettings::CSettings(QObject* parent)
+CSettings::CSettings(QObject* parent, SettingsFileWaits waits)
     : QObject(parent)
-    , m_Writer(g_fileMutex, ExitWriteWaitMs)
+    , m_Waits(waits)
+    , m_Writer(g_fileMutex, waits.exitMs)
 {
     // Told once, not at every save that fails after it.
     connect(&m_Writer, &CSettingsWriter::writeFailed, this, [this](bool firstOfRun) {
@@ -85,10 +100,12 @@ void CSettings::Initialize()
 
 void CSettings::LoadSettings()
 {
-    Image image;
-    {
+    // The read takes the path by value: it may outlive this object.
+    const QString path = FilePath();
+    const std::optional<Image> read = ReadWithin<Image>(m_Waits.readMs, [path] {
+        Image image;
         QMutexLocker fileLock(&g_fileMutex);
-        QSettings file(FilePath(), QSettings::IniFormat);
+        QSettings file(path, QSettings::IniFormat);
         // "Version" is written for older readers; nothing depends on it.
         for (int c = 0; c < ChannelCount; ++c) {
             file.beginGroup(channelGroup(c));
@@ -100,15 +117,27 @@ void CSettings::LoadSettings()
             file.endGroup();
         }
         image.lastPort = file.value(LastPortKey, QString()).toString();
-    }
+        return image;
+    });
+    if (!read)
+        MyOutputDebugString("CSettings: the settings file did not answer; the defaults are used", TraceLogic);
+    // Not read, the defaults: the ones an empty file gives.
+    const Image image = read.value_or(Image::Defaults());
 
     QMutexLocker lock(&m_Lock);
+    m_Unread = !read;
     for (int c = 0; c < ChannelCount; ++c) {
         m_ChannelSlot[c] = image.channelSlots[c];
         for (int m = 0; m < MeasurementCount; ++m)
             m_MeasurementSettings[c][m].active = image.active[c][m];
     }
     m_LastPort = image.lastPort;
+}
+
+bool CSettings::Unread() const
+{
+    QMutexLocker lock(&m_Lock);
+    return m_Unread;
 }
 
 void CSettings::SaveSettings()
@@ -135,6 +164,21 @@ bool CSettings::WaitForSaved(int ms) const
 CSaveFailure CSettings::WriteFailure() const
 {
     return m_Writer.Failure();
+}
+
+CSaveFailure CSettings::Unsaved(int ms) const
+{
+    return m_Writer.Unwritten(ms);
+}
+
+void CSettings::LetUnsavedGo()
+{
+    m_Writer.LetGo();
+}
+
+const SettingsFileWaits& CSettings::Waits() const
+{
+    return m_Waits;
 }
 
 QString CSettings::DefaultFilePath()

@@ -211,3 +211,26 @@ void CSettingsWriter::Drop()
 {
     m_Thread->Drop();
 }
+
+CSaveFailure CSettingsWriter::Unwritten(int ms) const
+{
+    switch (m_Thread->Wait(ms)) {
+    case State::Written:
+        return CSaveFailure();
+    case State::Failed:
+        return m_Thread->Failure();
+    case State::Pending:
+        break;
+    }
+    return NotAnswering();
+}
+
+void CSettingsWriter::LetGo()
+{
+    m_EndWaitMs = 0;
+}
+
+CSaveFailure CSettingsWriter::NotAnswering()
+{
+    return CSaveFailure {tr("The folder does not answer"), false};
+}

@@ -53,6 +53,17 @@ public:
     // Gives up the newest ask after its write failed: it is not tried again at
     // the end. The next ask is written as any.
     void Drop();
+    // Why the newest ask is not in the file after waiting up to ms for it:
+    // its write's failure, or NotAnswering while the write has not ended.
+    // Empty when it is written (or nothing was asked).
+    CSaveFailure Unwritten(int ms) const;
+    // The end waits no longer for the last ask: the user was told that it
+    // is not written, and chose to end without it. It is still written, by
+    // the writing thread alone, should the folder answer in time.
+    void LetGo();
+
+    // The reason of a write that has not ended: a folder that does not answer.
+    static CSaveFailure NotAnswering();
 
 signals:
     // A write failed; firstOfRun when the write before it succeeded, or it was
@@ -63,7 +74,7 @@ signals:
 private:
     class Thread;
 
-    const int m_EndWaitMs;
+    int m_EndWaitMs;
     // Shared with the writing thread, which may outlive this object.
     std::shared_ptr<Thread> m_Thread;
 };

@@ -79,6 +79,8 @@ struct CLogicManagerParts {
     CSetupInfo& setup;
     ILogicManagerHost& host;
     IRfcommAccess& rfcomm;
+    // How long the settings file is waited for at the start and the end.
+    SettingsFileWaits settingsFile = {};
 };
 
 class CLogicManager : public QObject,
@@ -213,7 +215,7 @@ private:
     // The parts handed over, then the owned parts in construction order.
     CLogicManagerParts m_parts;
     SensorLinkFactory m_sensorLinkFactory;
-    CSettings m_settings;
+    CSettings m_settings {nullptr, m_parts.settingsFile};
     CSensorInfo m_sensorInfo;
     CSensorsCalibration m_sensorsCalibration;
     CDataManager m_dataManager;

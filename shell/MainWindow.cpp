@@ -328,8 +328,8 @@ void MainWindow::onExit(QCloseEvent* event)
     }
     if (!logic)
         return;
-    // Settings that could not be saved are told before the program closes.
-    if (!CSettingsSaves::ExitMayGoOn(logic->Settings(), m_Prompts, this)) {
+    // Settings and a language choice not in their files are told before the program closes.
+    if (!CSettingsSaves::ExitMayGoOn(logic->Settings(), m_Language, m_Prompts, this)) {
         refuse();
         return;
     }

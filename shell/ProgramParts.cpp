@@ -9,6 +9,8 @@
 #include "shell/ShellLogicHost.h"
 #include "shell/WindowFactory.h"
 
+#include <QTimer>
+
 CProgramParts::CProgramParts(const CProgramServices& services)
     : m_Timings(services.timings)
 {
@@ -22,19 +24,25 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     m_pLogicHost = std::make_unique<CShellLogicHost>(
         CShellLogicHostParts {runs, m_Loggers, services.prompts, *m_pWindow});
     m_Loggers.m_pLogic = std::make_unique<CLogicManager>(
-        CLogicManagerParts {m_Hub, m_Setup, *m_pLogicHost, m_Bluetooth});
+        CLogicManagerParts {m_Hub, m_Setup, *m_pLogicHost, m_Bluetooth, m_Timings.settingsFile});
     CLogicManager& logic = *m_Loggers.m_pLogic;
     // A settings file that cannot be written is told as its writes start failing.
     QObject::connect(&logic.Settings(), &CSettings::writeFailed, m_pWindow.get(),
         [&settings = logic.Settings(), &prompts = services.prompts, window = m_pWindow.get()] {
             CSettingsSaves::Tell(settings, prompts, window);
         });
+    // Files that did not answer at the start are told once the window shows.
+    QTimer::singleShot(0, m_pWindow.get(),
+        [&settings = logic.Settings(), &language = services.language, &prompts = services.prompts,
+            window = m_pWindow.get()] { CSettingsSaves::TellUnread(settings, language, prompts, window); });
 
     // The sharing service's upload client over the logic manager's store. The
     // service's address is a setting; without one the log-in says that
-    // sharing is off.
+    // sharing is off. A settings file that did not answer is not read again
+    // here: its reading still holds it, and would hold the window.
+    const QString sharingAddress = logic.Settings().Unread() ? QString() : SharingServiceAddress();
     m_Loggers.m_pXmlRpc = std::make_unique<XMLRPC>(CUploadParts {
-        logic.DataManager(), m_Setup, m_Hub, SharingServiceUrl(SharingServiceAddress()), m_Timings.upload});
+        logic.DataManager(), m_Setup, m_Hub, SharingServiceUrl(sharingAddress), m_Timings.upload});
 
     // The set-up controller keeps the set-up model; its windows live in the
     // window manager's area, and the run controller is its host.

@@ -6,6 +6,7 @@
 // the benchmarks build the program through it alike.
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "loggers/bluetooth/BluetoothHelper_linux.h"
 #include "loggers/cordax/CordaxManager.h"
@@ -39,6 +40,7 @@ struct CProgramTimings {
     CordaxTimings cordax;
     CUploadTimings upload;
     LanguageFileWaits languageFile;
+    SettingsFileWaits settingsFile;
 };
 
 // What the start-up hands the program; each outlives it.

@@ -1207,6 +1207,17 @@ Nebyl nalezen žádný tabulkový procesor, který by soubor otevřel.</translat
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Soubor skončil dříve, než byl celý přečten</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Soubor neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ Nebyl nalezen žádný tabulkový procesor, který by soubor otevřel.</translat
         <source>Close Velmo anyway?</source>
         <translation>Přesto Velmo zavřít?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 se nepodařilo přečíst: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo se spouští v angličtině.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo se spouští s výchozím nastavením.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Složka neodpovídá</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>Tento soubor nelze otevřít: zapsala ho raná verze Velmo v podobě, kterou tato verze nečte. Obraťte se na podporu Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 se nepodařilo otevřít: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Otevřený pracovní prostor zůstal beze změny.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
     <message>
         <source>Opening %1 ...</source>
         <translation>Otevírání %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 se nepodařilo přečíst: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
     <message>
         <source>A window could not be read completely.</source>
         <translation>Okno se nepodařilo přečíst celé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 se nepodařilo otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 se nepodařilo přečíst: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Nechte záznamník připojený, dokud aktualizace neskončí.</translation>
     <message>
         <source>The language could not be saved.</source>
         <translation>Jazyk se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo to zkouší dál. Jakmile bude jazyk uložen, projeví se po restartu Velmo.</translation>
     </message>
 </context>
 <context>

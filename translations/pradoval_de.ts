@@ -1198,6 +1198,17 @@ Es wurde kein Tabellenkalkulationsprogramm gefunden, das die Datei öffnen kann.
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Die Datei endete, bevor sie ganz gelesen war</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2595,6 +2606,25 @@ Es wurde kein Tabellenkalkulationsprogramm gefunden, das die Datei öffnen kann.
         <source>Close Velmo anyway?</source>
         <translation>Velmo trotzdem schließen?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo startet auf Englisch.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo startet mit den Standardeinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Der Ordner antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Diese Datei kann nicht geöffnet werden: Sie wurde von einer frühen Velmo-Version in einer Form geschrieben, die diese Version nicht liest. Bitte wenden Sie sich an den Velmo-Support.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 konnte nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Der geöffnete Arbeitsbereich bleibt unverändert.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     <message>
         <source>Opening %1 ...</source>
         <translation>%1 wird geöffnet ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 konnte nicht gelesen werden: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     <message>
         <source>A window could not be read completely.</source>
         <translation>Ein Fenster konnte nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 konnte nicht gelesen werden: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
     <message>
         <source>The language could not be saved.</source>
         <translation>Die Sprache konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo versucht es weiter. Sobald die Sprache gespeichert ist, wird sie nach einem Neustart von Velmo wirksam.</translation>
     </message>
 </context>
 <context>

@@ -1198,6 +1198,17 @@ No spreadsheet program was found to open it.</translation>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>The file ended before all of it was read</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>The file does not exist</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2595,6 +2606,25 @@ No spreadsheet program was found to open it.</translation>
         <source>Close Velmo anyway?</source>
         <translation>Close Velmo anyway?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo starts in English.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo starts with the default settings.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>The folder does not answer</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 could not be opened: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>The open workspace was left as it was.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>Opening %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 could not be read: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>A window could not be read completely.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 could not be read: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <source>The language could not be saved.</source>
         <translation>The language could not be saved.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</translation>
     </message>
 </context>
 <context>

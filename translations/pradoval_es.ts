@@ -1198,6 +1198,17 @@ No se ha encontrado ningún programa de hoja de cálculo para abrir el archivo.<
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>El archivo terminó antes de leerse por completo</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2595,6 +2606,25 @@ No se ha encontrado ningún programa de hoja de cálculo para abrir el archivo.<
         <source>Close Velmo anyway?</source>
         <translation>¿Cerrar Velmo de todos modos?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo se inicia en inglés.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo se inicia con la configuración predeterminada.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>La carpeta no responde</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>Este archivo no se puede abrir: lo escribió una versión antigua de Velmo en una forma que esta versión no lee. Póngase en contacto con el soporte de Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>No se pudo abrir %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>El espacio de trabajo abierto se ha dejado como estaba.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <source>Opening %1 ...</source>
         <translation>Abriendo %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>No se pudo leer %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <source>A window could not be read completely.</source>
         <translation>No se pudo leer completa una ventana.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>No se pudo leer %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
     <message>
         <source>The language could not be saved.</source>
         <translation>No se pudo guardar el idioma.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo sigue intentándolo. Una vez guardado el idioma, se aplicará al reiniciar Velmo.</translation>
     </message>
 </context>
 <context>

@@ -1085,7 +1085,7 @@
 No spreadsheet program was found to open it.</source>
         <translation>Le graphique a été enregistré sous %1.
 
-Aucun tableur n'a été trouvé pour ouvrir le fichier.</translation>
+Aucun tableur n&apos;a été trouvé pour ouvrir le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1195,17 @@ Aucun tableur n'a été trouvé pour ouvrir le fichier.</translation>
     <message>
         <source>Full Setup &gt;&gt;</source>
         <translation>Tous les réglages &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Le fichier s&apos;est terminé avant d&apos;avoir été lu en entier</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2606,25 @@ Aucun tableur n'a été trouvé pour ouvrir le fichier.</translation>
         <source>Close Velmo anyway?</source>
         <translation>Fermer Velmo quand même ?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo démarre en anglais.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo démarre avec les réglages par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Le dossier ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
         <translation>Ce fichier ne peut pas être ouvert : il a été écrit par une ancienne version de Velmo sous une forme que cette version ne lit pas. Contactez l&apos;assistance Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 n&apos;a pas pu être ouvert : %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>L&apos;espace de travail ouvert est resté inchangé.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
     <message>
         <source>Opening %1 ...</source>
         <translation>Ouverture de %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 n&apos;a pas pu être lu : %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
     <message>
         <source>A window could not be read completely.</source>
         <translation>Une fenêtre n&apos;a pas pu être lue entièrement.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 n&apos;a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 n&apos;a pas pu être lu : %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
     <message>
         <source>The language could not be saved.</source>
         <translation>La langue n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo continue d&apos;essayer. Une fois la langue enregistrée, elle prendra effet au prochain démarrage de Velmo.</translation>
     </message>
 </context>
 <context>

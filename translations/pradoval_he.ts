@@ -1198,6 +1198,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>הקובץ הסתיים לפני שנקרא כולו</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2595,6 +2606,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>לסגור את Velmo בכל זאת?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>לא ניתן היה לקרוא את %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>‏Velmo מופעלת באנגלית.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>‏Velmo מופעלת עם הגדרות ברירת המחדל.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>התיקייה אינה מגיבה</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>לא ניתן לפתוח את הקובץ: הוא נכתב בגרסה מוקדמת של Velmo בתבנית שגרסה זו אינה קוראת. פנו לתמיכה של Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>לא ניתן היה לפתוח את %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>פותח את %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>לא ניתן היה לקרוא את %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>לא ניתן היה לקרוא חלון במלואו.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>לא ניתן היה לפתוח את %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>לא ניתן היה לקרוא את %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>לא ניתן היה לשמור את השפה.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>‏Velmo ממשיכה לנסות. לאחר שהשפה תישמר, היא תיכנס לתוקף לאחר הפעלה מחדש של Velmo.</translation>
     </message>
 </context>
 <context>

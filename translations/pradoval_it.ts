@@ -1198,6 +1198,17 @@ Non è stato trovato nessun programma di fogli di calcolo per aprirlo.</translat
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Il file è terminato prima di essere letto per intero</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2595,6 +2606,25 @@ Non è stato trovato nessun programma di fogli di calcolo per aprirlo.</translat
         <source>Close Velmo anyway?</source>
         <translation>Chiudere comunque Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo si avvia in inglese.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo si avvia con le impostazioni predefinite.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>La cartella non risponde</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3062,10 +3092,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
         <translation>Impossibile aprire questo file: è stato scritto da una vecchia versione di Velmo in una forma che questa versione non legge. Contatta l&apos;assistenza di Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>L&apos;area di lavoro aperta non è stata modificata.</translation>
     </message>
@@ -3076,10 +3102,6 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <source>Opening %1 ...</source>
         <translation>Apertura di %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>Impossibile leggere %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3150,6 +3172,14 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <source>A window could not be read completely.</source>
         <translation>Impossibile leggere completamente una finestra.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>Impossibile leggere %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4372,10 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
     <message>
         <source>The language could not be saved.</source>
         <translation>Impossibile salvare la lingua.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo continua a provare. Una volta salvata la lingua, avrà effetto al riavvio di Velmo.</translation>
     </message>
 </context>
 <context>

@@ -1189,6 +1189,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>ファイルを最後まで読み込む前にファイルが終わりました</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>ファイルがありません</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2586,6 +2597,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>それでも Velmo を閉じますか?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo を英語で起動します。</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo を既定の設定で起動します。</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>フォルダーが応答しません</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3052,10 +3082,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>このファイルは開けません。初期の Velmo で、このバージョンが読めない形式で書かれています。Velmo サポートにお問い合わせください。</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 を開けませんでした: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>開いているワークスペースは変更していません。</translation>
     </message>
@@ -3066,10 +3092,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>%1 を開いています...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 を読み込めませんでした: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3140,6 +3162,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>ウィンドウを完全には読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 を開けませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 を読み込めませんでした: %2。%3</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4362,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>言語の選択を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo は保存を試み続けます。言語が保存されると、Velmo の再起動後に有効になります。</translation>
     </message>
 </context>
 <context>

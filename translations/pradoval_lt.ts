@@ -1207,6 +1207,17 @@ Nerasta skaičiuoklės programos, kuri atvertų šį failą.</translation>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Failas baigėsi anksčiau, nei buvo perskaitytas visas</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Failo nėra</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ Nerasta skaičiuoklės programos, kuri atvertų šį failą.</translation>
         <source>Close Velmo anyway?</source>
         <translation>Vis tiek uždaryti Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 perskaityti nepavyko: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo paleidžiama anglų kalba.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo paleidžiama su numatytaisiais nustatymais.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Aplankas neatsako</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>Šio failo atverti negalima: jį įrašė ankstyva Velmo versija tokiu pavidalu, kurio ši versija neskaito. Kreipkitės į Velmo pagalbos tarnybą.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 atverti nepavyko: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Atverta darbo sritis liko nepakeista.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <source>Opening %1 ...</source>
         <translation>Atveriama %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 perskaityti nepavyko: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <source>A window could not be read completely.</source>
         <translation>Lango nepavyko perskaityti iki galo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 atverti nepavyko: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 perskaityti nepavyko: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <message>
         <source>The language could not be saved.</source>
         <translation>Kalbos pasirinkimo įrašyti nepavyko.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo bando toliau. Kai kalba bus įrašyta, ji įsigalios iš naujo paleidus Velmo.</translation>
     </message>
 </context>
 <context>

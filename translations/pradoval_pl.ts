@@ -1207,6 +1207,17 @@ Nie znaleziono arkusza kalkulacyjnego, aby otworzyć ten plik.</translation>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Plik skończył się, zanim został odczytany w całości</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Plik nie istnieje</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ Nie znaleziono arkusza kalkulacyjnego, aby otworzyć ten plik.</translation>
         <source>Close Velmo anyway?</source>
         <translation>Mimo to zamknąć Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Nie udało się odczytać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo uruchamia się w języku angielskim.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Folder nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Nie można otworzyć tego pliku: zapisała go wczesna wersja Velmo w postaci, której ta wersja nie odczytuje. Skontaktuj się z pomocą techniczną Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>Nie udało się otworzyć %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Otwarty obszar roboczy pozostał bez zmian.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <source>Opening %1 ...</source>
         <translation>Otwieranie %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>Nie udało się odczytać %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <source>A window could not be read completely.</source>
         <translation>Nie udało się w całości odczytać okna.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Nie udało się otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>Nie udało się odczytać %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
     <message>
         <source>The language could not be saved.</source>
         <translation>Nie udało się zapisać wyboru języka.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo nadal próbuje. Gdy język zostanie zapisany, zacznie działać po ponownym uruchomieniu Velmo.</translation>
     </message>
 </context>
 <context>

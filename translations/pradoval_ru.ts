@@ -1207,6 +1207,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Файл закончился раньше, чем был прочитан целиком</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>Всё равно закрыть Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не удалось прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo запускается на английском языке.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo запускается с настройками по умолчанию.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Папка не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Этот файл нельзя открыть: он записан ранней версией Velmo в виде, который эта версия не читает. Обратитесь в службу поддержки Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>Не удалось открыть %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Открытая рабочая область осталась без изменений.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>Открытие %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>Не удалось прочитать %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>Окно не удалось прочитать полностью.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>Не удалось прочитать %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>Не удалось сохранить выбор языка.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo продолжает попытки. Когда язык будет сохранён, он вступит в силу после перезапуска Velmo.</translation>
     </message>
 </context>
 <context>

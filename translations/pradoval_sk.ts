@@ -1207,6 +1207,17 @@ Nenašiel sa žiadny tabuľkový procesor, ktorý by súbor otvoril.</translatio
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Súbor sa skončil skôr, než bol celý prečítaný</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Súbor neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ Nenašiel sa žiadny tabuľkový procesor, ktorý by súbor otvoril.</translatio
         <source>Close Velmo anyway?</source>
         <translation>Napriek tomu zavrieť Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 sa nepodarilo prečítať: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo sa spúšťa v angličtine.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo sa spúšťa s predvolenými nastaveniami.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Priečinok neodpovedá</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Tento súbor sa nedá otvoriť: zapísala ho skorá verzia Velmo v podobe, ktorú táto verzia nečíta. Obráťte sa na podporu Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 sa nepodarilo otvoriť: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Otvorený pracovný priestor zostal nezmenený.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <source>Opening %1 ...</source>
         <translation>Otvára sa %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>%1 sa nepodarilo prečítať: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <source>A window could not be read completely.</source>
         <translation>Okno sa nepodarilo prečítať celé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 sa nepodarilo otvoriť: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>%1 sa nepodarilo prečítať: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
     <message>
         <source>The language could not be saved.</source>
         <translation>Jazyk sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo to skúša ďalej. Keď bude jazyk uložený, prejaví sa po reštartovaní Velmo.</translation>
     </message>
 </context>
 <context>

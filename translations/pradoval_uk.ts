@@ -1207,6 +1207,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>Файл закінчився раніше, ніж його було прочитано повністю</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Файлу не існує</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2604,6 +2615,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>Усе одно закрити Velmo?</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не вдалося прочитати %1: %2.</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo запускається англійською мовою.</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo запускається з типовими налаштуваннями.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>Тека не відповідає</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3072,10 +3102,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Цей файл не можна відкрити: його записала рання версія Velmo у вигляді, який ця версія не читає. Зверніться до служби підтримки Velmo.</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>Не вдалося відкрити %1: %2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>Відкрита робоча область залишилася без змін.</translation>
     </message>
@@ -3086,10 +3112,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>Відкриття %1 ...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>Не вдалося прочитати %1: %2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3160,6 +3182,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>Вікно не вдалося прочитати повністю.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Не вдалося відкрити %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>Не вдалося прочитати %1: %2. %3</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4382,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>Не вдалося зберегти вибір мови.</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo продовжує спроби. Коли мову буде збережено, вона набере чинності після перезапуску Velmo.</translation>
     </message>
 </context>
 <context>

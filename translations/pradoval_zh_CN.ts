@@ -1189,6 +1189,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>文件在完全读取之前就结束了</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2586,6 +2597,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>仍要关闭 Velmo 吗？</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo 将以英语启动。</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo 将以默认设置启动。</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>文件夹没有响应</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3052,10 +3082,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>无法打开此文件：它由早期版本的 Velmo 以本版本无法读取的格式写成。请联系 Velmo 技术支持。</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>无法打开 %1：%2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>当前打开的工作区保持不变。</translation>
     </message>
@@ -3066,10 +3092,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>正在打开 %1...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>无法读取 %1：%2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3140,6 +3162,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>有一个窗口未能完整读取。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>无法读取 %1：%2。%3</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4362,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>无法保存语言选择。</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo 会继续尝试。语言保存后，将在重新启动 Velmo 后生效。</translation>
     </message>
 </context>
 <context>

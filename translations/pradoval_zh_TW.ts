@@ -1189,6 +1189,17 @@ No spreadsheet program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>COpenFailure</name>
+    <message>
+        <source>The file ended before all of it was read</source>
+        <translation>檔案在完全讀取之前就結束了</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+</context>
+<context>
     <name>CSensorInfo</name>
     <message>
         <source>ISE Amplifier</source>
@@ -2586,6 +2597,25 @@ No spreadsheet program was found to open it.</source>
         <source>Close Velmo anyway?</source>
         <translation>仍要關閉 Velmo 嗎？</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>無法讀取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Velmo starts in English.</source>
+        <translation>Velmo 將以英文啟動。</translation>
+    </message>
+    <message>
+        <source>Velmo starts with the default settings.</source>
+        <translation>Velmo 將以預設設定啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWriter</name>
+    <message>
+        <source>The folder does not answer</source>
+        <translation>資料夾沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>CSetupSummaryMeasurement</name>
@@ -3052,10 +3082,6 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>無法開啟此檔案：它由早期版本的 Velmo 以本版本無法讀取的格式寫成。請聯絡 Velmo 技術支援。</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>無法開啟 %1：%2</translation>
-    </message>
-    <message>
         <source>The open workspace was left as it was.</source>
         <translation>目前開啟的工作區保持不變。</translation>
     </message>
@@ -3066,10 +3092,6 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>Opening %1 ...</source>
         <translation>正在開啟 %1...</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2 %3</source>
-        <translation>無法讀取 %1：%2 %3</translation>
     </message>
     <message>
         <source>%1 was not imported. %2
@@ -3140,6 +3162,14 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <source>A window could not be read completely.</source>
         <translation>有一個視窗未能完整讀取。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>無法開啟 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. %3</source>
+        <translation>無法讀取 %1：%2。%3</translation>
     </message>
 </context>
 <context>
@@ -4332,6 +4362,10 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <source>The language could not be saved.</source>
         <translation>無法儲存語言選擇。</translation>
+    </message>
+    <message>
+        <source>Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo.</source>
+        <translation>Velmo 會繼續嘗試。語言儲存後，將在重新啟動 Velmo 後生效。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "windowbase/MultiLanguage.h"
 
+#include "core/BoundedRead.h"
 #include "core/LeftToRightText.h"
 #include "core/SettingsFile.h"
 #include "windowbase/PromptService.h"
@@ -9,6 +10,8 @@
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <optional>
 
 bool MultiLanguage::rtl = false;
 
@@ -64,37 +67,86 @@ void MultiLanguage::init()
     }
     m_LanguageGroup->actions().at(m_SelectedLanguage)->setChecked(true);
     // The start marks the loaded choice: a missing or damaged file is mended
-    // where it can be, unwaited for, and nothing is said.
-    SaveSelectedLanguage();
+    // where it can be, unwaited for, and nothing is said. A file that did not
+    // answer may hold a choice: it is not written over unasked.
+    if (!m_Unread)
+        SaveSelectedLanguage();
 }
 
 void MultiLanguage::LoadSelectedLanguage()
 {
-    QSettings file(m_LanguageFilePath, QSettings::IniFormat);
-    file.beginGroup(LanguageGroupName);
+    // The read takes the path by value: it may outlive this object.
+    const QString path = m_LanguageFilePath;
+    const std::optional<QString> text = ReadWithin<QString>(m_Waits.readMs, [path] {
+        const QSettings file(path, QSettings::IniFormat);
+        return file.value(LanguageGroupName + QLatin1Char('/') + SelectedKey).toString();
+    });
     bool ok = false;
-    const int index = file.value(SelectedKey, EnglishIndex).toInt(&ok);
-    file.endGroup();
+    const int index = text ? text->toInt(&ok) : EnglishIndex;
+    m_Unread = !text;
     // A damaged or foreign value must not index past the tables.
     m_SelectedLanguage = ok && validIndex(index) ? index : EnglishIndex;
     m_LoadedLanguage = m_SelectedLanguage;
+    // Held as a write writes it, or to be mended.
+    m_ReadLanguage = text && *text == QString::number(m_SelectedLanguage) ? m_SelectedLanguage : -1;
     rtl = (m_SelectedLanguage == HebrewIndex);
+}
+
+bool MultiLanguage::Unread() const
+{
+    return m_Unread;
 }
 
 bool MultiLanguage::SaveSelectedLanguage()
 {
     // The menu marks the loaded choice at every start: a file that already
     // holds it is not written (and synced to disk) anew, unless a write of
-    // another choice is still to come. Reading takes no lock: a stalled lock
-    // holds only the writer.
-    if (m_Writer.Wait(0) == CSettingsWriter::State::Written) {
-        const QSettings file(m_LanguageFilePath, QSettings::IniFormat);
-        if (file.value(LanguageGroupName + QLatin1Char('/') + SelectedKey).toString()
-            == QString::number(m_SelectedLanguage))
-            return false;
-    }
+    // another choice is still to come. What the file holds is known from its
+    // reading and the writes since: it is not read again, as a file that
+    // hangs would hold the window.
+    if (m_Writer.Wait(0) == CSettingsWriter::State::Written && FileLanguage() == m_SelectedLanguage)
+        return false;
     m_Writer.Ask(m_LanguageFilePath, {{LanguageGroupName, SelectedKey, SettingsFile::Number(m_SelectedLanguage)}});
     return true;
+}
+
+QString MultiLanguage::Unsaved(int ms)
+{
+    switch (m_Writer.Wait(ms)) {
+    case CSettingsWriter::State::Written:
+        break;
+    case CSettingsWriter::State::Failed:
+        // Told now, should its notice not have come yet.
+        GiveUpFailedChoice();
+        break;
+    case CSettingsWriter::State::Pending:
+        return NotSavedText();
+    }
+    return QString();
+}
+
+void MultiLanguage::LetUnsavedGo()
+{
+    m_Writer.LetGo();
+}
+
+const LanguageFileWaits& MultiLanguage::Waits() const
+{
+    return m_Waits;
+}
+
+QString MultiLanguage::NotSavedText() const
+{
+    return tr("The language could not be saved.") + QStringLiteral("\n\n")
+        + CSettingsWriter::NotAnswering().Text(PathText(m_LanguageFilePath));
+}
+
+int MultiLanguage::FileLanguage() const
+{
+    for (const SettingsFile::Entry& entry : m_Writer.LastWritten())
+        if (entry.key == SelectedKey)
+            return entry.text.toInt();
+    return m_ReadLanguage;
 }
 
 int MultiLanguage::StoredLanguage() const
@@ -172,10 +224,22 @@ void MultiLanguage::SelectLanguage(int index)
     m_SelectedLanguage = index;
     rtl = (index == HebrewIndex);
     // A write that fails within the wait is told instead of the restart
-    // notice; one still under way then is told should it fail later.
-    if (SaveSelectedLanguage() && m_Writer.Wait(m_Waits.choiceMs) == CSettingsWriter::State::Failed) {
-        GiveUpFailedChoice();
-        return;
+    // notice, and so is one still under way then: it is not saved yet. It
+    // stays chosen, and is told should it fail later, or at the end should it
+    // still not have ended.
+    if (SaveSelectedLanguage()) {
+        switch (m_Writer.Wait(m_Waits.choiceMs)) {
+        case CSettingsWriter::State::Written:
+            break;
+        case CSettingsWriter::State::Failed:
+            GiveUpFailedChoice();
+            return;
+        case CSettingsWriter::State::Pending:
+            m_Prompts.Warning(nullptr, tr("Velmo"),
+                NotSavedText() + QStringLiteral("\n\n")
+                    + tr("Velmo goes on trying. Once the language is saved, it takes effect after restarting Velmo."));
+            return;
+        }
     }
     m_Prompts.Information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
 }

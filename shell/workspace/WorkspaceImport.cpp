@@ -15,6 +15,7 @@
 #include "core/GlobalTable.h"
 #include "graph/GraphWindow.h"
 #include "shell/workspace/FileProgress.h"
+#include "shell/workspace/OpenFailure.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "windowbase/PradovalWindow.h"
 
@@ -600,8 +601,9 @@ int CWorkspaceLoader::loadVmoFileVersion_1(const QByteArray& data, unsigned offs
 
 int CWorkspaceLoader::loadWorkspaceFromVmoFile_new(QFile& file)
 {
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
-        Tell(tr("%1 could not be opened: %2").arg(PathText(file.fileName()), file.errorString()));
+    const QString why = COpenFailure::Open(file);
+    if (!why.isEmpty()) {
+        Tell(tr("%1 could not be opened: %2.").arg(PathText(file.fileName()), why));
         return NotOpened;
     }
     return ImportOlderFile(file, file.fileName());
@@ -630,15 +632,17 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
             tr("Opening %1 ...").arg(PathText(QFileInfo(name).fileName())), size, m_ProgressAfterMs);
         QByteArray data(int(size), Qt::Uninitialized);
         qint64 done = 0;
+        QString why;
         while (done < size) {
-            const qint64 got = device.read(data.data() + done, qMin(CProgressDevice::Step, size - done));
+            const qint64 got
+                = COpenFailure::Read(device, data.data() + done, qMin(CProgressDevice::Step, size - done), why);
             if (got <= 0)
                 break;
             done += got;
             progress.Update(done);
         }
         if (done < size) {
-            Tell(tr("%1 could not be read: %2 %3").arg(PathText(name), device.errorString(), refused));
+            Tell(tr("%1 could not be read: %2. %3").arg(PathText(name), why, refused));
             return NotOpened;
         }
         if (ReadOlderFile(data, older) != 0) {

@@ -7,6 +7,7 @@
 #include "core/RateCodes.h"
 #include "core/RecordStream.h"
 #include "shell/workspace/FileProgress.h"
+#include "shell/workspace/OpenFailure.h"
 #include "shell/workspace/WorkspaceArea.h"
 #include "shell/workspace/WorkspaceFile.h"
 #include "windowbase/PradovalWindow.h"
@@ -368,8 +369,9 @@ int CWorkspaceLoader::Load(QFile& file)
     if (!m_windowsManager)
         return NotOpened;
     const QString name = m_LastFile;
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
-        Tell(tr("%1 could not be opened: %2").arg(PathText(name), file.errorString()));
+    const QString why = COpenFailure::Open(file);
+    if (!why.isEmpty()) {
+        Tell(tr("%1 could not be opened: %2.").arg(PathText(name), why));
         return NotOpened;
     }
     if (IsOlderDataFile(name)) {

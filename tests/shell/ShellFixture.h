@@ -89,7 +89,7 @@ public:
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
-        language = std::make_unique<MultiLanguage>(prompts);
+        language = std::make_unique<MultiLanguage>(prompts, nullptr, timings.languageFile);
         language->LoadSelectedLanguage();
         program = std::make_unique<CProgramParts>(CProgramServices {
             prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings, windowManager});

@@ -45,6 +45,14 @@ private:
         return file.value("Language/Selected", -100).toInt();
     }
 
+    // A choice whose write has not ended within the menu's wait.
+    QString NotSavedYet() const
+    {
+        return QStringLiteral("The language could not be saved.\n\n") + languagePath()
+            + QStringLiteral(" could not be written: The folder does not answer.\n\nVelmo goes on trying. Once the "
+                             "language is saved, it takes effect after restarting Velmo.");
+    }
+
     static QByteArray Read(const QString& path)
     {
         QFile file(path);
@@ -217,8 +225,8 @@ private slots:
 
     // A choice the disk does not take is told once, whether its write fails
     // while the window waits for it or, where the folder stalled first, after
-    // the restart notice; the language and the menu's mark go back to the one
-    // the next start takes, and nothing tries the choice again.
+    // the notice that it is not saved yet; the language and the menu's mark go
+    // back to the one the next start takes, and nothing tries the choice again.
     void aChoiceThatCannotBeWrittenIsToldOnceAndGoesBack_data()
     {
         QTest::addColumn<bool>("stalled");
@@ -246,8 +254,8 @@ private slots:
             QVERIFY(limit.IsSet());
             language->LanguageGroup()->actions().at(12)->trigger();
             if (stalled) {
-                QCOMPARE(
-                    prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+                QCOMPARE(prompts.texts(), QStringList {NotSavedYet()});
+                QCOMPARE(prompts.messages.first().icon, QMessageBox::Warning);
                 QVERIFY(MultiLanguage::isRTL());
                 QTRY_COMPARE_WITH_TIMEOUT(stalling->Stalls(), 1, 10000);
                 stalling->Stop();
@@ -273,8 +281,9 @@ private slots:
 
     // A folder whose writes stall (the lock file a FIFO nobody reads, as a
     // hung network home holds a writer): the start's marking of the choice
-    // and a choice in the menu return at once, the end waits no longer than
-    // its limit, and the choice reaches the file once the folder answers.
+    // and a choice in the menu return at once, the choice told as not saved
+    // yet and kept, the end waits no longer than its limit, and the choice
+    // reaches the file once the folder answers.
     void aStalledFolderHoldsNeitherTheMenuNorTheEnd()
     {
         storeSelected(0);
@@ -290,8 +299,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stalling.Stalls(), 1, 10000);
 
         language->LanguageGroup()->actions().at(2)->trigger();
-        QCOMPARE(prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+        QCOMPARE(prompts.texts(), QStringList {NotSavedYet()});
         QCOMPARE(language->SelectedLanguage(), 2);
+        QCOMPARE(language->LanguageGroup()->checkedAction(), language->LanguageGroup()->actions().at(2));
+        QCOMPARE(language->Unsaved(0), NotSavedYet().left(NotSavedYet().indexOf(QStringLiteral("\n\nVelmo"))));
         language.reset();
         // The write itself is held for an hour.
         const qint64 heldMs = held.elapsed();
