@@ -1216,6 +1216,10 @@ Nebyl nalezen žádný tabulkový procesor, který by soubor otevřel.</translat
         <source>The file does not exist</source>
         <translation>Soubor neexistuje</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Toto je složka, ne soubor</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1207,6 +1207,10 @@ Es wurde kein Tabellenkalkulationsprogramm gefunden, das die Datei öffnen kann.
         <source>The file does not exist</source>
         <translation>Die Datei existiert nicht</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Das ist ein Ordner, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1207,6 +1207,10 @@ No spreadsheet program was found to open it.</translation>
         <source>The file does not exist</source>
         <translation>The file does not exist</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

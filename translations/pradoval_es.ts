@@ -1207,6 +1207,10 @@ No se ha encontrado ningún programa de hoja de cálculo para abrir el archivo.<
         <source>The file does not exist</source>
         <translation>El archivo no existe</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

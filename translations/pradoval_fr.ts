@@ -1207,6 +1207,10 @@ Aucun tableur n&apos;a été trouvé pour ouvrir le fichier.</translation>
         <source>The file does not exist</source>
         <translation>Le fichier n&apos;existe pas</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>C&apos;est un dossier, pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1207,6 +1207,10 @@ No spreadsheet program was found to open it.</source>
         <source>The file does not exist</source>
         <translation>הקובץ אינו קיים</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>זו תיקייה, לא קובץ</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

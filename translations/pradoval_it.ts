@@ -1207,6 +1207,10 @@ Non è stato trovato nessun programma di fogli di calcolo per aprirlo.</translat
         <source>The file does not exist</source>
         <translation>Il file non esiste</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>È una cartella, non un file</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1198,6 +1198,10 @@ No spreadsheet program was found to open it.</source>
         <source>The file does not exist</source>
         <translation>ファイルがありません</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>これはファイルではなくフォルダーです</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

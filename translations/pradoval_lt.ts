@@ -1216,6 +1216,10 @@ Nerasta skaičiuoklės programos, kuri atvertų šį failą.</translation>
         <source>The file does not exist</source>
         <translation>Failo nėra</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Tai aplankas, o ne failas</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

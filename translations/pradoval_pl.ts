@@ -1216,6 +1216,10 @@ Nie znaleziono arkusza kalkulacyjnego, aby otworzyć ten plik.</translation>
         <source>The file does not exist</source>
         <translation>Plik nie istnieje</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>To jest folder, a nie plik</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1216,6 +1216,10 @@ No spreadsheet program was found to open it.</source>
         <source>The file does not exist</source>
         <translation>Файл не существует</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Это папка, а не файл</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

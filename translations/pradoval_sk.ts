@@ -1216,6 +1216,10 @@ Nenašiel sa žiadny tabuľkový procesor, ktorý by súbor otvoril.</translatio
         <source>The file does not exist</source>
         <translation>Súbor neexistuje</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Toto je priečinok, nie súbor</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

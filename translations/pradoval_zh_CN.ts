@@ -1198,6 +1198,10 @@ No spreadsheet program was found to open it.</source>
         <source>The file does not exist</source>
         <translation>文件不存在</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -1198,6 +1198,10 @@ No spreadsheet program was found to open it.</source>
         <source>The file does not exist</source>
         <translation>檔案不存在</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>這是資料夾，不是檔案</translation>
+    </message>
 </context>
 <context>
     <name>CSensorInfo</name>

@@ -57,6 +57,10 @@ QString COpenFailure::Reason(int error)
     case ENOENT:
     case ENOTDIR:
         return tr("The file does not exist");
+    case EISDIR:
+        // The save's words for this ("a folder of that name already exists")
+        // answer a save, not an open.
+        return tr("This is a folder, not a file");
     default:
         return CSaveFailure::Reason(error);
     }

@@ -96,13 +96,16 @@ private slots:
             QTest::addRow("German, unreadable, %s", name)
                 << "de" << "unreadable" << name << "" << "Zugriff verweigert" << denied;
             QTest::addRow("German, a folder, %s", name)
-                << "de" << "folder" << name << "" << "Ein Ordner hat diesen Namen" << folder;
+                << "de" << "folder" << name << "" << "Das ist ein Ordner, keine Datei" << folder;
             QTest::addRow("Hebrew, missing, %s", name)
                 << "he" << "missing" << name << QString::fromUtf8("לא ניתן היה לפתוח את ")
                 << QString::fromUtf8("הקובץ אינו קיים") << missing;
             QTest::addRow("Hebrew, unreadable, %s", name)
                 << "he" << "unreadable" << name << QString::fromUtf8("לא ניתן היה לפתוח את ")
                 << QString::fromUtf8("אין הרשאה") << denied;
+            QTest::addRow("Hebrew, a folder, %s", name)
+                << "he" << "folder" << name << QString::fromUtf8("לא ניתן היה לפתוח את ")
+                << QString::fromUtf8("זו תיקייה, לא קובץ") << folder;
         }
     }
     void aFileThatWillNotOpenSaysWhyInTheUsersLanguage()
