@@ -243,33 +243,42 @@ private slots:
     // inside the work area and right of the column, and none hides the title
     // bar of the window just behind it. How long that takes is the workspace
     // benchmark's.
+    void aFileOfManyWindowsAtOnePlaceHasEachPlaced_data()
+    {
+        QTest::addColumn<QRect>("at"); // where the file has every window
+        QTest::newRow("notes") << QRect(420, 40, 360, 260);
+        // Wider than the room beside the column: no room aside.
+        QTest::newRow("wider than the room") << QRect(420, 40, 700, 300);
+    }
     void aFileOfManyWindowsAtOnePlaceHasEachPlaced()
     {
+        QFETCH(QRect, at);
         const QString file = folder.filePath(QStringLiteral("many.pvw"));
         QByteArray blocks;
         for (int i = 0; i < CWorkspaceLoader::MaxWindowsPerFile; ++i)
-            blocks += NotesBlock(QRect(420, 40, 360, 260));
+            blocks += NotesBlock(at);
         QVERIFY(WorkspaceBytes::Write(file, WorkspaceBytes::Header() + blocks));
         Program classroom(QSize(1024, 768));
         QCOMPARE(classroom.wm().openFile(file), 0);
-        SavePicture(*classroom.shell.window, QStringLiteral("many-windows-at-1024x768.png"));
+        SavePicture(*classroom.shell.window,
+            QStringLiteral("many-windows-%1-at-1024x768.png").arg(QTest::currentDataTag()).replace(' ', '-'));
         const QList<QMdiSubWindow*> windows = classroom.Restored();
         QCOMPARE(windows.size(), CWorkspaceLoader::MaxWindowsPerFile);
         const QRect area = classroom.wm().viewport()->rect();
         QStringList faults;
         for (int i = 0; i < windows.size(); ++i) {
-            const QRect at = windows.at(i)->geometry();
-            const QString name = QStringLiteral("window %1 at %2").arg(i).arg(Text(at));
-            if (!area.contains(at))
+            const QRect placed = windows.at(i)->geometry();
+            const QString name = QStringLiteral("window %1 at %2").arg(i).arg(Text(placed));
+            if (!area.contains(placed))
                 faults << name + QStringLiteral(" reaches past the work area of ") + Text(area);
-            if (at.left() < CWindowsManager::ColumnWidth)
+            if (placed.left() < CWindowsManager::ColumnWidth)
                 faults << name + QStringLiteral(" lies over the set-up column");
             if (i == 0)
                 continue;
             const QRect behind = windows.at(i - 1)->geometry();
             const int bar = windows.at(i)->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.at(i));
-            const int shown = qMax(at.left() - behind.left(), behind.right() - at.right());
-            if (at.intersects(QRect(behind.topLeft(), QSize(behind.width(), bar)))
+            const int shown = qMax(placed.left() - behind.left(), behind.right() - placed.right());
+            if (placed.intersects(QRect(behind.topLeft(), QSize(behind.width(), bar)))
                 && shown < qMin(CWindowsManager::TitleShown, behind.width()))
                 faults << name + QStringLiteral(" hides the title bar of the window behind it at ") + Text(behind);
         }

@@ -1,6 +1,7 @@
 // Where the windows a workspace file brings back go among one another: a
 // piece of every title bar shows, the windows in front moving the least that
-// shows the ones behind, inside the room they have.
+// shows the ones behind, inside the room they have; the many windows of a
+// damaged file that find no such spot cascade.
 
 #include "shell/WindowPlacement.h"
 
