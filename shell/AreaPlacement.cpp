@@ -78,6 +78,11 @@ void CAreaPlacement::PlaceNew(CPradovalWindow& window) const
     KeepInside(window);
 }
 
+void CAreaPlacement::Restored(CPradovalWindow& window)
+{
+    m_Restored << &window;
+}
+
 void CAreaPlacement::PlaceRestoredWindows() const
 {
     const QRect area = m_Area.viewport()->rect();

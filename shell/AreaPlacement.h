@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 
 class CPradovalWindow;
 class QMdiArea;
@@ -58,7 +59,7 @@ public:
     // A window the open file brought back, placed anew with the others when
     // the area first grows: a file named on the command line may open before
     // the window manager has made the main window large.
-    void Restored(CPradovalWindow& window) { m_Restored << &window; }
+    void Restored(CPradovalWindow& window);
     // The workspace was emptied.
     void ForgetRestored() { m_Restored.clear(); }
     // The windows of the open file where the file had them, as far as the
