@@ -5,11 +5,16 @@
 // title bar and buttons, lies on the screen. On an X server of the test's
 // own, with a real window manager (openbox), the program's window on it.
 
+#include "Pictures.h"
+#include "ScriptedPrompts.h"
 #include "ShellFixture.h"
 
+#include "shell/ShellWindows.h"
 #include "shell/WindowManagerPresence.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -104,6 +109,31 @@ QRect FrameOnScreen(const QByteArray& display, xcb_window_t window)
     return frame;
 }
 
+// The whole screen as the X server shows it, the window manager's frames
+// included (a picture for a person to look at, see Pictures.h).
+QImage Screen(const QByteArray& display)
+{
+    const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(display.constData(), nullptr));
+    xcb_connection_t* c = connection.get();
+    if (xcb_connection_has_error(c))
+        return QImage();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_image_reply_t* image = xcb_get_image_reply(c,
+        xcb_get_image(
+            c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels, screen->height_in_pixels, ~0u),
+        nullptr);
+    if (!image)
+        return QImage();
+    // A screen 24 bits deep holds 32 bits a pixel, as Qt's RGB32.
+    QImage picture;
+    if (xcb_get_image_data_length(image) == screen->width_in_pixels * screen->height_in_pixels * 4)
+        picture
+            = QImage(xcb_get_image_data(image), screen->width_in_pixels, screen->height_in_pixels, QImage::Format_RGB32)
+                  .copy();
+    std::free(image);
+    return picture;
+}
+
 QString Text(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -125,8 +155,11 @@ private slots:
         QVERIFY2(!openbox.isEmpty(), "no openbox: the scripts install it (package openbox)");
         QVERIFY(!WindowManagerMaximises());
 
-        // The program finds no window manager: the window takes the screen.
-        ShellFixture program;
+        // The program, with its own windows, finds no window manager: the
+        // window takes the screen.
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture program(&windows);
         MainWindow& window = *program.window;
         const QRect screen = window.screen()->geometry();
         const QByteArray display = qgetenv("DISPLAY");
@@ -156,6 +189,12 @@ private slots:
                 QStringLiteral("the frame at %1, the window at %2, %3maximised, on a screen of %4")
                     .arg(Text(frame()), Text(window.geometry()), window.isMaximized() ? "" : "not ", Text(screen))),
             20000);
+        if (!PictureFolder().isEmpty()) {
+            // Painted as the user sees it, the windows of its area too.
+            QTRY_VERIFY(program.wm().HistoryWindow() && program.wm().HistoryWindow()->isVisible());
+            QCoreApplication::processEvents();
+            SavePicture(Screen(display), QStringLiteral("late-window-manager-at-1024x768.png"));
+        }
         QVERIFY(manager.state() == QProcess::Running);
         manager.terminate();
         QVERIFY(manager.waitForFinished());
@@ -173,6 +212,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", server.Display());
+    // The platform's runtime folder, which it would otherwise make in /tmp.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication application(argc, argv);
     LateWindowManagerTest test;
     return QTest::qExec(&test, argc, argv);
