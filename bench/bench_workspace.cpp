@@ -14,10 +14,15 @@
 // - damaged files: the longest the program goes without handling an event
 //   while it opens a file whose run record runs into 20 MB of zeros (read a
 //   tag of two bytes at a time) and one that asks for 20,002 graph windows;
-//   baseline: a plain read of the same file.
+//   baseline: a plain read of the same file;
+// - many windows: opening a file of 64 notes windows (as many as a file
+//   opens) on a classroom's 1024 by 768, all at one place and scattered over
+//   one another, and placing its windows again alone (as when the area first
+//   grows); baseline: the same with a lesson's 4 windows.
 //
 // Goals: both at least 50 % of their baselines; the open's peak no more than
-// 1.2 x the data; no wait for an event over 1 s.
+// 1.2 x the data; no wait for an event over 1 s; the 64 windows placed well
+// under 100 ms.
 //
 // Run from the build folder: bench/bench_workspace [folder] (default: a
 // temporary folder beside the build).
@@ -185,6 +190,28 @@ double LongestWaitForEvents(CWorkspaceLoader& loader, CWindowsManager& wm, const
 
 } // namespace
 
+// A file of `count` notes windows after the header, 360 by 260 at one place,
+// or scattered over a quarter of the screen (the same every run).
+QByteArray ManyNotes(const QByteArray& header, int count, bool scattered)
+{
+    QByteArray bytes = header;
+    QDataStream out(&bytes, QIODevice::Append);
+    quint32 next = 12345;
+    const auto step = [&next](int range) {
+        next = next * 1103515245u + 12345u;
+        return int((next >> 16) % quint32(range));
+    };
+    for (int i = 0; i < count; ++i) {
+        const int x = scattered ? 380 + step(256) : 420;
+        const int y = scattered ? step(192) : 40;
+        out << qint16(NotesBlockTag) << qint16(CPradovalWindow::TagGeometryStart) << qint16(CPradovalWindow::TagTitle)
+            << QStringLiteral("Notes") << qint16(1101) << qint32(x) << qint16(1102) << qint32(y) << qint16(1103)
+            << qint32(360) << qint16(1104) << qint32(260) << qint16(CPradovalWindow::TagGeometryEnd)
+            << qint16(NotesBlockTag + 1);
+    }
+    return bytes;
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir config;
@@ -259,7 +286,8 @@ int main(int argc, char** argv)
     const double openMBs = MBs(fileBytes, Best(open));
     const double readMBs = MBs(fileBytes, Best(read));
     std::printf("File: %.1f MB (best of %d rounds each)\n", fileBytes / 1e6, Rounds);
-    std::printf("Save:  %8.1f MB/s   plain write, synced: %8.1f MB/s   = %5.1f %%   (plain write unsynced: %.1f MB/s)\n",
+    std::printf(
+        "Save:  %8.1f MB/s   plain write, synced: %8.1f MB/s   = %5.1f %%   (plain write unsynced: %.1f MB/s)\n",
         saveMBs, writeMBs, 100.0 * saveMBs / writeMBs, MBs(fileBytes, Best(writeNoSync)));
     std::printf("Open:  %8.1f MB/s   plain read:          %8.1f MB/s   = %5.1f %%\n", openMBs, readMBs,
         100.0 * openMBs / readMBs);
@@ -308,6 +336,44 @@ int main(int argc, char** argv)
         std::printf(
             "Opening %s (%.1f MB): longest wait for events %.0f ms   plain read: %.0f ms   (goal: under 1000 ms)\n",
             file.what, file.content.size() / 1e6, longest * 1000.0, PlainRead(path) * 1000.0);
+    }
+
+    // Many windows over one another, each placed so that the title bars
+    // behind it show: in the program's window as it starts, with the set-up
+    // and history column.
+    program.Start();
+    window.resize(1024, 768);
+    QCoreApplication::processEvents();
+    for (const bool scattered : {false, true}) {
+        double opened[2] = {};
+        double placed[2] = {};
+        const int counts[2] = {4, CWorkspaceLoader::MaxWindowsPerFile};
+        for (int i = 0; i < 2; ++i) {
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly)
+                || out.write(ManyNotes(one.left(WorkspaceFile::HeaderBytes), counts[i], scattered)) <= 0)
+                return 1;
+            out.close();
+            std::vector<double> opens, places;
+            for (int round = 0; round < Rounds; ++round) {
+                wm.EmptyWorkspace();
+                QFile file(path);
+                loader.SetWorkspace(wm);
+                const auto start = Clock::now();
+                if (loader.loadWorkspaceFromPvwFileParam(file) != 0)
+                    return 1;
+                opens.push_back(SecondsSince(start));
+                const auto again = Clock::now();
+                wm.PlaceRestoredWindows();
+                places.push_back(SecondsSince(again));
+            }
+            opened[i] = Best(opens);
+            placed[i] = Best(places);
+        }
+        std::printf("Opening %d notes windows %s at 1024 x 768: %.1f ms, placing them alone %.2f ms   "
+                    "%d windows: %.1f ms, %.2f ms   (goal: placing under 100 ms)\n",
+            counts[1], scattered ? "scattered" : "at one place", opened[1] * 1000.0, placed[1] * 1000.0, counts[0],
+            opened[0] * 1000.0, placed[0] * 1000.0);
     }
     return 0;
 }

@@ -20,7 +20,8 @@ velmo_packages=(
   poppler-utils
   lld
   stress-ng # loads the machine for the tests' runs under load
-  xvfb # an X server of its own for the test of that question
+  xvfb # an X server of its own for the tests of the window manager
+  openbox # a real window manager, started late in the test of that
   fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
   fonts-noto-cjk # Japanese and Chinese texts
 )

@@ -11,6 +11,7 @@
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
 #include "shell/SettingsSaves.h"
+#include "shell/WindowManagerPresence.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 
@@ -108,13 +109,13 @@ void MainWindow::TakeTheScreen()
 {
     if (m_WindowManagerMaximises)
         return;
-    // No window manager will maximise it: it would keep the size it was made
-    // with, at the top left. Its frame, where the platform draws one all the
-    // same (off screen), is known once the platform's window is made.
+    // No window manager will maximise it (one that starts later is asked to): it takes the screen's work
+    // area less its frame, where the platform draws one all the same (off screen), once its window is made.
     setWindowState(Qt::WindowNoState);
     winId();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     setGeometry(screen()->availableGeometry().marginsRemoved(frame));
+    new CLateWindowManager(*this);
 }
 
 void MainWindow::CreateActions()

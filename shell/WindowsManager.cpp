@@ -9,7 +9,6 @@
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
-#include "shell/WindowPlacement.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 #include "windowbase/PradovalWindow.h"
@@ -18,7 +17,6 @@
 
 #include <QLayout>
 #include <QScopedValueRollback>
-#include <QVector>
 
 CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
@@ -153,33 +151,7 @@ CPradovalWindow* CWindowsManager::AddWindow(ShellPart kind, bool initialise)
 
 void CWindowsManager::KeepInside(QMdiSubWindow& window)
 {
-    // The area places a window as it is added, before the window has set its
-    // own size, and a window may take another size later (a video fits itself
-    // to its movie) or bring one from a file saved on a larger screen: a large
-    // one can then reach past the area's edge, out of the user's reach. Where
-    // the area gave it room, it stays; otherwise it moves in, and a window
-    // larger than the area is cut to the area's size (a window that cannot be
-    // that small starts at the area's origin). A window that stands right of
-    // the set-up and history column is kept beside it, as the first
-    // arrangement keeps the graph: cut to the room there, and over the column
-    // only as far as its least width makes it. The set-up and history windows
-    // are the column's own.
-    const QRect area = viewport()->rect();
-    if (!isVisible() || area.isEmpty() || window.isMaximized() || window.isMinimized())
-        return;
-    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
-    QRect room = area;
-    if (ColumnShown() && !ColumnWindow(window) && window.x() >= area.left() + ColumnWidth)
-        room.setLeft(qMax(area.left(), qMin(area.left() + ColumnWidth, area.right() + 1 - smallest.width())));
-    const QSize size = window.size().boundedTo(room.size()).expandedTo(smallest);
-    if (size != window.size())
-        window.resize(size);
-    // The size the window took (the grid may have cut it further).
-    const QSize taken = window.size();
-    const QPoint inside(qMax(area.left(), qMin(qMax(room.left(), window.x()), area.right() + 1 - taken.width())),
-        qBound(area.top(), window.y(), area.bottom() + 1 - taken.height()));
-    if (inside != window.pos())
-        window.move(inside);
+    m_Placement.KeepInside(window);
 }
 
 bool CWindowsManager::ColumnWindow(const QMdiSubWindow& window) const
@@ -203,7 +175,9 @@ CPradovalWindow* CWindowsManager::ShowInside(CPradovalWindow* window)
 {
     if (window) {
         window->show();
-        KeepInside(*window);
+        // Placed exactly: the grid would move it back over a title bar.
+        const QScopedValueRollback<bool> exact(m_bAlignToGrid, false);
+        m_Placement.PlaceNew(*window);
     }
     return window;
 }
@@ -551,7 +525,7 @@ void CWindowsManager::clearWorkSpace()
         removeSubWindow(sub);
         delete sub;
     }
-    m_Restored.clear();
+    m_Placement.ForgetRestored();
     if (CDataManager* store = Store())
         store->ClearAllData();
     m_pCurrentGraphWindow = nullptr;
@@ -621,62 +595,16 @@ CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
         break;
     }
     if (window)
-        m_Restored << window;
+        m_Placement.Restored(*window);
     return window;
 }
 
 void CWindowsManager::PlaceRestoredWindows()
 {
-    const QRect area = viewport()->rect();
-    if (!isVisible() || area.isEmpty())
-        return;
     // Placed exactly: the grid would move a window back over the title bar
     // it was moved off.
     const QScopedValueRollback<bool> exact(m_bAlignToGrid, false);
-    // From the back to the front.
-    QList<CPradovalWindow*> placed;
-    QVector<QRect> at;
-    QVector<int> leastHeights;
-    for (QMdiSubWindow* sub : subWindowList(QMdiArea::StackingOrder)) {
-        auto* window = qobject_cast<CPradovalWindow*>(sub);
-        if (!window || !m_Restored.contains(window) || !window->isVisible() || window->isMinimized()
-            || window->isMaximized())
-            continue;
-        PlaceRestored(*window);
-        placed << window;
-        at << window->geometry();
-        leastHeights << window->minimumSize().expandedTo(window->minimumSizeHint()).height();
-    }
-    if (placed.isEmpty())
-        return;
-    QRect room = area;
-    if (ColumnShown())
-        room.setLeft(qMin(area.left() + ColumnWidth, area.right()));
-    const QVector<QRect> shown
-        = WindowPlacement::ShowTitleBars(at, leastHeights, room, placed.first()->GetTitleBarHeight(), TitleShown);
-    for (int i = 0; i < placed.size(); ++i)
-        if (shown.at(i) != at.at(i))
-            placed.at(i)->setGeometry(shown.at(i));
-}
-
-void CWindowsManager::PlaceRestored(CPradovalWindow& window)
-{
-    const QRect area = viewport()->rect();
-    const QRect stored = window.StoredGeometry();
-    if (stored.isNull())
-        return;
-    // Right of the column while it shows, over it only as far as the
-    // window's least width makes it where the area is narrow.
-    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
-    QRect room = area;
-    if (ColumnShown())
-        room.setLeft(qMax(area.left(), qMin(area.left() + ColumnWidth, area.right() + 1 - smallest.width())));
-    const QSize size(qBound(smallest.width(), stored.width(), qMax(smallest.width(), room.width())),
-        qBound(smallest.height(), stored.height(), qMax(smallest.height(), area.height())));
-    const QPoint to(qBound(room.left(), stored.x(), qMax(room.left(), area.right() + 1 - size.width())),
-        qBound(area.top(), stored.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
-    window.setGeometry(QRect(to, size));
-    KeepInside(window);
+    m_Placement.PlaceRestoredWindows();
 }
 
 void CWindowsManager::RestoreHistory()

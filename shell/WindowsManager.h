@@ -3,6 +3,7 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "shell/AnalysisCommands.h"
+#include "shell/AreaPlacement.h"
 #include "shell/Desktop.h"
 #include "shell/EditCommands.h"
 #include "shell/ExperimentModeCommand.h"
@@ -68,15 +69,14 @@ class CWindowsManager : public QMdiArea,
                         public IWindowsManager,
                         public IWorkspaceFiles,
                         public IWorkspaceArea,
-                        public IGraphWindows
+                        public IGraphWindows,
+                        private IAreaColumn
 {
     Q_OBJECT
 
 public:
-    static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
-    // Pixels of a window's title bar that show at least where the windows of
-    // a file overlap: enough to see it is there and take hold of it.
-    static constexpr int TitleShown = 60;
+    static constexpr int ColumnWidth = CAreaPlacement::ColumnWidth;
+    static constexpr int TitleShown = CAreaPlacement::TitleShown;
 
     // The main window is its parent.
     CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts);
@@ -304,18 +304,14 @@ protected:
 private:
     // The first arrangement, and the area's size it was made on.
     void ArrangeFirst();
-    // A window of a file where the file had it, as far as the area has room,
-    // and beside the set-up and history column while that shows.
-    void PlaceRestored(CPradovalWindow& window);
-    // The left-hand column shows the minimal set-up or the history window.
-    bool ColumnShown() const;
-    // The history window or a set-up window, which live as long as the area.
-    bool ColumnWindow(const QMdiSubWindow& window) const;
+    // --- IAreaColumn
+    bool ColumnShown() const override;
+    bool ColumnWindow(const QMdiSubWindow& window) const override;
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
     CPradovalWindow* AddWindow(ShellPart kind, bool initialise = true);
-    // Shows a new window wholly inside the area; null stays null.
+    // Shows a new window where the placement puts it; null stays null.
     CPradovalWindow* ShowInside(CPradovalWindow* window);
     // The minimal set-up window, or null.
     QWidget* MinimalSetupWindow() const;
@@ -342,10 +338,7 @@ private:
     QPointer<CPradovalWindow> m_pMetersWindow;
     QPointer<CPradovalWindow> m_pCalcWindow;
     QPointer<CPradovalWindow> m_pNotesWindow;
-    // The windows the open file brought back (until the workspace is emptied),
-    // placed anew when the area first grows: a file named on the command line
-    // may open before the window manager has made the main window large.
-    QList<QPointer<CPradovalWindow>> m_Restored;
+    CAreaPlacement m_Placement {*this, *this};
     bool m_bAlignToGrid = true;
     bool m_bVideoTracking = false;
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;

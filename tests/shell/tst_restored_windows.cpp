@@ -1,9 +1,11 @@
 // The windows a lesson brings back: a workspace saved on a desk's screen and
 // opened on a classroom's 1024 by 768, also from the command line while the
-// window manager makes the main window large only later, and a window that
-// was minimised when the lesson was saved. Every window lies inside the work
-// area, right of the set-up and history column, and shows a piece of its
-// title bar in front of the others, where the teacher sees it is there.
+// window manager makes the main window large only later, a window that was
+// minimised when the lesson was saved, and a file of as many windows as the
+// program opens; and the windows the teacher opens from Work Space. Every
+// window lies inside the work area, right of the set-up and history column,
+// and shows a piece of its title bar in front of the others, where the
+// teacher sees it is there.
 //
 // VELMO_PICTURES, when set, names a folder that gets a picture of each
 // program as it opened the lesson.
@@ -14,6 +16,7 @@
 #include "WorkspaceFixture.h"
 
 #include "shell/ShellWindows.h"
+#include "shell/workspace/WorkspaceLoader.h"
 
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -49,7 +52,8 @@ struct Program {
                 return window;
         return nullptr;
     }
-    // The windows the lesson brought back (all but the column's), back to front.
+    // The windows the lesson brought back or the teacher opened (all but the
+    // column's), back to front.
     QList<QMdiSubWindow*> Restored()
     {
         QList<QMdiSubWindow*> restored;
@@ -126,6 +130,15 @@ bool SaveDeskLesson(const QString& file)
     table->setGeometry(1040, 40, 540, 820);
     notes->setGeometry(1100, 500, 380, 300);
     return desk.shell.saver.saveWorkspaceToFile(wm, file) == 0;
+}
+
+// A notes window's block as an earlier version wrote it, at that place.
+QByteArray NotesBlock(const QRect& at)
+{
+    using namespace WorkspaceBytes;
+    return Of(qint16(NotesBlockTag), qint16(1113), qint16(1100), QStringLiteral("Notes"), qint16(1101), qint32(at.x()),
+        qint16(1102), qint32(at.y()), qint16(1103), qint32(at.width()), qint16(1104), qint32(at.height()), qint16(1114),
+        qint16(NotesBlockTag + 1));
 }
 
 } // namespace
@@ -223,6 +236,71 @@ private slots:
         QCOMPARE(classroom.Restored().size(), 1);
         SavePicture(*classroom.shell.window, QStringLiteral("minimised-notes-of-an-earlier-version.png"));
         QVERIFY2(Hidden(classroom).isEmpty(), qPrintable(Hidden(classroom).join(QLatin1Char('\n'))));
+    }
+
+    // A file of as many windows as the program opens, all at one place (a
+    // damaged file, or one made to hang the program): every one is opened,
+    // inside the work area and right of the column, and none hides the title
+    // bar of the window just behind it. How long that takes is the workspace
+    // benchmark's.
+    void aFileOfManyWindowsAtOnePlaceHasEachPlaced_data()
+    {
+        QTest::addColumn<QRect>("at"); // where the file has every window
+        QTest::newRow("notes") << QRect(420, 40, 360, 260);
+        // Wider than the room beside the column: no room aside.
+        QTest::newRow("wider than the room") << QRect(420, 40, 700, 300);
+    }
+    void aFileOfManyWindowsAtOnePlaceHasEachPlaced()
+    {
+        QFETCH(QRect, at);
+        const QString file = folder.filePath(QStringLiteral("many.pvw"));
+        QByteArray blocks;
+        for (int i = 0; i < CWorkspaceLoader::MaxWindowsPerFile; ++i)
+            blocks += NotesBlock(at);
+        QVERIFY(WorkspaceBytes::Write(file, WorkspaceBytes::Header() + blocks));
+        Program classroom(QSize(1024, 768));
+        QCOMPARE(classroom.wm().openFile(file), 0);
+        SavePicture(*classroom.shell.window,
+            QStringLiteral("many-windows-%1-at-1024x768.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const QList<QMdiSubWindow*> windows = classroom.Restored();
+        QCOMPARE(windows.size(), CWorkspaceLoader::MaxWindowsPerFile);
+        const QRect area = classroom.wm().viewport()->rect();
+        QStringList faults;
+        for (int i = 0; i < windows.size(); ++i) {
+            const QRect placed = windows.at(i)->geometry();
+            const QString name = QStringLiteral("window %1 at %2").arg(i).arg(Text(placed));
+            if (!area.contains(placed))
+                faults << name + QStringLiteral(" reaches past the work area of ") + Text(area);
+            if (placed.left() < CWindowsManager::ColumnWidth)
+                faults << name + QStringLiteral(" lies over the set-up column");
+            if (i == 0)
+                continue;
+            const QRect behind = windows.at(i - 1)->geometry();
+            const int bar = windows.at(i)->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.at(i));
+            const int shown = qMax(placed.left() - behind.left(), behind.right() - placed.right());
+            if (placed.intersects(QRect(behind.topLeft(), QSize(behind.width(), bar)))
+                && shown < qMin(CWindowsManager::TitleShown, behind.width()))
+                faults << name + QStringLiteral(" hides the title bar of the window behind it at ") + Text(behind);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A table and notes opened from Work Space beside the first graph land
+    // right of the column, not over the set-up summary and the history, and
+    // leave the title bars behind them showing; a second table too.
+    void windowsOpenedFromWorkSpaceLandRightOfTheColumn()
+    {
+        Program classroom(QSize(1024, 768));
+        QTRY_VERIFY(classroom.Setup() && classroom.Setup()->isVisible());
+        for (MultiActionKeyType key : {KeyTableWindow, KeyNotesWindow, KeyTableWindow}) {
+            MultiAction* action = classroom.shell.Action(key);
+            QVERIFY(action);
+            action->trigger();
+        }
+        SavePicture(*classroom.shell.window, QStringLiteral("work-space-windows-at-1024x768.png"));
+        QCOMPARE(classroom.Restored().size(), 4);
+        const QStringList faults = Hidden(classroom);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
