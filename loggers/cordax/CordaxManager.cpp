@@ -35,7 +35,7 @@ QString LoggerName()
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
-    , m_run(Catalogue(), *this, this, ports)
+    , m_run(Catalogue(), *this, this, ports, m_Timings)
     , m_transmitter(m_Timings, m_ExitThreads, m_Link, *this)
     , m_detection(Detection(), m_Timings, m_services, m_Link, *this)
 {
@@ -81,13 +81,12 @@ void CCordaxManager::SendCmdExThreadProc(void* self)
 
 void CCordaxManager::CordaxRx()
 {
+    qint64 moved = 0;
     {
         QMutexLocker lock(&m_RxMutex);
         if (!PortOpened())
             return;
-        const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_ProcessDataWake.Wake(); });
-        if (moved > 0)
-            m_ProcessDataWake.Wake();
+        moved = ReceiveStamped();
         if (moved < 0 && PortOpened() && Connected() && !m_PortLossReported.exchange(true)) {
             // The device went away under an open port: the program hears of it like
             // of an unplugged device, whether or not the system reports it too.
@@ -95,6 +94,17 @@ void CCordaxManager::CordaxRx()
             ReportPortGone();
             return;
         }
+    }
+    // Bytes read in this poll may end a data packet's frame or begin the next:
+    // a packet waits for them. Once none have come for a while, the line is
+    // quiet and a packet that waits is judged by what came.
+    const qint64 silentMs = Arrivals().MsSinceLast();
+    const bool quiet = moved <= 0 && (silentMs < 0 || silentMs >= m_Timings.Get().lineQuietMs);
+    if (quiet != LineQuiet()) {
+        QMutexLocker step(&m_StepMutex);
+        SetLineQuiet(quiet);
+        if (quiet && SomethingInCycliceBufferFunction())
+            m_ProcessDataWake.Wake();
     }
     // The poll's clock also takes the packets held back for a further answer to
     // a resent run request once none can come (none among what came, which
@@ -115,9 +125,23 @@ void CCordaxManager::CordaxRx()
         }
         if (end == OverdueRunEnd::EndedShort)
             m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
-        else if (end == OverdueRunEnd::Ended && !shortfall.missing.isEmpty())
+        else if (end == OverdueRunEnd::Ended && !shortfall.Empty())
             m_services.ReportRunIncomplete(shortfall);
     }
+}
+
+qint64 CCordaxManager::ReceiveStamped()
+{
+    // Each chunk is noted as it comes, before the process-data thread is told
+    // of it: a place told by arrival time is the time of receipt, however long
+    // that thread then waits for a processor.
+    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] {
+        Arrivals().Came(WrittenTotal());
+        m_ProcessDataWake.Wake();
+    });
+    if (moved > 0)
+        m_ProcessDataWake.Wake();
+    return moved;
 }
 
 void CCordaxManager::ReportPortGone()
@@ -260,6 +284,11 @@ bool CCordaxManager::StartRxEvent()
     }
     m_detection.Ports().SetOpened(PortName());
     m_PortLossReported = false;
+    {
+        // The receive poll tells from now on when the line is quiet.
+        QMutexLocker step(&m_StepMutex);
+        SetLineQuiet(false);
+    }
     SetPortOpened(true);
     // The receive poll runs from the first open port to exit; it reads only
     // while a port is open.
@@ -294,7 +323,7 @@ bool CCordaxManager::AckAmongArrivedReplies()
         QMutexLocker lock(&m_RxMutex);
         // A failed port is the receive poll's to report.
         if (PortOpened())
-            ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this));
+            ReceiveStamped();
     }
     {
         // The bytes in the ring now, and no more: a stream that goes on is the
@@ -379,6 +408,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         m_CurrentCommand = CommandParametersStruct();
         ResetReceiveState();
         ClearCyclicCBuffer();
+        Arrivals().Clear();
     }
     if (detectionFound)
         m_detection.Poll().Stop();

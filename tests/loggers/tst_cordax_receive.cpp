@@ -26,11 +26,17 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(QByteArray(text));
 }
 
-// Bytes that arrive bit by bit, read the way the receive ring is read.
+// Bytes that arrive bit by bit, read the way the receive ring is read, each
+// with the time it came; the line is quiet unless a test says bytes may still
+// be on their way.
 class BufferSource : public ICordaxByteSource
 {
 public:
-    void Append(const QByteArray& bytes) { m_bytes.append(bytes); }
+    void Append(const QByteArray& bytes, qint64 arrivalMs = -1)
+    {
+        m_bytes.append(bytes);
+        m_arrivals.insert(m_arrivals.size(), bytes.size(), arrivalMs);
+    }
     int Available() const { return m_bytes.size() - m_at; }
     const unsigned char* Read(int n) override
     {
@@ -46,11 +52,19 @@ public:
         std::memcpy(out, m_bytes.constData() + m_at, size_t(seen));
         return seen;
     }
+    qint64 ArrivalMs(int offset) override
+    {
+        return m_at + offset < m_arrivals.size() ? m_arrivals[m_at + offset] : -1;
+    }
+    bool LineQuiet() override { return m_quiet; }
+    void SetLineQuiet(bool quiet) { m_quiet = quiet; }
 
 private:
     QByteArray m_bytes;
+    QVector<qint64> m_arrivals;
     QByteArray m_out;
     int m_at = 0;
+    bool m_quiet = true;
 };
 
 struct Found {
@@ -64,7 +78,7 @@ struct Found {
 QVector<Found> Drain(CCordaxReplyReader& reader, BufferSource& source, int gateCount = 1)
 {
     QVector<Found> found;
-    while (source.Available() >= reader.Needed()) {
+    while (source.Available() >= (source.LineQuiet() ? reader.NeededWhenQuiet() : reader.Needed())) {
         CordaxReply reply;
         if (!reader.Step(source, gateCount, reply))
             break;
