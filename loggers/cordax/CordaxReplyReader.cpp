@@ -96,7 +96,8 @@ CordaxPacketEnd JudgeCordaxPacketEnd(
 
 int CCordaxReplyReader::NeededWhenQuiet() const
 {
-    return m_state == CORDAX_DATA_PACKET ? Cordax::DataPacketPayloadLength : m_needed;
+    // A packet the line fell quiet inside is judged with what came of it.
+    return m_state == CORDAX_DATA_PACKET ? 1 : m_needed;
 }
 
 bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxReply& reply)
@@ -257,13 +258,25 @@ bool CCordaxReplyReader::DataPacket(ICordaxByteSource& source, int gateCount, Co
     const int seen = source.Peek(PacketView, view);
     reply.op = Cordax::OpDataPacket;
     reply.arrivalMs = m_frameArrivalMs;
-    if (seen < Cordax::DataPacketPayloadLength) {
+    const bool quiet = source.LineQuiet();
+    if (seen == 0) {
         // Its bytes vanished from under the reader (the ring was emptied).
         Reset();
         return Complete(reply, CordaxReply::DataPacketLost, nullptr, 0);
     }
+    if (seen < Cordax::DataPacketPayloadLength) {
+        if (!quiet)
+            return false;
+        // The line fell quiet inside the packet: the logger gave it up (its
+        // run's last packet, or before a pause), and a frame that began in it
+        // is read on.
+        Reset();
+        const int frame = CordaxFrameInsidePacket(view, seen, gateCount);
+        source.Read(frame >= 0 ? frame : seen);
+        return Complete(reply, CordaxReply::DataPacketCut, nullptr, 0);
+    }
     int resumeAt = -1;
-    const CordaxPacketEnd end = JudgeCordaxPacketEnd(view, seen, gateCount, source.LineQuiet(), resumeAt);
+    const CordaxPacketEnd end = JudgeCordaxPacketEnd(view, seen, gateCount, quiet, resumeAt);
     if (end == CordaxPacketEnd::Unknown)
         return false; // the next bytes, or a quiet line, tell
     Reset();

@@ -39,7 +39,7 @@ enum CordaxReceiveState : quint16 {
     CORDAX_READ_OPCODE = 17, // 1
     CORDAX_STATUS_PAYLOAD = 19, // 61
     CORDAX_HANDSHAKE_RECORD = 20, // 28
-    CORDAX_DATA_PACKET = 21, // 29 and the 2 after them; 29 on a quiet line
+    CORDAX_DATA_PACKET = 21, // 29 and the 2 after them; what came, on a quiet line
     CORDAX_HANDSHAKE_FLAG = 22, // 1
     CORDAX_TIMING_DATA = 23, // 8 or 16
     CORDAX_FIRMWARE_BLOCK_CHECK = 24, // 4
@@ -117,7 +117,7 @@ public:
     quint16 State() const { return m_state; }
     // Bytes the current state needs before it can run.
     int Needed() const { return m_needed; }
-    // ... when the line is quiet: a data packet needs no bytes after it.
+    // ... when the line is quiet: a data packet needs no bytes after it, nor all of its own.
     int NeededWhenQuiet() const;
 
 private:

@@ -100,6 +100,9 @@ void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
 
 void CCordaxRunTracker::RunRequested(bool firstSending)
 {
+    // A stop the logger never answered: its run is told of before the next.
+    if (firstSending && m_TellAtStopAck.exchange(false))
+        TellShortfall();
     m_RunCommandSent = true;
     if (firstSending)
         m_EndAnnounced = false;
@@ -125,6 +128,10 @@ void CCordaxRunTracker::StopRequested()
 {
     // A run stopped before it began keeps nothing of what was held back.
     m_answers.Stopped();
+    // The packets on their way are the run's still: what it kept and missed
+    // is told once the logger says it stopped.
+    if (m_Running && !m_EndAnnounced)
+        m_TellAtStopAck = true;
     EndExperiment();
 }
 
@@ -165,8 +172,11 @@ void CCordaxRunTracker::TimingRunAckHandler()
 void CCordaxRunTracker::StopAckHandler()
 {
     Trace("StopAckHandler");
-    // The end was announced when the stop went out; this only confirms it.
+    // The end was announced when the stop went out; this only confirms it,
+    // after the last packet the logger sent.
     EndExperiment();
+    if (m_TellAtStopAck.exchange(false))
+        TellShortfall();
 }
 
 void CCordaxRunTracker::SnapShotAckHandler()
@@ -352,10 +362,6 @@ void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataP
                 return;
         }
         StartRun(packet.rate);
-    } else if (m_EndAnnounced) {
-        // The run has ended (stopped, or complete): what the logger sent
-        // before it heard of that goes into no run.
-        return;
     }
     const qint64 skipped = m_Places.PacketCame(packet.arrivalMs);
     m_RunState.framesLost += int(skipped);
@@ -492,12 +498,18 @@ void CCordaxRunTracker::EndExperiment()
     m_Running = false;
     if (m_EndAnnounced.exchange(true))
         return;
-    // Stopped or complete: the samples the run was still to bring are not missed.
-    const SampleShortfall shortfall = m_Places.Shortfall(false, false);
     ExperimentEndHandler();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
     // After the end notice, which the windows take first.
+    if (!m_TellAtStopAck)
+        TellShortfall();
+}
+
+void CCordaxRunTracker::TellShortfall()
+{
+    // Stopped or complete: the samples the run was still to bring are not missed.
+    const SampleShortfall shortfall = m_Places.Shortfall(false, false);
     if (!shortfall.Empty())
         m_services.ReportRunIncomplete(shortfall);
 }

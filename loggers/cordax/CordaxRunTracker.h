@@ -80,11 +80,14 @@ public:
     // The sampling run under way as far as it came, the link closing under
     // it; empty when no such run goes on.
     RunSamplesSoFar SamplesAtLoss();
-    // The link closed: no run goes on and none is asked for.
+    // The link closed: no run goes on and none is asked for; a stopped run
+    // whose stop was never answered is told of.
     void LinkClosed()
     {
         m_Running = false;
         m_RunCommandSent = false;
+        if (m_TellAtStopAck.exchange(false))
+            TellShortfall();
     }
     // One press makes one run (CCordaxRunAnswers): while a further answer to
     // a resent run request may come, the run's packets are held back, and once
@@ -129,7 +132,8 @@ public:
     void ExperimentEndHandler();
     // Ends the run once: clears the run flag and, unless this run's end was
     // announced already, stores what the conversion holds and emits hub
-    // LoggerExperimentEnd.
+    // LoggerExperimentEnd; what the run kept and missed is told then, or, for
+    // a stop, once the logger answers it.
     void EndExperiment();
     void PreRunResetVaribles();
     void ConvertLoggerDataSample(const CordaxDataPacket& packet, bool preview, bool store);
@@ -150,6 +154,8 @@ private:
     void StartRun(const RateInfo& rate);
     // Its watch and its places, from here.
     void StartRunWatch(const RateInfo& rate);
+    // What the run kept and missed, when it missed any, is for the user to hear of.
+    void TellShortfall();
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;
@@ -182,6 +188,9 @@ private:
     std::atomic<bool> m_RunCommandSent {false};
     // This run's end has been announced; cleared when a run is asked for or starts.
     std::atomic<bool> m_EndAnnounced {false};
+    // The run was stopped: the packets on their way are stored before what it
+    // kept and missed is told, at the logger's answer to the stop.
+    std::atomic<bool> m_TellAtStopAck {false};
     std::atomic<int> m_RunStartMarker {0};
     std::atomic<int> m_ExperimentType {0};
     LoggerRunState m_RunState; // ILogger::m_pRunState points here
