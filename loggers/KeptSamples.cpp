@@ -107,8 +107,8 @@ QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& sho
         // The samples are numbered by their places: where those may be wrong, no number is named.
         text += QLatin1Char('\n')
             + QCoreApplication::translate("CDeviceDetectionManager",
-                "%n sample(s) not received, at a place the logger does not tell: the samples after that place "
-                "may be %n place(s) early.",
+                "Samples not received, at a place the logger does not tell: %n. The samples after that place "
+                "may sit that many places early.",
                 nullptr, int(qMin<qint64>(shortfall.unplaced, 0x7FFFFFFF)));
     }
     return text;
