@@ -31,6 +31,21 @@ QString LoggerName()
     return QCoreApplication::translate("CCordaxManager", "TESKLink");
 }
 
+// Moves what the port holds into the ring, noting when each chunk came, and
+// wakes the process-data thread; as ReceiveIntoRing. Each chunk is noted as it
+// comes, before that thread is told of it: a place told by arrival time is the
+// time of receipt, however long the thread then waits for a processor.
+qint64 ReceiveStamped(CSerialPort& port, CCyclicBuffer& ring, CCordaxArrivals& arrivals, CWakeFlag& wake)
+{
+    const qint64 moved = port.ReceiveIntoRing(ring, [&] {
+        arrivals.Came(ring.WrittenTotal());
+        wake.Wake();
+    });
+    if (moved > 0)
+        wake.Wake();
+    return moved;
+}
+
 } // namespace
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
@@ -86,7 +101,7 @@ void CCordaxManager::CordaxRx()
         QMutexLocker lock(&m_RxMutex);
         if (!PortOpened())
             return;
-        moved = ReceiveStamped();
+        moved = ReceiveStamped(*this, *this, Arrivals(), m_ProcessDataWake);
         if (moved < 0 && PortOpened() && Connected() && !m_PortLossReported.exchange(true)) {
             // The device went away under an open port: the program hears of it like
             // of an unplugged device, whether or not the system reports it too.
@@ -128,20 +143,6 @@ void CCordaxManager::CordaxRx()
         else if (end == OverdueRunEnd::Ended && !shortfall.Empty())
             m_services.ReportRunIncomplete(shortfall);
     }
-}
-
-qint64 CCordaxManager::ReceiveStamped()
-{
-    // Each chunk is noted as it comes, before the process-data thread is told
-    // of it: a place told by arrival time is the time of receipt, however long
-    // that thread then waits for a processor.
-    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] {
-        Arrivals().Came(WrittenTotal());
-        m_ProcessDataWake.Wake();
-    });
-    if (moved > 0)
-        m_ProcessDataWake.Wake();
-    return moved;
 }
 
 void CCordaxManager::ReportPortGone()
@@ -323,7 +324,7 @@ bool CCordaxManager::AckAmongArrivedReplies()
         QMutexLocker lock(&m_RxMutex);
         // A failed port is the receive poll's to report.
         if (PortOpened())
-            ReceiveStamped();
+            ReceiveStamped(*this, *this, Arrivals(), m_ProcessDataWake);
     }
     {
         // The bytes in the ring now, and no more: a stream that goes on is the

@@ -133,9 +133,6 @@ private:
     static void SendCmdExThreadProc(void* self);
 
     void CordaxRx();
-    // Moves what the port holds into the ring, noting when each chunk came,
-    // and wakes the process-data thread; as ReceiveIntoRing. Under m_RxMutex.
-    qint64 ReceiveStamped();
     void ProcessDataLoop();
     // The detection's LoggerConnected for the link of this generation, emitted
     // on the GUI thread unless the link was closed by then.

@@ -4,13 +4,27 @@
 
 #include <algorithm>
 
-void CCordaxRunPlaces::Begin(int samplesPerPacket, double packetMs, qint64 limit, int byArrivalFromMs)
+void CCordaxRunPlaces::Begin(int samplesPerPacket, double packetMs, qint64 limit)
 {
     Forget();
     m_perPacket = qMax(1, samplesPerPacket);
     m_packetMs = packetMs;
     m_limit = qMax<qint64>(0, limit);
-    m_byArrival = packetMs > 0.0 && packetMs >= byArrivalFromMs;
+    m_byArrival = packetMs > 0.0 && packetMs >= m_timings.Get().placeByArrivalFromMs;
+}
+
+void CCordaxRunPlaces::Forget()
+{
+    m_perPacket = 1;
+    m_packetMs = 0.0;
+    m_limit = 0;
+    m_byArrival = false;
+    m_scheduled = false;
+    m_originMs = 0.0;
+    m_cutPending = false;
+    m_cutPacket = 0;
+    m_next = 0;
+    m_missed.Forget();
 }
 
 qint64 CCordaxRunPlaces::ScheduledPacket(qint64 arrivalMs)

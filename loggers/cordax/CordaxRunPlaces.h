@@ -20,18 +20,25 @@
 // Kept by the run tracker, under its lock.
 
 #include "loggers/KeptSamples.h"
+#include "loggers/SharedTimings.h"
+#include "loggers/cordax/CordaxTimings.h"
 
 #include <QtGlobal>
 
 class CCordaxRunPlaces
 {
 public:
+    // timings: the family's (placeByArrivalFromMs), which outlive the places.
+    explicit CCordaxRunPlaces(const CSharedTimings<CordaxTimings>& timings)
+        : m_timings(timings)
+    { }
+
     // A run starts (or starts again): its packets hold samplesPerPacket samples
     // each and leave the logger packetMs apart; `limit` samples in all (0: no
-    // end). Placed by arrival when packetMs is at least byArrivalFromMs.
-    void Begin(int samplesPerPacket, double packetMs, qint64 limit, int byArrivalFromMs);
+    // end). Placed by arrival when packetMs is at least placeByArrivalFromMs.
+    void Begin(int samplesPerPacket, double packetMs, qint64 limit);
     // No run: nothing placed, nothing missed.
-    void Forget() { *this = CCordaxRunPlaces(); }
+    void Forget();
 
     bool ByArrival() const { return m_byArrival; }
     // The number of the next sample; the run's limit is reached.
@@ -66,6 +73,7 @@ private:
     // The place (in packets) the schedule gives a frame that came at arrivalMs.
     qint64 ScheduledPacket(qint64 arrivalMs);
 
+    const CSharedTimings<CordaxTimings>& m_timings;
     int m_perPacket = 1;
     double m_packetMs = 0.0;
     qint64 m_limit = 0;

@@ -33,7 +33,7 @@ CCordaxRunTracker::CCordaxRunTracker(const CCordaxCatalogue& catalogue, ICordaxR
     , m_runData(ports.runData)
     , m_commands(ports.commands)
     , m_services(ports.services)
-    , m_Timings(timings)
+    , m_Places(timings)
 { }
 
 void CCordaxRunTracker::Trace(const char* text) const
@@ -393,7 +393,7 @@ void CCordaxRunTracker::StartRunWatch(const RateInfo& rate)
     m_RunWatch.Start(m_NumberOfSamples, sampleSeconds, perPacket);
     const int limit = m_NumberOfSamples;
     m_Places.Begin(perPacket, sampleSeconds * 1000.0 * qMax(1, perPacket),
-        limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0, m_Timings.Get().placeByArrivalFromMs);
+        limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0);
 }
 
 void CCordaxRunTracker::ReleaseHeldPackets(int waitMs)

@@ -163,7 +163,6 @@ private:
     ILoggerRunData& m_runData;
     ILoggerCommands& m_commands;
     ILoggerServices& m_services;
-    const CSharedTimings<CordaxTimings>& m_Timings;
 
     // The logger's last status (and the calibration of its last handshake).
     std::atomic<int> m_NumberOfSensors {0}; // identified from port 0 on, at most 8

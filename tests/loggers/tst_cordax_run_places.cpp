@@ -118,8 +118,9 @@ private slots:
         QFETCH(QVector<qint64>, firstSamples);
         QFETCH(QString, missing);
 
-        CCordaxRunPlaces places;
-        places.Begin(perPacket, packetMs, 0, 100);
+        const CSharedTimings<CordaxTimings> timings;
+        CCordaxRunPlaces places(timings);
+        places.Begin(perPacket, packetMs, 0);
         QVector<qint64> placed;
         for (const Frame& frame : frames) {
             if (frame.kind == 'c') {
@@ -156,8 +157,9 @@ private slots:
         QFETCH(bool, tailUnplaced);
         QFETCH(QString, missing);
         QFETCH(qint64, unplaced);
-        CCordaxRunPlaces places;
-        places.Begin(1, packetMs, 11, 100);
+        const CSharedTimings<CordaxTimings> timings;
+        CCordaxRunPlaces places(timings);
+        places.Begin(1, packetMs, 11);
         QCOMPARE(places.ByArrival(), !tailUnplaced);
         for (const Frame& frame : Whole(Upto(10), packetMs)) {
             places.PacketCame(frame.ms);
