@@ -9,27 +9,41 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The new file's name: the file's own, this mark and six random letters or
-// digits. The mark tells the program's own new files from a user's copies
-// beside the file ("PV4Settings.ini.backup", "lab.pvw.231217").
-const QLatin1String NewFileMark(".velmo-save-");
-constexpr int RandomLetters = 6;
+// The new file's name: the file's own, a mark and letters or digits drawn at
+// random. The mark tells the program's own new files from a user's copies
+// beside the file ("PV4Settings.ini.backup", "lab.pvw.231217"). It adds no
+// more than the 7 characters QSaveFile's names added, which a name may have to
+// spare: one of 248 bytes (124 Hebrew or Russian letters) still saves where a
+// name may have 255.
+struct NameForm {
+    QLatin1String mark;
+    int letters;
+};
+const NameForm NewName {QLatin1String(".~v"), 4};
+// As the release before named its new files: those its killed saves left are
+// still known as the program's own.
+const NameForm EarlierNewName {QLatin1String(".velmo-save-"), 6};
 // Names taken by other saves are passed over this many times.
 constexpr int NameTries = 100;
 
 QByteArray RandomName(const QByteArray& fileName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = fileName + QByteArray(NewFileMark.data(), NewFileMark.size());
-    for (int i = 0; i < RandomLetters; ++i)
+    QByteArray name = fileName + QByteArray(NewName.mark.data(), NewName.mark.size());
+    for (int i = 0; i < NewName.letters; ++i)
         name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
     return name;
 }
@@ -40,20 +54,64 @@ bool IsLetterOrDigit(QChar c)
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
+bool HasForm(const QString& name, const QString& fileName, const NameForm& form)
+{
+    const int stem = fileName.size() + form.mark.size();
+    if (name.size() != stem + form.letters || !name.startsWith(fileName)
+        || name.midRef(fileName.size(), form.mark.size()) != form.mark)
+        return false;
+    for (int i = stem; i < name.size(); ++i)
+        if (!IsLetterOrDigit(name.at(i)))
+            return false;
+    return true;
+}
+
+int MakeUnnamedFile(int folder, int mode)
+{
+    // The name is given at the commit, through the process's list of open files.
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int LinkFile(int file, int folder, const char* name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW);
+}
+
+int RenameInFolder(int folder, const char* from, const char* to)
+{
+    return ::renameat(folder, from, folder, to);
+}
+
 } // namespace
 
-// Collects small writes (a stream writes value by value) and hands them to the
-// file in large blocks, each checked as it reaches the file.
+CSaveCalls::CSaveCalls()
+    : makeUnnamed(MakeUnnamedFile)
+    , syncFile(::fsync)
+    , link(LinkFile)
+    , close(::close)
+    , rename(RenameInFolder)
+    , syncFolder(::fsync)
+{ }
+
+// Collects writes (a stream writes value by value, and samples in batches of
+// 64 KiB) and hands them to the file in blocks of 1 MiB, each checked as it
+// reaches the file. A write call for every 64 KiB made the writes of a Save As
+// of 100 MB take twice as long as a plain write of it in blocks of 1 MiB.
 class CCheckedSave::Buffer : public QIODevice
 {
 public:
-    static constexpr int Capacity = 64 * 1024;
+    static constexpr qint64 Capacity = 1 << 20;
+    // The disk is set writing what the file has been given, this much at a
+    // time, while the rest is made: the commit's sync then waits for less.
+    static constexpr qint64 StartEvery = 8 << 20;
 
     explicit Buffer(int file)
         : m_File(file)
-    {
-        m_Data.reserve(Capacity);
-    }
+        , m_Data(new char[Capacity])
+    { }
 
     bool Open() { return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
@@ -63,8 +121,8 @@ public:
     {
         if (m_Failed)
             return false;
-        const bool passed = m_Data.isEmpty() || Pass(m_Data.constData(), m_Data.size());
-        m_Data.clear();
+        const bool passed = m_Used == 0 || Pass(m_Data.get(), m_Used);
+        m_Used = 0;
         return passed;
     }
     bool Failed() const { return m_Failed; }
@@ -77,11 +135,12 @@ protected:
     {
         if (m_Failed)
             return -1;
-        if (m_Data.size() + size > Capacity && !Drain())
+        if (m_Used + size > Capacity && !Drain())
             return -1;
         if (size >= Capacity)
             return Pass(data, size) ? size : -1;
-        m_Data.append(data, int(size));
+        std::memcpy(m_Data.get() + m_Used, data, size_t(size));
+        m_Used += size;
         return size;
     }
 
@@ -101,12 +160,21 @@ private:
             }
             data += written;
             size -= written;
+            m_Passed += written;
+        }
+        // Only a request: a failed write-out is the sync's failure.
+        if (m_Passed - m_Started >= StartEvery) {
+            ::sync_file_range(m_File, m_Started, m_Passed - m_Started, SYNC_FILE_RANGE_WRITE);
+            m_Started = m_Passed;
         }
         return true;
     }
 
     const int m_File;
-    QByteArray m_Data;
+    const std::unique_ptr<char[]> m_Data; // Capacity bytes, the first m_Used of them collected
+    qint64 m_Used = 0;
+    qint64 m_Passed = 0; // bytes written to the file
+    qint64 m_Started = 0; // bytes the disk was set writing
     bool m_Failed = false;
     int m_Error = 0;
 };
@@ -150,8 +218,9 @@ QString CSaveFailure::Reason(int error)
     return QChar(0x2066) + words + QChar(0x2069);
 }
 
-CCheckedSave::CCheckedSave(const QString& path)
+CCheckedSave::CCheckedSave(const QString& path, const CSaveCalls& calls)
     : m_Path(path)
+    , m_Calls(calls)
 { }
 
 CCheckedSave::~CCheckedSave()
@@ -202,22 +271,14 @@ bool CCheckedSave::MakeNewFile(const QByteArray& name, int mode)
         // Nobody else may read the new file before it takes the old one's permissions.
         mode = 0600;
     }
+    // Before the new file takes room: on a full stick it may need theirs.
+    RemoveLeftovers(name);
     // Where the file system has unnamed files, a save killed midway leaves
-    // nothing; the name is given at the commit, through the process's list
-    // of open files.
-    if (::access("/proc/self/fd", X_OK) == 0) {
-        m_File = ::openat(m_Folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        m_Unnamed = m_File >= 0;
-    }
-    for (int tries = 0; m_File < 0 && tries < NameTries; ++tries) {
-        const QByteArray newName = RandomName(name);
-        m_File = ::openat(m_Folder, newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (m_File >= 0)
-            m_NewName = newName;
-        else if (errno != EEXIST)
-            return false;
-    }
-    if (m_File < 0)
+    // nothing; the name is given at the commit. The file is locked before it
+    // has a name.
+    m_File = m_Calls.makeUnnamed(m_Folder, mode);
+    m_Unnamed = m_File >= 0;
+    if (m_Unnamed ? !Hold() : !MakeNamedFile(name, mode))
         return false;
     // A file system without permissions (a FAT stick) keeps its own.
     if (m_OldFile)
@@ -225,12 +286,93 @@ bool CCheckedSave::MakeNewFile(const QByteArray& name, int mode)
     return true;
 }
 
+bool CCheckedSave::MakeNamedFile(const QByteArray& name, int mode)
+{
+    for (int tries = 0; tries < NameTries; ++tries) {
+        const QByteArray newName = RandomName(name);
+        m_File = ::openat(m_Folder, newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_File < 0) {
+            if (errno != EEXIST)
+                return false;
+            continue;
+        }
+        if (!Hold()) {
+            const int error = errno;
+            // Locked by another save's clean-up, which took it for a killed
+            // save's file and removes it: another name then.
+            if (error != EWOULDBLOCK)
+                ::unlinkat(m_Folder, newName.constData(), 0);
+            CloseNewFile();
+            if (error == EWOULDBLOCK)
+                continue;
+            errno = error;
+            return false;
+        }
+        // Or such a clean-up has removed it already, before the lock.
+        struct stat opened {
+        };
+        struct stat named {
+        };
+        if (::fstat(m_File, &opened) == 0 && ::fstatat(m_Folder, newName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+            m_NewName = newName;
+            return true;
+        }
+        CloseNewFile();
+    }
+    return false;
+}
+
+bool CCheckedSave::Hold()
+{
+    if (::flock(m_File, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    // Any other failure: a file system without locks, whose clean-ups cannot
+    // take one either and so remove nothing. The lock lasts while the file is
+    // open through this second descriptor: the file itself is closed before
+    // the rename, to learn whether all of it was written.
+    m_Lock = ::fcntl(m_File, F_DUPFD_CLOEXEC, 0);
+    return m_Lock >= 0;
+}
+
+void CCheckedSave::RemoveLeftovers(const QByteArray& name)
+{
+    const int listed = ::openat(m_Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!folder) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    const QString fileName = QFile::decodeName(name);
+    const QByteArray stem = name + '.';
+    std::vector<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray found(entry->d_name);
+        if (found.startsWith(stem) && IsNewFileOf(QFile::decodeName(found), fileName))
+            leftovers.push_back(found);
+    }
+    ::closedir(folder);
+    for (const QByteArray& leftover : leftovers) {
+        const int file
+            = ::openat(m_Folder, leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        // A save under way holds its new file locked; a killed save's lock
+        // went with its process.
+        struct stat info {
+        };
+        if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && ::flock(file, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(m_Folder, leftover.constData(), 0);
+        ::close(file);
+    }
+}
+
 bool CCheckedSave::NameNewFile()
 {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_File);
     for (int tries = 0; tries < NameTries; ++tries) {
         const QByteArray newName = RandomName(m_FileName);
-        if (::linkat(AT_FDCWD, self.constData(), m_Folder, newName.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        if (m_Calls.link(m_File, m_Folder, newName.constData()) == 0) {
             m_NewName = newName;
             m_Unnamed = false;
             return true;
@@ -260,13 +402,13 @@ bool CCheckedSave::Commit()
     // name leads to them. A file system may take the data and fail only as it
     // writes it out (a network folder, a device that fails), or as the file
     // is closed: either counts.
-    if (::fsync(m_File) != 0 || (m_Unnamed && !NameNewFile())
-        || (::close(std::exchange(m_File, -1)) != 0 && errno != EINTR)) {
+    if (m_Calls.syncFile(m_File) != 0 || (m_Unnamed && !NameNewFile())
+        || (m_Calls.close(std::exchange(m_File, -1)) != 0 && errno != EINTR)) {
         Fail(errno);
         Cancel();
         return false;
     }
-    if (::renameat(m_Folder, m_NewName.constData(), m_Folder, m_FileName.constData()) != 0) {
+    if (m_Calls.rename(m_Folder, m_NewName.constData(), m_FileName.constData()) != 0) {
         Fail(errno);
         Cancel();
         return false;
@@ -277,7 +419,7 @@ bool CCheckedSave::Commit()
     // file, not the old one. A file system that cannot sync a folder says so
     // (EINVAL), and has nothing more to sync; any other failure leaves the
     // new file in place, perhaps not on the disk.
-    const bool synced = ::fsync(m_Folder) == 0 || errno == EINVAL;
+    const bool synced = m_Calls.syncFolder(m_Folder) == 0 || errno == EINVAL;
     if (!synced) {
         m_OldFile = false;
         Fail(errno);
@@ -305,10 +447,18 @@ void CCheckedSave::CloseFiles()
     // Writes after this fail at once, never reaching a file that took the number.
     if (m_Buffer)
         m_Buffer->close();
-    if (m_File >= 0)
-        ::close(std::exchange(m_File, -1));
+    CloseNewFile();
     if (m_Folder >= 0)
         ::close(std::exchange(m_Folder, -1));
+}
+
+void CCheckedSave::CloseNewFile()
+{
+    if (m_File >= 0)
+        ::close(std::exchange(m_File, -1));
+    // The lock goes with the last descriptor: after the new file's rename or removal.
+    if (m_Lock >= 0)
+        ::close(std::exchange(m_Lock, -1));
 }
 
 void CCheckedSave::Fail(int error)
@@ -319,9 +469,9 @@ void CCheckedSave::Fail(int error)
     m_Failure.keptOldFile = m_OldFile;
 }
 
-CSaveFailure CCheckedSave::Write(const QString& path, const QByteArray& bytes)
+CSaveFailure CCheckedSave::Write(const QString& path, const QByteArray& bytes, const CSaveCalls& calls)
 {
-    CCheckedSave save(path);
+    CCheckedSave save(path, calls);
     // A write that failed is found by the commit, which then keeps the old file.
     if (save.Open()) {
         save.Device().write(bytes);
@@ -332,12 +482,5 @@ CSaveFailure CCheckedSave::Write(const QString& path, const QByteArray& bytes)
 
 bool CCheckedSave::IsNewFileOf(const QString& name, const QString& fileName)
 {
-    const int stem = fileName.size() + NewFileMark.size();
-    if (name.size() != stem + RandomLetters || !name.startsWith(fileName)
-        || name.midRef(fileName.size(), NewFileMark.size()) != NewFileMark)
-        return false;
-    for (int i = stem; i < name.size(); ++i)
-        if (!IsLetterOrDigit(name.at(i)))
-            return false;
-    return true;
+    return HasForm(name, fileName, NewName) || HasForm(name, fileName, EarlierNewName);
 }

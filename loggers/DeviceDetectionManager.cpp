@@ -106,6 +106,13 @@ void CDeviceDetectionManager::TellLoggerLost(
         text = tr("The logger on %1 was disconnected during the run.").arg(PathText(port)) + QStringLiteral("\n\n")
             + KeptText(lostRun) + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
+    case LossKind::RemovedInDownload:
+        // Told as an incomplete download is: what it kept of the run, what is
+        // missing, and that the logger can send the run again.
+        text = tr("The logger on %1 was disconnected during the download.").arg(PathText(port)) + QStringLiteral("\n\n")
+            + KeptAndMissingText(m_host.DataManager(), lostRun) + QStringLiteral("\n\n")
+            + tr("The logger still holds the run: plug it in again and choose Download to download it again.");
+        break;
     }
     m_hub.SignalGuiModallessMsg(QString(), text, true, false);
 }
@@ -236,10 +243,12 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
     // Told once: the logger is closed now, so a second report of the same
     // loss (the system's and the family's own) stops above. A run the user
     // asked to stop misses nothing it was still to bring.
+    const SondrelLostRun lost = wireless->TakeLostRun(!noAnswerToStop);
     TellLoggerLost(silent    ? LossKind::Silent
             : noAnswerToStop ? LossKind::NoAnswerToStop
+            : lost.download  ? LossKind::RemovedInDownload
                              : LossKind::Removed,
-        port, wasRunning, wireless->TakeLostRunShortfall(!noAnswerToStop));
+        port, wasRunning, lost.shortfall);
 }
 
 void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)

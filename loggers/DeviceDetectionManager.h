@@ -97,6 +97,7 @@ private:
         Removed, // unplugged, or its port failed
         Silent, // the wireless keep-alive watchdog heard nothing
         NoAnswerToStop, // the wireless logger answered no sending of a stop
+        RemovedInDownload, // unplugged while it sent a stored run, which it still holds
     };
 
     // Ends the run for the windows when one was under way, empties the set-up's

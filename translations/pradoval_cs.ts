@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak se jmenuje složka</translation>
+        <translation>Složka s tímto názvem již existuje</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Při aktualizaci došlo k chybě. Záznamník resetujte podržením vypínače, dokud se kontrolka nerozsvítí červeně. Pak ho pusťte a zkuste aktualizaci znovu.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Záznamník na portu %1 byl během stahování odpojen.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Záznam je stále uložen v záznamníku: znovu ho připojte a zvolte Stáhnout, abyste ho stáhli znovu.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Ein Ordner hat diesen Namen</translation>
+        <translation>Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -478,6 +478,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Bei der Aktualisierung ist ein Fehler aufgetreten. Halten Sie zum Zurücksetzen die Ein-/Aus-Taste gedrückt, bis die LED rot leuchtet. Lassen Sie sie dann los und versuchen Sie die Aktualisierung erneut.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Der Datenlogger an %1 wurde während des Herunterladens getrennt.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Die Messung ist noch im Datenlogger gespeichert: Stecken Sie ihn wieder ein und wählen Sie „Herunterladen“, um sie erneut herunterzuladen.</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>The logger on %1 was disconnected during the download.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>The logger still holds the run: plug it in again and choose Download to download it again.</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Una carpeta tiene ese nombre</translation>
+        <translation>Ya existe una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -478,6 +478,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Hubo un problema con la actualización. Reinicie el registrador manteniendo pulsado el botón de encendido hasta que el LED se ponga rojo. Luego suéltelo y vuelva a intentar la actualización.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>El registrador en %1 se desconectó durante la descarga.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>La medición sigue guardada en el registrador: vuelva a conectarlo y elija Descargar para descargarla de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Un dossier porte ce nom</translation>
+        <translation>Un dossier portant ce nom existe déjà</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -478,6 +478,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>La mise à jour a échoué. Réinitialisez l&apos;enregistreur en maintenant le bouton marche jusqu&apos;à ce que la LED devienne rouge. Relâchez-le, puis relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>L&apos;enregistreur sur %1 a été déconnecté pendant le téléchargement.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>L&apos;enregistreur garde toujours l&apos;acquisition : rebranchez-le et choisissez Télécharger pour la télécharger à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>זהו שם של תיקייה</translation>
+        <translation>כבר קיימת תיקייה בשם זה</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -478,6 +478,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>אירעה בעיה בעדכון. אפסו על ידי לחיצה על לחצן ההפעלה עד שהנורית תאיר באדום, ואז שחררו ונסו לעדכן שוב.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>רשם הנתונים ב־%1 נותק במהלך ההורדה.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>ההרצה עדיין שמורה ברשם הנתונים: חברו אותו שוב ובחרו „הורדה“ כדי להוריד אותה שוב.</translation>
     </message>
 </context>
 <context>
@@ -766,7 +774,7 @@
     </message>
     <message>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
-        <translation>הדגימות האלה אינן קובעות את העקומה: בחרו סדר נמוך יותר או תחום רחב יותר.</translation>
+        <translation>הדגימות האלה אינן קובעות את העקומה: בחרו מעלה נמוכה יותר או תחום רחב יותר.</translation>
     </message>
     <message>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
@@ -3309,7 +3317,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <source>Order :</source>
-        <translation>סדר:</translation>
+        <translation>מעלה:</translation>
     </message>
     <message>
         <source>1</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Una cartella ha questo nome</translation>
+        <translation>Esiste già una cartella con questo nome</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -478,6 +478,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Si è verificato un problema durante l&apos;aggiornamento. Per ripristinare, tieni premuto il pulsante di accensione finché il LED non diventa rosso, poi rilascialo e riprova l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Il datalogger su %1 è stato scollegato durante lo scaricamento.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>La prova è ancora memorizzata nel datalogger: ricollegalo e scegli «Scarica» per scaricarla di nuovo.</translation>
     </message>
 </context>
 <context>

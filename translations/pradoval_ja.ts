@@ -475,6 +475,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新中に問題が発生しました。LED が赤くなるまで電源ボタンを押し続けてリセットし、ボタンを離してからもう一度更新してください。</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>%1 のデータロガーがダウンロード中に切断されました。</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>測定はまだデータロガーに保存されています。もう一度接続して「ダウンロード」を選ぶと、もう一度ダウンロードできます。</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

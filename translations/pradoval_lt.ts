@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Taip vadinasi aplankas</translation>
+        <translation>Aplankas tokiu pavadinimu jau yra</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Atnaujinant įvyko klaida. Atkurkite kaupiklį: laikykite įjungimo mygtuką, kol šviesos diodas taps raudonas. Tada atleiskite ir bandykite atnaujinti dar kartą.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Kaupiklis prievade %1 atsisiuntimo metu buvo atjungtas.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Matavimas vis dar saugomas kaupiklyje: vėl jį prijunkite ir pasirinkite „Atsisiųsti“, kad atsisiųstumėte jį dar kartą.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak nazywa się folder</translation>
+        <translation>Folder o tej nazwie już istnieje</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Podczas aktualizacji wystąpił problem. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zaświeci na czerwono. Następnie puść go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Rejestrator na porcie %1 został odłączony podczas pobierania.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Pomiar jest nadal zapisany w rejestratorze: podłącz go ponownie i wybierz Pobierz, aby pobrać go jeszcze raz.</translation>
     </message>
 </context>
 <context>

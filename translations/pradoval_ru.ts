@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Так называется папка</translation>
+        <translation>Папка с таким именем уже существует</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>При обновлении произошла ошибка. Для сброса удерживайте кнопку питания, пока индикатор не загорится красным. Затем отпустите её и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Регистратор на порту %1 был отключён во время считывания.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Опыт всё ещё хранится в памяти регистратора: снова подключите его и выберите «Считать», чтобы считать опыт ещё раз.</translation>
     </message>
 </context>
 <context>

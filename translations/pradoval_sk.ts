@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Tak sa volá priečinok</translation>
+        <translation>Priečinok s týmto názvom už existuje</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Pri aktualizácii nastala chyba. Záznamník resetujte: držte vypínač, kým sa LED nerozsvieti načerveno. Potom ho pustite a skúste aktualizáciu znova.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Záznamník na %1 sa počas sťahovania odpojil.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Meranie je stále uložené v záznamníku: znova ho zapojte a zvoľte Stiahnuť, aby ste ho stiahli znova.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Так називається тека</translation>
+        <translation>Тека з такою назвою вже існує</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -482,6 +482,14 @@
     <message>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Під час оновлення сталася помилка. Для скидання утримуйте кнопку живлення, доки індикатор не засвітиться червоним. Потім відпустіть її та повторіть оновлення.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>Реєстратор на порту %1 було від&apos;єднано під час зчитування.</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>Дослід досі в пам&apos;яті реєстратора: знову під&apos;єднайте його й виберіть «Зчитати», щоб зчитати його ще раз.</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新时出现问题。请按住电源键直到 LED 变红以进行复位，然后松开并重新尝试更新。</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>%1 上的数据采集器在下载过程中断开了连接。</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>数据采集器中仍保存着这次测量：请重新连接它，然后选择“下载”再次下载。</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

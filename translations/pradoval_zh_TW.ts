@@ -475,6 +475,14 @@
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新時發生問題。請按住電源鍵直到 LED 變紅以進行重設，然後放開並重新嘗試更新。</translation>
     </message>
+    <message>
+        <source>The logger on %1 was disconnected during the download.</source>
+        <translation>%1 上的資料擷取器在下載過程中中斷了連線。</translation>
+    </message>
+    <message>
+        <source>The logger still holds the run: plug it in again and choose Download to download it again.</source>
+        <translation>資料擷取器中仍儲存著這次測量：請重新連接它，然後選擇「下載」再次下載。</translation>
+    </message>
 </context>
 <context>
     <name>CExperimentModeDialog</name>

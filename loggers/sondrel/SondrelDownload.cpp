@@ -76,11 +76,21 @@ bool CSondrelDownload::Ended()
     return intoRecordedRun;
 }
 
-void CSondrelDownload::LinkClosed()
+void CSondrelDownload::LinkClosed(qint64 nextSample)
 {
+    m_lost = m_underWay;
+    m_lostShortfall = m_lost ? Shortfall(nextSample) : SampleShortfall();
     m_underWay = false;
     m_dropPackets = false;
     m_awaited = false;
     m_replyTaken = false;
     m_missed.Forget();
+}
+
+bool CSondrelDownload::TakeLost(SampleShortfall& shortfall)
+{
+    if (!std::exchange(m_lost, false))
+        return false;
+    shortfall = std::exchange(m_lostShortfall, SampleShortfall());
+    return true;
 }

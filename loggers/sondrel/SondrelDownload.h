@@ -84,8 +84,14 @@ public:
     // It ended: awaited no longer; whether it filled the recorded run, which
     // a later download then does not.
     bool Ended();
-    // The link closed: no download goes on or is awaited.
-    void LinkClosed();
+    // The link closed: no download goes on or is awaited. One under way keeps
+    // what it kept and missed, up to nextSample (the number its next sample
+    // would have had), for the word on the loss.
+    void LinkClosed(qint64 nextSample);
+    // What the download under way at the last close of the link missed, its
+    // samples never sent included, taken once; false, leaving shortfall as it
+    // is, when none was under way.
+    bool TakeLost(SampleShortfall& shortfall);
 
 private:
     std::atomic<bool> m_underWay {false};
@@ -105,4 +111,7 @@ private:
     // has not come yet; the download under way goes into it.
     bool m_recordedRunAwaitsDownload = false;
     bool m_intoRecordedRun = false;
+    // Lost with the link: what the download under way then missed.
+    bool m_lost = false;
+    SampleShortfall m_lostShortfall;
 };

@@ -135,10 +135,10 @@ void CSondrelManager::EndOverdueRun()
         m_services.ReportRunIncomplete(shortfall);
 }
 
-SampleShortfall CSondrelManager::TakeLostRunShortfall(bool withUnsent)
+SondrelLostRun CSondrelManager::TakeLostRun(bool withUnsent)
 {
     QMutexLocker step(&m_stepMutex);
-    return m_run.TakeLostRunShortfall(withUnsent);
+    return m_run.TakeLostRun(withUnsent);
 }
 
 void CSondrelManager::ForgetPartialPacket()

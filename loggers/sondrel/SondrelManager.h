@@ -90,9 +90,9 @@ public:
     // the port closed, the run, download and snapshot state cleared, the ring
     // and the queue emptied.
     void CloseLogger(bool skipGoodbye);
-    // What the run under way at the last close kept and missed (the run
-    // tracker's), taken once; withUnsent: the samples it was still to bring too.
-    SampleShortfall TakeLostRunShortfall(bool withUnsent);
+    // What the run or download under way at the last close kept and missed (the
+    // run tracker's), taken once; withUnsent: the samples a run was still to bring too.
+    SondrelLostRun TakeLostRun(bool withUnsent);
     // Ends and joins every worker thread; called once at exit (also by the destructor).
     void ExitManager();
     bool detectionInProgress() const { return !m_portOpenIdle; }

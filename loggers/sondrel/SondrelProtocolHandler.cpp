@@ -221,266 +221,49 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
 
 int CSondrelProtocolHandler::DataReceivedHandler()
 {
-    const quint16 state = m_receiveState;
-    switch (state) {
-    case SONDREL_STATE_SYNC_1: {
-        const unsigned char* p = Read(1);
-        if (!p)
-            return 0;
-        if (*p == Sondrel::LoggerSync1)
-            Goto(SONDREL_STATE_SYNC_2, 1);
-        return 1;
-    }
-    case SONDREL_STATE_SYNC_2: {
-        const unsigned char* p = Read(1);
-        if (!p)
-            return 0;
-        if (*p == Sondrel::LoggerSync2)
-            Goto(SONDREL_STATE_OPCODE, 2);
-        else if (*p != Sondrel::LoggerSync1)
-            ResetReceiveState(); // a stray first sync byte: hunt again from here
-        return 1;
-    }
-    case SONDREL_STATE_OPCODE: {
-        unsigned char p[2] = {};
-        if (!PeekCycliceBuffer(0, 2, p))
-            return 0;
-        // A frame the logger gave up at its sync bytes leaves them before the
-        // next frame's: what follows them is hunted again from its first
-        // byte, which may begin that frame, rather than taken as its length
-        // and code.
-        if (!IsLoggerReply(p[1])) {
-            Trace("unknown reply - returning to 1 sync byte");
-            ResetReceiveState();
-            return 1;
-        }
-        MoveSerialBufferIndex(2);
-        OnOpcode(p[0], p[1]);
-        return 1;
-    }
-    case SONDREL_STATE_RESPOND_TO_STATUS: {
-        const unsigned char* p = Read(m_payloadLength);
-        if (!p) {
-            Trace("SONDREL_STATE_RESPOND_TO_STATUS FAILED");
-            return 0;
-        }
-        ResetReceiveState();
-        SondrelStatusReply status;
-        if (StatusRes(p, m_payloadLength, status)) {
-            if (m_pReplyHandler)
-                m_pReplyHandler->StatusHandler(status);
-            SignalCmdRecivedEvent(Sondrel::OpStatus);
-        }
-        return 1;
-    }
-    case SONDREL_STATE_RESPOND_TO_KEEP_ALIVE: {
-        const unsigned char* p = Read(1);
-        if (!p)
-            return 0;
-        Trace("SONDREL_STATE_RESPOND_TO_KEEP_ALIVE");
-        ResetReceiveState();
-        if (KeepAliveRes(p, 1))
-            SignalCmdRecivedEvent(Sondrel::OpKeepAlive);
-        return 1;
-    }
-    case SONDREL_STATE_STREAMING_DATA_PACKET_HEADER: {
-        m_threshold = 6;
-        // Looked at before it is taken: a header the logger gave up part-way
-        // holds the next frame's first bytes.
-        unsigned char p[PacketHeaderBytes] = {};
-        if (!PeekCycliceBuffer(0, PacketHeaderBytes, p)) {
-            Trace("SONDREL_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ");
-            ResetReceiveState();
-            return 0;
-        }
-        SondrelPacketHeader header;
-        ParseDataPacketHeader(p, PacketHeaderBytes, header);
-        // Counts from the logger are bounded before they size anything: a
-        // packet that announces no instant, more than any request asks for, or
-        // that no channel set describes is dropped, and its bytes, the header's
-        // included, are hunted over.
-        const SondrelPacketLayout layout = m_pReplyHandler ? m_pReplyHandler->PacketLayout() : SondrelPacketLayout();
-        const int instant = layout.instantBytes;
-        const int samples = header.samplesPerPacket;
-        if (instant <= 0 || samples <= 0 || samples > MaxSamplesPerPacket
-            || qint64(samples) * instant >= CCyclicBuffer::ReadOutSize) {
-            Trace("data packet header out of range - frame dropped, returning to 1 sync byte");
-            ResetReceiveState();
-            return 1;
-        }
-        // A header no packet of the run has is a frame the logger gave up:
-        // its bytes are hunted over at once, never awaited as the samples its
-        // count would ask for, and the run goes on with the next frame.
-        if (!SondrelHeaderFits(layout, header)) {
-            Trace("data packet header not of the run - a cut frame, dropped, returning to 1 sync byte");
-            ResetReceiveState();
-            return 1;
-        }
-        // The header stays in the ring with its packet, and is handed on with
-        // it, until the packet is known whole.
-        m_packetHeader = header;
-        m_packetBytes = samples * instant;
-        m_packetInstantBytes = instant;
-        m_packetIsSnapshot = layout.snapshot;
-        Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, PacketHeaderBytes + m_packetBytes);
-        return 1;
-    }
+    switch (m_receiveState) {
+    case SONDREL_STATE_SYNC_1:
+        return Sync1Step();
+    case SONDREL_STATE_SYNC_2:
+        return Sync2Step();
+    case SONDREL_STATE_OPCODE:
+        return OpcodeStep();
+    case SONDREL_STATE_RESPOND_TO_STATUS:
+        return StatusStep();
+    case SONDREL_STATE_RESPOND_TO_KEEP_ALIVE:
+        return KeepAliveStep();
+    case SONDREL_STATE_RESPOND_TO_HELLO:
+        return HelloStep();
+    case SONDREL_STATE_STREAMING_DATA_PACKET_HEADER:
+        return PacketHeaderStep();
     case SONDREL_STATE_STREAMING_DATA_PACKET_DATA:
         return PacketDataStep();
-    case SONDREL_STATE_RESPOND_TO_HELLO: {
-        const unsigned char* p = Read(m_payloadLength);
-        if (!p) {
-            Trace("SONDREL_STATE_RESPOND_TO_HELLO -FAILED");
-            return 0;
-        }
-        ResetReceiveState();
-        SondrelHelloReply hello;
-        if (HelloRes(p, m_payloadLength, hello)) {
-            if (m_pReplyHandler)
-                m_pReplyHandler->HelloHandler(hello);
-            SignalCmdRecivedEvent(Sondrel::OpHello);
-        }
-        return 1;
-    }
-    case SONDREL_STATE_ACK_RUN: {
-        ResetReceiveState();
-        // The packets after this acknowledgement are the acknowledged request's.
-        const SondrelRunAck ack = TakeRunAck();
-        if (m_pReplyHandler)
-            m_pReplyHandler->RunAckHandler(ack);
-        SignalCmdRecivedEvent(Sondrel::OpRun);
-        return 1;
-    }
+    case SONDREL_STATE_ACK_RUN:
+        return RunAckStep();
+    case SONDREL_STATE_ACK_TIMING_BY_TRIGGER:
+        return TimingAckStep();
+    case SONDREL_STATE_TIMING_DATA:
+        return TimingEventStep();
+    case SONDREL_STATE_DOWNLOAD_DATA:
+        return DownloadStep();
+    case SONDREL_STATE_DOWNLOAD_DATA_TAIL:
+        return DownloadTailStep();
+    case SONDREL_STATE_LEAVE_BOOTLOADER:
+        return LeaveBootloaderStep();
+    case SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET:
+        return BootloaderPacketStep();
+    case SONDREL_STATE_BUTTON:
+        return ButtonStep();
     case SONDREL_STATE_ACK_STOP:
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->StopAckHandler();
-        SignalCmdRecivedEvent(Sondrel::OpStop);
-        return 1;
     case SONDREL_STATE_SHUTDOWN:
-        Trace("Sondrel sent shutting down signal");
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->ShutDownAckHAndler();
-        return 1;
     case SONDREL_STATE_ACK_GOODBYE:
-        Trace("Sondrel ack the goodbye command");
-        ResetReceiveState();
-        SignalCmdRecivedEvent(Sondrel::OpGoodbye);
-        return 1;
-    case SONDREL_STATE_DOWNLOAD_DATA: {
-        const unsigned char* p = nullptr;
-        if (m_payloadLength > 0 && !(p = Read(m_payloadLength)))
-            return 0;
-        const QByteArray head(reinterpret_cast<const char*>(p), p ? m_payloadLength : 0);
-        ResetReceiveState();
-        // A reply whose length byte counts its bytes exactly, without the byte
-        // more the logger usually counts, is one byte short here: that byte is
-        // the next in the stream, and the reply is read with it.
-        const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
-        if (DownloadReplyLength(bytes, head.size()) == head.size() + 1) {
-            m_downloadHead = head;
-            Goto(SONDREL_STATE_DOWNLOAD_DATA_TAIL, 1);
-            return 1;
-        }
-        FinishDownloadReply(head);
-        return 1;
-    }
-    case SONDREL_STATE_DOWNLOAD_DATA_TAIL: {
-        const unsigned char* p = Read(1);
-        if (!p)
-            return 0;
-        QByteArray payload = m_downloadHead;
-        payload.append(char(*p));
-        m_downloadHead.clear();
-        ResetReceiveState();
-        FinishDownloadReply(payload);
-        return 1;
-    }
     case SONDREL_STATE_ACK_CALIBRATION:
-        Trace("SetCalibrationAckHandler");
-        ResetReceiveState();
-        SignalCmdRecivedEvent(Sondrel::OpSetCalibration);
-        return 1;
     case SONDREL_STATE_ACK_ENTER_BOOTLOADER:
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->EnterBootLoaderModeAckHandler();
-        return 1;
-    case SONDREL_STATE_LEAVE_BOOTLOADER: {
-        const unsigned char* p = Read(m_payloadLength);
-        if (!p)
-            return 0;
-        ResetReceiveState();
-        bool left = false;
-        if (LeaveBootloaderRes(p, m_payloadLength, left) && m_pReplyHandler)
-            m_pReplyHandler->BootLoaderEndtAckHandler(left);
-        return 1;
-    }
     case SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE:
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->EnterBootLoaderModeInfoAckHandler();
-        return 1;
-    case SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET: {
-        const unsigned char* p = Read(m_payloadLength);
-        if (!p) {
-            Trace("SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET -FAILED");
-            return 0;
-        }
-        ResetReceiveState();
-        if (BootLoaderInfoPacketRes(p, m_payloadLength) && m_pReplyHandler)
-            m_pReplyHandler->BootLoaderInfoPacketAckHandler();
-        return 1;
-    }
     case SONDREL_STATE_ACK_SNAPSHOT:
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->SnapShotAckHandler();
-        SignalCmdRecivedEvent(Sondrel::OpSnapshot);
-        return 1;
     case SONDREL_STATE_ACK_SET_RANGE:
-        ResetReceiveState();
-        if (m_pReplyHandler)
-            m_pReplyHandler->SetRangeAckHandler();
-        SignalCmdRecivedEvent(Sondrel::OpSetSensorRange);
-        return 1;
     case SONDREL_STATE_ACK_WRITE_SENSOR_ID:
-        ResetReceiveState();
-        Trace("WriteSensorIdAckHandler");
-        SignalCmdRecivedEvent(Sondrel::OpWriteSensorId);
-        return 1;
-    case SONDREL_STATE_ACK_TIMING_BY_TRIGGER: {
-        // The payload carries nothing the host uses.
-        if (m_payloadLength > 0 && !Read(m_payloadLength))
-            return 0;
-        qCDebug(lcLoggers, "Ack TimingByTriggerAfterReq");
-        ResetReceiveState();
-        const SondrelRunAck ack = TakeRunAck();
-        if (m_pReplyHandler)
-            m_pReplyHandler->CreateTimingData(ack);
-        SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);
-        return 1;
-    }
-    case SONDREL_STATE_TIMING_DATA: {
-        const unsigned char* p = Read(m_payloadLength);
-        if (!p)
-            return 0;
-        qCDebug(lcLoggers, "SONDREL_STATE_TIMING_DATA");
-        ResetReceiveState();
-        SondrelTimingEvent event;
-        if (ParseTimingEvent(p, m_payloadLength, event) && m_pReplyHandler)
-            m_pReplyHandler->HandleTimingData(event);
-        return 1;
-    }
-    case SONDREL_STATE_BUTTON: {
-        const unsigned char* p = Read(1);
-        ResetReceiveState();
-        bool pressed = false;
-        if (p && ParseButtonReport(p, 1, pressed) && pressed)
-            m_services.Hub().SignalSondButtonPressed();
-        return 1;
-    }
+        return AcknowledgementStep();
     default:
         Trace("blackBox protocol handler unknown state recived - returning to 1 sync byte");
         ResetReceiveState();
@@ -488,46 +271,308 @@ int CSondrelProtocolHandler::DataReceivedHandler()
     }
 }
 
+// ---------------------------------------------------------------- finding a frame
+
+int CSondrelProtocolHandler::Sync1Step()
+{
+    const unsigned char* p = Read(1);
+    if (!p)
+        return 0;
+    if (*p == Sondrel::LoggerSync1)
+        Goto(SONDREL_STATE_SYNC_2, 1);
+    return 1;
+}
+
+int CSondrelProtocolHandler::Sync2Step()
+{
+    const unsigned char* p = Read(1);
+    if (!p)
+        return 0;
+    if (*p == Sondrel::LoggerSync2)
+        Goto(SONDREL_STATE_OPCODE, 2);
+    else if (*p != Sondrel::LoggerSync1)
+        ResetReceiveState(); // a stray first sync byte: hunt again from here
+    return 1;
+}
+
+int CSondrelProtocolHandler::OpcodeStep()
+{
+    unsigned char p[2] = {};
+    if (!PeekCycliceBuffer(0, 2, p))
+        return 0;
+    // A frame the logger gave up at its sync bytes leaves them before the
+    // next frame's: what follows them is hunted again from its first byte,
+    // which may begin that frame, rather than taken as its length and code.
+    if (!IsLoggerReply(p[1])) {
+        Trace("unknown reply - returning to 1 sync byte");
+        ResetReceiveState();
+        return 1;
+    }
+    MoveSerialBufferIndex(2);
+    OnOpcode(p[0], p[1]);
+    return 1;
+}
+
+// ---------------------------------------------------------------- replies with a payload
+
+int CSondrelProtocolHandler::StatusStep()
+{
+    const unsigned char* p = Read(m_payloadLength);
+    if (!p) {
+        Trace("SONDREL_STATE_RESPOND_TO_STATUS FAILED");
+        return 0;
+    }
+    ResetReceiveState();
+    SondrelStatusReply status;
+    if (StatusRes(p, m_payloadLength, status)) {
+        if (m_pReplyHandler)
+            m_pReplyHandler->StatusHandler(status);
+        SignalCmdRecivedEvent(Sondrel::OpStatus);
+    }
+    return 1;
+}
+
+int CSondrelProtocolHandler::KeepAliveStep()
+{
+    const unsigned char* p = Read(1);
+    if (!p)
+        return 0;
+    Trace("SONDREL_STATE_RESPOND_TO_KEEP_ALIVE");
+    ResetReceiveState();
+    if (KeepAliveRes(p, 1))
+        SignalCmdRecivedEvent(Sondrel::OpKeepAlive);
+    return 1;
+}
+
+int CSondrelProtocolHandler::HelloStep()
+{
+    const unsigned char* p = Read(m_payloadLength);
+    if (!p) {
+        Trace("SONDREL_STATE_RESPOND_TO_HELLO -FAILED");
+        return 0;
+    }
+    ResetReceiveState();
+    SondrelHelloReply hello;
+    if (HelloRes(p, m_payloadLength, hello)) {
+        if (m_pReplyHandler)
+            m_pReplyHandler->HelloHandler(hello);
+        SignalCmdRecivedEvent(Sondrel::OpHello);
+    }
+    return 1;
+}
+
+int CSondrelProtocolHandler::TimingEventStep()
+{
+    const unsigned char* p = Read(m_payloadLength);
+    if (!p)
+        return 0;
+    qCDebug(lcLoggers, "SONDREL_STATE_TIMING_DATA");
+    ResetReceiveState();
+    SondrelTimingEvent event;
+    if (ParseTimingEvent(p, m_payloadLength, event) && m_pReplyHandler)
+        m_pReplyHandler->HandleTimingData(event);
+    return 1;
+}
+
+int CSondrelProtocolHandler::LeaveBootloaderStep()
+{
+    const unsigned char* p = Read(m_payloadLength);
+    if (!p)
+        return 0;
+    ResetReceiveState();
+    bool left = false;
+    if (LeaveBootloaderRes(p, m_payloadLength, left) && m_pReplyHandler)
+        m_pReplyHandler->BootLoaderEndtAckHandler(left);
+    return 1;
+}
+
+int CSondrelProtocolHandler::BootloaderPacketStep()
+{
+    const unsigned char* p = Read(m_payloadLength);
+    if (!p) {
+        Trace("SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET -FAILED");
+        return 0;
+    }
+    ResetReceiveState();
+    if (BootLoaderInfoPacketRes(p, m_payloadLength) && m_pReplyHandler)
+        m_pReplyHandler->BootLoaderInfoPacketAckHandler();
+    return 1;
+}
+
+int CSondrelProtocolHandler::ButtonStep()
+{
+    const unsigned char* p = Read(1);
+    ResetReceiveState();
+    bool pressed = false;
+    if (p && ParseButtonReport(p, 1, pressed) && pressed)
+        m_services.Hub().SignalSondButtonPressed();
+    return 1;
+}
+
+// ---------------------------------------------------------------- acknowledgements
+
+int CSondrelProtocolHandler::RunAckStep()
+{
+    ResetReceiveState();
+    // The packets after this acknowledgement are the acknowledged request's.
+    const SondrelRunAck ack = TakeRunAck();
+    if (m_pReplyHandler)
+        m_pReplyHandler->RunAckHandler(ack);
+    SignalCmdRecivedEvent(Sondrel::OpRun);
+    return 1;
+}
+
+int CSondrelProtocolHandler::TimingAckStep()
+{
+    // The payload carries nothing the host uses.
+    if (m_payloadLength > 0 && !Read(m_payloadLength))
+        return 0;
+    qCDebug(lcLoggers, "Ack TimingByTriggerAfterReq");
+    ResetReceiveState();
+    const SondrelRunAck ack = TakeRunAck();
+    if (m_pReplyHandler)
+        m_pReplyHandler->CreateTimingData(ack);
+    SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);
+    return 1;
+}
+
+int CSondrelProtocolHandler::AcknowledgementStep()
+{
+    // The replies that carry nothing the host reads: whom each one tells, and
+    // the request it acknowledges (0 for none). Their payload, when they have
+    // one, has come (the state's threshold) and is passed over by the sync states.
+    struct Reply {
+        quint16 state;
+        void (ISondrelReplyHandler::*handler)();
+        unsigned char ack;
+        const char* trace;
+    };
+    static const Reply replies[] = {
+        {SONDREL_STATE_ACK_STOP, &ISondrelReplyHandler::StopAckHandler, Sondrel::OpStop, nullptr},
+        {SONDREL_STATE_SHUTDOWN, &ISondrelReplyHandler::ShutDownAckHAndler, 0, "Sondrel sent shutting down signal"},
+        {SONDREL_STATE_ACK_GOODBYE, nullptr, Sondrel::OpGoodbye, "Sondrel ack the goodbye command"},
+        {SONDREL_STATE_ACK_CALIBRATION, nullptr, Sondrel::OpSetCalibration, "SetCalibrationAckHandler"},
+        {SONDREL_STATE_ACK_ENTER_BOOTLOADER, &ISondrelReplyHandler::EnterBootLoaderModeAckHandler, 0, nullptr},
+        {SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE, &ISondrelReplyHandler::EnterBootLoaderModeInfoAckHandler, 0, nullptr},
+        {SONDREL_STATE_ACK_SNAPSHOT, &ISondrelReplyHandler::SnapShotAckHandler, Sondrel::OpSnapshot, nullptr},
+        {SONDREL_STATE_ACK_SET_RANGE, &ISondrelReplyHandler::SetRangeAckHandler, Sondrel::OpSetSensorRange, nullptr},
+        {SONDREL_STATE_ACK_WRITE_SENSOR_ID, nullptr, Sondrel::OpWriteSensorId, "WriteSensorIdAckHandler"},
+    };
+    const quint16 state = m_receiveState;
+    ResetReceiveState();
+    for (const Reply& reply : replies) {
+        if (reply.state != state)
+            continue;
+        if (reply.trace)
+            Trace(reply.trace);
+        if (reply.handler && m_pReplyHandler)
+            (m_pReplyHandler->*reply.handler)();
+        if (reply.ack)
+            SignalCmdRecivedEvent(reply.ack);
+        break;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- downloads
+
+int CSondrelProtocolHandler::DownloadStep()
+{
+    const unsigned char* p = nullptr;
+    if (m_payloadLength > 0 && !(p = Read(m_payloadLength)))
+        return 0;
+    const QByteArray head(reinterpret_cast<const char*>(p), p ? m_payloadLength : 0);
+    ResetReceiveState();
+    // A reply whose length byte counts its bytes exactly, without the byte
+    // more the logger usually counts, is one byte short here: that byte is
+    // the next in the stream, and the reply is read with it.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
+    if (DownloadReplyLength(bytes, head.size()) == head.size() + 1) {
+        m_downloadHead = head;
+        Goto(SONDREL_STATE_DOWNLOAD_DATA_TAIL, 1);
+        return 1;
+    }
+    FinishDownloadReply(head);
+    return 1;
+}
+
+int CSondrelProtocolHandler::DownloadTailStep()
+{
+    const unsigned char* p = Read(1);
+    if (!p)
+        return 0;
+    QByteArray payload = m_downloadHead;
+    payload.append(char(*p));
+    m_downloadHead.clear();
+    ResetReceiveState();
+    FinishDownloadReply(payload);
+    return 1;
+}
+
+// ---------------------------------------------------------------- data packets
+
+int CSondrelProtocolHandler::PacketHeaderStep()
+{
+    // Looked at before it is taken: a header the logger gave up part-way
+    // holds the next frame's first bytes.
+    unsigned char p[PacketHeaderBytes] = {};
+    if (!PeekCycliceBuffer(0, PacketHeaderBytes, p)) {
+        Trace("SONDREL_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ");
+        ResetReceiveState();
+        return 0;
+    }
+    SondrelPacketHeader header;
+    ParseDataPacketHeader(p, PacketHeaderBytes, header);
+    // Counts from the logger are bounded before they size anything: a
+    // packet that announces no instant, more than any request asks for, or
+    // that no channel set describes is dropped, and its bytes, the header's
+    // included, are hunted over.
+    const SondrelPacketLayout layout = m_pReplyHandler ? m_pReplyHandler->PacketLayout() : SondrelPacketLayout();
+    const int instant = layout.instantBytes;
+    const int samples = header.samplesPerPacket;
+    if (instant <= 0 || samples <= 0 || samples > MaxSamplesPerPacket
+        || qint64(samples) * instant >= CCyclicBuffer::ReadOutSize) {
+        Trace("data packet header out of range - frame dropped, returning to 1 sync byte");
+        ResetReceiveState();
+        return 1;
+    }
+    // A header no packet of the run has is a frame the logger gave up:
+    // its bytes are hunted over at once, never awaited as the samples its
+    // count would ask for, and the run goes on with the next frame.
+    if (!SondrelHeaderFits(layout, header)) {
+        Trace("data packet header not of the run - a cut frame, dropped, returning to 1 sync byte");
+        ResetReceiveState();
+        return 1;
+    }
+    // The header stays in the ring with its packet, and is handed on with
+    // it, until the packet is known whole; only the run's instants of it are.
+    m_packetHeader = header;
+    m_packetHeader.samplesPerPacket = SondrelRunInstants(layout, header);
+    m_packetBytes = samples * instant;
+    m_packetInstantBytes = instant;
+    m_packetIsSnapshot = layout.snapshot;
+    Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, PacketHeaderBytes + m_packetBytes);
+    return 1;
+}
+
 int CSondrelProtocolHandler::PacketDataStep()
 {
-    // The two bytes after the packet, as far as they have come.
     const int frame = PacketHeaderBytes + m_packetBytes;
-    const int after = numAvailableBytes() - frame;
-    if (after < 0) {
+    if (numAvailableBytes() < frame) {
         Trace("SONDREL_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ");
         ResetReceiveState();
         return 0;
     }
-    unsigned char next[2] = {};
-    const int seen = qMin(after, 2);
-    PeekCycliceBuffer(frame, seen, next);
-    const bool syncFollows
-        = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
-    if (syncFollows) {
-        if (seen < 2 && !m_lineQuiet) {
-            // Whole as far as anyone can tell yet: the next frame, or a quiet line, decides.
-            m_awaitingPacketEnd = true;
-            return 0;
-        }
-        HandOnPacket();
-        return 1;
-    }
-    // Other bytes follow: stray bytes the line added between two frames, or
-    // the rest of a frame that began inside this packet.
     int resumeAt = 0;
-    PacketEnd end = JudgePacketEnd(frame, resumeAt);
-    if (end == PacketEnd::Unknown) {
-        if (!m_lineQuiet) {
-            m_awaitingPacketEnd = true;
-            return 0;
-        }
-        // The line fell quiet within a frame that began inside the packet.
-        end = PacketEnd::CutShort;
-    }
-    if (end == PacketEnd::Whole) {
-        Trace("stray bytes after a data packet - the packet is whole");
+    switch (JudgePacketEnd(frame, resumeAt)) {
+    case PacketEnd::Wait:
+        m_awaitingPacketEnd = true;
+        return 0;
+    case PacketEnd::Whole:
         HandOnPacket();
         return 1;
+    case PacketEnd::CutShort:
+        break;
     }
     // The logger gave this frame up part-way and went on with the next one,
     // whose bytes now stand in its place: nothing of it is a sample. The
@@ -542,14 +587,25 @@ int CSondrelProtocolHandler::PacketDataStep()
 
 CSondrelProtocolHandler::PacketEnd CSondrelProtocolHandler::JudgePacketEnd(int frameBytes, int& resumeAt)
 {
-    // The packet with the bytes after it that a frame beginning at its last
-    // byte needs to tell its length: sync 2, length and code 2, a data
-    // packet's header.
-    const int available = numAvailableBytes();
-    const int viewBytes = qMin(available, frameBytes + 4 + PacketHeaderBytes);
+    const bool quiet = m_lineQuiet;
+    // The two bytes after the packet, as far as they have come: the next
+    // frame's sync bytes make it whole.
+    unsigned char next[2] = {};
+    const int seen = qMin(numAvailableBytes() - frameBytes, 2);
+    PeekCycliceBuffer(frameBytes, seen, next);
+    const bool syncFollows
+        = (seen < 1 || next[0] == Sondrel::LoggerSync1) && (seen < 2 || next[1] == Sondrel::LoggerSync2);
+    if (syncFollows)
+        return seen == 2 || quiet ? PacketEnd::Whole : PacketEnd::Wait;
+
+    // Other bytes follow: stray bytes the line added between two frames, or
+    // the rest of a frame that began inside this packet. The packet is looked
+    // at with the bytes after it that a frame beginning at its last byte
+    // needs to tell its length: sync 2, length and code 2, a data packet's header.
+    const int viewBytes = qMin(numAvailableBytes(), frameBytes + 4 + PacketHeaderBytes);
     m_packetView.resize(size_t(viewBytes));
-    if (viewBytes <= frameBytes || !PeekCycliceBuffer(0, viewBytes, m_packetView.data()))
-        return PacketEnd::Unknown;
+    if (!PeekCycliceBuffer(0, viewBytes, m_packetView.data()))
+        return quiet ? PacketEnd::Whole : PacketEnd::Wait;
     const unsigned char* b = m_packetView.data();
     resumeAt = -1;
     bool unknown = false;
@@ -589,7 +645,12 @@ CSondrelProtocolHandler::PacketEnd CSondrelProtocolHandler::JudgePacketEnd(int f
         if (j + reach >= frameBytes)
             return PacketEnd::CutShort;
     }
-    return unknown ? PacketEnd::Unknown : PacketEnd::Whole;
+    // What cannot be told yet waits for more bytes; a line fallen quiet
+    // within a frame that began inside the packet means it was cut.
+    if (unknown)
+        return quiet ? PacketEnd::CutShort : PacketEnd::Wait;
+    Trace("stray bytes after a data packet - the packet is whole");
+    return PacketEnd::Whole;
 }
 
 void CSondrelProtocolHandler::HandOnPacket()

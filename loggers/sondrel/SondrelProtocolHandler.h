@@ -61,15 +61,37 @@ public:
 private:
     void Goto(quint16 state, int threshold);
     void OnOpcode(int length, unsigned char op);
+    // One step of each receive state: each returns as DataReceivedHandler does.
+    int Sync1Step();
+    int Sync2Step();
+    int OpcodeStep();
+    int StatusStep();
+    int KeepAliveStep();
+    int HelloStep();
+    int TimingEventStep();
+    int LeaveBootloaderStep();
+    int BootloaderPacketStep();
+    int ButtonStep();
+    int RunAckStep();
+    int TimingAckStep();
+    // The acknowledgements that carry nothing the host reads.
+    int AcknowledgementStep();
+    int DownloadStep();
+    int DownloadTailStep(); // the last byte of a reply that counts its bytes exactly
     void FinishDownloadReply(const QByteArray& payload);
+    // A data packet's header: checked against the packets expected.
+    int PacketHeaderStep();
     // The bytes of a data packet: handed on once the packet is known whole,
     // dropped when it was cut short.
     int PacketDataStep();
     void HandOnPacket();
-    // What the bytes after a packet that no sync follows are.
-    enum class PacketEnd { Whole, CutShort, Unknown };
-    // Unknown until the bytes it needs have come; for CutShort, resumeAt is
-    // where the first frame inside the packet begins.
+    // What the bytes after a packet of frameBytes bytes (its header's
+    // included) say of it: Whole when the next frame's sync bytes follow it,
+    // or stray bytes that begin no frame inside it; CutShort when a frame that
+    // began inside it reaches to its end or past it (resumeAt: where the first
+    // such frame begins); Wait until the bytes that tell have come, or the
+    // line fell quiet.
+    enum class PacketEnd { Whole, CutShort, Wait };
     PacketEnd JudgePacketEnd(int frameBytes, int& resumeAt);
     // The acknowledgement of a run or timing request: the plan it leaves under way.
     SondrelRunAck TakeRunAck();

@@ -8,6 +8,8 @@
 
 #include "loggers/sondrel/SondrelReplies.h"
 
+#include <QtGlobal>
+
 // What a run or timing request told the logger, as the receive side needs it to
 // cut and count the run's data packets. The thread that sends the request
 // builds it whole and publishes it before the request goes out; the
@@ -44,11 +46,11 @@ struct SondrelPacketLayout {
     int instantBytes = -1;
     // The next packet is a snapshot's, not a run's or a download's.
     bool snapshot = false;
-    // A timed run's packets, as its request set them: samplesPerPacket
-    // instants each (the run's last packet may carry fewer), the first of them
-    // numbered nextSample or later (-1: any number), and none past
-    // totalSamples (0: a run without an end). samplesPerPacket 0: any packet
-    // the channels describe.
+    // A timed run's packets, as its request set them, or a download's:
+    // samplesPerPacket instants each (the last packet may carry fewer, or be
+    // padded to full size), the first of them numbered nextSample or later
+    // (-1: any number), and none past totalSamples (0: a run without an end).
+    // samplesPerPacket 0: any packet the channels describe.
     int samplesPerPacket = 0;
     qint64 nextSample = -1;
     qint64 totalSamples = 0;
@@ -57,6 +59,14 @@ struct SondrelPacketLayout {
 // Whether a packet with this header can be the one the layout expects. A
 // header the logger gave up part-way holds the next frame's first bytes in
 // its place, and announces a count and a number that no packet of the run has.
+// Each condition is one such fault's:
+//   - the count: more instants than the run's packets carry, or none;
+//   - fewer instants only in the packet that ends the run, exactly at its end;
+//   - the counter order: no packet begins before the sample the run has come
+//     to (a packet the logger sent twice comes again with its old number);
+//   - none reaches past the run's end, except the run's last packet sent full
+//     size: the very next packet expected, with the run's count, cannot be a
+//     cut frame, and its instants past the end are padding (SondrelRunInstants).
 inline bool SondrelHeaderFits(const SondrelPacketLayout& layout, const SondrelPacketHeader& header)
 {
     if (layout.samplesPerPacket <= 0)
@@ -66,12 +76,24 @@ inline bool SondrelHeaderFits(const SondrelPacketLayout& layout, const SondrelPa
     const qint64 total = layout.totalSamples;
     if (samples <= 0 || samples > layout.samplesPerPacket)
         return false;
-    // Fewer instants only in the packet that ends the run.
     if (samples < layout.samplesPerPacket && (total <= 0 || first + samples != total))
         return false;
     if (layout.nextSample >= 0 && first < layout.nextSample)
         return false;
-    return total <= 0 || first + samples <= total;
+    if (total <= 0 || first + samples <= total)
+        return true;
+    return first == layout.nextSample && samples == layout.samplesPerPacket && first < total;
+}
+
+// The instants of a packet that fits the layout which belong to the run: all
+// of them, but for a last packet sent full size, whose instants past the run's
+// end are padding.
+inline int SondrelRunInstants(const SondrelPacketLayout& layout, const SondrelPacketHeader& header)
+{
+    const qint64 total = layout.totalSamples;
+    if (layout.samplesPerPacket <= 0 || total <= 0 || header.sampleCounter + qint64(header.samplesPerPacket) <= total)
+        return header.samplesPerPacket;
+    return int(qMax<qint64>(0, total - header.sampleCounter));
 }
 
 class ISondrelReplyHandler

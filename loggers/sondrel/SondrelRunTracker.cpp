@@ -4,6 +4,7 @@
 
 #include "loggers/LoggersLog.h"
 #include "loggers/sondrel/SondrelFirmwareTransfer.h"
+#include "loggers/sondrel/SondrelPacketValues.h"
 #include "loggers/sondrel/SondrelWatchdog.h"
 
 #include "core/PradovalSignals.h"
@@ -47,16 +48,6 @@ bool IsLevelTrigger(int triggerType)
 {
     return triggerType == 1 || triggerType == 2;
 }
-
-quint32 BigEndian32(const unsigned char* p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-}
-
-// Ticks of the logger's 24 MHz clock per second, and the speed of sound (m/s)
-// of the echo-time sensors.
-constexpr double TicksPerSecond = 24000000.0;
-constexpr double SpeedOfSound = 342.0;
 
 // A download comes 100 samples to a packet, each packet a frame of 10 bytes
 // around its samples, over the logger's line of 115200 baud (8N1: 11520 bytes
@@ -240,13 +231,21 @@ void CSondrelRunTracker::LinkClosed()
 {
     m_lostRun = m_running ? TakeRunSamples() : RunSamplesSoFar();
     m_running = false;
-    m_download.LinkClosed();
+    m_download.LinkClosed(m_sequence.NextSample());
     m_snapshotPending = false;
     m_packetsReceived = 0;
     m_runWatch.Stop();
     m_runMissed.Forget();
     m_livePacketsTaken = false;
     m_overdueStopSent = false;
+}
+
+SondrelLostRun CSondrelRunTracker::TakeLostRun(bool withUnsent)
+{
+    SondrelLostRun lost;
+    lost.shortfall = std::exchange(m_lostRun, RunSamplesSoFar()).Shortfall(withUnsent);
+    lost.download = m_download.TakeLost(lost.shortfall);
+    return lost;
 }
 
 OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall)
@@ -336,9 +335,13 @@ void CSondrelRunTracker::StopAckHandler()
 SondrelPacketLayout CSondrelRunTracker::PacketLayout()
 {
     SondrelPacketLayout layout;
-    // A download's channels: the entries of its reply.
+    // A download's channels: the entries of its reply; its packets of 100
+    // instants each, numbered from where it has come to.
     if (m_download.UnderWay()) {
         layout.instantBytes = m_download.InstantBytes(m_catalogue);
+        layout.samplesPerPacket = DownloadPacketSamples;
+        layout.nextSample = m_sequence.ExpectedCounter();
+        layout.totalSamples = m_sequence.Total();
         return layout;
     }
     const bool snapshot = m_snapshotPending;
@@ -439,22 +442,14 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
         }
     }
 
-    // How each channel's values are read, fixed for the whole packet.
-    struct Channel {
-        int format = 0;
-        int width = 2;
-        bool loggerGain = false;
-        float gain = 1.0f;
-        float offset = 0.0f;
-    };
-    Channel layout[Sondrel::MaxSensorEntries];
+    SondrelChannelReading layout[Sondrel::MaxSensorEntries];
     QVector<int> selectedSlots;
     bool selectedRead = false;
     int instantBytes = 0;
     for (int j = 0; j < channels; ++j) {
         const SondrelSensorEntry& sensor = entries[j];
         const SondrelSlotInfo& slot = m_catalogue.Slot(sensor.slot);
-        Channel& c = layout[j];
+        SondrelChannelReading& c = layout[j];
         c.format = slot.sampleFormat;
         c.loggerGain = slot.loggerGain;
         c.gain = sensor.gain;
@@ -488,37 +483,10 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
 
     // Every instant of the packet, one after the other, for one store call;
     // the run state keeps the last instant's values (the snapshot reads them).
-    double* values = m_runState.values;
     if (!snapshot)
         m_packetValues.resize(size_t(samples) * size_t(channels));
-    const unsigned char* p = bytes;
-    for (int k = 0; k < samples; ++k) {
-        for (int j = 0; j < channels; ++j) {
-            const Channel& c = layout[j];
-            switch (c.format) {
-            case SondrelFormatTicks:
-                // The last byte carries only four bits of the period.
-                values[j] = double(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | (p[3] & 0xF0))
-                    / TicksPerSecond;
-                break;
-            case SondrelFormatCount:
-                values[j] = double(BigEndian32(p));
-                break;
-            case SondrelFormatEchoTime:
-                values[j] = double(BigEndian32(p)) / TicksPerSecond * 0.5 * SpeedOfSound;
-                break;
-            default: {
-                const int raw = p[0] * 256 + p[1];
-                // Single precision: the logger's gain is a float, and so is its product.
-                values[j] = c.loggerGain ? double(int(float(raw) * c.gain + c.offset)) : double(raw);
-                break;
-            }
-            }
-            p += c.width;
-        }
-        if (!snapshot)
-            std::copy(values, values + channels, m_packetValues.begin() + qint64(k) * channels);
-    }
+    SondrelReadInstants(
+        layout, channels, bytes, samples, m_runState.values, snapshot ? nullptr : m_packetValues.data());
     if (snapshot)
         return true;
     if (download && m_download.IntoRecordedRun()) {

@@ -36,6 +36,12 @@
 class CSondrelFirmwareTransfer;
 class CSondrelWatchdog;
 
+// What the run under way as the link closed kept and missed.
+struct SondrelLostRun {
+    SampleShortfall shortfall;
+    bool download = false; // it was a download: the logger still holds the run
+};
+
 class CSondrelRunTracker : public ISondrelReplyHandler
 {
 public:
@@ -94,14 +100,12 @@ public:
     // A detection starts: what the last logger reported is forgotten.
     void ForgetLogger();
     // The link closed: no run, download or snapshot goes on. What the timed
-    // live run under way kept and missed, its samples never sent included, is
-    // kept for the word on the loss (TakeLostRunShortfall).
+    // live run or the download under way kept and missed, its samples never
+    // sent included, is kept for the word on the loss (TakeLostRun).
     void LinkClosed();
-    // withUnsent: the samples the run was still to bring count as missed.
-    SampleShortfall TakeLostRunShortfall(bool withUnsent)
-    {
-        return std::exchange(m_lostRun, RunSamplesSoFar()).Shortfall(withUnsent);
-    }
+    // withUnsent: the samples a live run was still to bring count as missed
+    // (a download's always do: the logger still holds them).
+    SondrelLostRun TakeLostRun(bool withUnsent);
     // A streamed run with a sample limit whose last packets never came (a
     // packet lost on the line, a logger that stopped sending): once no packet
     // has come for the grace past the run's expected end, the run ends as if

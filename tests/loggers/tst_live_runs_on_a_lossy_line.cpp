@@ -1,9 +1,10 @@
 // Live runs of both logger families on a line that loses bytes (a radio link,
-// a worn cable): the simulated logger on a pseudo-terminal gives packets up
-// part-way, or leaves them out, and the program's real threads, ring, parsers
-// and run data store take the run. Every sample that arrived whole is kept at
-// its own instant, the run goes on past the fault, and the teacher is told
-// once which samples are missing.
+// a worn cable), and the wireless logger's downloads: the simulated logger on
+// a pseudo-terminal gives packets up part-way, leaves them out, sends one
+// twice or its last one full size, or is unplugged, and the program's real
+// threads, ring, parsers and run data store take the run. Every sample that
+// arrived whole is kept at its own instant, the run goes on past the fault,
+// and the teacher is told once which samples are missing.
 
 #include "HubSpy.h"
 #include "LogicManagerFixture.h"
@@ -25,6 +26,9 @@ constexpr int WirelessMicrophoneSlot = 89;
 
 enum class Family { Wireless, SensorLink };
 enum class Fault { None, CutShort, CutEvery, CutToSync, NeverSent, Stall };
+// The wireless logger's own: a live run's, or a download of a run it stored.
+enum class WirelessFault { None, SentTwice, LastPacketFullSize, Unplugged };
+enum class WirelessWork { LiveRun, Download };
 
 // A stall of the line that outlasts the run's expected end and the silence
 // it is given past it, by far, so that the run is ended before it clears.
@@ -54,6 +58,24 @@ void ApplyFault(CSimLink& sim, Fault fault, int packet, int bytes)
         // run: the run's packets that waited come after its end.
         sim.StallAfterPackets(packet, StallMs);
         sim.SetNoAck(StopOp);
+        break;
+    }
+}
+
+// The wireless logger's own faults, on top of the line's.
+void ApplyWirelessFault(CSondrelSimulator& sim, WirelessFault fault, int packet)
+{
+    switch (fault) {
+    case WirelessFault::None:
+        break;
+    case WirelessFault::SentTwice:
+        sim.SendPacketTwice(packet);
+        break;
+    case WirelessFault::LastPacketFullSize:
+        sim.PadLastPacket(true);
+        break;
+    case WirelessFault::Unplugged:
+        sim.DisconnectAfterPackets(packet);
         break;
     }
 }
@@ -116,6 +138,8 @@ struct Outcome {
 VELMO_TEST_OWN_METATYPE(Family)
 VELMO_TEST_OWN_METATYPE(Fault)
 VELMO_TEST_OWN_METATYPE(SensorLinkRun)
+VELMO_TEST_OWN_METATYPE(WirelessFault)
+VELMO_TEST_OWN_METATYPE(WirelessWork)
 
 class TestLiveRunsOnALossyLine : public QObject
 {
@@ -201,6 +225,64 @@ private:
         const int sensorSlots[] = {Voltage25Slot, LightSlot};
         outcome.expected
             = [&](int s, int x) { return f.Converted(s, sensorSlots[s], int(SimCountingSensorLink(s, quint32(x)))); };
+        check(outcome);
+    }
+
+    // The wireless logger's live run at rateCode, or its download of a run
+    // of `samples` instants it stored (100 instants a packet), with the
+    // line's fault and its own; what the run kept and every word the teacher
+    // had of it (a download's offer to download again among them).
+    void RunWirelessWork(WirelessWork work, Fault fault, WirelessFault own, int packet, int bytes, int rateCode,
+        int samples, const std::function<void(const Outcome&)>& check)
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, WirelessVoltageSlot), f.Sensor(2, WirelessMicrophoneSlot)}));
+        f.sim.SetValueSource(&SimCountingWireless);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.SelectReportedSensors(rateCode, samples);
+        // A padded last packet pads.
+        QVERIFY(own != WirelessFault::LastPacketFullSize
+            || samples % (work == WirelessWork::Download ? 100 : CSondrelProtocolTables::CalcPacketSize(rateCode, 2))
+                != 0);
+        f.sim.SetFastStreaming(true);
+        ApplyFault(f.sim, fault, packet, bytes);
+        ApplyWirelessFault(f.sim, own, packet);
+        Outcome outcome;
+        if (work == WirelessWork::LiveRun) {
+            RunAndCollect(
+                f, [&] { f.hub.SignalUserStartedRun(); }, outcome);
+        } else {
+            f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), samples));
+            HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+            const QObject watching;
+            QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &watching, [&] {
+                const CDataBranch* first = f.Series(f.Run(0), 0);
+                if (outcome.storedAtEnd < 0)
+                    outcome.storedAtEnd = first ? first->GetSampleCount() : 0;
+            });
+            f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+            QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0 && !f.manager()->IsRunning(); }, RunWaitMs));
+            // The word on the download follows its end: before the answer to a
+            // later poll, or at once when the logger went.
+            if (own == WirelessFault::Unplugged)
+                QVERIFY(WaitUntil([&] { return messages.count() > 0; }, 5000));
+            else
+                QVERIFY(f.PollStatus());
+            QVERIFY(f.Run(0));
+            outcome.port = f.portPath;
+            outcome.runName = f.Run(0)->Name();
+            outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
+            for (const QList<QVariant>& row : messages.Rows())
+                outcome.messages.append(row.at(1).toString());
+            outcome.messages.append(f.host.downloadOffers);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const int sensorSlots[] = {WirelessVoltageSlot, WirelessMicrophoneSlot};
+        outcome.expected = [&](int s, int x) {
+            return double(f.logic->ConvertDataSample(s, s, sensorSlots[s], 0, int(SimCountingWireless(s, quint32(x)))));
+        };
         check(outcome);
     }
 
@@ -363,6 +445,109 @@ private slots:
             RunWireless(fault, packet, bytes, samples, check);
         else
             RunSensorLink(fault, packet, bytes, samples, check);
+    }
+
+    void aWirelessPacketLosesOnlyItselfInRunsAndDownloads_data()
+    {
+        QTest::addColumn<WirelessWork>("work");
+        QTest::addColumn<Fault>("fault"); // the line's
+        QTest::addColumn<WirelessFault>("own"); // the logger's
+        QTest::addColumn<int>("packet"); // from 1
+        QTest::addColumn<int>("bytes"); // missing from the packet's end
+        QTest::addColumn<int>("rateCode"); // of a live run
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QVector<int>>("lost"); // instants from 1
+        QTest::addColumn<QString>("missing"); // as the message names them
+
+        // A live run at 10 per second, one instant a packet (14 bytes).
+        QTest::newRow("wireless, packet 41 sent twice")
+            << WirelessWork::LiveRun << Fault::None << WirelessFault::SentTwice << 41 << 0 << 7 << 100 << QVector<int>()
+            << QString();
+        // At 100 per second, 2 instants a packet (faster, the voltage sensor's
+        // low-pass filter would change the readings compared): 55 packets and
+        // 1 instant, the last packet padded with 1 more.
+        QTest::newRow("wireless, the last packet sent full size")
+            << WirelessWork::LiveRun << Fault::None << WirelessFault::LastPacketFullSize << 0 << 0 << 10 << 111
+            << QVector<int>() << QString();
+
+        // A download of 2000 instants of two sensors: 20 packets of 100, 410
+        // bytes each. Its header's length byte counts the header only (7), so
+        // a packet cut 404 bytes short leaves sync, length, code and half its
+        // counter, and the next packet's sync, length and code complete a
+        // header of counter 15799 and count 1801.
+        QTest::newRow("wireless download, clean") << WirelessWork::Download << Fault::None << WirelessFault::None << 0
+                                                  << 0 << 7 << 2000 << QVector<int>() << QString();
+        QTest::newRow("wireless download, packet 5 cut 404 bytes short, in its counter")
+            << WirelessWork::Download << Fault::CutShort << WirelessFault::None << 5 << 404 << 7 << 2000
+            << Range(401, 500) << QStringLiteral("401–500");
+        QTest::newRow("wireless download, packet 7 sent twice")
+            << WirelessWork::Download << Fault::None << WirelessFault::SentTwice << 7 << 0 << 7 << 2000
+            << QVector<int>() << QString();
+        QTest::newRow("wireless download, the last packet sent full size")
+            << WirelessWork::Download << Fault::None << WirelessFault::LastPacketFullSize << 0 << 0 << 7 << 1950
+            << QVector<int>() << QString();
+        QTest::newRow("wireless download, the logger unplugged after packet 5")
+            << WirelessWork::Download << Fault::None << WirelessFault::Unplugged << 5 << 0 << 7 << 2000
+            << Range(501, 2000) << QStringLiteral("501–2000");
+    }
+
+    void aWirelessPacketLosesOnlyItselfInRunsAndDownloads()
+    {
+        QFETCH(WirelessWork, work);
+        QFETCH(Fault, fault);
+        QFETCH(WirelessFault, own);
+        QFETCH(int, packet);
+        QFETCH(int, bytes);
+        QFETCH(int, rateCode);
+        QFETCH(int, samples);
+        QFETCH(QVector<int>, lost);
+        QFETCH(QString, missing);
+
+        RunWirelessWork(work, fault, own, packet, bytes, rateCode, samples, [&](const Outcome& run) {
+            // Every instant the logger sent whole is kept once, at its own X
+            // and with the reading the simulator sent for it.
+            QVector<int> kept;
+            for (int x = 0; x < samples; ++x)
+                if (!lost.contains(x + 1))
+                    kept.append(x);
+            for (int s = 0; s < run.series.size(); ++s) {
+                const CDataBranch* series = run.series[s];
+                QVERIFY(series);
+                QCOMPARE(series->GetSampleCount(), kept.size());
+                for (int i = 0; i < kept.size(); ++i) {
+                    QCOMPARE(series->GetXSample(i), double(kept[i]));
+                    QVERIFY2(SameValue(series->GetYSample(i), run.expected(s, kept[i])),
+                        qPrintable(QStringLiteral("series %1 at %2: %3, not %4")
+                                       .arg(s)
+                                       .arg(kept[i])
+                                       .arg(series->GetYSample(i))
+                                       .arg(run.expected(s, kept[i]))));
+                }
+            }
+            QCOMPARE(run.storedAtEnd, kept.size());
+            if (lost.isEmpty()) {
+                QCOMPARE(run.messages, QStringList());
+                return;
+            }
+            // Told once: a download as an incomplete one, with the offer to
+            // download it again, or, when its logger went, that it still holds the run.
+            QCOMPARE(run.messages.size(), 1);
+            const QString keptAndMissing = QStringLiteral("Samples kept in \"%1\": %2 of %3.\nMissing samples: %4.")
+                                               .arg(run.runName)
+                                               .arg(kept.size())
+                                               .arg(samples)
+                                               .arg(missing);
+            QString expected = keptAndMissing;
+            if (own == WirelessFault::Unplugged)
+                expected = QStringLiteral("The logger on %1 was disconnected during the download.\n\n").arg(run.port)
+                    + keptAndMissing
+                    + QStringLiteral("\n\nThe logger still holds the run: plug it in again and choose Download "
+                                     "to download it again.");
+            else if (work == WirelessWork::Download)
+                expected = QStringLiteral("The download is incomplete: some of its data did not arrive whole.\n\n")
+                    + keptAndMissing + QStringLiteral("\n\nThe logger still holds the run. Download it again?");
+            QCOMPARE(run.messages.first(), expected);
+        });
     }
 };
 

@@ -265,6 +265,39 @@ private slots:
         QCOMPARE(rig.runData.kinds, (QVector<int> {2, 2}));
         QCOMPARE(rig.tracker.PacketLayout().instantBytes, 2 + 2);
     }
+
+    void aDownloadIsCutByItsOwnPacketsAndALostOneSaysWhatItMissed()
+    {
+        Rig rig;
+        rig.tracker.DownloadRequested();
+        rig.tracker.DownloadAckHandler(StoredRun());
+        // Its packets: 100 instants each, numbered from where it has come to,
+        // none past its 250 samples.
+        SondrelPacketLayout layout = rig.tracker.PacketLayout();
+        QCOMPARE(layout.samplesPerPacket, 100);
+        QCOMPARE(layout.nextSample, qint64(0));
+        QCOMPARE(layout.totalSamples, qint64(250));
+        SondrelPacketHeader header;
+        header.samplesPerPacket = 100;
+        rig.tracker.DataPacketHeaderHandler(header);
+        const std::vector<unsigned char> bytes(100 * 4);
+        rig.tracker.DataPacketHandler(bytes.data(), int(bytes.size()));
+        QCOMPARE(rig.tracker.PacketLayout().nextSample, qint64(100));
+
+        // The logger went after its first packet: the download is told as
+        // one, with what never came; once.
+        rig.tracker.LinkClosed();
+        QVERIFY(!rig.tracker.IsDownloading());
+        SondrelLostRun lost = rig.tracker.TakeLostRun(true);
+        QVERIFY(lost.download);
+        QCOMPARE(lost.shortfall.announced, qint64(250));
+        QCOMPARE(lost.shortfall.missing.size(), 1);
+        QCOMPARE(lost.shortfall.missing.first().first, qint64(100));
+        QCOMPARE(lost.shortfall.missing.first().count, qint64(150));
+        lost = rig.tracker.TakeLostRun(true);
+        QVERIFY(!lost.download);
+        QVERIFY(lost.shortfall.missing.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSondrelRunTracker)

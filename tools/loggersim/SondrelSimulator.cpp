@@ -144,6 +144,8 @@ struct SimConfig : SimLoggerSettings {
     int cutBytes = 0; // the bytes of it that are sent
     int statusInDownload = 0; // the download packet a status reply follows; 0 for none
     int downloadDelayMs = 0; // each download request is answered this long after it arrived
+    int twicePacket = 0; // a data packet's number in its run or download sent twice; 0 for none
+    bool padLastPacket = false; // the last packet of a run or download sent full size
 };
 
 class CSondrelSimulator::Model final : public ISimLoggerModel
@@ -287,6 +289,18 @@ void CSondrelSimulator::CutPacket(int number, int bytes)
     QMutexLocker lock(&Mutex());
     m_model->config.cutPacket = number;
     m_model->config.cutBytes = qMax(0, bytes);
+}
+
+void CSondrelSimulator::SendPacketTwice(int number)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.twicePacket = number;
+}
+
+void CSondrelSimulator::PadLastPacket(bool on)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.padLastPacket = on;
 }
 
 void CSondrelSimulator::StatusReplyInDownload(int packet)
@@ -677,8 +691,9 @@ void CSondrelSimulator::Model::StreamStep()
     if (stream.total > 0)
         count = qMin<qint64>(count, stream.total - stream.next);
     const int number = ++stream.packetNumber;
-    if (SendPacket(number,
-            Packet(quint32(stream.next), int(count), stream.channels, number == cfg.corruptPacket, stream.perSecond)))
+    const int sent = cfg.padLastPacket ? stream.samplesPerPacket : int(count);
+    if (SendPacket(
+            number, Packet(quint32(stream.next), sent, stream.channels, number == cfg.corruptPacket, stream.perSecond)))
         sentInstants += count;
     stream.next += count;
     if (stream.total > 0 && stream.next >= stream.total) {
@@ -740,10 +755,15 @@ void CSondrelSimulator::Model::OnDownload()
     const double perSecond = PerSecond(quint32(run.rateUnit) << 24 | (quint32(run.rateCount) & 0xFFFFFF));
     int number = 0;
     for (qint64 first = 0; first < run.samples && link->CanSend(); first += DownloadPacketSamples) {
-        const int count = int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
+        const int count
+            = cfg.padLastPacket ? DownloadPacketSamples : int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
         SendPacket(++number, Packet(quint32(first), count, stored, false, perSecond));
         if (number == cfg.statusInDownload)
             OnStatus();
+        if (number == cfg.disconnectAfter) {
+            link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
+            return;
+        }
     }
 }
 
@@ -757,6 +777,8 @@ bool CSondrelSimulator::Model::SendPacket(int number, const QByteArray& packet)
     }
     const QByteArray sent = CSimLink::CutShort(cfg, number, packet);
     link->SendData(sent);
+    if (number == cfg.twicePacket && sent.size() == packet.size())
+        link->SendData(packet);
     return sent.size() == packet.size();
 }
 

@@ -94,6 +94,16 @@ public:
     // it cannot finish writing: the rest of that frame is never sent, and the
     // next frame follows. 0 for none.
     void CutPacket(int number, int bytes);
+    // Data packet n (from 1) of each run and download goes out twice, back to
+    // back, with the same sample counter, as from a logger that sends again a
+    // frame it believes lost. 0 for none.
+    void SendPacketTwice(int number);
+    // The last data packet of each run and download goes out full size, as
+    // some loggers send it: the instants past the run's end are padding (the
+    // readings the logger would have taken next).
+    void PadLastPacket(bool on);
+    // DisconnectAfterPackets(n) acts on downloads too: the logger vanishes
+    // after data packet n of a download.
     // A status reply goes out right after data packet n (from 1) of each
     // download, as from a logger asked for its status while it sends a stored
     // run. 0 for none.
