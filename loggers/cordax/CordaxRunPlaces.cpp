@@ -1,8 +1,9 @@
 #include "loggers/cordax/CordaxRunPlaces.h"
 
-#include <QtMath>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 void CCordaxRunPlaces::Begin(int samplesPerPacket, double packetMs, qint64 limit)
 {
@@ -34,7 +35,9 @@ qint64 CCordaxRunPlaces::ScheduledPacket(qint64 arrivalMs)
         m_originMs = double(arrivalMs);
         return 0;
     }
-    return qMax<qint64>(0, qRound64((double(arrivalMs) - m_originMs) / m_packetMs));
+    // Packets come late, never early: a read up to three quarters of a period
+    // late keeps its place, a packet a whole period later takes the next.
+    return qMax<qint64>(0, qint64(std::floor((double(arrivalMs) - m_originMs) / m_packetMs + 0.25)));
 }
 
 qint64 CCordaxRunPlaces::PacketCame(qint64 arrivalMs)

@@ -17,6 +17,8 @@
 // that came whole: earlier at once when one comes early, later by at most an
 // eighth of a period a packet, so that the logger's clock drifting from the
 // host's is followed while a packet a loaded machine read late moves nothing.
+// A packet read up to three quarters of a period after its time by the
+// schedule keeps its place: the line and the host only ever delay.
 // Kept by the run tracker, under its lock.
 
 #include "loggers/KeptSamples.h"

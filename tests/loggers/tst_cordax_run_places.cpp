@@ -80,11 +80,11 @@ private slots:
         twoCuts.insert(3, {'c', 300});
         QTest::newRow("slow, packets 4 and 5 cut short")
             << 100.0 << 1 << twoCuts << QVector<qint64> {0, 1, 2, 5, 6, 7, 8, 9} << "4, 5";
-        // A machine that reads a packet late moves it no place: 45 ms late is
-        // less than half a period; and the packet after it comes on time.
+        // A machine that reads a packet late moves it no place, up to three
+        // quarters of a period; and the packet after it comes on time.
         QVector<Frame> lateRead = Whole(ten);
-        lateRead[4].ms += 45;
-        QTest::newRow("slow, one packet read 45 ms late")
+        lateRead[4].ms += 70;
+        QTest::newRow("slow, one packet read 70 ms late")
             << 100.0 << 1 << lateRead << QVector<qint64> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QString();
         // The logger's clock 1 % slower than the host's: after 80 packets
         // they come 80 ms later than the first packet's schedule says.
