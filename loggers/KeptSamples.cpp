@@ -105,11 +105,12 @@ QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& sho
     }
     if (shortfall.unplaced > 0) {
         // The samples are numbered by their places: where those may be wrong, no number is named.
+        const int unplaced = shortfall.unplaced < 0x7FFFFFFF ? int(shortfall.unplaced) : 0x7FFFFFFF;
         text += QLatin1Char('\n')
             + QCoreApplication::translate("CDeviceDetectionManager",
                 "Samples not received, at a place the logger does not tell: %n. The samples after that place "
                 "may sit that many places early.",
-                nullptr, int(qMin<qint64>(shortfall.unplaced, 0x7FFFFFFF)));
+                nullptr, unplaced);
     }
     return text;
 }
