@@ -106,7 +106,7 @@ private:
     ILogger* m_pLogger = nullptr;
     CCordaxReplyReader m_Reader;
     CCordaxArrivals m_Arrivals;
-    // The ring's WrittenTotal when the line was found quiet; Busy while bytes
+    // The ring's WrittenTotal when the line was found quiet; LineBusy while bytes
     // may be on their way, AlwaysQuiet without a receive poll.
     static constexpr qint64 LineBusy = -1;
     static constexpr qint64 AlwaysQuiet = -2;
