@@ -56,6 +56,16 @@ int LoggerPayloadLength(unsigned char op, int gateCount)
 // or enough to read the code of a frame that begins at the payload's last byte.
 constexpr int PacketView = Cordax::DataPacketPayloadLength + 2;
 
+// Where the first frame with a logger's code begins in the bytes; -1 for none.
+int FirstFrameIn(const unsigned char* bytes, int seen, int gateCount)
+{
+    for (int j = 0; j + 2 < seen; ++j)
+        if (bytes[j] == Cordax::LoggerSync1 && bytes[j + 1] == Cordax::LoggerSync2
+            && LoggerPayloadLength(bytes[j + 2], gateCount) >= 0)
+            return j;
+    return -1;
+}
+
 } // namespace
 
 int CordaxFrameInsidePacket(const unsigned char* bytes, int seen, int gateCount)
@@ -268,10 +278,10 @@ bool CCordaxReplyReader::DataPacket(ICordaxByteSource& source, int gateCount, Co
         if (!quiet)
             return false;
         // The line fell quiet inside the packet: the logger gave it up (its
-        // run's last packet, or before a pause), and a frame that began in it
-        // is read on.
+        // run's last packet, or before a pause), and a frame that began in it,
+        // however short, is read on.
         Reset();
-        const int frame = CordaxFrameInsidePacket(view, seen, gateCount);
+        const int frame = FirstFrameIn(view, seen, gateCount);
         source.Read(frame >= 0 ? frame : seen);
         return Complete(reply, CordaxReply::DataPacketCut, nullptr, 0);
     }

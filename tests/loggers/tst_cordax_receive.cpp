@@ -313,6 +313,7 @@ void TestCordaxReceive::aPacketIsWholeUnlessOtherBytesFollowItAndAFrameBeginsIns
     QTest::newRow("cut to its sync") << p1.left(2) + p2 + runAck << false << "cut at sync, packet 2, run ack";
     QTest::newRow("cut 1 byte short, the line falls quiet") << p1.left(31) << true << "cut";
     QTest::newRow("cut 1 byte short, its rest still coming") << p1.left(31) << false << "";
+    QTest::newRow("cut short by a short reply, then quiet") << p1.left(10) + runAck << true << "cut, run ack";
     // Readings that hold a frame start: a counter at 15,799 (00 00 3D B7)
     // beside an analog reading of raw 0x9A0 (09 A0), and the same bytes at the
     // packet's end, where a frame would run past it.

@@ -119,6 +119,8 @@ struct SensorLinkRun {
     int packet = 0;
     int bytes = 0;
     int stopAfter = 0; // the teacher stops the run once this many packets were sent
+    // Stray bytes the line adds before every packet after the first.
+    QByteArray strayBeforePackets;
 };
 
 // What a run left, whichever family made it.
@@ -313,6 +315,10 @@ private:
             f,
             [&] {
                 f.logic->UserStartedRun();
+                if (!row.strayBeforePackets.isEmpty()) {
+                    QVERIFY(WaitUntil([&] { return f.sim.SentPacketCount() >= 1; }, RunWaitMs));
+                    f.sim.SetGarbageBeforeReplies(row.strayBeforePackets);
+                }
                 if (row.stopAfter > 0) {
                     QVERIFY(WaitUntil([&] { return f.sim.SentPacketCount() >= row.stopAfter; }, RunWaitMs));
                     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
@@ -593,6 +599,12 @@ void TestLiveRunsOnALossyLine::aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIs
         run.packet = 10;
         QTest::newRow("10 per second, packet 10 cut 3 bytes short")
             << run << QVector<int> {10} << QStringLiteral("10") << 0;
+        // Noise that begins like a packet: the reader takes it for a packet
+        // cut short, the time of the packet right after it says it was none.
+        run.fault = Fault::None;
+        run.strayBeforePackets = QByteArray::fromHex("3DB70900");
+        QTest::newRow("10 per second, stray 3D B7 09 before every packet")
+            << run << QVector<int>() << QString() << 0;
     }
     // Bytes one or two at a time, 0.45 ms apart, packets cut 1 or 2 bytes short.
     for (int every : {3, 5}) {
