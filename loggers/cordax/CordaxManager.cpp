@@ -392,9 +392,10 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     {
         QMutexLocker step(&m_StepMutex);
         m_LostRun = m_run.SamplesAtLoss();
+        // A closed logger runs no experiment; the windows were told by whoever
+        // closed it. Under the lock: a stopped run's word is taken from its places.
+        m_run.LinkClosed();
     }
-    // A closed logger runs no experiment; the windows were told by whoever closed it.
-    m_run.LinkClosed();
     bool detectionFound = false;
     {
         // Under the step lock: a handshake handled at this moment has set its

@@ -81,7 +81,7 @@ public:
     // it; empty when no such run goes on.
     RunSamplesSoFar SamplesAtLoss();
     // The link closed: no run goes on and none is asked for; a stopped run
-    // whose stop was never answered is told of.
+    // whose stop was never answered is told of. Under the lock of the receive steps.
     void LinkClosed()
     {
         m_Running = false;
