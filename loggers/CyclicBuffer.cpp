@@ -36,6 +36,7 @@ int CCyclicBuffer::WriteCycliceBuffer(int len, const uchar* src)
         memcpy(m_ring.get() + m_writeIndex, src + stored, size_t(first));
         memcpy(m_ring.get(), src + stored + first, size_t(part - first));
         m_writeIndex = (m_writeIndex + part) % RingSize;
+        m_writtenTotal += part;
         stored += part;
     }
     return stored;
@@ -54,6 +55,7 @@ uchar* CCyclicBuffer::ReadCycliceBuffer(int len, long& sum)
     for (int i = 0; i < len; ++i)
         sum += m_readOut[i];
     m_readIndex = (m_readIndex + len) % RingSize;
+    m_consumedTotal += len;
     if (len > 0)
         m_roomMade.wakeAll();
     return m_readOut.get();
@@ -78,6 +80,7 @@ void CCyclicBuffer::MoveSerialBufferIndex(int n)
     QMutexLocker locker(&m_ringMutex);
     if (unreadLocked() >= n) {
         m_readIndex = (m_readIndex + n) % RingSize;
+        m_consumedTotal += n;
         m_roomMade.wakeAll();
     }
 }
@@ -87,6 +90,7 @@ void CCyclicBuffer::ClearCyclicCBuffer()
     QMutexLocker locker(&m_ringMutex);
     m_readIndex = 0;
     m_writeIndex = 0;
+    m_consumedTotal = m_writtenTotal;
     m_threshold = 1;
     m_roomMade.wakeAll();
 }
@@ -120,4 +124,16 @@ int CCyclicBuffer::FreeBytes()
 {
     QMutexLocker locker(&m_ringMutex);
     return RingSize - 1 - unreadLocked();
+}
+
+qint64 CCyclicBuffer::WrittenTotal()
+{
+    QMutexLocker locker(&m_ringMutex);
+    return m_writtenTotal;
+}
+
+qint64 CCyclicBuffer::ConsumedTotal()
+{
+    QMutexLocker locker(&m_ringMutex);
+    return m_consumedTotal;
 }

@@ -46,6 +46,11 @@ public:
 
     // Room left before a write would wait.
     int FreeBytes();
+    // Bytes ever written, and ever consumed (read, skipped or emptied away):
+    // the stream position of the next byte written and of the next unread one,
+    // by which a receive side notes when each byte came.
+    qint64 WrittenTotal();
+    qint64 ConsumedTotal();
 
 protected:
     int unreadLocked() const;
@@ -54,6 +59,8 @@ protected:
     const std::unique_ptr<uchar[]> m_readOut; // ReadOutSize bytes
     int m_readIndex = 0;
     int m_writeIndex = 0;
+    qint64 m_writtenTotal = 0;
+    qint64 m_consumedTotal = 0;
     // Written by the receive state machine on every state change (the number of
     // bytes its next state needs), read under the lock by the process-data loop.
     std::atomic<int> m_threshold {1};

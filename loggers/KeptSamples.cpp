@@ -96,10 +96,23 @@ SampleShortfall CMissedSamples::Take(qint64 nextSample, qint64 announced)
 
 QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& shortfall)
 {
-    // A range's dash between two numbers would turn it round among right-to-left words.
-    const QString missing = AsWrittenText(SampleRangesText(shortfall.missing));
-    return KeptSamplesText(store, shortfall.announced) + QLatin1Char('\n')
-        + QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.").arg(missing);
+    QString text = KeptSamplesText(store, shortfall.announced);
+    if (!shortfall.missing.isEmpty()) {
+        // A range's dash between two numbers would turn it round among right-to-left words.
+        const QString missing = AsWrittenText(SampleRangesText(shortfall.missing));
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.").arg(missing);
+    }
+    if (shortfall.unplaced > 0) {
+        // The samples are numbered by their places: where those may be wrong, no number is named.
+        const int unplaced = shortfall.unplaced < 0x7FFFFFFF ? int(shortfall.unplaced) : 0x7FFFFFFF;
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("CDeviceDetectionManager",
+                "Samples not received, at a place the logger does not tell: %n. The samples after that place "
+                "may sit that many places early.",
+                nullptr, unplaced);
+    }
+    return text;
 }
 
 QString IncompleteDownloadText(const CDataManager& store, const SampleShortfall& shortfall)

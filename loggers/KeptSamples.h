@@ -24,6 +24,11 @@ struct SampleRange {
 struct SampleShortfall {
     qint64 announced = 0; // the samples it was to bring for each series
     QVector<SampleRange> missing; // in order
+    // Samples that never came at a place nobody can tell (a packet that
+    // carries no number lost where the packets' times cannot show it): the
+    // samples after that place may sit this many places early.
+    qint64 unplaced = 0;
+    bool Empty() const { return missing.isEmpty() && unplaced <= 0; }
 };
 
 // The samples of a run or download that never came, or came damaged, kept as
@@ -64,7 +69,8 @@ QString SampleRangesText(const QVector<SampleRange>& ranges);
 constexpr int MaxNamedRanges = 8;
 
 // What the newest run kept of how many, then its missing samples: "Samples kept
-// in "Run 1": 86 of 100." and "Missing samples: 7, 14." on a line of its own.
+// in "Run 1": 86 of 100." and "Missing samples: 7, 14." on a line of its own,
+// and the samples lost at a place not known on a line of their own.
 QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& shortfall);
 
 // The whole word on an incomplete download into the newest run: what was kept

@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Chybějící vzorky: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Nepřijaté vzorky, na místě, které záznamník dat neuvádí: %n. Vzorky za tímto místem mohou být posunuty o stejný počet míst dopředu.</numerusform>
+            <numerusform>Nepřijaté vzorky, na místě, které záznamník dat neuvádí: %n. Vzorky za tímto místem mohou být posunuty o stejný počet míst dopředu.</numerusform>
+            <numerusform>Nepřijaté vzorky, na místě, které záznamník dat neuvádí: %n. Vzorky za tímto místem mohou být posunuty o stejný počet míst dopředu.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Záznam je stále uložen v záznamníku. Stáhnout ho znovu?</translation>

@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>Fehlende Messwerte: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Nicht empfangene Messwerte, an einer Stelle, die der Datenlogger nicht angibt: %n. Die Messwerte nach dieser Stelle stehen womöglich um ebenso viele Stellen zu früh.</numerusform>
+            <numerusform>Nicht empfangene Messwerte, an einer Stelle, die der Datenlogger nicht angibt: %n. Die Messwerte nach dieser Stelle stehen womöglich um ebenso viele Stellen zu früh.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Die Messung ist noch im Datenlogger gespeichert. Erneut herunterladen?</translation>

@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>Missing samples: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</numerusform>
+            <numerusform>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>The logger still holds the run. Download it again?</translation>

@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>Muestras que faltan: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Muestras no recibidas, en un lugar que el registrador no indica: %n. Las muestras posteriores a ese lugar pueden estar adelantadas otros tantos puestos.</numerusform>
+            <numerusform>Muestras no recibidas, en un lugar que el registrador no indica: %n. Las muestras posteriores a ese lugar pueden estar adelantadas otros tantos puestos.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>La medición sigue guardada en el registrador. ¿Descargarla de nuevo?</translation>

@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>Mesures manquantes : %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Mesures non reçues, à un endroit que l’enregistreur n’indique pas : %n. Les mesures après cet endroit sont peut-être placées d’autant de rangs trop tôt.</numerusform>
+            <numerusform>Mesures non reçues, à un endroit que l’enregistreur n’indique pas : %n. Les mesures après cet endroit sont peut-être placées d’autant de rangs trop tôt.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>L&apos;enregistreur garde toujours l&apos;acquisition. La télécharger à nouveau ?</translation>

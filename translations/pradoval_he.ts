@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>דגימות חסרות: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>דגימות שלא התקבלו, במקום שרשם הנתונים אינו מציין: %n. ייתכן שהדגימות שאחרי מקום זה מוקדמות באותו מספר מקומות.</numerusform>
+            <numerusform>דגימות שלא התקבלו, במקום שרשם הנתונים אינו מציין: %n. ייתכן שהדגימות שאחרי מקום זה מוקדמות באותו מספר מקומות.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>ההרצה עדיין שמורה ברשם הנתונים. להוריד אותה שוב?</translation>

@@ -430,6 +430,13 @@
         <source>Missing samples: %1.</source>
         <translation>Campioni mancanti: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Campioni non ricevuti, in un punto che il datalogger non indica: %n. I campioni dopo quel punto potrebbero essere anticipati di altrettante posizioni.</numerusform>
+            <numerusform>Campioni non ricevuti, in un punto che il datalogger non indica: %n. I campioni dopo quel punto potrebbero essere anticipati di altrettante posizioni.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>La prova è ancora memorizzata nel datalogger. Scaricarla di nuovo?</translation>

@@ -426,6 +426,12 @@
         <source>Missing samples: %1.</source>
         <translation>欠けているサンプル: %1。</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>受信されなかったサンプル（データロガーは場所を示しません）: %n。その場所より後のサンプルは、同じ数だけ前にずれている可能性があります。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>測定はまだデータロガーに保存されています。もう一度ダウンロードしますか?</translation>

@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Trūkstami ėminiai: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Negauti ėminiai, vietoje, kurios kaupiklis nenurodo: %n. Ėminiai po šios vietos gali būti pasislinkę tiek pat vietų į priekį.</numerusform>
+            <numerusform>Negauti ėminiai, vietoje, kurios kaupiklis nenurodo: %n. Ėminiai po šios vietos gali būti pasislinkę tiek pat vietų į priekį.</numerusform>
+            <numerusform>Negauti ėminiai, vietoje, kurios kaupiklis nenurodo: %n. Ėminiai po šios vietos gali būti pasislinkę tiek pat vietų į priekį.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Matavimas vis dar saugomas kaupiklyje. Atsisiųsti jį dar kartą?</translation>

@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Brakujące próbki: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Próbki nieodebrane, w miejscu, którego rejestrator danych nie podaje: %n. Próbki po tym miejscu mogą być przesunięte o tyle samo pozycji za wcześnie.</numerusform>
+            <numerusform>Próbki nieodebrane, w miejscu, którego rejestrator danych nie podaje: %n. Próbki po tym miejscu mogą być przesunięte o tyle samo pozycji za wcześnie.</numerusform>
+            <numerusform>Próbki nieodebrane, w miejscu, którego rejestrator danych nie podaje: %n. Próbki po tym miejscu mogą być przesunięte o tyle samo pozycji za wcześnie.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Pomiar jest nadal zapisany w rejestratorze. Pobrać go ponownie?</translation>

@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Недостающие измерения: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Не получено измерений, в месте, которое регистратор данных не сообщает: %n. Измерения после этого места могут стоять на столько же позиций раньше.</numerusform>
+            <numerusform>Не получено измерений, в месте, которое регистратор данных не сообщает: %n. Измерения после этого места могут стоять на столько же позиций раньше.</numerusform>
+            <numerusform>Не получено измерений, в месте, которое регистратор данных не сообщает: %n. Измерения после этого места могут стоять на столько же позиций раньше.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Опыт всё ещё хранится в памяти регистратора. Считать его ещё раз?</translation>

@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Chýbajúce vzorky: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Neprijaté vzorky, na mieste, ktoré záznamník neuvádza: %n. Vzorky za týmto miestom môžu byť posunuté o rovnaký počet miest dopredu.</numerusform>
+            <numerusform>Neprijaté vzorky, na mieste, ktoré záznamník neuvádza: %n. Vzorky za týmto miestom môžu byť posunuté o rovnaký počet miest dopredu.</numerusform>
+            <numerusform>Neprijaté vzorky, na mieste, ktoré záznamník neuvádza: %n. Vzorky za týmto miestom môžu byť posunuté o rovnaký počet miest dopredu.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Meranie je stále uložené v záznamníku. Stiahnuť ho znova?</translation>

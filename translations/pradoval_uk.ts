@@ -434,6 +434,14 @@
         <source>Missing samples: %1.</source>
         <translation>Відсутні вимірювання: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>Не отримано вимірювань, у місці, якого реєстратор даних не повідомляє: %n. Вимірювання після цього місця можуть стояти на стільки ж позицій раніше.</numerusform>
+            <numerusform>Не отримано вимірювань, у місці, якого реєстратор даних не повідомляє: %n. Вимірювання після цього місця можуть стояти на стільки ж позицій раніше.</numerusform>
+            <numerusform>Не отримано вимірювань, у місці, якого реєстратор даних не повідомляє: %n. Вимірювання після цього місця можуть стояти на стільки ж позицій раніше.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>Дослід досі зберігається в пам&apos;яті реєстратора. Зчитати його ще раз?</translation>

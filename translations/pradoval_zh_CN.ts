@@ -426,6 +426,12 @@
         <source>Missing samples: %1.</source>
         <translation>缺少的采样点：%1。</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>未收到的采样点（数据采集器未指明位置）：%n。该位置之后的采样点可能提前了同样多的位置。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>数据采集器中仍保存着这次测量。要重新下载吗？</translation>

@@ -426,6 +426,12 @@
         <source>Missing samples: %1.</source>
         <translation>缺少的取樣點：%1。</translation>
     </message>
+    <message numerus="yes">
+        <source>Samples not received, at a place the logger does not tell: %n. The samples after that place may sit that many places early.</source>
+        <translation>
+            <numerusform>未收到的取樣點（資料擷取器未指明位置）：%n。該位置之後的取樣點可能提前了同樣多的位置。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The logger still holds the run. Download it again?</source>
         <translation>資料擷取器中仍儲存著這次測量。要重新下載嗎？</translation>

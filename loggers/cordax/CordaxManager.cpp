@@ -31,11 +31,26 @@ QString LoggerName()
     return QCoreApplication::translate("CCordaxManager", "TESKLink");
 }
 
+// Moves what the port holds into the ring, noting when each chunk came, and
+// wakes the process-data thread; as ReceiveIntoRing. Each chunk is noted as it
+// comes, before that thread is told of it: a place told by arrival time is the
+// time of receipt, however long the thread then waits for a processor.
+qint64 ReceiveStamped(CSerialPort& port, CCyclicBuffer& ring, CCordaxArrivals& arrivals, CWakeFlag& wake)
+{
+    const qint64 moved = port.ReceiveIntoRing(ring, [&] {
+        arrivals.Came(ring.WrittenTotal());
+        wake.Wake();
+    });
+    if (moved > 0)
+        wake.Wake();
+    return moved;
+}
+
 } // namespace
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
-    , m_run(Catalogue(), *this, this, ports)
+    , m_run(Catalogue(), *this, this, ports, m_Timings)
     , m_transmitter(m_Timings, m_ExitThreads, m_Link, *this)
     , m_detection(Detection(), m_Timings, m_services, m_Link, *this)
 {
@@ -81,13 +96,12 @@ void CCordaxManager::SendCmdExThreadProc(void* self)
 
 void CCordaxManager::CordaxRx()
 {
+    qint64 moved = 0;
     {
         QMutexLocker lock(&m_RxMutex);
         if (!PortOpened())
             return;
-        const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_ProcessDataWake.Wake(); });
-        if (moved > 0)
-            m_ProcessDataWake.Wake();
+        moved = ReceiveStamped(*this, *this, Arrivals(), m_ProcessDataWake);
         if (moved < 0 && PortOpened() && Connected() && !m_PortLossReported.exchange(true)) {
             // The device went away under an open port: the program hears of it like
             // of an unplugged device, whether or not the system reports it too.
@@ -95,6 +109,17 @@ void CCordaxManager::CordaxRx()
             ReportPortGone();
             return;
         }
+    }
+    // Bytes read in this poll may end a data packet's frame or begin the next:
+    // a packet waits for them. Once none have come for a while, the line is
+    // quiet and a packet that waits is judged by what came.
+    const qint64 silentMs = Arrivals().MsSinceLast();
+    const bool quiet = moved <= 0 && (silentMs < 0 || silentMs >= m_Timings.Get().lineQuietMs);
+    if (quiet != LineQuiet()) {
+        QMutexLocker step(&m_StepMutex);
+        SetLineQuiet(quiet);
+        if (quiet && SomethingInCycliceBufferFunction())
+            m_ProcessDataWake.Wake();
     }
     // The poll's clock also takes the packets held back for a further answer to
     // a resent run request once none can come (none among what came, which
@@ -115,7 +140,7 @@ void CCordaxManager::CordaxRx()
         }
         if (end == OverdueRunEnd::EndedShort)
             m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
-        else if (end == OverdueRunEnd::Ended && !shortfall.missing.isEmpty())
+        else if (end == OverdueRunEnd::Ended && !shortfall.Empty())
             m_services.ReportRunIncomplete(shortfall);
     }
 }
@@ -260,6 +285,11 @@ bool CCordaxManager::StartRxEvent()
     }
     m_detection.Ports().SetOpened(PortName());
     m_PortLossReported = false;
+    {
+        // The receive poll tells from now on when the line is quiet.
+        QMutexLocker step(&m_StepMutex);
+        SetLineQuiet(false);
+    }
     SetPortOpened(true);
     // The receive poll runs from the first open port to exit; it reads only
     // while a port is open.
@@ -294,7 +324,7 @@ bool CCordaxManager::AckAmongArrivedReplies()
         QMutexLocker lock(&m_RxMutex);
         // A failed port is the receive poll's to report.
         if (PortOpened())
-            ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this));
+            ReceiveStamped(*this, *this, Arrivals(), m_ProcessDataWake);
     }
     {
         // The bytes in the ring now, and no more: a stream that goes on is the
@@ -362,9 +392,10 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     {
         QMutexLocker step(&m_StepMutex);
         m_LostRun = m_run.SamplesAtLoss();
+        // A closed logger runs no experiment; the windows were told by whoever
+        // closed it. Under the lock: a stopped run's word is taken from its places.
+        m_run.LinkClosed();
     }
-    // A closed logger runs no experiment; the windows were told by whoever closed it.
-    m_run.LinkClosed();
     bool detectionFound = false;
     {
         // Under the step lock: a handshake handled at this moment has set its
@@ -379,6 +410,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         m_CurrentCommand = CommandParametersStruct();
         ResetReceiveState();
         ClearCyclicCBuffer();
+        Arrivals().Clear();
     }
     if (detectionFound)
         m_detection.Poll().Stop();

@@ -7,12 +7,14 @@
 
 namespace {
 
-// The receive ring as the reply reader's byte source.
+// The receive ring as the reply reader's byte source, with when its bytes came.
 class RingSource : public ICordaxByteSource
 {
 public:
-    explicit RingSource(CCyclicBuffer& ring)
+    RingSource(CCyclicBuffer& ring, const CCordaxArrivals& arrivals, bool lineQuiet)
         : m_ring(ring)
+        , m_arrivals(arrivals)
+        , m_lineQuiet(lineQuiet)
     { }
     const unsigned char* Read(int n) override
     {
@@ -25,9 +27,13 @@ public:
         const int seen = qMin(n, m_ring.numAvailableBytes());
         return seen > 0 && m_ring.PeekCycliceBuffer(0, seen, out) ? seen : 0;
     }
+    qint64 ArrivalMs(int offset) override { return m_arrivals.ArrivalMs(m_ring.ConsumedTotal() + offset); }
+    bool LineQuiet() override { return m_lineQuiet; }
 
 private:
     CCyclicBuffer& m_ring;
+    const CCordaxArrivals& m_arrivals;
+    const bool m_lineQuiet;
 };
 
 } // namespace
@@ -50,17 +56,35 @@ void CCordaxProtocolHandler::Trace(const char* text) const
 void CCordaxProtocolHandler::ResetReceiveState()
 {
     m_Reader.Reset();
+    FollowReader();
+}
+
+void CCordaxProtocolHandler::FollowReader()
+{
     m_ReceiveState = m_Reader.State();
-    m_threshold = m_Reader.Needed();
+    m_threshold = LineQuiet() ? m_Reader.NeededWhenQuiet() : m_Reader.Needed();
+}
+
+void CCordaxProtocolHandler::SetLineQuiet(bool quiet)
+{
+    m_QuietAt = quiet ? WrittenTotal() : LineBusy;
+    FollowReader();
+}
+
+bool CCordaxProtocolHandler::LineQuiet()
+{
+    const qint64 quietAt = m_QuietAt;
+    return quietAt == AlwaysQuiet || (quietAt >= 0 && quietAt == WrittenTotal());
 }
 
 int CCordaxProtocolHandler::DataReceivedHandler(CommandParametersStruct& current)
 {
-    RingSource source(*this);
+    RingSource source(*this, m_Arrivals, LineQuiet());
     CordaxReply reply;
     const bool ran = m_Reader.Step(source, GateCount(), reply);
-    m_ReceiveState = m_Reader.State();
-    m_threshold = m_Reader.Needed();
+    // What came before the next unread byte is done with.
+    m_Arrivals.Forget(ConsumedTotal());
+    FollowReader();
     if (reply.kind != CordaxReply::None)
         HandleReply(reply, current);
     return ran ? 1 : 0;
@@ -135,6 +159,7 @@ void CCordaxProtocolHandler::HandleReply(CordaxReply& reply, CommandParametersSt
             CordaxDataPacket packet;
             packet.payload = reply.payload;
             packet.rate = CurrentRateInfo();
+            packet.arrivalMs = reply.arrivalMs;
             run->DataPacketHandler(packet);
         }
         break;
@@ -146,8 +171,12 @@ void CCordaxProtocolHandler::HandleReply(CordaxReply& reply, CommandParametersSt
     // During a sampling run the logger sends data packets only: a frame given
     // up at its sync bytes is one of them (the run tracker counts it only then).
     case CordaxReply::FrameCutAtSync:
-        if (run)
-            run->DataPacketCut(CurrentRateInfo());
+        if (run) {
+            CordaxDataPacket packet;
+            packet.rate = CurrentRateInfo();
+            packet.arrivalMs = reply.arrivalMs;
+            run->DataPacketCut(packet);
+        }
         break;
     case CordaxReply::InputModeAck:
         if (current.command == CMD_SET_AUTO_DETECT) {

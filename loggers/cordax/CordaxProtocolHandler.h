@@ -8,6 +8,7 @@
 // hands to the reply handler (the family's run tracker) as a record. It also
 // turns a command record into its requests for the transmit thread.
 
+#include "loggers/cordax/CordaxArrivals.h"
 #include "loggers/cordax/CordaxDetectionState.h"
 #include "loggers/cordax/CordaxProtocol.h"
 #include "loggers/cordax/CordaxReplyHandler.h"
@@ -37,6 +38,17 @@ public:
     void ResetReceiveState();
     // The reader's state (the CORDAX_ values).
     quint16 ReceiveState() const { return m_ReceiveState; }
+    // A data packet is judged whole once the next frame's sync bytes follow
+    // it, or once the line is quiet (no byte has come for a while): the
+    // receive poll says which, under the lock of the receive steps. A quiet
+    // line ends with the next byte written into the ring, even before the
+    // poll says so. Without a receive poll (a handler fed by hand) the line
+    // counts as quiet.
+    void SetLineQuiet(bool quiet);
+    bool LineQuiet();
+    // When the bytes came: the receive poll notes each chunk it moves into the
+    // ring, the reader asks for a frame's first byte.
+    CCordaxArrivals& Arrivals() { return m_Arrivals; }
 
     // Sends the requests of one command. attempt is 0 for the first sending and
     // counts the resends; a timing run's data entry is made at the first only.
@@ -83,6 +95,8 @@ protected:
 
 private:
     void Trace(const char* text) const;
+    // The ring's threshold and the state shown follow the reader's.
+    void FollowReader();
     void HandleReply(CordaxReply& reply, CommandParametersStruct& current);
     void OnTimingData(const CordaxReply& reply);
     void OnFirmwareStep(unsigned char op, CommandParametersStruct& current);
@@ -91,6 +105,12 @@ private:
     ICordaxReplyHandler* m_pReplyHandler = nullptr;
     ILogger* m_pLogger = nullptr;
     CCordaxReplyReader m_Reader;
+    CCordaxArrivals m_Arrivals;
+    // The ring's WrittenTotal when the line was found quiet; LineBusy while bytes
+    // may be on their way, AlwaysQuiet without a receive poll.
+    static constexpr qint64 LineBusy = -1;
+    static constexpr qint64 AlwaysQuiet = -2;
+    std::atomic<qint64> m_QuietAt {AlwaysQuiet};
     CCordaxDetectionState m_Detection;
     std::atomic<bool> m_PortOpened {false};
     std::atomic<bool> m_Connected {false};

@@ -12,10 +12,13 @@
 #include "loggers/cordax/CordaxProtocolTables.h"
 
 // A data packet: its payload, and the rate entry current when it came (at the
-// logger's maximum rate a packet holds that entry's number of samples).
+// logger's maximum rate a packet holds that entry's number of samples). A null
+// payload stands for a packet the logger gave up part-way. arrivalMs: when its
+// first byte came, on the receive side's clock; -1 when not known.
 struct CordaxDataPacket {
     const unsigned char* payload = nullptr;
     RateInfo rate;
+    qint64 arrivalMs = -1;
 };
 
 // A timing report: the event, when its bytes could be read, and the timing
@@ -41,9 +44,9 @@ public:
     virtual void DataPacketHandler(const CordaxDataPacket& packet) = 0;
     // The bytes of a data packet vanished from under the reader (the ring was emptied).
     virtual void DataPacketLost() = 0;
-    // A data packet the logger gave up part-way was dropped; rate: the rate
-    // entry current when it came, which says how many samples it held.
-    virtual void DataPacketCut(const RateInfo& rate) = 0;
+    // A data packet the logger gave up part-way was dropped (packet.payload is
+    // null); its rate entry says how many samples it held.
+    virtual void DataPacketCut(const CordaxDataPacket& packet) = 0;
     virtual void TimingDataHandler(const CordaxTimingReport& report) = 0;
 
     // --- Requests the transmit thread sends; firstSending is false for a resend.

@@ -57,8 +57,11 @@ bool CCordaxRunAnswers::Hold(const CordaxDataPacket& packet)
     if (m_held.isEmpty())
         m_held.reserve(64);
     HeldPacket held;
-    std::memcpy(held.payload, packet.payload, sizeof held.payload);
+    held.cut = !packet.payload;
+    if (packet.payload)
+        std::memcpy(held.payload, packet.payload, sizeof held.payload);
     held.rate = packet.rate;
+    held.arrivalMs = packet.arrivalMs;
     m_held.append(held);
     m_holding = true;
     return true;

@@ -23,10 +23,13 @@
 class CCordaxRunAnswers
 {
 public:
-    // A packet held back, with the rate entry it came with.
+    // A packet held back, with the rate entry it came with and when it came;
+    // or a packet the logger gave up part-way (cut), which holds no payload.
     struct HeldPacket {
-        unsigned char payload[Cordax::DataPacketPayloadLength];
+        unsigned char payload[Cordax::DataPacketPayloadLength] = {};
         RateInfo rate;
+        qint64 arrivalMs = -1;
+        bool cut = false;
     };
 
     // A new link: no answer to an earlier request belongs to it.
@@ -43,8 +46,8 @@ public:
     bool AnswerIsRepeat();
     // A further answer may still come: the run's packets are held back.
     bool AwaitsRepeat() const { return m_acks < m_sendings && !m_released; }
-    // Holds the packet back; false, holding nothing, when as many are held as
-    // any answer could be late for.
+    // Holds the packet back (a null payload: one given up part-way); false,
+    // holding nothing, when as many are held as any answer could be late for.
     bool Hold(const CordaxDataPacket& packet);
     bool HoldsPackets() const { return m_holding; }
     // Packets are held, and waitMs have passed since the last sending without

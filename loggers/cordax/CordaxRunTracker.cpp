@@ -25,14 +25,15 @@ constexpr unsigned char ResetTimingKind = 255;
 
 } // namespace
 
-CCordaxRunTracker::CCordaxRunTracker(
-    const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests, ILogger* logger, const CLoggerPorts& ports)
+CCordaxRunTracker::CCordaxRunTracker(const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests,
+    ILogger* logger, const CLoggerPorts& ports, const CSharedTimings<CordaxTimings>& timings)
     : m_Catalogue(catalogue)
     , m_Requests(requests)
     , m_pLogger(logger)
     , m_runData(ports.runData)
     , m_commands(ports.commands)
     , m_services(ports.services)
+    , m_Places(timings)
 { }
 
 void CCordaxRunTracker::Trace(const char* text) const
@@ -99,6 +100,9 @@ void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
 
 void CCordaxRunTracker::RunRequested(bool firstSending)
 {
+    // A stop the logger never answered: its run is told of before the next.
+    if (firstSending && m_TellAtStopAck.exchange(false))
+        TellShortfall();
     m_RunCommandSent = true;
     if (firstSending)
         m_EndAnnounced = false;
@@ -124,6 +128,10 @@ void CCordaxRunTracker::StopRequested()
 {
     // A run stopped before it began keeps nothing of what was held back.
     m_answers.Stopped();
+    // The packets on their way are the run's still: what it kept and missed
+    // is told once the logger says it stopped.
+    if (m_Running && !m_EndAnnounced)
+        m_TellAtStopAck = true;
     EndExperiment();
 }
 
@@ -139,10 +147,7 @@ void CCordaxRunTracker::RunAckHandler()
         } else {
             // The run began before this answer (it came as the request went
             // out again): what it stored stays, and the logger's samples from
-            // its new start follow, counted afresh.
-            m_ReceivedCount = 0;
-            m_NextSample = 0;
-            m_Missed.Forget();
+            // its new start follow, counted afresh (StartRunWatch).
             m_StopRequestCount = 0;
             m_StorageClosed = false;
             StartRunWatch(m_RunRate);
@@ -167,8 +172,11 @@ void CCordaxRunTracker::TimingRunAckHandler()
 void CCordaxRunTracker::StopAckHandler()
 {
     Trace("StopAckHandler");
-    // The end was announced when the stop went out; this only confirms it.
+    // The end was announced when the stop went out; this only confirms it,
+    // after the last packet the logger sent.
     EndExperiment();
+    if (m_TellAtStopAck.exchange(false))
+        TellShortfall();
 }
 
 void CCordaxRunTracker::SnapShotAckHandler()
@@ -183,7 +191,7 @@ bool CCordaxRunTracker::SampleLimitReached() const
     // 0 samples and the continuous count set no limit; samples lost in a cut
     // packet count towards it, as the logger sent them.
     const int limit = m_NumberOfSamples;
-    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && m_NextSample >= limit);
+    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && m_Places.Full());
 }
 
 void CCordaxRunTracker::StopWhenComplete()
@@ -233,7 +241,7 @@ void CCordaxRunTracker::DataPacketLost()
     StopWhenComplete();
 }
 
-void CCordaxRunTracker::DataPacketCut(const RateInfo& rate)
+void CCordaxRunTracker::DataPacketCut(const CordaxDataPacket& packet)
 {
     Trace("data packet cut short - dropped");
     if (m_SnapshotPending) {
@@ -241,20 +249,29 @@ void CCordaxRunTracker::DataPacketCut(const RateInfo& rate)
         m_SnapshotPending = false;
         return;
     }
-    // Before its run started a packet leaves no place of the run empty.
-    if (m_RunStartMarker < 0 || !m_Running || SampleLimitReached() || m_ExperimentType != SamplingExperiment)
+    if (m_RunStartMarker < 0) {
+        if (m_answers.AwaitsRepeat()) {
+            if (!m_answers.Hold(packet)) {
+                TakeHeldPackets();
+                DataPacketCut(packet);
+            }
+            return;
+        }
+        // The run's first packet, cut: the run starts with its hole. Only a
+        // run the program asked for starts so, and not one that waits for its
+        // trigger, which a packet no value can be read of never meets.
+        const int type = m_TriggerType;
+        if (!m_RunCommandSent || type == Cordax::TriggerAbove || type == Cordax::TriggerBelow
+            || type == Cordax::TriggerCrossing)
+            return;
+        StartRun(packet.rate);
+    }
+    if (!m_Running || SampleLimitReached() || m_ExperimentType != SamplingExperiment)
         return;
     m_RunWatch.PacketCame();
-    qint64 lost = CordaxSamplesPerPacket(m_LoggerRateCode, rate);
-    const int limit = m_NumberOfSamples;
-    if (limit > 0 && limit != Cordax::ContinuousSamples)
-        lost = qMin<qint64>(lost, limit - m_NextSample);
-    if (lost <= 0)
-        return;
     // The samples after it are stored at their own instants.
+    const qint64 lost = m_Places.PacketCut(packet.arrivalMs);
     m_RunState.framesLost += int(lost);
-    m_Missed.Missed(SampleRange {m_NextSample, lost});
-    m_NextSample += lost;
     StopWhenComplete();
 }
 
@@ -317,8 +334,7 @@ void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, 
         if (store) {
             std::copy(values, values + activeCount, rows + qint64(stored) * activeCount);
             ++stored;
-            ++m_ReceivedCount;
-            ++m_NextSample;
+            m_Places.Stored();
         }
     }
     // The packet's samples go to the store in one step.
@@ -345,29 +361,39 @@ void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataP
             if (waitForTrigger)
                 return;
         }
-        // The run starts with this packet.
-        m_commands.SetRelayOn(false);
-        m_Running = true;
-        m_EndAnnounced = false;
-        m_StorageClosed = false;
-        CreateDataEntry(0, SamplingExperiment);
-        PreRunResetVaribles();
-        m_RunStartMarker = 0;
-        m_RunRate = packet.rate;
-        StartRunWatch(packet.rate);
+        StartRun(packet.rate);
     }
+    const qint64 skipped = m_Places.PacketCame(packet.arrivalMs);
+    m_RunState.framesLost += int(skipped);
     ConvertLoggerDataSample(packet, false, true);
+}
+
+void CCordaxRunTracker::StartRun(const RateInfo& rate)
+{
+    m_commands.SetRelayOn(false);
+    m_Running = true;
+    m_EndAnnounced = false;
+    m_StorageClosed = false;
+    CreateDataEntry(0, SamplingExperiment);
+    PreRunResetVaribles();
+    m_RunStartMarker = 0;
+    m_RunRate = rate;
+    StartRunWatch(rate);
 }
 
 void CCordaxRunTracker::StartRunWatch(const RateInfo& rate)
 {
-    // The run's length from here, for a run whose last packets never come.
+    // The run's length from here, for a run whose last packets never come,
+    // and where its packets go.
     const int rateCode = m_LoggerRateCode;
-    m_RunWatch.Start(m_NumberOfSamples,
-        GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
-            short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
-            .seconds,
-        CordaxSamplesPerPacket(rateCode, rate));
+    const double sampleSeconds = GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
+        short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
+                                     .seconds;
+    const int perPacket = CordaxSamplesPerPacket(rateCode, rate);
+    m_RunWatch.Start(m_NumberOfSamples, sampleSeconds, perPacket);
+    const int limit = m_NumberOfSamples;
+    m_Places.Begin(perPacket, sampleSeconds * 1000.0 * qMax(1, perPacket),
+        limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0);
 }
 
 void CCordaxRunTracker::ReleaseHeldPackets(int waitMs)
@@ -383,9 +409,13 @@ void CCordaxRunTracker::TakeHeldPackets()
     const QVector<CCordaxRunAnswers::HeldPacket> held = m_answers.TakeHeld();
     for (const CCordaxRunAnswers::HeldPacket& p : held) {
         CordaxDataPacket packet;
-        packet.payload = p.payload;
+        packet.payload = p.cut ? nullptr : p.payload;
         packet.rate = p.rate;
-        DataPacketHandler(packet);
+        packet.arrivalMs = p.arrivalMs;
+        if (p.cut)
+            DataPacketCut(packet);
+        else
+            DataPacketHandler(packet);
     }
 }
 
@@ -468,13 +498,19 @@ void CCordaxRunTracker::EndExperiment()
     m_Running = false;
     if (m_EndAnnounced.exchange(true))
         return;
-    // Stopped or complete: the samples the run was still to bring are not missed.
-    const SampleShortfall shortfall = TakeRunShortfall(false);
     ExperimentEndHandler();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
     // After the end notice, which the windows take first.
-    if (!shortfall.missing.isEmpty())
+    if (!m_TellAtStopAck)
+        TellShortfall();
+}
+
+void CCordaxRunTracker::TellShortfall()
+{
+    // Stopped or complete: the samples the run was still to bring are not missed.
+    const SampleShortfall shortfall = m_Places.Shortfall(false, false);
+    if (!shortfall.Empty())
         m_services.ReportRunIncomplete(shortfall);
 }
 
@@ -483,19 +519,7 @@ RunSamplesSoFar CCordaxRunTracker::SamplesAtLoss()
     if (!m_Running || m_RunStartMarker < 0 || m_StorageClosed || m_ExperimentType != SamplingExperiment
         || m_LoggerRateCode == 0)
         return RunSamplesSoFar();
-    return TakeRunSamples();
-}
-
-RunSamplesSoFar CCordaxRunTracker::TakeRunSamples()
-{
-    RunSamplesSoFar run;
-    run.missed = m_Missed;
-    run.nextSample = m_NextSample;
-    // 0 samples and the continuous count set no end.
-    const int limit = m_NumberOfSamples;
-    run.total = limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0;
-    m_Missed.Forget();
-    return run;
+    return m_Places.SoFar();
 }
 
 OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall)
@@ -510,8 +534,9 @@ OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceM
     Trace("the run's last packets never came - the run ends");
     // Short by what never came after the last packet that did: holes the run
     // kept going past say nothing of the logger.
-    const bool endedShort = m_RunWatch.ShortByMoreThanAPacket(int(qMin<qint64>(m_NextSample, 0x7FFFFFFF)));
-    shortfall = TakeRunShortfall(true);
+    const bool endedShort = m_RunWatch.ShortByMoreThanAPacket(int(qMin<qint64>(m_Places.Next(), 0x7FFFFFFF)));
+    // A packet's samples short, where the times cannot tell which packet was lost.
+    shortfall = m_Places.Shortfall(true, !endedShort && !m_Places.ByArrival());
     m_StorageClosed = true;
     m_RunCommandSent = false;
     EndExperiment();
@@ -528,8 +553,6 @@ void CCordaxRunTracker::PreRunResetVaribles()
     m_RunState.runStarted = 0; // the X of the next timing value
     std::fill(std::begin(m_RunState.inputPosition), std::end(m_RunState.inputPosition), 0);
     m_RunState.framesLost = 0;
-    m_ReceivedCount = 0;
-    m_NextSample = 0;
-    m_Missed.Forget();
+    m_Places.Forget();
     m_runData.InitBeforRun(m_pLogger);
 }

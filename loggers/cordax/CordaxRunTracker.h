@@ -19,9 +19,12 @@
 #include "loggers/KeptSamples.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/OverdueRun.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxReplyHandler.h"
 #include "loggers/cordax/CordaxRunAnswers.h"
+#include "loggers/cordax/CordaxRunPlaces.h"
+#include "loggers/cordax/CordaxTimings.h"
 
 #include <QElapsedTimer>
 
@@ -37,9 +40,10 @@ public:
 
     // catalogue and requests are the family's frame layer's; logger is the
     // family's face the run data store is told about (null where no store
-    // looks at it). Each outlives the tracker.
-    CCordaxRunTracker(
-        const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests, ILogger* logger, const CLoggerPorts& ports);
+    // looks at it); timings the family's (which packets are placed by their
+    // arrival). Each outlives the tracker.
+    CCordaxRunTracker(const CCordaxCatalogue& catalogue, ICordaxRunRequests& requests, ILogger* logger,
+        const CLoggerPorts& ports, const CSharedTimings<CordaxTimings>& timings);
     CCordaxRunTracker(const CCordaxRunTracker&) = delete;
     CCordaxRunTracker& operator=(const CCordaxRunTracker&) = delete;
 
@@ -76,11 +80,14 @@ public:
     // The sampling run under way as far as it came, the link closing under
     // it; empty when no such run goes on.
     RunSamplesSoFar SamplesAtLoss();
-    // The link closed: no run goes on and none is asked for.
+    // The link closed: no run goes on and none is asked for; a stopped run
+    // whose stop was never answered is told of. Under the lock of the receive steps.
     void LinkClosed()
     {
         m_Running = false;
         m_RunCommandSent = false;
+        if (m_TellAtStopAck.exchange(false))
+            TellShortfall();
     }
     // One press makes one run (CCordaxRunAnswers): while a further answer to
     // a resent run request may come, the run's packets are held back, and once
@@ -97,7 +104,9 @@ public:
     // stop; later packets are not stored. What the run kept and missed
     // (shortfall, with the samples that never came after the last) is for the
     // user to hear of, and that the logger stopped sending too when the run
-    // ended short by more than a packet.
+    // ended short by more than a packet. Short by a packet at most, where the
+    // packets' times cannot tell where it was lost (CCordaxRunPlaces), the
+    // loss is told without a place.
     OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs, SampleShortfall& shortfall);
 
     // --- ICordaxReplyHandler
@@ -109,7 +118,9 @@ public:
     void SnapShotAckHandler() override;
     void DataPacketHandler(const CordaxDataPacket& packet) override;
     void DataPacketLost() override;
-    void DataPacketCut(const RateInfo& rate) override;
+    // The packet's place is left empty; a cut packet before the run's first
+    // whole one starts the run, with its hole.
+    void DataPacketCut(const CordaxDataPacket& packet) override;
     void TimingDataHandler(const CordaxTimingReport& report) override;
     void RunRequested(bool firstSending) override;
     void TimingRunRequested(bool firstSending) override;
@@ -121,7 +132,8 @@ public:
     void ExperimentEndHandler();
     // Ends the run once: clears the run flag and, unless this run's end was
     // announced already, stores what the conversion holds and emits hub
-    // LoggerExperimentEnd.
+    // LoggerExperimentEnd; what the run kept and missed is told then, or, for
+    // a stop, once the logger answers it.
     void EndExperiment();
     void PreRunResetVaribles();
     void ConvertLoggerDataSample(const CordaxDataPacket& packet, bool preview, bool store);
@@ -138,13 +150,12 @@ private:
     void StopWhenComplete();
     // The packets held back are handled as the run's, in order.
     void TakeHeldPackets();
+    // The sampling run the program asked for starts with the packet of this rate entry.
+    void StartRun(const RateInfo& rate);
+    // Its watch and its places, from here.
     void StartRunWatch(const RateInfo& rate);
-    // The sampling run under way as far as it came; its missed samples are
-    // forgotten here.
-    RunSamplesSoFar TakeRunSamples();
-    // What it missed: withTail, the samples after the last that came too (the
-    // run was to bring them).
-    SampleShortfall TakeRunShortfall(bool withTail) { return TakeRunSamples().Shortfall(withTail); }
+    // What the run kept and missed, when it missed any, is for the user to hear of.
+    void TellShortfall();
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;
@@ -176,19 +187,16 @@ private:
     std::atomic<bool> m_RunCommandSent {false};
     // This run's end has been announced; cleared when a run is asked for or starts.
     std::atomic<bool> m_EndAnnounced {false};
+    // The run was stopped: the packets on their way are stored before what it
+    // kept and missed is told, at the logger's answer to the stop.
+    std::atomic<bool> m_TellAtStopAck {false};
     std::atomic<int> m_RunStartMarker {0};
     std::atomic<int> m_ExperimentType {0};
     LoggerRunState m_RunState; // ILogger::m_pRunState points here
     int m_StopRequestCount = 0;
-    // Samples stored in this run. A count of its own: the data store advances the
-    // per-input positions itself, so counting in one of them would count twice.
-    int m_ReceivedCount = 0;
-    // The run's samples so far, stored or lost in a packet dropped as cut: the
-    // number of the next sample. Packets carry no number of their own, so
-    // this keeps every later sample at its own instant.
-    qint64 m_NextSample = 0;
-    // The samples of the run lost in packets dropped as cut.
-    CMissedSamples m_Missed;
+    // Where the run's samples go, and which it missed: packets carry no number
+    // of their own, so this keeps every later sample at its own instant.
+    CCordaxRunPlaces m_Places;
     int m_SnapshotReading[Cordax::PortCount] = {};
     // This press's run request, its answers and the packets held back meanwhile.
     CCordaxRunAnswers m_answers;

@@ -27,4 +27,15 @@ struct CordaxTimings {
     // starting its run again at the second: until the second answer, or for
     // this long after the last sending, the run's packets are held back.
     int repeatedRunAckWaitMs = 1000;
+    // A data packet is whole when the next frame's sync bytes follow it, or
+    // when no byte follows it for this long: the line has fallen quiet (the
+    // run's last packet). A USB serial adapter hands bytes on in bursts up to
+    // 16 ms apart while they flow.
+    int lineQuietMs = 40;
+    // Packets that leave the logger this far apart, or further, are placed in
+    // their run by when they came: a packet the reader never saw (never sent,
+    // or too little of it to tell) leaves a gap of its period, which the
+    // line's delays cannot hide or fake. Packets closer together are placed
+    // by their count.
+    int placeByArrivalFromMs = 100;
 };

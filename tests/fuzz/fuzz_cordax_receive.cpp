@@ -98,6 +98,8 @@ struct Fixture {
     CSensorInfo catalogue;
     StoringHost* host;
     CCordaxProtocolHandler* handler;
+    // The family's timings, as the manager hands them to its tracker.
+    CSharedTimings<CordaxTimings> timings;
     // A fresh one for each input, in the state the input asks for.
     std::optional<CCordaxRunTracker> tracker;
 
@@ -202,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.ClearCyclicCBuffer();
     h.ResetReceiveState();
     h.ResetCmdRecivedEvent();
-    f->tracker.emplace(h.Catalogue(), h, &host.logger, PortsOf(host));
+    f->tracker.emplace(h.Catalogue(), h, &host.logger, PortsOf(host), f->timings);
     CCordaxRunTracker& run = *f->tracker;
     h.SetReplyHandler(&run);
     const int situation = data[0] & 3;

@@ -26,7 +26,7 @@ public:
         handler = std::make_unique<CCordaxProtocolHandler>(host.Ports());
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
-        tracker = std::make_unique<CCordaxRunTracker>(handler->Catalogue(), *handler, nullptr, host.Ports());
+        tracker = std::make_unique<CCordaxRunTracker>(handler->Catalogue(), *handler, nullptr, host.Ports(), timings);
         handler->SetReplyHandler(tracker.get());
         handler->SetPortName(port);
         // Each stop request sleeps this long on the caller's thread; a run
@@ -46,6 +46,8 @@ public:
     }
 
     CordaxTestHost host;
+    // The family's timings, as the manager hands them to its tracker.
+    CSharedTimings<CordaxTimings> timings {QuickCordaxTimings()};
     CPradovalSignals& hub = host.hub;
     CSetupInfo& setup = host.setup;
     std::unique_ptr<CCordaxProtocolHandler> handler;

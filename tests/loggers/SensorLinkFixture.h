@@ -23,9 +23,11 @@
 // of which a loaded machine may delay.
 constexpr int RunWaitMs = 15000;
 
-// Catalogue slots with analog sensor-link sensors.
+// Catalogue slots with analog sensor-link sensors, and the GM counter, whose
+// readings are four-byte counts.
 constexpr int Voltage25Slot = 1;
 constexpr int LightSlot = 5;
+constexpr int GmCounterSlot = 32;
 
 // The family's run data port, passed through to the program's, with the
 // receive side held back on request as on a busy machine whose process-data
@@ -133,11 +135,14 @@ public:
 
     CCordaxManager* manager() const { return family; }
 
-    // The simulator with a ±25 V sensor on port 0 and a light sensor on port 1.
+    // The simulator with the sensors of sensorSlots from port 0 on: a ±25 V
+    // sensor on port 0 and a light sensor on port 1 unless a test says otherwise.
     bool OpenLogger()
     {
-        sim.SetSensors({SimCordaxSensorFromCatalogue(catalogue, 0, Voltage25Slot),
-            SimCordaxSensorFromCatalogue(catalogue, 1, LightSlot)});
+        QVector<SimCordaxSensor> sensors;
+        for (int port = 0; port < sensorSlots.size(); ++port)
+            sensors.append(SimCordaxSensorFromCatalogue(catalogue, port, sensorSlots[port]));
+        sim.SetSensors(sensors);
         return sim.Open(portPath);
     }
 
@@ -182,6 +187,7 @@ public:
     CCordaxCatalogue catalogue;
     CCordaxSimulator sim;
     QString portPath;
+    QVector<int> sensorSlots {Voltage25Slot, LightSlot};
 
 private:
     // The family as the program builds it, its run data passing through runData.

@@ -26,11 +26,17 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(QByteArray(text));
 }
 
-// Bytes that arrive bit by bit, read the way the receive ring is read.
+// Bytes that arrive bit by bit, read the way the receive ring is read, each
+// with the time it came; the line is quiet unless a test says bytes may still
+// be on their way.
 class BufferSource : public ICordaxByteSource
 {
 public:
-    void Append(const QByteArray& bytes) { m_bytes.append(bytes); }
+    void Append(const QByteArray& bytes, qint64 arrivalMs = -1)
+    {
+        m_bytes.append(bytes);
+        m_arrivals.insert(m_arrivals.size(), bytes.size(), arrivalMs);
+    }
     int Available() const { return m_bytes.size() - m_at; }
     const unsigned char* Read(int n) override
     {
@@ -46,17 +52,26 @@ public:
         std::memcpy(out, m_bytes.constData() + m_at, size_t(seen));
         return seen;
     }
+    qint64 ArrivalMs(int offset) override
+    {
+        return m_at + offset < m_arrivals.size() ? m_arrivals[m_at + offset] : -1;
+    }
+    bool LineQuiet() override { return m_quiet; }
+    void SetLineQuiet(bool quiet) { m_quiet = quiet; }
 
 private:
     QByteArray m_bytes;
+    QVector<qint64> m_arrivals;
     QByteArray m_out;
     int m_at = 0;
+    bool m_quiet = true;
 };
 
 struct Found {
     CordaxReply::Kind kind;
     int op;
     QByteArray payload;
+    qint64 arrivalMs;
 };
 
 // Runs the reader while the bytes its next state needs are there, as the
@@ -64,15 +79,42 @@ struct Found {
 QVector<Found> Drain(CCordaxReplyReader& reader, BufferSource& source, int gateCount = 1)
 {
     QVector<Found> found;
-    while (source.Available() >= reader.Needed()) {
+    while (source.Available() >= (source.LineQuiet() ? reader.NeededWhenQuiet() : reader.Needed())) {
         CordaxReply reply;
         if (!reader.Step(source, gateCount, reply))
             break;
         if (reply.kind != CordaxReply::None)
-            found.append(
-                {reply.kind, reply.op, QByteArray(reinterpret_cast<const char*>(reply.payload), reply.length)});
+            found.append({reply.kind, reply.op, QByteArray(reinterpret_cast<const char*>(reply.payload), reply.length),
+                reply.arrivalMs});
     }
     return found;
+}
+
+// What the reader found, in words: "packet 7" for a data packet whose first
+// reading word is 7, "cut", "cut at sync", "run ack".
+QString Told(const QVector<Found>& found)
+{
+    QStringList words;
+    for (const Found& f : found) {
+        switch (f.kind) {
+        case CordaxReply::DataPacket:
+            words << QStringLiteral("packet %1").arg((quint8(f.payload[1]) << 8) | quint8(f.payload[2]));
+            break;
+        case CordaxReply::DataPacketCut:
+            words << QStringLiteral("cut");
+            break;
+        case CordaxReply::FrameCutAtSync:
+            words << QStringLiteral("cut at sync");
+            break;
+        case CordaxReply::RunAck:
+            words << QStringLiteral("run ack");
+            break;
+        default:
+            words << QStringLiteral("reply %1").arg(int(f.kind));
+            break;
+        }
+    }
+    return words.join(QStringLiteral(", "));
 }
 
 // A handler on a pseudo-terminal with a host double and a signal hub.
@@ -152,6 +194,9 @@ private slots:
     void readerFindsEachReplyWithItsPayload_data();
     void readerFindsEachReplyWithItsPayload();
     void readerHuntsPastStrayBytes();
+    void aPacketIsWholeUnlessOtherBytesFollowItAndAFrameBeginsInside_data();
+    void aPacketIsWholeUnlessOtherBytesFollowItAndAFrameBeginsInside();
+    void eachFrameCarriesWhenItsFirstByteCame();
     void snapshotAcknowledgementWaitsForItsTrailingBytes();
     void bootLoaderHandshakeReadsNoRecord();
     void timingDataLengthFollowsTheGateCount();
@@ -214,12 +259,15 @@ void TestCordaxReceive::readerFindsEachReplyWithItsPayload()
     QFETCH(int, payloadLength);
     CCordaxReplyReader reader;
     BufferSource source;
-    // The frame arrives in two halves: nothing is found before it is whole.
+    // The frame arrives in two halves, the line busy between them: nothing
+    // is found before it is whole; then the line falls quiet.
+    source.SetLineQuiet(false);
     source.Append(bytes.left(bytes.size() / 2));
     QVector<Found> found = Drain(reader, source);
     if (bytes.size() > 4)
         QVERIFY(found.isEmpty());
     source.Append(bytes.mid(bytes.size() / 2));
+    source.SetLineQuiet(true);
     found += Drain(reader, source);
     QCOMPARE(found.size(), 1);
     QCOMPARE(int(found[0].kind), kind);
@@ -239,6 +287,102 @@ void TestCordaxReceive::readerHuntsPastStrayBytes()
     QCOMPARE(found.size(), 2);
     QCOMPARE(int(found[0].kind), int(CordaxReply::RunAck));
     QCOMPARE(int(found[1].kind), int(CordaxReply::StopAck));
+}
+
+void TestCordaxReceive::aPacketIsWholeUnlessOtherBytesFollowItAndAFrameBeginsInside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("quietAfter"); // the line falls quiet after the bytes
+    QTest::addColumn<QString>("told");
+
+    // Packets "3DB709" + 29 payload bytes; the first reading word names them.
+    const QByteArray p1 = DataPacketFrame({1, 0x111});
+    const QByteArray p2 = DataPacketFrame({2, 0x222});
+    const QByteArray runAck = Hex("3DB701");
+    QTest::newRow("the next frame's sync follows") << p1 + p2 + runAck << false << "packet 1, packet 2, run ack";
+    QTest::newRow("the line falls quiet after it") << p1 << true << "packet 1";
+    QTest::newRow("nothing after it yet, the line busy") << p1 << false << "";
+    QTest::newRow("one byte after it, the line busy") << p1 + Hex("3D") << false << "";
+    QTest::newRow("the next frame's first sync byte, then quiet") << p1 + Hex("3D") << true << "packet 1";
+    // Cut short: the next frame begins inside the packet.
+    QTest::newRow("cut 1 byte short") << p1.left(31) + p2 + runAck << false << "cut, packet 2, run ack";
+    QTest::newRow("cut 2 bytes short") << p1.left(30) + p2 + runAck << false << "cut, packet 2, run ack";
+    QTest::newRow("cut 3 bytes short") << p1.left(29) + p2 + runAck << false << "cut, packet 2, run ack";
+    QTest::newRow("cut 28 bytes short") << p1.left(4) + p2 + runAck << false << "cut, packet 2, run ack";
+    QTest::newRow("cut after its code") << p1.left(3) + p2 + runAck << false << "cut, packet 2, run ack";
+    QTest::newRow("cut to its sync") << p1.left(2) + p2 + runAck << false << "cut at sync, packet 2, run ack";
+    QTest::newRow("cut 1 byte short, the line falls quiet") << p1.left(31) << true << "cut";
+    QTest::newRow("cut 1 byte short, its rest still coming") << p1.left(31) << false << "";
+    QTest::newRow("cut short by a short reply, then quiet") << p1.left(10) + runAck << true << "cut, run ack";
+    // Readings that hold a frame start: a counter at 15,799 (00 00 3D B7)
+    // beside an analog reading of raw 0x9A0 (09 A0), and the same bytes at the
+    // packet's end, where a frame would run past it.
+    QByteArray counter = DataPacketFrame({0x0000, 0x3DB7, 0x09A0, 0x0000});
+    QTest::newRow("readings 3D B7 09 among them") << counter + p2 + runAck << false << "packet 0, packet 2, run ack";
+    QByteArray atEnd = p1;
+    atEnd.replace(3 + 26, 3, Hex("3DB709"));
+    QTest::newRow("readings 3D B7 09 at the packet's end") << atEnd + p2 + runAck << false << "packet 1, packet 2, run ack";
+    QByteArray lastTwo = p1;
+    lastTwo.replace(3 + 27, 2, Hex("3DB7"));
+    QTest::newRow("readings 3D B7 as the packet's last bytes")
+        << lastTwo + p2 + runAck << false << "packet 1, packet 2, run ack";
+    QTest::newRow("readings 3D B7 09 at the end, the line falls quiet") << atEnd << true << "packet 1";
+    // Stray bytes the line added between two frames.
+    QTest::newRow("stray bytes after a whole packet") << p1 + Hex("00 55") + p2 + runAck << false
+                                                      << "packet 1, packet 2, run ack";
+    QTest::newRow("a stray byte after a whole packet, then quiet") << p1 + Hex("55") << true << "packet 1";
+    // Stray bytes that begin like a packet look like a packet given up: the
+    // reader cannot tell them apart (the run's places tell by time).
+    QTest::newRow("stray 3D B7 09 before a whole packet") << Hex("3DB709 00") + p2 + runAck << false
+                                                          << "cut, packet 2, run ack";
+}
+
+void TestCordaxReceive::aPacketIsWholeUnlessOtherBytesFollowItAndAFrameBeginsInside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, quietAfter);
+    QFETCH(QString, told);
+
+    // All at once, and one byte at a time with the line busy between them, as
+    // a 19200-baud line through a USB serial adapter delivers them: the same.
+    for (bool byteByByte : {false, true}) {
+        CCordaxReplyReader reader;
+        BufferSource source;
+        source.SetLineQuiet(false);
+        QVector<Found> found;
+        if (byteByByte) {
+            for (char byte : bytes) {
+                source.Append(QByteArray(1, byte));
+                found += Drain(reader, source);
+            }
+        } else {
+            source.Append(bytes);
+            found += Drain(reader, source);
+        }
+        source.SetLineQuiet(quietAfter);
+        found += Drain(reader, source);
+        QVERIFY2(Told(found) == told,
+            qPrintable(QStringLiteral("%1: %2").arg(byteByByte ? "byte by byte" : "at once", Told(found))));
+    }
+}
+
+void TestCordaxReceive::eachFrameCarriesWhenItsFirstByteCame()
+{
+    // A packet, a packet cut short by the next, a stray byte and a repeated
+    // first sync byte: each reply carries the time its own first byte came.
+    CCordaxReplyReader reader;
+    BufferSource source;
+    source.Append(DataPacketFrame({1}), 100);
+    source.Append(DataPacketFrame({2}).left(20), 200);
+    source.Append(DataPacketFrame({3}), 300);
+    source.Append(Hex("55 3D"), 390);
+    source.Append(Hex("3DB701"), 400);
+    const QVector<Found> found = Drain(reader, source);
+    QCOMPARE(Told(found), QStringLiteral("packet 1, cut, packet 3, run ack"));
+    QCOMPARE(found[0].arrivalMs, qint64(100));
+    QCOMPARE(found[1].arrivalMs, qint64(200));
+    QCOMPARE(found[2].arrivalMs, qint64(300));
+    QCOMPARE(found[3].arrivalMs, qint64(400));
 }
 
 void TestCordaxReceive::snapshotAcknowledgementWaitsForItsTrailingBytes()

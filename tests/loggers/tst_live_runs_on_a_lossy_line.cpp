@@ -10,6 +10,7 @@
 #include "LogicManagerFixture.h"
 #include "SensorLinkFixture.h"
 #include "TestMetaType.h"
+#include "core/RateCodes.h"
 #include "tools/loggersim/SimSignal.h"
 
 #include <QTest>
@@ -97,6 +98,31 @@ QVector<int> Range(int first, int last)
     return instants;
 }
 
+// The sensor-link logger's readings: counting (each sensor's base plus the
+// sample number), or a GM counter from 15,790 beside an analog reading of raw
+// 0x9A0, whose bytes hold a frame start (00 00 3D B7, 09 A0) at count 15,799.
+enum class Readings { Counting, CounterBeside9A0 };
+
+quint32 CounterBeside9A0(int sensor, quint32 sample)
+{
+    return sensor == 0 ? 15790 + sample : 0x9A0;
+}
+
+// A sensor-link run on a lossy line, as a row of the table says.
+struct SensorLinkRun {
+    int rate = UiRate100PerSecond;
+    int samples = 30; // 89: until stopped
+    bool fast = true; // packets back to back, not at the run's pace
+    bool byteByByte = false; // the line hands bytes on one or two at a time
+    Readings readings = Readings::Counting;
+    Fault fault = Fault::None;
+    int packet = 0;
+    int bytes = 0;
+    int stopAfter = 0; // the teacher stops the run once this many packets were sent
+    // Stray bytes the line adds before every packet after the first.
+    QByteArray strayBeforePackets;
+};
+
 // What a run left, whichever family made it.
 struct Outcome {
     QString port;
@@ -113,6 +139,7 @@ struct Outcome {
 
 VELMO_TEST_OWN_METATYPE(Family)
 VELMO_TEST_OWN_METATYPE(Fault)
+VELMO_TEST_OWN_METATYPE(SensorLinkRun)
 VELMO_TEST_OWN_METATYPE(WirelessFault)
 VELMO_TEST_OWN_METATYPE(WirelessWork)
 
@@ -122,8 +149,11 @@ class TestLiveRunsOnALossyLine : public QObject
 
 private:
     // Asks for the run (start), waits for its end and for the logger to have
-    // sent all it would, and collects what the run left.
-    template <typename Fixture> void RunAndCollect(Fixture& f, const std::function<void()>& start, Outcome& outcome)
+    // sent all it would, and collects what the run left; readyForCommands,
+    // when given, says when the logger takes the status poll after the run.
+    template <typename Fixture>
+    void RunAndCollect(Fixture& f, const std::function<void()>& start, Outcome& outcome,
+        const std::function<bool()>& readyForCommands = {})
     {
         HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         const QObject watching;
@@ -137,6 +167,8 @@ private:
         // Then the program has handled what came before the answer to a later
         // poll, and the messages of the run's end were given before it.
         QVERIFY(WaitUntil([&] { return !f.sim.IsStreaming(); }, StallMs + 5000));
+        if (readyForCommands)
+            QVERIFY(WaitUntil(readyForCommands));
         QVERIFY(f.PollStatus());
         QVERIFY(f.Run(0));
         outcome.port = f.portPath;
@@ -256,6 +288,50 @@ private:
         check(outcome);
     }
 
+    // The sensor-link run of a row, with what it left.
+    void RunSensorLink(const SensorLinkRun& row, const std::function<void(const Outcome&)>& check)
+    {
+        SensorLinkFixture f;
+        CordaxTimings timings = QuickCordaxTimings();
+        timings.ackWaitMs = 5000;
+        timings.runAckWaitMs = 5000;
+        f.manager()->SetTimings(timings);
+        int sensorSlots[] = {Voltage25Slot, LightSlot};
+        if (row.readings == Readings::CounterBeside9A0) {
+            f.sensorSlots = {GmCounterSlot, Voltage25Slot};
+            sensorSlots[0] = GmCounterSlot;
+            sensorSlots[1] = Voltage25Slot;
+        }
+        const CCordaxSimulator::ValueSource values
+            = row.readings == Readings::Counting ? &SimCountingSensorLink : &CounterBeside9A0;
+        f.sim.SetValueSource(values);
+        QVERIFY(f.Prepare(row.rate, row.samples));
+        f.sim.SetFastStreaming(row.fast);
+        if (row.byteByByte)
+            f.sim.SetByteByByte(2, 450); // a byte every 0.45 ms, one or two at a time
+        ApplyFault(f.sim, row.fault, row.packet, row.bytes);
+        Outcome outcome;
+        RunAndCollect(
+            f,
+            [&] {
+                f.logic->UserStartedRun();
+                if (!row.strayBeforePackets.isEmpty()) {
+                    QVERIFY(WaitUntil([&] { return f.sim.SentPacketCount() >= 1; }, RunWaitMs));
+                    f.sim.SetGarbageBeforeReplies(row.strayBeforePackets);
+                }
+                if (row.stopAfter > 0) {
+                    QVERIFY(WaitUntil([&] { return f.sim.SentPacketCount() >= row.stopAfter; }, RunWaitMs));
+                    f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
+                }
+            },
+            // At the fastest rate no command goes out in the second after a run.
+            outcome, [&] { return f.manager()->MsSinceLastRunEnded() > 1000; });
+        if (QTest::currentTestFailed())
+            return;
+        outcome.expected = [&](int s, int x) { return f.Converted(s, sensorSlots[s], int(values(s, quint32(x)))); };
+        check(outcome);
+    }
+
 private slots:
     void everyKeptSampleSitsAtItsOwnInstantAndTheMissingAreNamed_data()
     {
@@ -309,6 +385,9 @@ private slots:
         QTest::newRow("sensor-link, the line stalls past the run's end")
             << Family::SensorLink << Fault::Stall << 5 << 0 << 20 << Range(6, 20) << QStringLiteral("6–20") << true;
     }
+
+    void aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIsTrue_data();
+    void aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIsTrue();
 
     void everyKeptSampleSitsAtItsOwnInstantAndTheMissingAreNamed()
     {
@@ -477,6 +556,159 @@ private slots:
         });
     }
 };
+
+void TestLiveRunsOnALossyLine::aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIsTrue_data()
+{
+    QTest::addColumn<SensorLinkRun>("run");
+    QTest::addColumn<QVector<int>>("lost"); // placed holes, instants from 1
+    QTest::addColumn<QString>("missing"); // as the message names them
+    // Lost at a place nobody can tell: the samples after the packet never
+    // sent (row.packet) sit this many places early, and none is named.
+    QTest::addColumn<int>("unplaced");
+
+    // The run's first packet cut short: the run starts with its hole.
+    for (int bytes : {1, 3, 28}) {
+        SensorLinkRun run;
+        run.fault = Fault::CutShort;
+        run.packet = 1;
+        run.bytes = bytes;
+        QTest::addRow("first packet cut %d byte%s short", bytes, bytes == 1 ? "" : "s")
+            << run << QVector<int> {1} << QStringLiteral("1") << 0;
+    }
+    {
+        SensorLinkRun run;
+        run.fault = Fault::CutToSync;
+        run.packet = 1;
+        QTest::newRow("first packet cut to its sync") << run << QVector<int> {1} << QStringLiteral("1") << 0;
+        run.rate = UiRateLoggerMaximum; // 5000 per second, 7 samples a packet
+        run.samples = 700;
+        run.fault = Fault::CutShort;
+        run.bytes = 3;
+        QTest::newRow("fastest rate, first packet cut 3 bytes short")
+            << run << Range(1, 7) << QStringLiteral("1–7") << 0;
+    }
+    {
+        SensorLinkRun run;
+        run.rate = UiRate10PerSecond;
+        run.fast = false;
+        run.fault = Fault::CutShort;
+        run.packet = 1;
+        run.bytes = 3;
+        QTest::newRow("10 per second, first packet cut 3 bytes short")
+            << run << QVector<int> {1} << QStringLiteral("1") << 0;
+        run.packet = 10;
+        QTest::newRow("10 per second, packet 10 cut 3 bytes short")
+            << run << QVector<int> {10} << QStringLiteral("10") << 0;
+        // Noise that begins like a packet: the reader takes it for a packet
+        // cut short, the time of the packet right after it says it was none.
+        run.fault = Fault::None;
+        run.strayBeforePackets = QByteArray::fromHex("3DB70900");
+        QTest::newRow("10 per second, stray 3D B7 09 before every packet")
+            << run << QVector<int>() << QString() << 0;
+    }
+    // Bytes one or two at a time, 0.45 ms apart, packets cut 1 or 2 bytes short.
+    for (int every : {3, 5}) {
+        for (int bytes : {1, 2}) {
+            SensorLinkRun run;
+            run.byteByByte = true;
+            run.fault = Fault::CutEvery;
+            run.packet = every;
+            run.bytes = bytes;
+            const QString named = every == 3 ? QStringLiteral("3, 6, 9, 12, 15, 18, 21, 24, …")
+                                             : QStringLiteral("5, 10, 15, 20, 25, 30");
+            QTest::addRow("byte by byte, every %dth packet cut %d byte%s short", every, bytes, bytes == 1 ? "" : "s")
+                << run << EveryNth(every, 30) << named << 0;
+        }
+    }
+    // Readings that hold a frame start make no whole packet cut.
+    {
+        SensorLinkRun run;
+        run.readings = Readings::CounterBeside9A0;
+        run.samples = 40;
+        QTest::newRow("a counter at 15,799 beside 0x9A0, clean") << run << QVector<int>() << QString() << 0;
+        run.byteByByte = true;
+        QTest::newRow("a counter at 15,799 beside 0x9A0, clean, byte by byte")
+            << run << QVector<int>() << QString() << 0;
+    }
+    // A packet never sent: placed by the gap its period leaves where packets
+    // come 100 ms apart; where they come faster, told without a place.
+    {
+        SensorLinkRun run;
+        run.rate = UiRate10PerSecond;
+        run.fast = false;
+        run.fault = Fault::NeverSent;
+        run.packet = 10;
+        QTest::newRow("10 per second, packet 10 never sent") << run << QVector<int> {10} << QStringLiteral("10") << 0;
+        run.rate = UiRateLoggerMaximum;
+        run.samples = 700;
+        run.fast = true;
+        run.packet = 50;
+        QTest::newRow("fastest rate, packet 50 never sent") << run << QVector<int>() << QString() << 7;
+    }
+    // The teacher stops the run after a cut packet: what was stored, the
+    // packets on their way too, is what the message counts.
+    {
+        SensorLinkRun run;
+        run.rate = UiRate25PerSecond;
+        run.samples = 89; // until stopped
+        run.fast = false;
+        run.fault = Fault::CutShort;
+        run.packet = 10;
+        run.bytes = 3;
+        run.stopAfter = 20;
+        QTest::newRow("stopped after a cut packet") << run << QVector<int> {10} << QStringLiteral("10") << 0;
+    }
+}
+
+void TestLiveRunsOnALossyLine::aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIsTrue()
+{
+    QFETCH(SensorLinkRun, run);
+    QFETCH(QVector<int>, lost);
+    QFETCH(QString, missing);
+    QFETCH(int, unplaced);
+
+    RunSensorLink(run, [&](const Outcome& outcome) {
+        QVERIFY(outcome.series.size() == 2 && outcome.series[0] && outcome.series[1]);
+        const int stored = outcome.series[0]->GetSampleCount();
+        // A stopped run has as many places as it stored and missed.
+        const int places = run.stopAfter > 0 ? stored + lost.size() : run.samples;
+        QVector<int> kept;
+        for (int x = 0; x < places - unplaced; ++x)
+            if (!lost.contains(x + 1))
+                kept.append(x);
+        const int neverSentFrom = unplaced > 0 ? (run.packet - 1) * unplaced : places;
+        for (int s = 0; s < 2; ++s) {
+            const CDataBranch* series = outcome.series[s];
+            QCOMPARE(series->GetSampleCount(), kept.size());
+            for (int i = 0; i < kept.size(); ++i) {
+                QCOMPARE(series->GetXSample(i), double(kept[i]));
+                // What the message says of a loss it cannot place: the
+                // samples after it sit that many places early.
+                const int sent = kept[i] < neverSentFrom ? kept[i] : kept[i] + unplaced;
+                QVERIFY2(SameValue(series->GetYSample(i), outcome.expected(s, sent)),
+                    qPrintable(QStringLiteral("series %1 at %2: %3, not %4")
+                                   .arg(s)
+                                   .arg(kept[i])
+                                   .arg(series->GetYSample(i))
+                                   .arg(outcome.expected(s, sent))));
+            }
+        }
+        if (run.stopAfter == 0)
+            QCOMPARE(outcome.storedAtEnd, kept.size());
+        if (lost.isEmpty() && unplaced == 0) {
+            QCOMPARE(outcome.messages, QStringList());
+            return;
+        }
+        QString text = QStringLiteral("Samples kept in \"%1\": %2 of %3.").arg(outcome.runName).arg(kept.size()).arg(places);
+        if (!missing.isEmpty())
+            text += QStringLiteral("\nMissing samples: %1.").arg(missing);
+        if (unplaced > 0)
+            text += QStringLiteral("\nSamples not received, at a place the logger does not tell: %1. The samples "
+                                   "after that place may sit that many places early.")
+                        .arg(unplaced);
+        QCOMPARE(outcome.messages, QStringList {text});
+    });
+}
 
 QTEST_MAIN(TestLiveRunsOnALossyLine)
 #include "tst_live_runs_on_a_lossy_line.moc"

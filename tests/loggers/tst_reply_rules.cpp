@@ -106,6 +106,9 @@ public:
         std::copy(U(m_bytes) + m_at, U(m_bytes) + m_at + seen, out);
         return seen;
     }
+    qint64 ArrivalMs(int) override { return -1; }
+    // The bytes are all there are.
+    bool LineQuiet() override { return true; }
 
 private:
     const QByteArray m_bytes;

@@ -66,6 +66,8 @@ struct CSimLink::State {
     std::atomic<bool> stop {false};
     std::atomic<bool> open {false};
     std::atomic<int> writeStallMs {DefaultWriteStallMs};
+    std::atomic<int> pieceBytes {0};
+    std::atomic<int> pieceGapUs {0};
     int master = -1;
     int slave = -1;
     int wakeFd = -1;
@@ -81,6 +83,7 @@ struct CSimLink::State {
     void Handle(const QByteArray& frame);
     void RunPending();
     bool Write(const QByteArray& bytes);
+    bool WriteAll(const char* bytes, int size);
     void Vanish();
 };
 
@@ -246,6 +249,12 @@ void CSimLink::SetFastStreaming(bool on)
 void CSimLink::SetWriteStall(int ms)
 {
     d->writeStallMs = qMax(0, ms);
+}
+
+void CSimLink::SetByteByByte(int bytes, int gapUs)
+{
+    d->pieceGapUs = qMax(0, gapUs);
+    d->pieceBytes = qMax(0, bytes);
 }
 
 void CSimLink::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
@@ -614,6 +623,22 @@ void CSimLink::State::RunPending()
 
 bool CSimLink::State::Write(const QByteArray& bytes)
 {
+    const int pieces = pieceBytes;
+    if (pieces <= 0)
+        return WriteAll(bytes.constData(), int(bytes.size()));
+    const int gapUs = pieceGapUs;
+    int size = 1;
+    for (int at = 0; at < bytes.size(); at += size, size = size % pieces + 1) {
+        if (at > 0 && gapUs > 0)
+            ::usleep(useconds_t(gapUs));
+        if (!WriteAll(bytes.constData() + at, qMin(size, int(bytes.size()) - at)))
+            return false;
+    }
+    return true;
+}
+
+bool CSimLink::State::WriteAll(const char* bytes, int size)
+{
     if (master < 0)
         return false;
     // One write per frame; the rest only when the terminal's queue was full. What
@@ -622,8 +647,8 @@ bool CSimLink::State::Write(const QByteArray& bytes)
     const qint64 stallMs = writeStallMs;
     QElapsedTimer stalled;
     stalled.start();
-    while (done < bytes.size() && !stop && master >= 0) {
-        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+    while (done < size && !stop && master >= 0) {
+        const ssize_t n = ::write(master, bytes + done, size_t(size - done));
         if (n > 0) {
             done += int(n);
             stalled.restart();
@@ -634,7 +659,7 @@ bool CSimLink::State::Write(const QByteArray& bytes)
         pollfd out = {master, POLLOUT, 0};
         ::poll(&out, 1, 50);
     }
-    return done == bytes.size();
+    return done == size;
 }
 
 void CSimLink::State::Vanish()

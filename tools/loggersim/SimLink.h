@@ -10,7 +10,7 @@
 //
 // Its rules: it sends nothing before the host's first frame; it keeps the
 // pseudo-terminal open while the host closes and reopens the port; it writes
-// each reply with one write.
+// each reply with one write, unless told to hand its bytes on a few at a time.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -149,6 +149,11 @@ public:
     // How long a write the host's terminal takes nothing of is kept trying
     // before its bytes are dropped (1000 ms unless set).
     void SetWriteStall(int ms);
+    // Every reply and packet is handed on in pieces of 1, 2, ... up to
+    // `bytes` bytes in turn, gapUs microseconds apart, as a slow line reaches
+    // the host through a USB serial adapter (19200 baud: a byte every 0.52
+    // ms); 0 bytes (the default) writes each in one go.
+    void SetByteByByte(int bytes, int gapUs);
     // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
     // the second gate is reached gateGapMs after the first.
     void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
