@@ -7,6 +7,8 @@
 
 #include "loggers/cordax/CordaxRunPlaces.h"
 
+#include "TestMetaType.h"
+
 #include <QTest>
 
 namespace {
@@ -35,9 +37,11 @@ QVector<int> Upto(int count, const QVector<int>& without = {})
     return packets;
 }
 
+using Frames = QVector<Frame>;
+
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<Frame>)
+VELMO_TEST_OWN_METATYPE(Frames)
 
 class TestCordaxRunPlaces : public QObject
 {
