@@ -77,6 +77,17 @@ QString SampleRangesText(const QVector<SampleRange>& ranges)
     return named.join(QStringLiteral(", "));
 }
 
+QString MissingSamplesText(const QVector<SampleRange>& ranges)
+{
+    const QString named = SampleRangesText(ranges);
+    QString sentence = QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.");
+    // "…." would read as an ellipsis and a stop: the ellipsis ends the list.
+    if (named.endsWith(QChar(0x2026)) && sentence.endsWith(QLatin1String("%1.")))
+        sentence.chop(1);
+    // A range's dash between two numbers would turn it round among right-to-left words.
+    return sentence.arg(AsWrittenText(named));
+}
+
 void CMissedSamples::Missed(const SampleRange& range)
 {
     if (range.count > 0)
@@ -98,10 +109,7 @@ QString KeptAndMissingText(const CDataManager& store, const SampleShortfall& sho
 {
     QString text = KeptSamplesText(store, shortfall.announced);
     if (!shortfall.missing.isEmpty()) {
-        // A range's dash between two numbers would turn it round among right-to-left words.
-        const QString missing = AsWrittenText(SampleRangesText(shortfall.missing));
-        text += QLatin1Char('\n')
-            + QCoreApplication::translate("CDeviceDetectionManager", "Missing samples: %1.").arg(missing);
+        text += QLatin1Char('\n') + MissingSamplesText(shortfall.missing);
     }
     if (shortfall.unplaced > 0) {
         // The samples are numbered by their places: where those may be wrong, no number is named.

@@ -68,6 +68,10 @@ QString KeptSamplesText(const CDataManager& store, qint64 expected = -1);
 QString SampleRangesText(const QVector<SampleRange>& ranges);
 constexpr int MaxNamedRanges = 8;
 
+// "Missing samples: 7, 14." for the ranges; a list cut short ends with its
+// "…", not with a full stop after it.
+QString MissingSamplesText(const QVector<SampleRange>& ranges);
+
 // What the newest run kept of how many, then its missing samples: "Samples kept
 // in "Run 1": 86 of 100." and "Missing samples: 7, 14." on a line of its own,
 // and the samples lost at a place not known on a line of their own.

@@ -135,6 +135,14 @@ struct Outcome {
     QStringList messages;
 };
 
+// The message's line of missing samples; a list cut short ends with its
+// ellipsis, without a full stop after it.
+QString MissingSentence(const QString& missing)
+{
+    return QStringLiteral("Missing samples: %1").arg(missing)
+        + (missing.endsWith(QChar(0x2026)) ? QString() : QStringLiteral("."));
+}
+
 } // namespace
 
 VELMO_TEST_OWN_METATYPE(Family)
@@ -430,11 +438,11 @@ private slots:
                 QCOMPARE(run.messages, QStringList());
             } else {
                 QCOMPARE(run.messages.size(), 1);
-                const QString keptAndMissing = QStringLiteral("Samples kept in \"%1\": %2 of %3.\nMissing samples: %4.")
+                const QString keptAndMissing = QStringLiteral("Samples kept in \"%1\": %2 of %3.\n%4")
                                                    .arg(run.runName)
                                                    .arg(kept.size())
                                                    .arg(samples)
-                                                   .arg(missing);
+                                                   .arg(MissingSentence(missing));
                 const QString& text = run.messages.first();
                 if (stoppedSending) {
                     // The run's end comes first, in its own words.
@@ -538,11 +546,11 @@ private slots:
             // Told once: a download as an incomplete one, with the offer to
             // download it again, or, when its logger went, that it still holds the run.
             QCOMPARE(run.messages.size(), 1);
-            const QString keptAndMissing = QStringLiteral("Samples kept in \"%1\": %2 of %3.\nMissing samples: %4.")
+            const QString keptAndMissing = QStringLiteral("Samples kept in \"%1\": %2 of %3.\n%4")
                                                .arg(run.runName)
                                                .arg(kept.size())
                                                .arg(samples)
-                                               .arg(missing);
+                                               .arg(MissingSentence(missing));
             QString expected = keptAndMissing;
             if (own == WirelessFault::Unplugged)
                 expected = QStringLiteral("The logger on %1 was disconnected during the download.\n\n").arg(run.port)
@@ -701,7 +709,7 @@ void TestLiveRunsOnALossyLine::aSensorLinkRunKeepsWhatCameWholeAndSaysOnlyWhatIs
         }
         QString text = QStringLiteral("Samples kept in \"%1\": %2 of %3.").arg(outcome.runName).arg(kept.size()).arg(places);
         if (!missing.isEmpty())
-            text += QStringLiteral("\nMissing samples: %1.").arg(missing);
+            text += QLatin1Char('\n') + MissingSentence(missing);
         if (unplaced > 0)
             text += QStringLiteral("\nSamples not received, at a place the logger does not tell: %1. The samples "
                                    "after that place may sit that many places early.")
