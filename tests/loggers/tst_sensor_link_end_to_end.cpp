@@ -138,11 +138,15 @@ void TestSensorLinkEndToEnd::aLoggerIsFoundWhileItsSettingsFileCannotBeWritten()
         QVERIFY(f.Detect());
         QCOMPARE(f.logic->Settings().LastPort(), QStringLiteral("TESKLink"));
     }
-    // Once the file is free the logger is remembered there.
-    QVERIFY(WaitUntil([&] {
-        return QSettings(f.logic->Settings().FilePath(), QSettings::IniFormat).value("LastPort").toString()
-            == QLatin1String("TESKLink");
-    }));
+    // Once the file is free the logger is remembered there. The writer asks
+    // for the lock again after sleeps that double up to 5 s (QLockFile), and
+    // a loaded machine holds the handshake long enough to reach them.
+    QVERIFY(WaitUntil(
+        [&] {
+            return QSettings(f.logic->Settings().FilePath(), QSettings::IniFormat).value("LastPort").toString()
+                == QLatin1String("TESKLink");
+        },
+        20000));
 }
 
 void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
