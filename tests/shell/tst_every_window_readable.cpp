@@ -28,7 +28,7 @@
 // reads the line below): VELMO_WALK_PART names the part whose rows a process
 // reads, VELMO_WALK_PARTS every part that is run, and each process checks
 // that every row is in one of them. Without VELMO_WALK_PART every row is read.
-// Walk parts: windows messages video dialogs analysis logger
+// Walk parts: windows views messages video dialogs analysis logger
 //
 // Font-dependent: every text must fit the widget that shows it.
 
@@ -590,7 +590,7 @@ const QList<Row>& Rows()
                 emit w.shell.hub().runSeriesChanged(w.lastRun);
                 return w.shell.wm().HistoryWindow();
             }},
-        {"windows", "table window", false,
+        {"views", "table window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
                 QWidget* table = w.shell.wm().TableWindow();
@@ -600,7 +600,7 @@ const QList<Row>& Rows()
                 return table;
             },
             ColumnTitlesWhole},
-        {"windows", "table print", false,
+        {"views", "table print", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
                 QWidget* table = w.shell.wm().TableWindow();
@@ -614,17 +614,17 @@ const QList<Row>& Rows()
                 w.shell.wm().onEnableKelvora();
                 return nullptr;
             }},
-        {"windows", "meters window", false,
+        {"views", "meters window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
                 return w.shell.wm().MetersWindow();
             }},
-        {"windows", "calculator", false,
+        {"views", "calculator", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyCalculatorWindow)->trigger();
                 return w.shell.wm().CalcWindow();
             }},
-        {"windows", "notes window", false,
+        {"views", "notes window", false,
             [](Walk& w) -> QWidget* {
                 const int before = w.shell.wm().subWindowList().size();
                 w.shell.Action(KeyNotesWindow)->trigger();
