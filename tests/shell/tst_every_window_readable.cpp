@@ -631,6 +631,8 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
+        // The windows that start the media back end, in the part that makes
+        // room for its threads under the sanitizers (tests/shell/CMakeLists.txt).
         {"video", "video window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().onOpenVideoWindow();
