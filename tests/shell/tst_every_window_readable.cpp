@@ -28,7 +28,7 @@
 // reads the line below): VELMO_WALK_PART names the part whose rows a process
 // reads, VELMO_WALK_PARTS every part that is run, and each process checks
 // that every row is in one of them. Without VELMO_WALK_PART every row is read.
-// Walk parts: windows views messages video dialogs analysis logger
+// Walk parts: windows views messages video workspace dialogs analysis logger
 //
 // Font-dependent: every text must fit the widget that shows it.
 
@@ -631,7 +631,7 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
-        // The windows that start the media back end, in the part that makes
+        // The windows that start the media back end, in the parts that make
         // room for its threads under the sanitizers (tests/shell/CMakeLists.txt).
         {"video", "video window", false,
             [](Walk& w) -> QWidget* {
@@ -647,7 +647,7 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
-        {"video", "workspace saved on a larger screen", false, WorkspaceFromALargerScreen, NoneOverTheColumn},
+        {"workspace", "workspace saved on a larger screen", false, WorkspaceFromALargerScreen, NoneOverTheColumn},
         {"messages", "experiment mode", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().OnExperimentModeButton();
