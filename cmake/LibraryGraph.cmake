@@ -1,7 +1,8 @@
 # The library graph must point one way. velmo_check_library_graph() writes the
-# graph of the Velmo libraries (each with its layer from VELMO_LAYERS and its
-# direct links) to library-graph.txt in the build folder and checks it with
-# CheckLibraryGraph.cmake, at configure time and again as a test.
+# graph of the Velmo libraries (each with its layer from VELMO_LAYERS, its
+# direct links and its sources) to library-graph.txt in the build folder and
+# checks it with CheckLibraryGraph.cmake, at configure time and again as a
+# test: the links, and what the sources include.
 
 set(VELMO_GRAPH_CHECKER ${CMAKE_CURRENT_LIST_DIR}/CheckLibraryGraph.cmake)
 
@@ -15,8 +16,10 @@ function(velmo_check_library_graph)
         get_target_property(type ${t} TYPE)
         if(type STREQUAL "INTERFACE_LIBRARY")
           get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+          get_target_property(sources ${t} INTERFACE_SOURCES)
         elseif(type MATCHES "LIBRARY$")
           get_target_property(links ${t} LINK_LIBRARIES)
+          get_target_property(sources ${t} SOURCES)
         else()
           continue()
         endif()
@@ -30,14 +33,28 @@ function(velmo_check_library_graph)
           endif()
         endforeach()
         string(REPLACE ";" "," kept "${kept}")
-        string(APPEND lines "${layer} ${dir} ${t} ${kept}\n")
+        # Its own sources, as paths from the source folder, for their includes.
+        if(NOT sources)
+          set(sources "")
+        endif()
+        set(own "")
+        foreach(s ${sources})
+          get_filename_component(s ${s} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR}/${dir})
+          string(FIND "${s}" "${CMAKE_SOURCE_DIR}/" at)
+          if(s MATCHES "\\.(h|cpp)$" AND at EQUAL 0)
+            file(RELATIVE_PATH s ${CMAKE_SOURCE_DIR} ${s})
+            list(APPEND own ${s})
+          endif()
+        endforeach()
+        string(REPLACE ";" "," own "${own}")
+        string(APPEND lines "${layer} ${dir} ${t} ${kept} ${own}\n")
       endforeach()
     endif()
     math(EXPR layer "${layer} + 1")
   endforeach()
   set(graph ${CMAKE_BINARY_DIR}/library-graph.txt)
   file(WRITE ${graph} "${lines}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P ${VELMO_GRAPH_CHECKER}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DROOT=${CMAKE_SOURCE_DIR} -P ${VELMO_GRAPH_CHECKER}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The library graph breaks the layering:\n${out}${err}")

@@ -209,19 +209,20 @@ set(VELMO_THREAD_TEST_FOLDERS core loggers sharing video)
 # edit recompiles the whole batch, as for the libraries.
 set(VELMO_TEST_BATCH_SIZE 8 CACHE STRING "Tests of a folder compiled into one program in a batched build")
 
-# velmo_tests(DEPS <targets>... [ALONE <tst_name>...])
+# velmo_tests(DEPS <targets>... [ALONE <tst_name>...] [OWN_RUNS <tst_name>...])
 # Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program
 # (or part of a batch program, see VELMO_TEST_BATCH_SIZE) and one CTest test,
 # run without a screen. ALONE names tests built as programs of their own in
 # every build, for options of their own (velmo_test_program gives a test's
-# program). A program whose pictures or layout depend on the font (its source
-# has a line starting "// Font-dependent:", with the reason) runs under each
-# font family: as <folder>/<test> under the first, and as
-# <folder>/<test>@<family> (labelled "fonts") under each of the others. A test
-# that only draws to have something painted gains nothing from the other
+# program). OWN_RUNS names tests built here whose CTest runs the folder
+# registers itself (velmo_test_command gives the command). A program whose
+# pictures or layout depend on the font (its source has a line starting
+# "// Font-dependent:", with the reason) runs under each font family: as
+# <folder>/<test> under the first, and as <folder>/<test>@<family> (labelled
+# "fonts") under each of the others. A test that only draws to have something painted gains nothing from the other
 # families but their run time, so the marker, not a drawing call, decides.
 function(velmo_tests)
-  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALONE;OWN_RUNS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(batch_size 1)
@@ -252,6 +253,9 @@ function(velmo_tests)
     velmo_test_command(command ${folder} ${base})
     list(GET command 0 program)
     set_property(GLOBAL APPEND PROPERTY VELMO_TEST_PROGRAMS_${folder} ${program})
+    if(base IN_LIST ARG_OWN_RUNS)
+      continue()
+    endif()
     add_test(NAME ${folder}/${base} COMMAND ${command})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${VELMO_TEST_ENV}" TIMEOUT 300)
     if(folder IN_LIST VELMO_THREAD_TEST_FOLDERS)

@@ -34,8 +34,14 @@ void CVideoAnalysisPlayback::SetFrameIndex(qint64 index)
     m_pPlayerSurface->frameIndex = index;
 }
 
+bool CVideoAnalysisPlayback::Playable() const
+{
+    return m_pMediaPlayer->isVideoAvailable() || (m_framesShown && !m_pMediaPlayer->media().isNull());
+}
+
 void CVideoAnalysisPlayback::Open(const QString& file, qint64 frames, double fps)
 {
+    m_framesShown = false;
     m_pMediaPlayer->setMedia(QUrl::fromLocalFile(file));
     m_timeline.Open(frames, fps, m_pMediaPlayer->duration());
     m_pPlayerSurface->frameIndex = 0;
@@ -51,6 +57,7 @@ void CVideoAnalysisPlayback::PlayFirstFrame()
 
 bool CVideoAnalysisPlayback::TakeFirstFrameStop()
 {
+    m_framesShown = true;
     if (m_firstFrameStopQueued)
         return false;
     m_firstFrameStopQueued = true;
@@ -90,6 +97,7 @@ void CVideoAnalysisPlayback::SeekToSlider(int value, qint64 frame)
 
 bool CVideoAnalysisPlayback::TakePlayedFrame()
 {
+    m_framesShown = true;
     ++m_pPlayerSurface->frameIndex;
     const bool follow = !m_seekPending;
     m_seekPending = false;

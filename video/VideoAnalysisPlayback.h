@@ -29,6 +29,11 @@ public:
     const CVideoTimeline& Timeline() const { return m_timeline; }
     int Phase() const { return m_playerPhase; }
     bool Playing() const { return m_playerPhase == PhasePlaying; }
+    // The player can play the video opened: it has it, or it has shown frames
+    // of it before its stream broke off. A stream error (the back end's, when
+    // a frame is not taken in time on a loaded machine) stops the player and
+    // takes the video from it until the next play loads it again.
+    bool Playable() const;
     qint64 FrameIndex() const;
     void SetFrameIndex(qint64 index);
 
@@ -62,6 +67,7 @@ private:
     CVideoTimeline m_timeline;
     int m_playerPhase = PhaseStopped;
     bool m_firstFrameStopQueued = false;
+    bool m_framesShown = false; // the player has shown a frame of the video opened
     // A slider seek is under way: set by the seek, cleared by the next played frame.
     bool m_seekPending = false;
 };

@@ -81,8 +81,8 @@ void CVideoAnlysisWindow::initWindow()
     connect(
         m_playback->Player(), &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
     connect(m_playback->Player(), &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
-    connect(
-        m_playback->Surface(), &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
+    connect(m_playback->Surface(), &CVideoSurface_Player::frameArived, this,
+        &CVideoAnlysisWindow::OnPlayerframeArrived, Qt::QueuedConnection);
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
@@ -211,7 +211,7 @@ void CVideoAnlysisWindow::OnPlayVideo()
         hub.SignalVideoPlaybackStop();
         return;
     }
-    if (!m_playback->Player()->isVideoAvailable())
+    if (!m_playback->Playable())
         return;
     if (m_source.RunKey() >= 0) {
         if (CDataFolder* run = m_source.Run(m_Data))
@@ -460,7 +460,7 @@ void CVideoAnlysisWindow::OnStartTrack()
         return;
     }
     const bool automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;
-    if (!m_playback->Player()->isVideoAvailable() || (automatic && !m_axis.ObjectSelected()))
+    if (!m_playback->Playable() || (automatic && !m_axis.ObjectSelected()))
         return;
     if (m_playback->Playing())
         OnPlayVideo(); // stops: the tracking reads the frames itself
@@ -521,7 +521,7 @@ void CVideoAnlysisWindow::EndRunning()
 void CVideoAnlysisWindow::UpdateButtons()
 {
     CVideoControlState state;
-    state.videoAvailable = m_playback->Player()->isVideoAvailable();
+    state.videoAvailable = m_playback->Playable();
     state.playing = m_playback->Playing();
     state.tracking = m_tracking->Running();
     state.automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;

@@ -9,7 +9,10 @@ class QWidget;
 
 // The video output of a media player: every played frame is handed on as an
 // upright picture together with the frame index that the owning window keeps
-// (frameIndex; the surface never changes it).
+// (frameIndex; the surface never changes it). The media back end waits for
+// present() on its own thread, and breaks off its stream (a data stream
+// error) when present() takes more than 300 ms, as a loaded machine's
+// drawing may: whoever draws the frames takes frameArived queued.
 class CVideoSurface_Player : public QAbstractVideoSurface
 {
     Q_OBJECT

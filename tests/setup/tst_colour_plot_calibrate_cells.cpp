@@ -4,7 +4,8 @@
 // the drop-counter or the calibration dialog; a calibration made through the
 // cell is used by the next run, while a dialog left without a change keeps the
 // row's zero and calibration as they were; the use switch really takes the
-// calibration out of the conversion; a row rebuilt under an open dialog.
+// calibration out of the conversion; a row rebuilt under an open dialog; a
+// reading that reaches the dialog after the test's count of snapshots.
 
 #include "HubSpy.h"
 #include "SetupWindowsFixture.h"
@@ -18,6 +19,7 @@
 #include "setup/FullSetupPenStyleColumn.h"
 #include "setup/FullSetupSensorNameColumn.h"
 #include "setup/FullSetupSetZeroColumn.h"
+#include "windowbase/NumberFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +57,13 @@ public:
             [this](int channel, quint32) { return channel >= 0 && channel < Channels ? raws[channel].load() : 2048u; });
         // Every reply seen by the full window's rows.
         QObject::connect(&hub, &CPradovalSignals::LoggerSnapShotArrived, &set.context, [this] { ++snapshots; });
+    }
+
+    // The channel's raw reading from now on; the count of snapshots before it.
+    void SetRaw(int channel, quint32 raw)
+    {
+        raws[channel] = raw;
+        snapshotsBeforeRaw = snapshots;
     }
 
     // The full window shown, the poll in the test's hands.
@@ -117,6 +126,7 @@ public:
 
     std::atomic<quint32> raws[Channels];
     int snapshots = 0;
+    int snapshotsBeforeRaw = 0;
 };
 
 // The button paints its colour, lit by the style's bevel: of the colour's hue.
@@ -141,15 +151,29 @@ void Type(QDialog& dialog, const char* field, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// The raw reading of channel 0's voltage made, and shown in the dialog's
+// reading field. The logger's threads hand a snapshot to each of its
+// receivers in turn: the test's count may hear of it before the dialog does,
+// whose reading is still the one before until its own delivery arrives. The
+// dialog is waited for, and asked again should its copy never come.
+bool ReadingShown(Cells& f, QDialog& dialog, const char* field, quint32 raw)
+{
+    f.SetRaw(0, raw);
+    const QString expected = NumberText(double(f.logic->ConvertDataSample(0, 0, Voltage, 0, int(raw))), 'f', 3);
+    const auto shown = [&] { return Child<QLineEdit>(dialog, field)->text() == expected; };
+    for (int asked = 0; asked < 5; ++asked)
+        if (f.NextSnapshot() && WaitUntil(shown, 1000))
+            return true;
+    return false;
+}
+
 // A two-point calibration of the voltage on channel 0: -1.5 V at raw 1000, 1.2 V at raw 3000.
 void CalibrateVoltage(Cells& f, QDialog& dialog)
 {
-    f.raws[0] = 1000;
-    QVERIFY(f.NextSnapshot());
+    QVERIFY(ReadingShown(f, dialog, "currentReadingEdit1", 1000));
     Type(dialog, "firstRealValueEdit", QStringLiteral("-1.5"));
     Child<QPushButton>(dialog, "set1Button")->click();
-    f.raws[0] = 3000;
-    QVERIFY(f.NextSnapshot());
+    QVERIFY(ReadingShown(f, dialog, "currentReadingEdit2", 3000));
     Type(dialog, "secondRealValueEdit", QStringLiteral("1.2"));
     Child<QPushButton>(dialog, "set2Button")->click();
     QVERIFY(Child<QPushButton>(dialog, "calibrateButton")->isEnabled());
@@ -471,6 +495,37 @@ private slots:
         QVERIFY(f.Calibrate(0) != nullptr);
         f.PressSet(0, [&](QDialog& dialog) { CalibrateVoltage(f, dialog); });
         QVERIFY(f.Calibrate(0)->useCheckBox()->isChecked());
+    }
+
+    void aReadingStillOnItsWayToTheDialogIsWaitedFor()
+    {
+        Cells f;
+        QVERIFY(f.Connect({{6, Voltage}}));
+        QVERIFY(f.Shown());
+        // The dialog's copy of the first snapshot of each new raw reading never
+        // arrives, as if it came after the count of snapshots had moved on:
+        // what a loaded machine does now and then, here every time. A dialog
+        // just opened has no reading before it.
+        struct Late : QObject {
+            Cells& f;
+            explicit Late(Cells& cells)
+                : f(cells)
+            { }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                return event->type() == QEvent::MetaCall && f.snapshots == f.snapshotsBeforeRaw + 1;
+            }
+        } late(f);
+        f.PressSet(0, [&](QDialog& dialog) {
+            dialog.installEventFilter(&late);
+            CalibrateVoltage(f, dialog);
+            dialog.removeEventFilter(&late);
+        });
+        QVERIFY(f.Calibrate(0)->useCheckBox()->isChecked());
+        // Both points at the readings made for them: raw 1000 reads -1.5 V.
+        f.SetRaw(0, 1000);
+        QVERIFY(f.NextSnapshot());
+        QVERIFY2(std::fabs(f.Converted(0) + 1.5) < 1e-4, qPrintable(QString::number(f.Converted(0))));
     }
 
     void theWindowWithItsCellsLooksRight()

@@ -24,6 +24,12 @@
 // out right to left.
 // VELMO_PICTURES, when set, names a folder that gets a picture of each window.
 //
+// CTest runs the walk in parts, a process each (tests/shell/CMakeLists.txt
+// reads the line below): VELMO_WALK_PART names the part whose rows a process
+// reads, VELMO_WALK_PARTS every part that is run, and each process checks
+// that every row is in one of them. Without VELMO_WALK_PART every row is read.
+// Walk parts: windows views messages video workspace dialogs analysis logger
+//
 // Font-dependent: every text must fit the widget that shows it.
 
 #include "ReadoutsOnTop.h"
@@ -334,6 +340,7 @@ using Opener = std::function<QWidget*(Walk&)>;
 using Check = std::function<QStringList(Walk&, QWidget&)>;
 
 struct Row {
+    const char* part; // the walk's part that reads it (// Walk parts:)
     const char* name;
     bool needsLogger;
     Opener open;
@@ -543,15 +550,15 @@ template <typename Column> bool ClickInRow(CFullSetupWindow* full, int rowOfSens
 const QList<Row>& Rows()
 {
     static const QList<Row> rows {
-        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }, ConnectionButtonWhole},
-        {"graph window", false,
+        {"windows", "main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }, ConnectionButtonWhole},
+        {"windows", "graph window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 w.SecondCursorThroughTheFirstsReadout();
                 return w.Graph();
             }},
-        {"Fourier result", false, [](Walk& w) -> QWidget* { return w.FourierGraph(); }},
-        {"modeless message", false,
+        {"windows", "Fourier result", false, [](Walk& w) -> QWidget* { return w.FourierGraph(); }},
+        {"messages", "modeless message", false,
             [](Walk& w) -> QWidget* {
                 if (!w.shell.DetectionOver() || !w.ReadEveryMessage())
                     return nullptr;
@@ -562,7 +569,7 @@ const QList<Row>& Rows()
                 return w.shell.window->ModelessMessage().Box();
             },
             CentredOnTheWindow},
-        {"message of a run that lost samples", false,
+        {"messages", "message of a run that lost samples", false,
             [](Walk& w) -> QWidget* {
                 if (!w.shell.DetectionOver() || !w.ReadEveryMessage())
                     return nullptr;
@@ -577,13 +584,13 @@ const QList<Row>& Rows()
                 return w.shell.window->ModelessMessage().Box();
             },
             CentredOnTheWindow},
-        {"history window", false,
+        {"windows", "history window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 emit w.shell.hub().runSeriesChanged(w.lastRun);
                 return w.shell.wm().HistoryWindow();
             }},
-        {"table window", false,
+        {"views", "table window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
                 QWidget* table = w.shell.wm().TableWindow();
@@ -593,7 +600,7 @@ const QList<Row>& Rows()
                 return table;
             },
             ColumnTitlesWhole},
-        {"table print", false,
+        {"views", "table print", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
                 QWidget* table = w.shell.wm().TableWindow();
@@ -602,34 +609,36 @@ const QList<Row>& Rows()
                 table->findChild<QAbstractButton*>(QStringLiteral("btn_print"))->click();
                 return table->findChild<QDialog*>();
             }},
-        {"sharing log-in", false,
+        {"messages", "sharing log-in", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().onEnableKelvora();
                 return nullptr;
             }},
-        {"meters window", false,
+        {"views", "meters window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
                 return w.shell.wm().MetersWindow();
             }},
-        {"calculator", false,
+        {"views", "calculator", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyCalculatorWindow)->trigger();
                 return w.shell.wm().CalcWindow();
             }},
-        {"notes window", false,
+        {"views", "notes window", false,
             [](Walk& w) -> QWidget* {
                 const int before = w.shell.wm().subWindowList().size();
                 w.shell.Action(KeyNotesWindow)->trigger();
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
-        {"video window", false,
+        // The windows that start the media back end, in the parts that make
+        // room for its threads under the sanitizers (tests/shell/CMakeLists.txt).
+        {"video", "video window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().onOpenVideoWindow();
                 return w.shell.wm().subWindowList().last();
             }},
-        {"video analysis window", false,
+        {"video", "video analysis window", false,
             [](Walk& w) -> QWidget* {
                 // Opened with the Work Space command, it fits itself to a wide movie.
                 w.prompts.fileNames << w.WideMovie();
@@ -638,67 +647,67 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
-        {"workspace saved on a larger screen", false, WorkspaceFromALargerScreen, NoneOverTheColumn},
-        {"experiment mode", false,
+        {"workspace", "workspace saved on a larger screen", false, WorkspaceFromALargerScreen, NoneOverTheColumn},
+        {"messages", "experiment mode", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().OnExperimentModeButton();
                 return w.shell.wm().ExperimentMode().Dialog();
             }},
-        {"manual X value", false,
+        {"messages", "manual X value", false,
             [](Walk& w) -> QWidget* {
                 double value = 0.0;
                 w.windows.AskManualXValue(QStringLiteral("Volume (mL)"), &value);
                 return nullptr;
             }},
-        {"about box", false,
+        {"messages", "about box", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().onAbout();
                 return nullptr;
             }},
-        {"connection centre", false,
+        {"messages", "connection centre", false,
             [](Walk& w) -> QWidget* {
                 w.shell.window->findChild<QPushButton*>(QStringLiteral("m_pConnectionButton"))->click();
                 return w.shell.window->findChild<QDialog*>(QStringLiteral("CConnectionCenterDialog"));
             }},
-        {"graph properties", false,
+        {"dialogs", "graph properties", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 w.Graph()->OnProperties();
                 return nullptr;
             }},
-        {"add annotation", false,
+        {"dialogs", "add annotation", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 w.Graph()->OnAddAnnotation();
                 return nullptr;
             }},
-        {"curve fit", false,
+        {"dialogs", "curve fit", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::CurveFit, w.shell.wm(), key, 0, 9);
                 return nullptr;
             }},
-        {"statistics", false,
+        {"dialogs", "statistics", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::Statistics, w.shell.wm(), key, 0, 9);
                 return nullptr;
             }},
-        {"functions", false,
+        {"analysis", "functions", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::Functions, w.shell.wm(), key, 0, 9);
                 return nullptr;
             },
             ProposedNameWhole},
-        {"functions with a long series name", false,
+        {"analysis", "functions with a long series name", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries(QStringLiteral("Temperature of the water in the beaker"));
                 w.windows.RunAnalysis(AnalysisDialog::Functions, w.shell.wm(), key, 0, 9);
                 return nullptr;
             },
             ProposedNameWhole},
-        {"export progress", false,
+        {"analysis", "export progress", false,
             [](Walk& w) -> QWidget* {
                 // Long enough to show its progress at once.
                 w.PlotSeries(QStringLiteral("Surface Temperature"), 1000000);
@@ -722,27 +731,27 @@ const QList<Row>& Rows()
                 w.Graph()->OnExportGraph();
                 return nullptr;
             }},
-        {"average", false,
+        {"analysis", "average", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::Average, w.shell.wm(), key, 0, 9);
                 return nullptr;
             }},
-        {"timing wizard", false,
+        {"analysis", "timing wizard", false,
             [](Walk& w) -> QWidget* {
                 const int key = w.PlotSeries();
                 w.windows.RunAnalysis(AnalysisDialog::PhotogateWizard, w.shell.wm(), key, 0, 9);
                 return nullptr;
             }},
-        {"minimal set-up with a logger", true,
+        {"logger", "minimal set-up with a logger", true,
             [](Walk& w) -> QWidget* {
                 CSetupWindow* controller = w.shell.wm().Loggers().SetupController();
                 controller->displaySetupWindow(CSetupWindow::MinimalWindow);
                 auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
                 return windows ? windows->MinimalWindow() : nullptr;
             }},
-        {"full set-up with a logger", true, [](Walk& w) -> QWidget* { return w.FullSetup(); }},
-        {"drop-counter calibration", true,
+        {"logger", "full set-up with a logger", true, [](Walk& w) -> QWidget* { return w.FullSetup(); }},
+        {"logger", "drop-counter calibration", true,
             [](Walk& w) -> QWidget* {
                 CFullSetupWindow* full = w.FullSetup();
                 QCoreApplication::processEvents();
@@ -750,14 +759,14 @@ const QList<Row>& Rows()
                 ClickInRow<FullSetupCalibrateColumn>(full, 0);
                 return nullptr;
             }},
-        {"calibration", true,
+        {"logger", "calibration", true,
             [](Walk& w) -> QWidget* {
                 CFullSetupWindow* full = w.FullSetup();
                 QCoreApplication::processEvents();
                 ClickInRow<FullSetupCalibrateColumn>(full, 1);
                 return nullptr;
             }},
-        {"run start with the table open", true,
+        {"logger", "run start with the table open", true,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
                 w.shell.Action(KeyTableWindow)->trigger();
@@ -790,7 +799,7 @@ const QList<Row>& Rows()
                 return w.shell.wm().TableWindow();
             },
             HistoryStayedBehind},
-        {"trigger", true,
+        {"logger", "trigger", true,
             [](Walk& w) -> QWidget* {
                 CFullSetupWindow* full = w.FullSetup();
                 QCoreApplication::processEvents();
@@ -860,6 +869,17 @@ class EveryWindowReadableTest : public QObject
 private slots:
     void initTestCase()
     {
+        // No row is left out of every part, and the part asked for has rows.
+        const QString part = qEnvironmentVariable("VELMO_WALK_PART");
+        const QStringList parts = qEnvironmentVariable("VELMO_WALK_PARTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        bool partHasRows = part.isEmpty();
+        for (const Row& r : Rows()) {
+            QVERIFY2(parts.isEmpty() || parts.contains(QLatin1String(r.part)),
+                qPrintable(QStringLiteral("the row \"%1\" is in the part \"%2\", which is not run (%3)")
+                               .arg(QLatin1String(r.name), QLatin1String(r.part), parts.join(QLatin1Char(',')))));
+            partHasRows = partHasRows || part == QLatin1String(r.part);
+        }
+        QVERIFY2(partHasRows, qPrintable(QStringLiteral("no row is in the part \"%1\"").arg(part)));
         UsePrivateConfigFolder();
         // A desktop's interface font: its sans-serif face at 10 points (the
         // offscreen platform's own is a 12-point face of its choosing).
@@ -868,14 +888,16 @@ private slots:
         if (!qm.isEmpty())
             UseLanguageOf(qm);
     }
-    // Every row on a desk's screen, then on a classroom projector's.
+    // Every row (of the part asked for) on a desk's screen, then on a classroom projector's.
     void everyTextFitsAndNoneCoversAnother_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QSize>("screen");
+        const QString part = qEnvironmentVariable("VELMO_WALK_PART");
         for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)})
             for (int i = 0; i < Rows().size(); ++i)
-                QTest::addRow("%s at %dx%d", Rows().at(i).name, screen.width(), screen.height()) << i << screen;
+                if (part.isEmpty() || part == QLatin1String(Rows().at(i).part))
+                    QTest::addRow("%s at %dx%d", Rows().at(i).name, screen.width(), screen.height()) << i << screen;
     }
     void everyTextFitsAndNoneCoversAnother()
     {

@@ -1,9 +1,9 @@
 // The video-analysis window in a stand-in area, on videos generated here: its
 // tool bars and the rules that enable them, opening a video (frame 0 shown and
 // the window fitted to it), frame steps and slider moves that land on the right
-// frame of the moving square, playback, tracking (one sample per frame at the
-// video's frame time, on the square's known path), and the layout left to
-// right and right to left.
+// frame of the moving square, playback (and a stream the media back end
+// breaks off), tracking (one sample per frame at the video's frame time, on
+// the square's known path), and the layout left to right and right to left.
 
 #include "GeneratedVideo.h"
 #include "HubSpy.h"
@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -398,11 +399,90 @@ private slots:
                  w->Controls().Action(Entry::SetObject), w->Controls().Action(Entry::TrackMode)})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         QVERIFY(w->Controls().Action(Entry::Open)->isEnabled());
-        // The slider follows the frames while it plays.
-        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().PositionSlider()->value() > 0, 60000);
+        // The slider follows the frames while it plays. On a loaded machine the
+        // back end may break its stream off (a frame not taken within its
+        // 300 ms): the window is at rest at once, and Play plays again, as
+        // the user would press it. The wait ends there, by the clock.
+        QSignalSpy broken(w->Playback().Player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
+        const auto moved = [&] { return w->Controls().PositionSlider()->value() > 0; };
+        for (int played = 1; !moved(); ++played) {
+            QVERIFY(f.WaitFor([&] { return moved() || !broken.isEmpty(); }));
+            if (moved())
+                break;
+            QVERIFY2(played < 3, qPrintable(w->Playback().Player()->errorString()));
+            QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
+            broken.clear();
+            w->Controls().Action(Entry::Play)->trigger();
+            QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
+        }
         w->Controls().Action(Entry::Play)->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
+    }
+
+    void aBrokenStreamLeavesTheWindowAtRestAndPlayPlaysAgain()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
+        QSignalSpy broken(w->Playback().Player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
+        // The back end waits 300 ms for a frame to be taken: one receiver
+        // that holds the third frame longer breaks the stream off.
+        int frames = 0;
+        connect(w->Playback().Surface(), &CVideoSurface_Player::frameArived,
+            w->Playback().Surface(),
+            [&](const QImage&, qint64) {
+                if (++frames != 3)
+                    return;
+                QElapsedTimer held;
+                held.start();
+                while (held.elapsed() < 600) { }
+            },
+            Qt::DirectConnection);
+        w->Controls().Action(Entry::Play)->trigger();
+        QVERIFY(f.WaitFor([&] { return !broken.isEmpty(); }));
+        // At rest at once, its tools free, and the playback's end told.
+        QVERIFY(f.WaitFor([&] { return w->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }, 5000));
+        QVERIFY(!stopped.isEmpty());
+        w->UpdateButtons();
+        QVERIFY(!w->Controls().Action(Entry::Play)->isChecked());
+        QVERIFY(w->Controls().Action(Entry::Play)->isEnabled());
+        QVERIFY(w->Controls().Action(Entry::SetObject)->isEnabled());
+        // Play plays the video again from its start: the player loads it anew.
+        w->Controls().Action(Entry::Play)->trigger();
+        QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
+        const int before = frames;
+        QVERIFY(f.WaitFor([&] { return frames > before + 2 && w->Controls().PositionSlider()->value() > 0; }));
+        w->Controls().Action(Entry::Play)->trigger();
+        QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
+    }
+
+    void aSlowFollowerOfThePlayedSamplesKeepsTheStream()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        CDataFolder* run = f.data.store.CreateDataFolder();
+        w->Source().SetRunKey(run->Key());
+        QSignalSpy broken(w->Playback().Player(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
+        // What follows the video's samples (a graph of the run) takes longer
+        // than the back end waits for a frame, once: the window hands the
+        // samples on after the frame was taken, not while the back end waits.
+        int samples = 0;
+        connect(&f.data.hub, &CPradovalSignals::VideoPlaybackSample, &f.data.hub,
+            [&](int) {
+                if (++samples != 2)
+                    return;
+                QElapsedTimer held;
+                held.start();
+                while (held.elapsed() < 600) { }
+            },
+            Qt::DirectConnection);
+        w->Controls().Action(Entry::Play)->trigger();
+        QVERIFY(f.WaitFor([&] { return samples >= 6 || !broken.isEmpty(); }));
+        QVERIFY2(broken.isEmpty(), qPrintable(w->Playback().Player()->errorString()));
+        w->Controls().Action(Entry::Play)->trigger();
     }
 
     void theEditToolsTakeTurnsAndShowAtTheNextCheck_data()

@@ -19,6 +19,15 @@ default), or always when it is named with --class.
   tools/classsize/classsize.py                    # every folder of the program
   tools/classsize/classsize.py graph views        # these folders
   tools/classsize/classsize.py --class CGraphWindow --class CTableWindow
+
+The ratchet: tools/classsize/ceiling.txt holds every class over the limits
+with the size it had when the file was written, which it may not pass. CI
+runs the check; a class that shrank lowers its ceiling, and one that dropped
+under the limits leaves the file, so that it cannot grow back unseen.
+
+  tools/classsize/classsize.py --check            # fails on a class grown, or a ceiling above its class
+  tools/classsize/classsize.py --lower-ceiling    # lowers the ceilings to the classes' sizes, never raises one
+  tools/classsize/classsize.py --write-ceiling    # today's sizes as the ceiling (a merge's own)
 """
 
 import argparse
@@ -29,15 +38,19 @@ import subprocess
 import sys
 from collections import defaultdict
 
-# Folders that are not the program: tests, benchmarks, tools and build output.
+# Folders that are not the program: tests, benchmarks, tools and build output
+# (build folders are also any whose name starts with "build").
 SKIPPED = {"tests", "bench", "tools", "build", "build-asan", ".git", "translations", "Help"}
+CEILING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ceiling.txt")
+TOOL = "tools/classsize/classsize.py"
 MEMBER_KINDS = {"function", "prototype", "member", "slot", "signal"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 
 def source_files(root, folders):
     tops = folders or sorted(d for d in os.listdir(root)
-                             if os.path.isdir(os.path.join(root, d)) and d not in SKIPPED)
+                             if os.path.isdir(os.path.join(root, d)) and d not in SKIPPED
+                             and not d.startswith("build"))
     for top in tops:
         for base, dirs, files in os.walk(os.path.join(root, top)):
             dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
@@ -357,6 +370,68 @@ def measure(tags, lines_of):
     return sizes
 
 
+def over_gate(sizes, lines, members):
+    """The classes over the limits: name -> (lines, members)."""
+    return {n: (size[0], size[1]) for n, size in sizes.items() if size[0] > lines or size[1] > members}
+
+
+def read_ceiling(path):
+    ceiling = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if fields and not fields[0].startswith("#"):
+                ceiling[fields[0]] = (int(fields[1]), int(fields[2]))
+    return ceiling
+
+
+def write_ceiling(path, ceiling, lines, members):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(f"# The classes over {lines} lines or {members} members, each with the lines and\n"
+                f"# members it may not pass (tools/classsize/classsize.py --check, in CI).\n"
+                f"# Lowered by {TOOL} --lower-ceiling; written whole by\n"
+                f"# {TOOL} --write-ceiling.\n")
+        for name in sorted(ceiling, key=lambda n: (-ceiling[n][0], n)):
+            f.write(f"{name} {ceiling[name][0]} {ceiling[name][1]}\n")
+
+
+def check(sizes, ceiling, lines, members):
+    """The faults of the sizes against the ceiling, one line each."""
+    over = over_gate(sizes, lines, members)
+    grown, above = [], []
+    for name, (l, m) in sorted(over.items()):
+        if name not in ceiling:
+            grown.append(f"{name}: {l} lines, {m} members: over {lines} lines or {members} members, "
+                         f"and not in the ceiling")
+            continue
+        cl, cm = ceiling[name]
+        if l > cl or m > cm:
+            grown.append(f"{name}: {l} lines, {m} members: grew past its ceiling of {cl} lines, {cm} members")
+        elif l < cl or m < cm:
+            above.append(f"{name}: {l} lines, {m} members: its ceiling of {cl} lines, {cm} members is above it")
+    for name in sorted(set(ceiling) - set(over)):
+        if name in sizes:
+            above.append(f"{name}: {sizes[name][0]} lines, {sizes[name][1]} members: under the limits, "
+                         f"still in the ceiling")
+        else:
+            above.append(f"{name}: no longer in the program, still in the ceiling")
+    faults = []
+    if grown:
+        faults += ["A class over the size limits may not grow: move a part out into a small owner of its own."]
+        faults += ["  " + g for g in grown]
+    if above:
+        faults += [f"The ceiling is above what the classes are now; lower it with {TOOL} --lower-ceiling"]
+        faults += ["  " + a for a in above]
+    return faults
+
+
+def lowered(sizes, ceiling, lines, members):
+    """The ceiling lowered to the classes' sizes (never raised): a class under
+    the limits, or gone, leaves it."""
+    over = over_gate(sizes, lines, members)
+    return {n: (min(c[0], over[n][0]), min(c[1], over[n][1])) for n, c in ceiling.items() if n in over}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folders", nargs="*", help="top folders to read (default: all of the program)")
@@ -365,6 +440,11 @@ def main():
     parser.add_argument("--lines", type=int, default=800)
     parser.add_argument("--members", type=int, default=60)
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    ratchet = parser.add_mutually_exclusive_group()
+    ratchet.add_argument("--check", action="store_true", help="check every folder against the ceiling file")
+    ratchet.add_argument("--lower-ceiling", action="store_true", help="lower the ceiling file to the sizes")
+    ratchet.add_argument("--write-ceiling", action="store_true", help="write today's sizes as the ceiling")
+    parser.add_argument("--ceiling", default=CEILING, help="the ceiling file (default: %(default)s)")
     args = parser.parse_args()
 
     root = os.path.abspath(args.root)
@@ -376,7 +456,32 @@ def main():
                 read[path] = source.read().split("\n")
         return read[path]
 
+    ratcheting = args.check or args.lower_ceiling or args.write_ceiling
+    if ratcheting and args.folders:
+        parser.error("the ceiling is of every folder of the program")
     sizes = measure(read_tags(root, source_files(root, args.folders)), lines_of)
+    if args.write_ceiling:
+        over = over_gate(sizes, args.lines, args.members)
+        write_ceiling(args.ceiling, over, args.lines, args.members)
+        print(f"{len(over)} classes in {os.path.relpath(args.ceiling)}")
+        return
+    if args.check or args.lower_ceiling:
+        if not os.path.exists(args.ceiling):
+            sys.exit(f"classsize: no ceiling file {args.ceiling} (write it with {TOOL} --write-ceiling)")
+        ceiling = read_ceiling(args.ceiling)
+        if args.lower_ceiling:
+            ceiling = lowered(sizes, ceiling, args.lines, args.members)
+            write_ceiling(args.ceiling, ceiling, args.lines, args.members)
+            print(f"{len(ceiling)} classes in {os.path.relpath(args.ceiling)}")
+            # Lowering lets no class that grew through.
+            faults = check(sizes, ceiling, args.lines, args.members)
+        else:
+            faults = check(sizes, ceiling, args.lines, args.members)
+        if faults:
+            print("\n".join(faults))
+            sys.exit(1)
+        print(f"{len(ceiling)} classes over {args.lines} lines or {args.members} members, none past its ceiling")
+        return
     listed = sorted((n for n, (lines, count, _, _) in sizes.items()
                      if n in args.classes or lines > args.lines or count > args.members),
                     key=lambda n: (-sizes[n][0], n))
