@@ -7,12 +7,17 @@
 #include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "loggers/CandidatePorts.h"
+#include "loggers/CyclicBuffer.h"
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/KeptSamples.h"
+#include "loggers/LoggerPorts.h"
+#include "loggers/OverdueRun.h"
 #include "loggers/PortOpenFailure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
@@ -44,6 +49,32 @@ qint64 ReceiveStamped(CSerialPort& port, CCyclicBuffer& ring, CCordaxArrivals& a
     if (moved > 0)
         wake.Wake();
     return moved;
+}
+
+// The receive poll's clock also takes the packets held back for a further
+// answer to a resent run request once none can come (none among what came,
+// which is handled by then), and ends a run whose last packets never came: no
+// packet would run either check. Each step under the lock of the receive steps.
+void TickRun(CCordaxRunTracker& run, CCyclicBuffer& ring, QMutex& stepMutex, const CordaxTimings& timings,
+    ILoggerServices& services, const CCandidatePorts& ports)
+{
+    if (run.HoldsPackets()) {
+        QMutexLocker step(&stepMutex);
+        if (!ring.SomethingInCycliceBufferFunction())
+            run.ReleaseHeldPackets(timings.repeatedRunAckWaitMs);
+    }
+    if (!run.IsRunning())
+        return;
+    OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+    SampleShortfall shortfall;
+    {
+        QMutexLocker step(&stepMutex);
+        end = run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs, shortfall);
+    }
+    if (end == OverdueRunEnd::EndedShort)
+        services.ReportRunEndedShort(ports.OpenedPath(), shortfall);
+    else if (end == OverdueRunEnd::Ended && !shortfall.Empty())
+        services.ReportRunIncomplete(shortfall);
 }
 
 } // namespace
@@ -121,28 +152,7 @@ void CCordaxManager::CordaxRx()
         if (quiet && SomethingInCycliceBufferFunction())
             m_ProcessDataWake.Wake();
     }
-    // The poll's clock also takes the packets held back for a further answer to
-    // a resent run request once none can come (none among what came, which
-    // is handled by then), and ends a run whose last packets never came: no
-    // packet would run either check.
-    if (m_run.HoldsPackets()) {
-        QMutexLocker step(&m_StepMutex);
-        if (!SomethingInCycliceBufferFunction())
-            m_run.ReleaseHeldPackets(m_Timings.Get().repeatedRunAckWaitMs);
-    }
-    if (m_run.IsRunning()) {
-        OverdueRunEnd end = OverdueRunEnd::NotOverdue;
-        SampleShortfall shortfall;
-        {
-            QMutexLocker step(&m_StepMutex);
-            const CordaxTimings timings = m_Timings.Get();
-            end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs, shortfall);
-        }
-        if (end == OverdueRunEnd::EndedShort)
-            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath(), shortfall);
-        else if (end == OverdueRunEnd::Ended && !shortfall.Empty())
-            m_services.ReportRunIncomplete(shortfall);
-    }
+    TickRun(m_run, *this, m_StepMutex, m_Timings.Get(), m_services, m_detection.Ports());
 }
 
 void CCordaxManager::ReportPortGone()
