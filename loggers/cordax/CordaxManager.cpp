@@ -220,7 +220,7 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
         return;
     if (!m_run.IsRunning()) {
         SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.Get().statusTickMs);
-    } else if (m_run.LoggerRateCode() == 0) {
+    } else if (m_run.Status().LoggerRateCode() == 0) {
         m_commands.SendManualSampleCmd(this, true);
     }
 }
@@ -518,7 +518,7 @@ bool CCordaxManager::IsAutoDetectMode()
 
 int CCordaxManager::GetNumberOfSensors()
 {
-    return std::clamp<int>(m_run.NumberOfSensors(), 0, Cordax::PortCount);
+    return m_run.Status().SensorCount();
 }
 
 int CCordaxManager::GetLoggerSensorList(unsigned char* slotList)
@@ -526,7 +526,7 @@ int CCordaxManager::GetLoggerSensorList(unsigned char* slotList)
     if (!slotList)
         return 0;
     std::memset(slotList, 0, 4);
-    return m_run.SensorSlots(slotList);
+    return m_run.Status().SensorSlots(slotList);
 }
 
 int CCordaxManager::GetActiveSensorListIndex(unsigned char* positions)
@@ -539,12 +539,12 @@ int CCordaxManager::GetActiveSensorListIndex(unsigned char* positions)
 
 int CCordaxManager::GetNumberOfSamples()
 {
-    return m_run.NumberOfSamples();
+    return m_run.Status().NumberOfSamples();
 }
 
 int CCordaxManager::GetSampleRateCode()
 {
-    return m_run.LoggerRateCode();
+    return m_run.Status().LoggerRateCode();
 }
 
 int CCordaxManager::GetNumberOfSamples(unsigned char code)
@@ -579,7 +579,7 @@ ExperimentInterval CCordaxManager::GetExperimentInterval(short uiRateCode, short
 
 double CCordaxManager::GetZeroConst(int channel, int)
 {
-    return double(m_run.ZeroConst(channel));
+    return double(m_run.Status().ZeroConst(channel));
 }
 
 const char* CCordaxManager::GetName()

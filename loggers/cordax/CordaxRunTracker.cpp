@@ -43,18 +43,6 @@ void CCordaxRunTracker::Trace(const char* text) const
 
 // ---------------------------------------------------------------- the logger's status
 
-int CCordaxRunTracker::SensorSlots(unsigned char* slotList) const
-{
-    const int count = std::clamp<int>(m_NumberOfSensors, 0, Cordax::PortCount);
-    std::memcpy(slotList, m_SensorSlot, size_t(count));
-    return count;
-}
-
-int CCordaxRunTracker::ZeroConst(int channel) const
-{
-    return channel >= 0 && channel < Cordax::PortCount ? m_ZeroConst[channel] : 0;
-}
-
 int CCordaxRunTracker::SnapshotReading(int position) const
 {
     return position >= 0 && position < Cordax::PortCount ? m_SnapshotReading[position] : 0;
@@ -76,24 +64,14 @@ int CCordaxRunTracker::ActivePositions(unsigned char* positions) const
 
 void CCordaxRunTracker::HandshakeHandler(const CordaxHandshake& handshake)
 {
-    m_AdcGain = handshake.adcGain;
-    m_AdcOffset = handshake.adcOffset;
-    m_TriggerType = Cordax::TriggerNone;
-    m_LoggerRateCode = 6; // 25 per second until a status says otherwise
+    m_status.TakeHandshake(handshake);
     m_RunStartMarker = -1;
     m_answers.NewLink();
 }
 
 void CCordaxRunTracker::StatusHandler(const CordaxStatus& status)
 {
-    std::memcpy(m_SensorSlot, status.sensorSlot, sizeof m_SensorSlot);
-    m_NumberOfSensors = status.numberOfSensors;
-    m_NumberOfSamples = status.numberOfSamples;
-    m_LoggerRateCode = status.loggerRateCode;
-    std::memcpy(m_ZeroConst, status.zeroConst, sizeof m_ZeroConst);
-    m_TriggerLevel = status.triggerLevel;
-    m_TriggerType = status.triggerType;
-    m_TriggerChannel = status.triggerChannel;
+    m_status.TakeStatus(status);
 }
 
 // ---------------------------------------------------------------- requests and acknowledgements
@@ -190,7 +168,7 @@ bool CCordaxRunTracker::SampleLimitReached() const
 {
     // 0 samples and the continuous count set no limit; samples lost in a cut
     // packet count towards it, as the logger sent them.
-    const int limit = m_NumberOfSamples;
+    const int limit = m_status.NumberOfSamples();
     return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && m_Places.Full());
 }
 
@@ -260,7 +238,7 @@ void CCordaxRunTracker::DataPacketCut(const CordaxDataPacket& packet)
         // The run's first packet, cut: the run starts with its hole. Only a
         // run the program asked for starts so, and not one that waits for its
         // trigger, which a packet no value can be read of never meets.
-        const int type = m_TriggerType;
+        const int type = m_status.TriggerType();
         if (!m_RunCommandSent || type == Cordax::TriggerAbove || type == Cordax::TriggerBelow
             || type == Cordax::TriggerCrossing)
             return;
@@ -290,22 +268,22 @@ void CCordaxRunTracker::TimingDataHandler(const CordaxTimingReport& report)
 
 void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, bool preview, bool store)
 {
-    const int samples = CordaxSamplesPerPacket(m_LoggerRateCode, packet.rate);
+    const int samples = CordaxSamplesPerPacket(m_status.LoggerRateCode(), packet.rate);
     if (samples <= 0 || samples > MaxSamplesPerPacket)
         return;
-    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    const int sensors = m_status.SensorCount();
     int kinds[Cordax::PortCount] = {};
     for (int j = 0; j < sensors; ++j)
-        kinds[j] = m_Catalogue.Slot(m_SensorSlot[j]).dataKind;
+        kinds[j] = m_Catalogue.Slot(m_status.SensorSlot(j)).dataKind;
     CordaxSample decoded[MaxSamplesPerPacket];
-    const int count = DecodeCordaxDataPacket(
-        packet.payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples, m_AdcGain, m_AdcOffset, decoded);
+    const int count = DecodeCordaxDataPacket(packet.payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples,
+        m_status.AdcGain(), m_status.AdcOffset(), decoded);
 
     double* values = m_RunState.values;
     const int activeCount = qBound(0, int(m_ActiveCount), 32);
     double rows[MaxSamplesPerPacket * 32];
     int stored = 0;
-    const int limit = m_NumberOfSamples;
+    const int limit = m_status.NumberOfSamples();
     for (int i = 0; i < count; ++i) {
         if (limit != 0 && i + m_RunStartMarker >= limit)
             break;
@@ -316,14 +294,15 @@ void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, 
             if (decoded[i].present & (1u << j))
                 values[j] = decoded[i].values[j];
 
-        if (m_TriggerType == Cordax::TriggerRelay && m_TriggerChannel <= 3) {
-            switch (CordaxRelayControl(m_commands.IsRelayOn(), values[m_TriggerChannel], m_TriggerLevel)) {
+        if (m_status.TriggerType() == Cordax::TriggerRelay && m_status.TriggerChannel() <= 3) {
+            switch (CordaxRelayControl(
+                m_commands.IsRelayOn(), values[m_status.TriggerChannel()], m_status.TriggerLevel())) {
             case CordaxRelayAction::TurnOff:
-                m_Requests.TurnOffControlRelayReq(m_TriggerChannel);
+                m_Requests.TurnOffControlRelayReq(static_cast<unsigned char>(m_status.TriggerChannel()));
                 m_commands.SetRelayOn(false);
                 break;
             case CordaxRelayAction::TurnOn:
-                m_Requests.TurnOnControlRelayReq(m_TriggerChannel);
+                m_Requests.TurnOnControlRelayReq(static_cast<unsigned char>(m_status.TriggerChannel()));
                 m_commands.SetRelayOn(true);
                 break;
             case CordaxRelayAction::None:
@@ -353,9 +332,9 @@ void CCordaxRunTracker::DataPacketHandle(bool& waitForTrigger, const CordaxDataP
         // table following runs would leave the kept run for it.
         if (!m_RunCommandSent)
             return;
-        const int type = m_TriggerType;
+        const int type = m_status.TriggerType();
         if ((type == Cordax::TriggerAbove || type == Cordax::TriggerBelow || type == Cordax::TriggerCrossing)
-            && m_TriggerChannel <= 7) {
+            && m_status.TriggerChannel() <= 7) {
             ConvertLoggerDataSample(packet, true, false);
             TriggerHandler(waitForTrigger);
             if (waitForTrigger)
@@ -385,13 +364,13 @@ void CCordaxRunTracker::StartRunWatch(const RateInfo& rate)
 {
     // The run's length from here, for a run whose last packets never come,
     // and where its packets go.
-    const int rateCode = m_LoggerRateCode;
+    const int rateCode = m_status.LoggerRateCode();
     const double sampleSeconds = GetFamilyExperimentInterval(short(CCordaxProtocolTables::GetUiRateCode(rateCode)),
         short(qMax(1, int(m_ActiveCount))), short(LoggerTypeCordax))
                                      .seconds;
     const int perPacket = CordaxSamplesPerPacket(rateCode, rate);
-    m_RunWatch.Start(m_NumberOfSamples, sampleSeconds, perPacket);
-    const int limit = m_NumberOfSamples;
+    m_RunWatch.Start(m_status.NumberOfSamples(), sampleSeconds, perPacket);
+    const int limit = m_status.NumberOfSamples();
     m_Places.Begin(perPacket, sampleSeconds * 1000.0 * qMax(1, perPacket),
         limit > 0 && limit != Cordax::ContinuousSamples ? limit : 0);
 }
@@ -429,19 +408,19 @@ void CCordaxRunTracker::TriggerHandler(bool& waitForTrigger)
             waitForTrigger = false;
             return;
         }
-        m_TriggerChannel = static_cast<unsigned char>(trigger.sensor);
-        m_TriggerLevel = static_cast<int16_t>(trigger.rawLevel);
+        m_status.SetTriggerInput(trigger.sensor, trigger.rawLevel);
     }
-    if (m_TriggerChannel >= Cordax::PortCount) {
+    if (m_status.TriggerChannel() >= Cordax::PortCount) {
         waitForTrigger = false;
         return;
     }
-    const double value = m_RunState.values[m_TriggerChannel];
+    const double value = m_RunState.values[m_status.TriggerChannel()];
     const short previous = m_runData.PreviousCrossingValue();
-    const CordaxTriggerCheck check = CheckCordaxTrigger(m_TriggerType, m_TriggerLevel, value, previous);
+    const CordaxTriggerCheck check
+        = CheckCordaxTrigger(m_status.TriggerType(), m_status.TriggerLevel(), value, previous);
     waitForTrigger = check.keepWaiting;
-    if (m_TriggerType == Cordax::TriggerCrossing) {
-        if (check.crossing && m_NumberOfSamples <= 0)
+    if (m_status.TriggerType() == Cordax::TriggerCrossing) {
+        if (check.crossing && m_status.NumberOfSamples() <= 0)
             m_Requests.StopReq();
         m_runData.SetPreviousCrossingValue(check.previous);
     }
@@ -453,11 +432,11 @@ void CCordaxRunTracker::SnapShotDataPackHandler(const CordaxDataPacket& packet)
     m_SnapshotPending = false;
     ConvertLoggerDataSample(packet, true, false);
     QList<int> readings;
-    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    const int sensors = m_status.SensorCount();
     for (int i = 0; i < sensors; ++i) {
         const int reading = CordaxAnalogValue(m_RunState.values[i], 1.0, 0.0);
         m_SnapshotReading[i] = reading;
-        m_commands.StoreSnapshotReading(i, m_SensorSlot[i], reading);
+        m_commands.StoreSnapshotReading(i, m_status.SensorSlot(i), reading);
         readings.append(reading);
     }
     m_services.SetupInfo().SetSnapshotValues(readings);
@@ -490,7 +469,7 @@ void CCordaxRunTracker::ExperimentEndHandler()
 {
     Trace("ExperimentEndHandler");
     m_SinceLastRunEnd.restart();
-    m_runData.ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
+    m_runData.ConvertAndStoreLastOnlineSamples(m_pLogger, m_status.NumberOfSensors());
 }
 
 void CCordaxRunTracker::EndExperiment()
@@ -517,7 +496,7 @@ void CCordaxRunTracker::TellShortfall()
 RunSamplesSoFar CCordaxRunTracker::SamplesAtLoss()
 {
     if (!m_Running || m_RunStartMarker < 0 || m_StorageClosed || m_ExperimentType != SamplingExperiment
-        || m_LoggerRateCode == 0)
+        || m_status.LoggerRateCode() == 0)
         return RunSamplesSoFar();
     return m_Places.SoFar();
 }
@@ -526,9 +505,9 @@ OverdueRunEnd CCordaxRunTracker::EndOverdueRun(int graceIntervals, int minGraceM
 {
     // Only a sampling run that has started and has a sample limit: manual
     // sampling, the continuous count and timing runs end when the user says.
-    const int limit = m_NumberOfSamples;
+    const int limit = m_status.NumberOfSamples();
     if (!m_Running || m_StorageClosed || m_RunStartMarker < 0 || m_ExperimentType != SamplingExperiment
-        || m_LoggerRateCode == 0 || limit <= 0 || limit == Cordax::ContinuousSamples
+        || m_status.LoggerRateCode() == 0 || limit <= 0 || limit == Cordax::ContinuousSamples
         || !m_RunWatch.Overdue(graceIntervals, minGraceMs))
         return OverdueRunEnd::NotOverdue;
     Trace("the run's last packets never came - the run ends");

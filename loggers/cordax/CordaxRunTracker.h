@@ -8,7 +8,7 @@
 // all its samples, when it is stopped, or when its last packets never come;
 // one press makes one run however often the run request went (its part
 // CCordaxRunAnswers).
-// It keeps the logger's last status as its runs read it, and the run state
+// It keeps the logger's last status as its runs read it (CCordaxLoggerStatus), and the run state
 // that ILogger::m_pRunState points to. Everything runs under the lock of the
 // receive steps (process-data thread, the transmit thread's requests and its
 // reading of late answers, and the receive poll's checks of held packets and
@@ -21,6 +21,7 @@
 #include "loggers/OverdueRun.h"
 #include "loggers/SharedTimings.h"
 #include "loggers/cordax/CordaxCatalogue.h"
+#include "loggers/cordax/CordaxLoggerStatus.h"
 #include "loggers/cordax/CordaxReplyHandler.h"
 #include "loggers/cordax/CordaxRunAnswers.h"
 #include "loggers/cordax/CordaxRunPlaces.h"
@@ -58,16 +59,8 @@ public:
     // Time since the last run ended; invalid until a run has ended.
     const QElapsedTimer& SinceLastRunEnd() const { return m_SinceLastRunEnd; }
 
-    // --- The logger's last status, as the runs read it
-    int NumberOfSensors() const { return m_NumberOfSensors; }
-    // Writes the catalogue slot of each identified sensor; their count.
-    int SensorSlots(unsigned char* slotList) const;
-    int LoggerRateCode() const { return m_LoggerRateCode; } // 0: manual sampling
-    int NumberOfSamples() const { return m_NumberOfSamples; }
-    int ZeroConst(int channel) const;
-    int TriggerType() const { return m_TriggerType; }
-    int TriggerChannel() const { return m_TriggerChannel; }
-    int TriggerLevel() const { return m_TriggerLevel; }
+    // The logger's last status, as the runs read it.
+    const CCordaxLoggerStatus& Status() const { return m_status; }
 
     // The set-up list positions taking part in the runs, kept when the set-up
     // is queued (any thread).
@@ -164,17 +157,7 @@ private:
     ILoggerCommands& m_commands;
     ILoggerServices& m_services;
 
-    // The logger's last status (and the calibration of its last handshake).
-    std::atomic<int> m_NumberOfSensors {0}; // identified from port 0 on, at most 8
-    unsigned char m_SensorSlot[Cordax::PortCount] = {};
-    std::atomic<int> m_LoggerRateCode {0};
-    std::atomic<int> m_NumberOfSamples {0};
-    int m_ZeroConst[Cordax::PortCount] = {};
-    std::atomic<unsigned char> m_TriggerType {0};
-    std::atomic<unsigned char> m_TriggerChannel {0};
-    std::atomic<int16_t> m_TriggerLevel {0};
-    double m_AdcGain = 0.0;
-    double m_AdcOffset = 0.0;
+    CCordaxLoggerStatus m_status;
     // Set-up list positions taking part in the run.
     std::atomic<int> m_ActiveCount {0};
     unsigned char m_ActiveIndex[32] = {};

@@ -117,7 +117,7 @@ struct Fixture {
         // port, and only slow the search down.
         handler->SetStopDelay(0);
         // The conversion asks the logger for the zero the status reported.
-        host->logger.zeroOf = [this](int channel, int) { return double(tracker->ZeroConst(channel)); };
+        host->logger.zeroOf = [this](int channel, int) { return double(tracker->Status().ZeroConst(channel)); };
         host->logger.intervalOf
             = [](short rate, short n) { return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax); };
     }
@@ -245,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     h.WaitforCmdRecivedEvent(0);
     // What a status reports is bounded by the logger's ports whatever it says.
-    if (run.NumberOfSensors() < 0 || run.NumberOfSensors() > Cordax::PortCount)
+    if (run.Status().NumberOfSensors() < 0 || run.Status().NumberOfSensors() > Cordax::PortCount)
         __builtin_trap();
     return 0;
 }

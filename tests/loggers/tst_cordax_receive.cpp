@@ -462,7 +462,7 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.Feed(StatusFrame(TwoSensors(100)));
     QCOMPARE(arrived.size(), 1);
     QCOMPARE(arrived.last().at(0).toInt(), 0);
-    QCOMPARE(link.tracker->NumberOfSensors(), 0);
+    QCOMPARE(link.tracker->Status().NumberOfSensors(), 0);
     QVERIFY(!link.Acknowledged());
 
     // A status request takes the logger's state over and is acknowledged.
@@ -470,11 +470,11 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.Feed(StatusFrame(TwoSensors(100)));
     QCOMPARE(arrived.size(), 2);
     QCOMPARE(arrived.last().at(0).toInt(), 1);
-    QCOMPARE(link.tracker->NumberOfSensors(), 2);
+    QCOMPARE(link.tracker->Status().NumberOfSensors(), 2);
     unsigned char slotList[Cordax::PortCount] = {};
-    QCOMPARE(link.tracker->SensorSlots(slotList), 2);
+    QCOMPARE(link.tracker->Status().SensorSlots(slotList), 2);
     QCOMPARE(int(slotList[1]), int(Light));
-    QCOMPARE(link.tracker->NumberOfSamples(), 100);
+    QCOMPARE(link.tracker->Status().NumberOfSamples(), 100);
     QCOMPARE(int(link.host.updateSetupCalls), 1);
     QVERIFY(link.Acknowledged());
 
@@ -485,7 +485,7 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.Feed(StatusFrame(status, 0x07));
     QVERIFY(link.Acknowledged());
     QCOMPARE(arrived.last().at(0).toInt(), 0);
-    QCOMPARE(link.tracker->NumberOfSamples(), 250);
+    QCOMPARE(link.tracker->Status().NumberOfSamples(), 250);
     QCOMPARE(link.handler->GateCount(), 2);
     QCOMPARE(int(link.host.updateSetupCalls), 1);
 
@@ -493,7 +493,7 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
     link.current.command = CMD_SETUP_PART1;
     link.Feed(StatusFrame(TwoSensors(99), 0x06));
     QVERIFY(link.Acknowledged());
-    QCOMPARE(link.tracker->NumberOfSamples(), 250);
+    QCOMPARE(link.tracker->Status().NumberOfSamples(), 250);
     link.Feed(StatusFrame(TwoSensors(99), 0x07));
     QVERIFY(!link.Acknowledged());
 }
@@ -507,7 +507,7 @@ void TestCordaxReceive::firstStatusAfterClearingOnlyTellsTheLoggerAnswers()
     link.Feed(StatusFrame(TwoSensors(100)));
     QVERIFY(link.handler->StatusSeen());
     QCOMPARE(arrived.size(), 0);
-    QCOMPARE(link.tracker->NumberOfSensors(), 0);
+    QCOMPARE(link.tracker->Status().NumberOfSensors(), 0);
     QVERIFY(!link.Acknowledged());
 }
 
@@ -526,7 +526,7 @@ void TestCordaxReceive::handshakeConnectsTheLogger()
     QCOMPARE(link.handler->AdcGain(), 1.024);
     QCOMPARE(link.handler->AdcOffset(), 1023.0);
     QCOMPARE(link.handler->FirmwareVersion(), 2.15);
-    QCOMPARE(link.tracker->LoggerRateCode(), 6);
+    QCOMPARE(link.tracker->Status().LoggerRateCode(), 6);
     QCOMPARE(int(link.tracker->RunStartMarker()), -1);
     QCOMPARE(int(link.host.setTablesCalls), 1);
     QCOMPARE(ended.size(), 1);
@@ -938,7 +938,7 @@ void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
     status.triggerChannel = 15;
     status.samples = 0xFFFF;
     link.Connect(status);
-    QCOMPARE(link.tracker->NumberOfSensors(), 8);
+    QCOMPARE(link.tracker->Status().NumberOfSensors(), 8);
     link.StartRun(8);
     link.Feed(DataPacketFrame({0x7FFF, 0x7FFF}));
     QCOMPARE(link.host.Runs().size(), 1);
@@ -1041,7 +1041,7 @@ void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
         link.current.command = commands[random.bounded(int(sizeof commands))];
         link.current.firmwareStep = static_cast<uint8_t>(random.bounded(4));
         link.Feed(bytes);
-        QVERIFY(link.tracker->NumberOfSensors() <= 8);
+        QVERIFY(link.tracker->Status().NumberOfSensors() <= 8);
         QVERIFY(link.host.StoredSampleCount() >= 0);
     }
     link.Feed(QByteArray(100, '\0'));

@@ -259,14 +259,14 @@ void TestCordaxLink::statusFillsTheLoggerState()
     Host host(sim.PortPath());
     HubSpy arrived(&host.hub, &CPradovalSignals::LoggerStatusArrived);
     QVERIFY(host.Connect());
-    QCOMPARE(host.tracker->NumberOfSensors(), 2);
+    QCOMPARE(host.tracker->Status().NumberOfSensors(), 2);
     unsigned char slotList[Cordax::PortCount] = {};
-    host.tracker->SensorSlots(slotList);
+    host.tracker->Status().SensorSlots(slotList);
     QCOMPARE(int(slotList[0]), int(Voltage25));
     QCOMPARE(int(slotList[1]), int(Light));
-    QCOMPARE(host.tracker->NumberOfSamples(), 100);
-    QCOMPARE(host.tracker->LoggerRateCode(), 4);
-    QCOMPARE(host.tracker->ZeroConst(0), 2048); // the logger's zero, near the default
+    QCOMPARE(host.tracker->Status().NumberOfSamples(), 100);
+    QCOMPARE(host.tracker->Status().LoggerRateCode(), 4);
+    QCOMPARE(host.tracker->Status().ZeroConst(0), 2048); // the logger's zero, near the default
     QVERIFY(host.handler->AutoDetectMode());
     QCOMPARE(int(host.host.updateSetupCalls), 1);
     QCOMPARE(arrived.size(), 1);
@@ -283,7 +283,7 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     HubSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20))); // 100 per second
-    QCOMPARE(host.tracker->NumberOfSamples(), 20);
+    QCOMPARE(host.tracker->Status().NumberOfSamples(), 20);
     sim.SetFastStreaming(true); // the pace is not what is checked
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(
@@ -333,7 +333,7 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     host.setup.SetTrigger(1, 0, host.setup.TriggerValue(), 500);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20, 1, 0, 500)));
-    QCOMPARE(host.tracker->TriggerType(), 1);
+    QCOMPARE(host.tracker->Status().TriggerType(), 1);
     // The trigger is found in the readings, not in their pace: the 71 packets
     // come back to back.
     sim.SetFastStreaming(true);
@@ -361,9 +361,9 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     Host host(sim.PortPath());
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 10, 4, 1, 100)));
-    QCOMPARE(host.tracker->TriggerType(), 4);
-    QCOMPARE(host.tracker->TriggerChannel(), 1);
-    QCOMPARE(host.tracker->TriggerLevel(), 100);
+    QCOMPARE(host.tracker->Status().TriggerType(), 4);
+    QCOMPARE(host.tracker->Status().TriggerChannel(), 1);
+    QCOMPARE(host.tracker->Status().TriggerLevel(), 100);
     // Set-up part 1 marked the relay output four ports after sensor 1.
     const QByteArray setup1 = FirstFrame(sim, 0x06);
     QVERIFY(!setup1.isEmpty());
