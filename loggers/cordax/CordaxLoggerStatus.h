@@ -18,8 +18,8 @@ public:
     // second until a status says otherwise.
     void TakeHandshake(const CordaxHandshake& handshake);
     void TakeStatus(const CordaxStatus& status);
-    // The trigger the set-up asks a run to wait for, where the logger's status
-    // is older than the set-up.
+    // A run waiting for its trigger takes the input and level from the set-up;
+    // they stand in for the status reply's until the next reply.
     void SetTriggerInput(int channel, int rawLevel);
 
     int NumberOfSensors() const { return m_NumberOfSensors; } // as reported, at most 8 when sane
