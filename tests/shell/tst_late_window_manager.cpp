@@ -212,6 +212,11 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", server.Display());
+    // Velmo draws nothing with OpenGL. Mesa's software driver, which Qt's GLX
+    // support loads, keeps a block it makes once in its own globals and is
+    // unloaded with the display: LeakSanitizer then reports the block, from a
+    // library it can no longer name, so no suppression can match it.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The platform's runtime folder, which it would otherwise make in /tmp.
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
