@@ -4,6 +4,7 @@
 // device, and its picture, against those of drawing every sample.
 
 #include "RecordingDevice.h"
+#include "core/TestStore.h"
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
@@ -15,6 +16,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -215,3 +217,25 @@ inline PlotLineRequests DrawSummarisedXY(QPainter& painter, const CDataBranch& s
     xSummary.Update(xSeries);
     return DrawXYPlot(painter, series, summary, xSeries, xSummary, count, frame, look, buffers, memo);
 }
+
+// Series in a store of the test's own: Y at a progression of X, or X and Y stored.
+class PlotSeriesMaker
+{
+protected:
+    TestStore m_Store;
+
+    CDataBranch& Series(const QVector<double>& y, double firstX = 0.0)
+    {
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        series.AppendSamples(firstX, 1.0, y.constData(), y.size());
+        return series;
+    }
+    CDataBranch& Series(const QVector<double>& x, const QVector<double>& y)
+    {
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        series.AppendSamples(x.constData(), y.constData(), y.size());
+        return series;
+    }
+};

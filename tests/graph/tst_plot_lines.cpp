@@ -26,26 +26,9 @@
 #include <sys/mman.h>
 #endif
 
-class PlotLinesTest : public QObject
+class PlotLinesTest : public QObject, protected PlotSeriesMaker
 {
     Q_OBJECT
-
-    TestStore m_Store;
-
-    CDataBranch& Series(const QVector<double>& y, double firstX = 0.0)
-    {
-        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
-        CDataBranch& series = *m_Store.store.GetDataBranch(key);
-        series.AppendSamples(firstX, 1.0, y.constData(), y.size());
-        return series;
-    }
-    CDataBranch& Series(const QVector<double>& x, const QVector<double>& y)
-    {
-        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
-        CDataBranch& series = *m_Store.store.GetDataBranch(key);
-        series.AppendSamples(x.constData(), y.constData(), y.size());
-        return series;
-    }
 
     static QVector<double> Wave(int n, quint32 seed)
     {

@@ -4,7 +4,6 @@
 
 #include "PlotLinesChecks.h"
 #include "RecordingDevice.h"
-#include "core/TestStore.h"
 #include "graph/PlotLines.h"
 
 #include <QImage>
@@ -17,19 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
-class XYPlotSegmentsTest : public QObject
+class XYPlotSegmentsTest : public QObject, protected PlotSeriesMaker
 {
     Q_OBJECT
-
-    TestStore m_Store;
-
-    CDataBranch& Series(const QVector<double>& y, double firstX = 0.0)
-    {
-        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
-        CDataBranch& series = *m_Store.store.GetDataBranch(key);
-        series.AppendSamples(firstX, 1.0, y.constData(), y.size());
-        return series;
-    }
 
 private slots:
     // The XY plot for the screen fills the segments along the pixel grid, and
