@@ -20,9 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
-#include <limits>
-#include <vector>
 
 struct Drawing {
     QList<RecordedItem> items;
