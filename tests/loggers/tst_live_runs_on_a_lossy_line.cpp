@@ -156,6 +156,30 @@ class TestLiveRunsOnALossyLine : public QObject
     Q_OBJECT
 
 private:
+    // Notes, while `watching` lives, how many samples of the first series were
+    // stored when the run's end was announced.
+    template <typename Fixture>
+    static void CountStoredAtEnd(Fixture& f, const QObject& watching, Outcome& outcome)
+    {
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &watching, [&f, &outcome] {
+            const CDataBranch* first = f.Series(f.Run(0), 0);
+            if (outcome.storedAtEnd < 0)
+                outcome.storedAtEnd = first ? first->GetSampleCount() : 0;
+        });
+    }
+
+    // What the run left: its port, name and series, and every word the
+    // teacher had of it.
+    template <typename Fixture>
+    static void Collect(Fixture& f, const HubSpy& messages, Outcome& outcome)
+    {
+        outcome.port = f.portPath;
+        outcome.runName = f.Run(0)->Name();
+        outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
+        for (const QList<QVariant>& row : messages.Rows())
+            outcome.messages.append(row.at(1).toString());
+    }
+
     // Asks for the run (start), waits for its end and for the logger to have
     // sent all it would, and collects what the run left; readyForCommands,
     // when given, says when the logger takes the status poll after the run.
@@ -165,11 +189,7 @@ private:
     {
         HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         const QObject watching;
-        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &watching, [&] {
-            const CDataBranch* first = f.Series(f.Run(0), 0);
-            if (outcome.storedAtEnd < 0)
-                outcome.storedAtEnd = first ? first->GetSampleCount() : 0;
-        });
+        CountStoredAtEnd(f, watching, outcome);
         start();
         QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0 && !f.manager()->IsRunning(); }, RunWaitMs));
         // Then the program has handled what came before the answer to a later
@@ -179,63 +199,7 @@ private:
             QVERIFY(WaitUntil(readyForCommands));
         QVERIFY(f.PollStatus());
         QVERIFY(f.Run(0));
-        outcome.port = f.portPath;
-        outcome.runName = f.Run(0)->Name();
-        outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
-        for (const QList<QVariant>& row : messages.Rows())
-            outcome.messages.append(row.at(1).toString());
-    }
-
-    // Runs the wireless logger's run of `samples` instants at 10 per second,
-    // one instant a packet, and checks what it left.
-    void RunWireless(Fault fault, int packet, int bytes, int samples, const std::function<void(const Outcome&)>& check)
-    {
-        LogicManagerFixture f;
-        QVERIFY(f.OpenLogger({f.Sensor(1, WirelessVoltageSlot), f.Sensor(2, WirelessMicrophoneSlot)}));
-        f.sim.SetValueSource(&SimCountingWireless);
-        QVERIFY(f.Detect());
-        QVERIFY(f.PollStatus());
-        f.SelectReportedSensors(7, samples);
-        QCOMPARE(CSondrelProtocolTables::CalcPacketSize(7, 2), 1);
-        // The pace is not what is checked: the packets come back to back.
-        f.sim.SetFastStreaming(true);
-        ApplyFault(f.sim, fault, packet, bytes);
-        Outcome outcome;
-        RunAndCollect(
-            f, [&] { f.hub.SignalUserStartedRun(); }, outcome);
-        if (QTest::currentTestFailed())
-            return;
-        const int sensorSlots[] = {WirelessVoltageSlot, WirelessMicrophoneSlot};
-        outcome.expected = [&](int s, int x) {
-            return double(f.logic->ConvertDataSample(s, s, sensorSlots[s], 0, int(SimCountingWireless(s, quint32(x)))));
-        };
-        check(outcome);
-    }
-
-    // Runs the sensor-link logger's run of `samples` samples at 100 per
-    // second, one sample a packet, and checks what it left.
-    void RunSensorLink(
-        Fault fault, int packet, int bytes, int samples, const std::function<void(const Outcome&)>& check)
-    {
-        SensorLinkFixture f;
-        // One sending of each request: resends are other tests' matter.
-        CordaxTimings timings = QuickCordaxTimings();
-        timings.ackWaitMs = 5000;
-        timings.runAckWaitMs = 5000;
-        f.manager()->SetTimings(timings);
-        f.sim.SetValueSource(&SimCountingSensorLink);
-        QVERIFY(f.Prepare(10, samples));
-        f.sim.SetFastStreaming(true);
-        ApplyFault(f.sim, fault, packet, bytes);
-        Outcome outcome;
-        RunAndCollect(
-            f, [&] { f.logic->UserStartedRun(); }, outcome);
-        if (QTest::currentTestFailed())
-            return;
-        const int sensorSlots[] = {Voltage25Slot, LightSlot};
-        outcome.expected
-            = [&](int s, int x) { return f.Converted(s, sensorSlots[s], int(SimCountingSensorLink(s, quint32(x)))); };
-        check(outcome);
+        Collect(f, messages, outcome);
     }
 
     // The wireless logger's live run at rateCode, or its download of a run
@@ -266,11 +230,7 @@ private:
             f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), samples));
             HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
             const QObject watching;
-            QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &watching, [&] {
-                const CDataBranch* first = f.Series(f.Run(0), 0);
-                if (outcome.storedAtEnd < 0)
-                    outcome.storedAtEnd = first ? first->GetSampleCount() : 0;
-            });
+            CountStoredAtEnd(f, watching, outcome);
             f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
             QVERIFY(WaitUntil([&] { return outcome.storedAtEnd >= 0 && !f.manager()->IsRunning(); }, RunWaitMs));
             // The word on the download follows its end: before the answer to a
@@ -280,11 +240,7 @@ private:
             else
                 QVERIFY(f.PollStatus());
             QVERIFY(f.Run(0));
-            outcome.port = f.portPath;
-            outcome.runName = f.Run(0)->Name();
-            outcome.series = {f.Series(f.Run(0), 0), f.Series(f.Run(0), 1)};
-            for (const QList<QVariant>& row : messages.Rows())
-                outcome.messages.append(row.at(1).toString());
+            Collect(f, messages, outcome);
             outcome.messages.append(f.host.downloadOffers);
         }
         if (QTest::currentTestFailed())
@@ -300,6 +256,7 @@ private:
     void RunSensorLink(const SensorLinkRun& row, const std::function<void(const Outcome&)>& check)
     {
         SensorLinkFixture f;
+        // One sending of each request: resends are other tests' matter.
         CordaxTimings timings = QuickCordaxTimings();
         timings.ackWaitMs = 5000;
         timings.runAckWaitMs = 5000;
@@ -455,10 +412,20 @@ private slots:
                 }
             }
         };
-        if (family == Family::Wireless)
-            RunWireless(fault, packet, bytes, samples, check);
-        else
-            RunSensorLink(fault, packet, bytes, samples, check);
+        if (family == Family::Wireless) {
+            // At rate code 7, one instant a packet, 10 a second; the pace is
+            // not what is checked: the packets come back to back.
+            QCOMPARE(CSondrelProtocolTables::CalcPacketSize(7, 2), 1);
+            RunWirelessWork(WirelessWork::LiveRun, fault, WirelessFault::None, packet, bytes, 7, samples, check);
+        } else {
+            // One sample a packet, 100 a second.
+            SensorLinkRun run;
+            run.fault = fault;
+            run.packet = packet;
+            run.bytes = bytes;
+            run.samples = samples;
+            RunSensorLink(run, check);
+        }
     }
 
     void aWirelessPacketLosesOnlyItselfInRunsAndDownloads_data()
